@@ -1,0 +1,63 @@
+#pragma once
+// INI-style text files (settings, signal, balancing, orbit and collector files).
+//
+// Order-preserving; section and key look-ups ignore letter case; values are raw
+// (no quoting, no escaping, no trimming beyond the blanks around "="); lines the
+// program does not touch are written back byte for byte; new lines end in CRLF.
+// Saving goes through QSaveFile: a failed write leaves the old file intact.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class IniFile
+{
+public:
+    enum class Encoding {
+        Windows1252,          // single-byte data files (signal, balancing, orbit, collector files)
+        Utf8,                 // written UTF-8
+        Utf8OrWindows1252     // read: UTF-8 when the bytes are valid UTF-8, else Windows-1252; written UTF-8
+    };
+
+    explicit IniFile(Encoding encoding = Encoding::Windows1252);
+    ~IniFile();
+    IniFile(const IniFile &);
+    IniFile &operator=(const IniFile &);
+    IniFile(IniFile &&) noexcept;
+    IniFile &operator=(IniFile &&) noexcept;
+
+    // Reads a file. A missing file gives an empty document and true; an unreadable
+    // one gives false and a message in *error (the document is then empty).
+    bool load(const QString &path, QString *error = nullptr);
+    void loadFromBytes(const QByteArray &bytes);
+    QByteArray toBytes() const;
+    // Atomic save (temporary file in the same folder, renamed over the old one).
+    bool save(const QString &path, QString *error = nullptr) const;
+
+    Encoding encoding() const;
+
+    QStringList sections() const;                 // in file order, as spelled in the file
+    QStringList keys(const QString &section) const;
+    bool hasSection(const QString &section) const;
+    bool hasKey(const QString &section, const QString &key) const;
+
+    QString value(const QString &section, const QString &key, const QString &def = QString()) const;
+    int valueInt(const QString &section, const QString &key, int def) const;        // def when absent or not a number
+    double valueDouble(const QString &section, const QString &key, double def) const; // reads "." and ","
+    bool valueBool(const QString &section, const QString &key, bool def) const;      // "0" false, other numbers true
+
+    // Changes only the line of that key (or appends the key at the end of its
+    // section, creating the section at the end of the file when needed).
+    void setValue(const QString &section, const QString &key, const QString &value);
+    void setInt(const QString &section, const QString &key, int value);
+    void setBool(const QString &section, const QString &key, bool value);          // writes "1" / "0"
+
+    void removeKey(const QString &section, const QString &key);
+    void removeSection(const QString &section);
+    void clear();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
