@@ -44,6 +44,9 @@ public:
 
     QString value(const QString &section, const QString &key, const QString &def = QString()) const;
     int valueInt(const QString &section, const QString &key, int def) const;        // def when absent or not a number
+    // Decimal, or hexadecimal as "$1F" / "0x1F" (valueInt too); wide enough for colour values
+    // such as 4278190095.
+    qint64 valueInt64(const QString &section, const QString &key, qint64 def) const;
     double valueDouble(const QString &section, const QString &key, double def) const; // reads "." and ","
     bool valueBool(const QString &section, const QString &key, bool def) const;      // "0" false, other numbers true
 

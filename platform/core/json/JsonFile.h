@@ -42,8 +42,8 @@ QString copyAside(const QString &path, const QString &suffix = QString(), QStrin
 const Json *member(const Json &obj, std::string_view key);
 QString str(const Json &obj, std::string_view key, const QString &def = QString());
 double num(const Json &obj, std::string_view key, double def = 0.0);   // numbers, and texts holding "." or "," numbers
-int integer(const Json &obj, std::string_view key, int def = 0);
-bool boolean(const Json &obj, std::string_view key, bool def = false);
+int integer(const Json &obj, std::string_view key, int def = 0);      // also floats and number texts, cut to whole
+bool boolean(const Json &obj, std::string_view key, bool def = false); // also numbers: 0 false, others true
 
 inline Json fromQString(const QString &s) { return Json(s.toStdString()); }
 inline QString toQString(const Json &j) { return j.is_string() ? QString::fromStdString(j.get<std::string>()) : QString(); }
