@@ -14,14 +14,16 @@ struct WaitOptions
 {
     const bool *stop = nullptr;      // the program's stop flag: Stopped as soon as it is set
     int watchdogTicks = 0;           // > 0: Watchdog after that many whole seconds without done()
-    int *watchdogCounter = nullptr;  // optional external counter (reset by the caller on progress)
+    int *watchdogCounter = nullptr;  // optional external counter: the wait adds one per second and
+                                     // ends when it reaches watchdogTicks; the caller resets it on progress
     int timeoutMs = 0;               // > 0: TimedOut after that many milliseconds
     int pollMs = 10;                 // wake timer of the loop
 };
 
 // Runs the event loop until done() is true or one of the options ends the wait.
 WaitResult waitUntil(const std::function<bool()> &done, const WaitOptions &options = {});
-// Waits a fixed time while keeping the interface responsive (Stopped when the flag is set).
+// Waits a fixed time while keeping the interface responsive: Done when the time has
+// passed, Stopped as soon as the flag is set.
 WaitResult waitFor(int milliseconds, const bool *stop = nullptr);
 
 // Refuses re-entry: the second guard on the same flag is not acquired.
