@@ -1,0 +1,126 @@
+#include "common/core/FastCopy.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+namespace FastCopy {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FastCopy", text);
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (!fa.exists() || !fb.exists())
+        return false;
+    return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+} // namespace
+
+Result copy(const QString &source, const QString &target, Mode mode, const Progress &progress,
+            QString *error)
+{
+    const QString src = QFileInfo(source).absoluteFilePath();
+    const QString dst = QFileInfo(target).absoluteFilePath();
+
+    if (sameFile(src, dst)) {
+        setError(error, tr("Origem e destino são o mesmo arquivo: %1").arg(src));
+        return Result::Failed;
+    }
+
+    QFile in(src);
+    if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly)) {
+        setError(error, tr("Não foi possível abrir %1: %2").arg(src, in.errorString()));
+        return Result::Failed;
+    }
+    const qint64 size = in.size();
+
+    QFile out(dst);
+    const QFileInfo targetInfo(dst);
+    const bool existed = targetInfo.exists();
+    // Only a regular file is ever deleted or cut back; a device or pipe is left alone.
+    const bool regularTarget = !existed || (targetInfo.isFile() && !targetInfo.isSymLink());
+    const QIODevice::OpenMode openMode = mode == Mode::Append
+        ? QIODevice::WriteOnly | QIODevice::Append
+        : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!out.open(openMode)) {
+        setError(error, tr("Não foi possível abrir %1: %2").arg(dst, out.errorString()));
+        return Result::Failed;
+    }
+    const qint64 originalLength = mode == Mode::Append ? out.size() : 0;
+
+    // Undoes this copy: a new or overwritten target goes, an appended one is cut back.
+    const auto undo = [&]() {
+        out.close();
+        if (!regularTarget)
+            return;
+        if (mode == Mode::Append && existed)
+            QFile::resize(dst, originalLength);
+        else
+            QFile::remove(dst);
+    };
+
+    std::vector<char> buffer(static_cast<std::size_t>(BlockSize));
+    qint64 copied = 0;
+    while (copied < size) {
+        const qint64 want = qMin(BlockSize, size - copied);
+        const qint64 got = in.read(buffer.data(), want);
+        if (got <= 0) {
+            setError(error, tr("Erro de leitura em %1: %2").arg(src, in.errorString()));
+            undo();
+            return Result::Failed;
+        }
+        qint64 written = out.write(buffer.data(), got);
+        if (written >= 0 && written < got) {
+            // One more attempt for the rest, as a device may take a block in two parts.
+            const qint64 more = out.write(buffer.data() + written, got - written);
+            written = more < 0 ? -1 : written + more;
+        }
+        if (written != got || !out.flush()) {
+            setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+            undo();
+            return Result::Failed;
+        }
+        copied += got;
+        if (progress && !progress(source, copied, size)) {
+            undo();
+            setError(error, tr("Cópia cancelada."));
+            return Result::Cancelled;
+        }
+    }
+
+    in.close();
+    if (!out.flush()) {
+        setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+        undo();
+        return Result::Failed;
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+        undo();
+        return Result::Failed;
+    }
+    return size == 0 ? Result::EmptySource : Result::Copied;
+}
+
+bool CopyFile(const QString &source, const QString &target, int mode)
+{
+    return copy(source, target, mode == 1 ? Mode::Append : Mode::Overwrite) == Result::Copied;
+}
+
+} // namespace FastCopy
