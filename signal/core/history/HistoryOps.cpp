@@ -1,0 +1,462 @@
+#include "signal/core/history/HistoryOps.h"
+
+#include "common/core/DayTime.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/ini/IniFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace History {
+
+namespace {
+
+bool ensureFolder(const QString &filePath, QString *error)
+{
+    const QDir dir = QFileInfo(filePath).dir();
+    if (dir.exists() || QDir().mkpath(dir.absolutePath()))
+        return true;
+    if (error)
+        *error = QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir.absolutePath()));
+    return false;
+}
+
+WriteResult failure(const QString &message, const QString &backup = QString())
+{
+    WriteResult r;
+    r.ok = false;
+    r.error = message;
+    r.backupPath = backup;
+    return r;
+}
+
+WriteResult saveDoc(const QString &path, const Json &doc, const QString &backup)
+{
+    WriteResult r;
+    r.backupPath = backup;
+    QString why;
+    if (!JsonFile::save(path, doc, &why)) {
+        r.error = why.isEmpty() ? QStringLiteral("Não foi possível gravar o histórico %1.").arg(QDir::toNativeSeparators(path))
+                                : why;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+QString damagedMessage(const QString &path, const QString &detail)
+{
+    QString m = QStringLiteral("O histórico %1 está danificado.").arg(QDir::toNativeSeparators(path));
+    if (!detail.isEmpty())
+        m += u'\n' + detail;
+    return m;
+}
+
+// Keeps the file aside before a write that would drop what could not be read.
+bool keepAside(const QString &path, QString *backup, QString *error)
+{
+    QString why;
+    *backup = makeNumberedBackup(path, &why);
+    if (!backup->isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.\n%2")
+                     .arg(QDir::toNativeSeparators(path), why);
+    return false;
+}
+
+Json rowsToJson(const std::vector<Row> &rows)
+{
+    Json a = Json::array();
+    for (const Row &r : rows)
+        a.push_back(rowToJson(r));
+    return a;
+}
+
+} // namespace
+
+WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig,
+                      const std::optional<Bands> &bands)
+{
+    QString why;
+    if (!ensureFolder(historyPath, &why))
+        return failure(why);
+
+    ReadResult r = read(historyPath);
+    Json doc;
+    QString backup;
+    switch (r.status) {
+    case JsonFile::Status::Missing:
+        doc = Json::object();
+        break;
+    case JsonFile::Status::Unreadable:
+        return failure(r.error.isEmpty() ? QStringLiteral("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
+    case JsonFile::Status::Damaged:
+        if (!keepAside(historyPath, &backup, &why))
+            return failure(damagedMessage(historyPath, why));
+        doc = Json::object();
+        if (!nomeConfig.isEmpty())
+            doc["NomeConfig"] = JsonFile::fromQString(nomeConfig);
+        if (bands)
+            writeBands(doc, *bands);
+        break;
+    case JsonFile::Status::Ok:
+        doc = std::move(r.doc);
+        if (r.dataDamaged) {
+            if (!keepAside(historyPath, &backup, &why))
+                return failure(damagedMessage(historyPath, why));
+            doc["Data"] = Json::array();
+        }
+        break;
+    }
+    Json &data = doc["Data"];
+    if (!data.is_array())
+        data = Json::array();
+    data.push_back(rowToJson(row));
+    return saveDoc(historyPath, doc, backup);
+}
+
+WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOldestFirst, const Bands &bands,
+                     const QString &nomeConfigFallback)
+{
+    ReadResult r = read(historyPath);
+    if (r.status == JsonFile::Status::Missing) {
+        WriteResult ok;
+        ok.ok = true;
+        return ok;
+    }
+    if (r.status == JsonFile::Status::Unreadable)
+        return failure(r.error.isEmpty() ? QStringLiteral("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
+
+    QString backup, why;
+    if (r.partial() && !keepAside(historyPath, &backup, &why))
+        return failure(damagedMessage(historyPath, why));
+
+    Json doc;
+    if (r.status == JsonFile::Status::Ok) {
+        doc = std::move(r.doc);
+    } else {
+        doc = Json::object();
+        if (!nomeConfigFallback.isEmpty())
+            doc["NomeConfig"] = JsonFile::fromQString(nomeConfigFallback);
+    }
+    Json rows = rowsToJson(rowsOldestFirst);
+    if (doc.contains("Data")) {
+        doc["Data"] = std::move(rows);
+        writeBands(doc, bands);
+    } else {
+        writeBands(doc, bands);
+        doc["Data"] = std::move(rows);
+    }
+    return saveDoc(historyPath, doc, backup);
+}
+
+WriteResult clear(const QString &historyPath)
+{
+    if (!QFileInfo::exists(historyPath)) {
+        WriteResult ok;
+        ok.ok = true;
+        return ok;
+    }
+    QString backup, why;
+    if (!keepAside(historyPath, &backup, &why))
+        return failure(why);
+    ReadResult r = read(historyPath);
+    if (r.status != JsonFile::Status::Ok)
+        return failure(damagedMessage(historyPath, r.error) + u'\n'
+                           + QStringLiteral("O arquivo não foi alterado (cópia em %1).").arg(QDir::toNativeSeparators(backup)),
+                       backup);
+    r.doc["Data"] = Json::array();
+    return saveDoc(historyPath, r.doc, backup);
+}
+
+WriteResult writeNew(const QString &historyPath, const QString &nomeConfig, const Bands &bands,
+                     const std::vector<Row> &rowsOldestFirst)
+{
+    QString why, backup;
+    if (!ensureFolder(historyPath, &why))
+        return failure(why);
+    if (QFileInfo::exists(historyPath) && !keepAside(historyPath, &backup, &why))
+        return failure(why);
+    Json doc = Json::object();
+    doc["NomeConfig"] = JsonFile::fromQString(nomeConfig);
+    doc["Bandas"] = bandsToJson(bands);
+    doc["Data"] = rowsToJson(rowsOldestFirst);
+    return saveDoc(historyPath, doc, backup);
+}
+
+// --- rebuild ---------------------------------------------------------------------------------
+
+std::optional<SignalHeader> readSignalHeader(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Only the lines of section "Geral": stop at the next section header.
+    QByteArray header;
+    bool inGeral = false;
+    bool seenGeral = false;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine(64 * 1024);
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('[')) {
+            const bool geral = t.toLower() == "[geral]";
+            if (seenGeral && !geral)
+                break;
+            inGeral = geral;
+            seenGeral = seenGeral || geral;
+        }
+        if (inGeral) {
+            header += line;
+            if (!line.endsWith('\n')) {
+                // a line longer than the read size: skip the rest of it
+                while (!f.atEnd()) {
+                    char c;
+                    if (!f.getChar(&c) || c == '\n')
+                        break;
+                }
+                header += '\n';
+            }
+        }
+    }
+    if (!seenGeral)
+        return SignalHeader{};
+
+    IniFile ini(IniFile::Encoding::Windows1252);
+    ini.loadFromBytes(header);
+    SignalHeader h;
+    const QString dataText = ini.value(QStringLiteral("Geral"), QStringLiteral("Data")).trimmed();
+    if (const auto v = NumberFormat::parse(dataText); v && !dataText.isEmpty() && *v == 0)
+        h.dataWasZero = true;
+    else
+        h.data = dateFromText(dataText);
+    auto num = [&](const char *key) -> std::optional<double> {
+        if (!ini.hasKey(QStringLiteral("Geral"), QLatin1String(key)))
+            return std::nullopt;
+        const QString t = ini.value(QStringLiteral("Geral"), QLatin1String(key)).trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        const auto v = NumberFormat::parse(t);
+        if (!v || !std::isfinite(*v))
+            return std::nullopt;
+        return *v;
+    };
+    h.rpm = num("RPM");
+    h.pico = num("Pico");
+    h.temperatura = num("Temperatura");
+    h.rms = num("RMS");
+    return h;
+}
+
+double fallbackDate(const QString &path)
+{
+    const QFileInfo fi(path);
+    static const QRegularExpression stem(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2})_(\\d{2})(\\d{2})(\\d{2})"));
+    const auto m = stem.match(fi.completeBaseName());
+    if (m.hasMatch()) {
+        const QDate d(2000 + m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        if (d.isValid() && t.isValid())
+            return DayTime::fromDateTime(QDateTime(d, t));
+    }
+    QDateTime dt = fi.birthTime();
+    if (!dt.isValid())
+        dt = fi.lastModified();
+    if (!dt.isValid())
+        return 0;
+    return DayTime::fromDateTime(dt.toLocalTime());
+}
+
+ScanResult scanSignalFolder(const QString &dataFolder, const Progress &progress)
+{
+    ScanResult out;
+    QDir dir(dataFolder);
+    QFileInfoList entries;
+    for (const QFileInfo &fi : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        if (fi.suffix().compare(QLatin1String("ZUNO8"), Qt::CaseInsensitive) == 0)
+            entries.push_back(fi);
+
+    struct Item { Row row; QString path; };
+    std::vector<Item> items;
+    items.reserve(std::size_t(entries.size()));
+    const int total = int(entries.size());
+    for (int i = 0; i < total; ++i) {
+        if (progress && !progress(i, total)) {
+            out.cancelled = true;
+            return out;
+        }
+        const QString path = entries[i].filePath();
+        const auto h = readSignalHeader(path);
+        if (!h) {
+            out.skipped << path;
+            continue;
+        }
+        double date = h->data;
+        if (h->dataWasZero)
+            date = fallbackDate(path);
+        if (date == 0) {
+            out.skipped << path;
+            continue;
+        }
+        Row r;
+        r.data = date;
+        r.ativo = true;
+        auto text = [](const std::optional<double> &v) { return v ? NumberFormat::format(*v) : QString(); };
+        r.rpm = text(h->rpm);
+        r.temperatura = text(h->temperatura);
+        r.bandas[0] = text(h->rms);
+        r.bandas[1] = text(h->pico);
+        items.push_back({std::move(r), path});
+    }
+    if (progress && !progress(total, total)) {
+        out.cancelled = true;
+        return out;
+    }
+    std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+        if (a.row.data != b.row.data)
+            return a.row.data < b.row.data;
+        return QFileInfo(a.path).fileName() < QFileInfo(b.path).fileName();
+    });
+    out.rows.reserve(items.size());
+    for (Item &it : items) {
+        out.rows.push_back(std::move(it.row));
+        out.files << it.path;
+    }
+    return out;
+}
+
+// --- automatic-band history ------------------------------------------------------------------
+
+bool writeAbaHistory(const QString &path, const std::vector<double> &ala1, const std::vector<double> &ala2,
+                     const std::vector<AbaRow> &rows, QString *error)
+{
+    if (!ensureFolder(path, error))
+        return false;
+    auto texts = [](const std::vector<double> &v) {
+        Json a = Json::array();
+        for (double x : v)
+            a.push_back(JsonFile::fromQString(NumberFormat::format(x)));
+        return a;
+    };
+    Json doc = Json::object();
+    doc["Ala1"] = Json::array({texts(ala1)});
+    doc["Ala2"] = Json::array({texts(ala2)});
+    Json data = Json::array();
+    for (const AbaRow &r : rows) {
+        Json row = Json::array();
+        row.push_back(JsonFile::fromQString(dateToText(r.data)));
+        for (double v : r.values)
+            row.push_back(JsonFile::fromQString(NumberFormat::format(v)));
+        data.push_back(std::move(row));
+    }
+    doc["Data"] = std::move(data);
+    return JsonFile::save(path, doc, error);
+}
+
+// --- housekeeping ----------------------------------------------------------------------------
+
+double ageLimit(double newest, int count, bool months)
+{
+    if (count < 0)
+        count = 0;
+    if (!months)
+        return newest - count;
+    const QDateTime dt = DayTime::toDateTime(newest);
+    if (!dt.isValid())
+        return newest;
+    return DayTime::fromDateTime(dt.addMonths(-count));
+}
+
+std::vector<int> planByAge(const std::vector<Row> &rowsOldestFirst, double limit)
+{
+    std::vector<int> out;
+    for (int i = 0; i < int(rowsOldestFirst.size()); ++i) {
+        const double d = rowsOldestFirst[std::size_t(i)].data;
+        if (d != 0 && d < limit)
+            out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<int> planStack(const std::vector<bool> &alarm, int n)
+{
+    const int count = int(alarm.size());
+    if (n < 0)
+        n = 0;
+    std::vector<bool> keep(alarm.size(), false);
+    for (int i = std::max(0, count - n); i < count; ++i)
+        keep[std::size_t(i)] = true;
+    for (int a = 0; a < count; ++a) {
+        if (!alarm[std::size_t(a)])
+            continue;
+        for (int i = std::max(0, a - n); i <= std::min(count - 1, a + n); ++i)
+            keep[std::size_t(i)] = true;
+    }
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i)
+        if (!keep[std::size_t(i)])
+            out.push_back(i);
+    return out;
+}
+
+bool rowInAlarm(const Row &row, const Bands &bands)
+{
+    for (int b = 0; b < BandCount; ++b)
+        if (alarmLevel(bands, b, row.bandas[std::size_t(b)]) > 0)
+            return true;
+    return false;
+}
+
+QStringList moveIntoBkp(const QString &dataFolder, const std::vector<Row> &rows, const std::vector<int> &indices)
+{
+    QStringList moved;
+    const QDir folder(dataFolder);
+    if (!folder.exists(QStringLiteral("BKP")) && !folder.mkpath(QStringLiteral("BKP")))
+        return moved;
+    const QDir bkp(folder.filePath(QStringLiteral("BKP")));
+    for (int i : indices) {
+        if (i < 0 || i >= int(rows.size()))
+            continue;
+        const QString src = signalFilePath(dataFolder, rows[std::size_t(i)].data);
+        if (src.isEmpty() || !QFileInfo::exists(src))
+            continue;
+        const QString dst = bkp.filePath(QFileInfo(src).fileName());
+        if (QFileInfo::exists(dst))
+            continue;
+        if (QFile::rename(src, dst))
+            moved << src;
+    }
+    return moved;
+}
+
+qint64 folderSize(const QString &folder)
+{
+    qint64 sum = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        sum += it.fileInfo().size();
+    }
+    return sum;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1000000)
+        return QString::number(bytes / 1000000) + QStringLiteral("Mb");
+    return QString::number(bytes / 1000) + QStringLiteral("kb");
+}
+
+QString bkpCaption(const QString &dataFolder)
+{
+    return QStringLiteral("Arquivo de Backup") + QStringLiteral(" = ")
+           + sizeText(folderSize(QDir(dataFolder).filePath(QStringLiteral("BKP"))));
+}
+
+} // namespace History

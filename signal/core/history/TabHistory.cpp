@@ -1,0 +1,368 @@
+#include "signal/core/history/TabHistory.h"
+
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using History::Row;
+
+// Sets the busy flag for the lifetime of a long operation.
+class TabHistory::Busy
+{
+public:
+    explicit Busy(TabHistory &h) : m_h(h), m_acquired(!h.m_busy)
+    {
+        if (!m_acquired)
+            return;
+        m_h.m_busy = true;
+        m_h.m_cancel = false;
+        emit m_h.busyChanged(true);
+    }
+    ~Busy()
+    {
+        if (!m_acquired)
+            return;
+        m_h.m_busy = false;
+        m_h.m_cancel = false;
+        emit m_h.busyChanged(false);
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+    bool acquired() const { return m_acquired; }
+
+private:
+    TabHistory &m_h;
+    bool m_acquired;
+};
+
+TabHistory::TabHistory(QObject *parent) : QObject(parent), m_model(new TrendTableModel(this)) {}
+
+void TabHistory::setTab(const QString &dataFolder, const QString &tabName)
+{
+    m_dataFolder = dataFolder;
+    m_historyPath = History::historyPath(dataFolder, tabName);
+}
+
+QString TabHistory::nomeHistoricoCPB() const
+{
+    return History::abaHistoryPath(m_historyPath);
+}
+
+QString TabHistory::bkpFolder() const
+{
+    return QDir(m_dataFolder).filePath(QStringLiteral("BKP"));
+}
+
+void TabHistory::setFolders(const QString &baseFolder, const QString &backupFolder)
+{
+    m_baseFolder = baseFolder;
+    m_backupFolder = backupFolder;
+}
+
+void TabHistory::setBands(const History::Bands &bands)
+{
+    m_model->setBands(bands);
+}
+
+void TabHistory::setAutomaticLevels(const std::vector<double> &ala1, const std::vector<double> &ala2)
+{
+    m_ala1 = ala1;
+    m_ala2 = ala2;
+}
+
+QString TabHistory::signalFileOf(int linha) const
+{
+    return History::signalFilePath(m_dataFolder, Get_Data_Tend(linha));
+}
+
+QString TabHistory::MostraTamanhoBKP() const
+{
+    return History::bkpCaption(m_dataFolder);
+}
+
+bool TabHistory::progressOk(const History::Progress &progress, int done, int total)
+{
+    if (m_cancel)
+        return false;
+    if (progress && !progress(done, total))
+        return false;
+    return !m_cancel;
+}
+
+void TabHistory::warn(Prompter &prompter, const QString &text)
+{
+    prompter.warning(tr("Atenção"), text);
+}
+
+bool TabHistory::AbreHistorico(Prompter &prompter)
+{
+    History::ReadResult r = History::read(m_historyPath);
+    m_model->setRows(std::move(r.rows));
+    if (r.status == JsonFile::Status::Damaged || r.status == JsonFile::Status::Unreadable || r.partial()) {
+        QString text = tr("O histórico %1 não pôde ser lido por inteiro.").arg(QDir::toNativeSeparators(m_historyPath));
+        if (!r.error.isEmpty())
+            text += u'\n' + r.error;
+        text += u'\n' + tr("O arquivo será guardado como cópia numerada antes de qualquer gravação.");
+        warn(prompter, text);
+    }
+    return m_model->rowCount() > 0;
+}
+
+bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
+{
+    if (m_busy)
+        return false;
+    Row row;
+    row.data = reading.dataHora;
+    row.ativo = true;
+    row.rpm = NumberFormat::format(reading.rpm);
+    row.temperatura = NumberFormat::format(reading.temperatura);
+    for (int i = 0; i < History::BandCount; ++i)
+        row.bandas[std::size_t(i)] = NumberFormat::format(reading.bandas[std::size_t(i)]);
+
+    m_model->insertNewest(row);
+    const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
+    if (!w.ok) {
+        m_model->setOutOfDate(true);
+        warn(prompter, w.error + u'\n' + tr("A linha ficou na tabela e será gravada ao salvar a tabela."));
+        return false;
+    }
+    if (!w.backupPath.isEmpty())
+        warn(prompter, tr("O histórico %1 estava danificado e foi guardado em %2.")
+                           .arg(QDir::toNativeSeparators(m_historyPath), QDir::toNativeSeparators(w.backupPath)));
+    return true;
+}
+
+bool TabHistory::SalvaTabela(Prompter &prompter)
+{
+    if (m_busy)
+        return false;
+    return saveTable(prompter);
+}
+
+bool TabHistory::saveTable(Prompter &prompter)
+{
+    const History::ReadResult probe = History::read(m_historyPath);
+    if (probe.status == JsonFile::Status::Damaged && m_model->rowCount() == 0)
+        return true;   // nothing read and nothing to write: the damaged file stays as it is
+    const History::WriteResult w =
+        History::saveRows(m_historyPath, m_model->rowsOldestFirst(), m_model->bands(), m_nomeConfig);
+    if (!w.ok) {
+        warn(prompter, w.error);
+        return false;
+    }
+    if (!w.backupPath.isEmpty())
+        warn(prompter, tr("O histórico %1 estava danificado e foi guardado em %2.")
+                           .arg(QDir::toNativeSeparators(m_historyPath), QDir::toNativeSeparators(w.backupPath)));
+    m_model->setOutOfDate(false);
+    return true;
+}
+
+bool TabHistory::LimpaHistorico(Prompter &prompter)
+{
+    if (m_busy)
+        return false;
+    const History::WriteResult w = History::clear(m_historyPath);
+    if (!w.ok) {
+        warn(prompter, w.error);
+        return false;
+    }
+    m_model->clearRows();
+    m_model->setOutOfDate(false);
+    return true;
+}
+
+TabHistory::Outcome TabHistory::RefazHistorico(Prompter &prompter, const History::Progress &progress,
+                                               const SignalEvaluator &evaluate)
+{
+    Busy busy(*this);
+    if (!busy.acquired())
+        return Outcome::Busy;
+    History::ScanResult scan = History::scanSignalFolder(
+        m_dataFolder, [&](int done, int total) { return progressOk(progress, done, total); });
+    if (scan.cancelled)
+        return Outcome::Cancelled;
+    const History::WriteResult w = History::writeNew(m_historyPath, m_nomeConfig, m_model->bands(), scan.rows);
+    if (!w.ok) {
+        warn(prompter, w.error);
+        return Outcome::Failed;
+    }
+    m_model->setRows(std::move(scan.rows));
+    if (!evaluate)
+        return Outcome::Done;
+    return updateValues(evaluate, prompter, progress);
+}
+
+TabHistory::Outcome TabHistory::AtualizaTendencia(const SignalEvaluator &evaluate, Prompter &prompter,
+                                                  const History::Progress &progress)
+{
+    Busy busy(*this);
+    if (!busy.acquired())
+        return Outcome::Busy;
+    return updateValues(evaluate, prompter, progress);
+}
+
+TabHistory::Outcome TabHistory::updateValues(const SignalEvaluator &evaluate, Prompter &prompter,
+                                             const History::Progress &progress)
+{
+    const History::Bands &bands = m_model->bands();
+    const int n = m_model->rowCount();
+    std::vector<History::AbaRow> aba;
+    for (int i = 0; i < n; ++i) {
+        if (!progressOk(progress, i, n)) {
+            m_model->setOutOfDate(true);
+            return Outcome::Cancelled;
+        }
+        Row row = m_model->row(i);
+        const QString path = History::signalFilePath(m_dataFolder, row.data);
+        std::optional<Evaluated> ev;
+        if (!path.isEmpty() && QFileInfo::exists(path) && evaluate)
+            ev = evaluate(path);
+        if (ev) {
+            aba.push_back({ev->dataHora, ev->automaticas});
+            row.temperatura = ev->temperatura > 0 ? NumberFormat::format(ev->temperatura) : QString();
+            row.rpm = ev->rpm > 0 ? NumberFormat::format(ev->rpm) : QString();
+        }
+        for (int b = 0; b < History::BandCount; ++b) {
+            QString &cell = row.bandas[std::size_t(b)];
+            if (ev && ev->bandas[std::size_t(b)] > 0)
+                cell = NumberFormat::format(ev->bandas[std::size_t(b)]);
+            if (b >= 2 && !bands.ativo[std::size_t(b)])
+                cell.clear();
+        }
+        m_model->replaceRow(i, row);
+    }
+    if (!progressOk(progress, n, n)) {
+        m_model->setOutOfDate(true);
+        return Outcome::Cancelled;
+    }
+    QString why;
+    if (!History::writeAbaHistory(nomeHistoricoCPB(), m_ala1, m_ala2, aba, &why))
+        warn(prompter, why);
+    return saveTable(prompter) ? Outcome::Done : Outcome::Failed;
+}
+
+bool TabHistory::RemoveLinha(int linha, bool confirm, Prompter &prompter)
+{
+    if (m_busy || linha < 0 || linha >= m_model->rowCount())
+        return false;
+    const double date = Get_Data_Tend(linha);
+    const QString path = History::signalFilePath(m_dataFolder, date);
+    const bool exists = !path.isEmpty() && QFileInfo::exists(path);
+
+    if (confirm && !exists && date > 0) {
+        const auto answer = prompter.question(
+            tr("Confirmação"), tr("Arquivo não existe. Remover a linha?") + u' ' + History::displayDate(date) + QStringLiteral(" ?"),
+            {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
+        if (answer != Prompter::Button::Yes)
+            return false;
+    }
+
+    if (exists) {
+        const QString source = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        QString target;
+        if (!m_backupFolder.isEmpty() && !m_baseFolder.isEmpty()) {
+            const QString base = QDir::cleanPath(QDir(m_baseFolder).absolutePath());
+            if (source.startsWith(base + u'/', Qt::CaseInsensitive))
+                target = QDir::cleanPath(m_backupFolder + u'/' + source.mid(base.size() + 1));
+        }
+        if (!target.isEmpty() && target.compare(source, Qt::CaseInsensitive) != 0) {
+            QString why;
+            const QString temp = target + QStringLiteral(".tmp");
+            QFile::remove(temp);
+            bool ok = QDir().mkpath(QFileInfo(target).absolutePath()) && History::copyFileChecked(source, temp, &why);
+            if (ok) {
+                QFile::remove(target);
+                ok = QFile::rename(temp, target);
+                if (!ok)
+                    QFile::remove(temp);
+            }
+            if (!ok) {
+                warn(prompter, tr("Não foi possível copiar o arquivo %1 para a pasta de backup %2. "
+                                  "O arquivo e a linha foram mantidos.")
+                                   .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(m_backupFolder))
+                                   + (why.isEmpty() ? QString() : u'\n' + why));
+                return false;
+            }
+            if (!QFile::remove(source)) {
+                warn(prompter, tr("Não foi possível apagar o arquivo %1. A linha foi mantida.")
+                                   .arg(QDir::toNativeSeparators(source)));
+                return false;
+            }
+        } else if (!QFile::moveToTrash(source)) {
+            warn(prompter, tr("Não foi possível mover o arquivo %1 para a lixeira. O arquivo e a linha foram mantidos.")
+                               .arg(QDir::toNativeSeparators(source)));
+            return false;
+        }
+    }
+    m_model->removeAt(linha);
+    m_model->setOutOfDate(true);
+    return true;
+}
+
+QStringList TabHistory::moveByLimit(double limit)
+{
+    const std::vector<Row> rows = m_model->rowsOldestFirst();
+    return History::moveIntoBkp(m_dataFolder, rows, History::planByAge(rows, limit));
+}
+
+QStringList TabHistory::EliminaEspectros(int count, bool months)
+{
+    Busy busy(*this);
+    if (!busy.acquired() || m_model->rowCount() == 0)
+        return {};
+    return moveByLimit(History::ageLimit(m_model->dateAt(0), count, months));
+}
+
+QStringList TabHistory::EliminaLinhas(int count, bool months, Prompter &prompter)
+{
+    QStringList moved;
+    {
+        Busy busy(*this);
+        if (!busy.acquired() || m_model->rowCount() == 0)
+            return {};
+        const double limit = History::ageLimit(m_model->dateAt(0), count, months);
+        moved = moveByLimit(limit);
+
+        std::vector<int> remove;   // table rows, newest first
+        for (int i = 0; i < m_model->rowCount(); ++i) {
+            const double d = m_model->dateAt(i);
+            if (d != 0 && d < limit)
+                remove.push_back(i);
+        }
+        if (remove.empty())
+            return moved;
+
+        // A dated copy of the history before any row goes.
+        const QDateTime now = QDateTime::currentDateTime();
+        QString target = History::datedBackupPath(m_dataFolder, m_historyPath, now);
+        for (int k = 2; QFileInfo::exists(target); ++k)
+            target = QDir(bkpFolder()).filePath(now.toString(QStringLiteral("yyMMdd_HHmmss")) + u'-' + QString::number(k)
+                                                + u' ' + QFileInfo(m_historyPath).fileName());
+        if (!QDir().mkpath(bkpFolder()) || !History::copyFileChecked(m_historyPath, target)) {
+            warn(prompter, tr("Não foi possivel fazer o Backup do histórico"));
+            return moved;
+        }
+        for (auto it = remove.rbegin(); it != remove.rend(); ++it)
+            m_model->removeAt(*it);
+        m_model->setOutOfDate(true);
+    }
+    saveTable(prompter);
+    return moved;
+}
+
+QStringList TabHistory::FazPilha(int n)
+{
+    Busy busy(*this);
+    if (!busy.acquired())
+        return {};
+    const std::vector<Row> rows = m_model->rowsOldestFirst();
+    std::vector<bool> alarm(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        alarm[i] = History::rowInAlarm(rows[i], m_model->bands());
+    return History::moveIntoBkp(m_dataFolder, rows, History::planStack(alarm, n));
+}
