@@ -1,0 +1,166 @@
+#pragma once
+// The collector's command protocol as both ends of the link use it: the program
+// (shell/core/link) and our collector emulator (tools/collector-emulator).
+// Every choice the link leaves open is made here, once.
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace InstrumentProtocol {
+
+// ---- Serial line -----------------------------------------------------------------
+// 115200 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+inline constexpr qint32 kSerialBaud = 115200;
+inline constexpr int kSerialDataBits = 8;
+inline constexpr bool kSerialParity = false;
+inline constexpr int kSerialStopBits = 1;
+inline constexpr bool kSerialFlowControl = false;
+inline constexpr qint64 kSerialReadBuffer = 16536;
+
+// ---- Line ends -------------------------------------------------------------------
+// Answers end with CR. A LF (some network collectors send CR LF) carries no meaning:
+// the line assembler drops every LF, so it never starts a line of its own nor shifts
+// the echo columns. Commands are written exactly as built below (CR only).
+inline constexpr char kCR = '\r';
+inline constexpr char kLF = '\n';
+
+// ---- Watchdog --------------------------------------------------------------------
+inline constexpr int kWatchdogTickMs = 1000;   // one tick of the command watchdog
+inline constexpr int kLimitDefault = 3;        // ticks without an answer
+inline constexpr int kLimitSlow = 10;          // hardware codes 7 and 12, and every network link
+inline constexpr int kLimitPortSearch = 2;     // each port of the serial search
+inline constexpr int kCounterCeiling = 100;    // the counter stops growing there
+
+// Keep-alive during long blocks: a block of 32,768 samples at 50 Hz lasts minutes.
+// A progress line "P=" zeroes the watchdog counter (the collector is alive and working)
+// without counting as an answer and without resetting the progress bar, which only
+// advances. The collector sends a progress line at least every kProgressPeriodMs while
+// it acquires, well inside the shortest limit.
+inline constexpr bool kProgressKeepsAlive = true;
+inline constexpr int kProgressPeriodMs = 1000;
+
+// Re-requests of a block that never ends ("R", pause, block command again) are bounded.
+inline constexpr int kMaxBlockRequests = 3;
+// Pause after "R" and after the identification of a connection set-up.
+inline constexpr int kSetupPauseMs = 200;
+// A command written without waiting (hardware code 6 writes "I" and "G" so) may still be
+// answered; the next waited command first lets such a late answer arrive and drops it.
+inline constexpr int kNoWaitSettleMs = 200;
+
+// Lines longer than this (carriage return included) are sample lines, never answers.
+inline constexpr int kMaxAnswerLength = 200;
+
+// ---- Commands --------------------------------------------------------------------
+// Channel numbers: "I" and "G" carry the channel counted from 1; "NIVEL", "CABO" and the
+// first digit of the block command count from 0.
+inline QByteArray cmdReset() { return QByteArrayLiteral("R"); }
+inline QByteArray cmdIdentify() { return QByteArrayLiteral("ATT\r"); }
+inline QByteArray cmdIcp(int nrCanal, bool icp)
+{
+    return "I" + QByteArray::number(nrCanal) + (icp ? "1" : "0") + "\r";
+}
+inline QByteArray cmdGain(int nrCanal, int gainIndex)
+{
+    return "G" + QByteArray::number(nrCanal) + QByteArray::number(gainIndex) + "\r";
+}
+inline QByteArray cmdLevel(int nrCanal) { return "NIVEL" + QByteArray::number(nrCanal - 1) + "4\r"; }
+inline QByteArray cmdCable(int nrCanal) { return "CABO" + QByteArray::number(nrCanal - 1) + "\r"; }
+inline QByteArray cmdSpeed() { return QByteArrayLiteral("CPM\r"); }
+inline QByteArray cmdRelay(bool on) { return on ? QByteArrayLiteral("SW=1") : QByteArrayLiteral("SW=0"); }
+
+struct BlockRequest
+{
+    int nrCanal = 1;       // from 1
+    int modeIndex = 0;     // TNorma Index: the second digit is "1" when it is not 0
+    int indexFreq = 0;     // 0..9
+    int indexPontos = 0;   // 0..5
+    bool useK0 = false;    // once-per-revolution input
+    int gainIndex = 0;     // 0..5
+    std::array<int, 6> digits() const
+    {
+        return {nrCanal - 1, modeIndex != 0 ? 1 : 0, indexFreq, indexPontos, useK0 ? 1 : 0, gainIndex};
+    }
+};
+inline QByteArray cmdBlock(const BlockRequest &r)
+{
+    QByteArray s;
+    for (int d : r.digits())
+        s += QByteArray::number(d);
+    return s + "\r";
+}
+// The echo the collector answers a block command with; the balancing and orbit reads compare it.
+inline QByteArray expectedEcho(const BlockRequest &r)
+{
+    const auto d = r.digits();
+    static const char *const tags[6] = {"E=", " N=", " F=", " P=", " K=", " G="};
+    QByteArray s;
+    for (int i = 0; i < 6; ++i)
+        s += QByteArray(tags[i]) + QByteArray::number(d[i]);
+    return s + "\r";
+}
+
+// ---- Answers the program does not act on ------------------------------------------
+// The emulator answers "R" with "RESET", "I" with "ICP..." and "G" with "GANHO...",
+// "SW=x" with "RELE=x" (every line starting "RE" counts as an answer), and a block
+// command with its echo, "AGUARDANDO", progress lines "P=nn", "CONVERTENDO", the
+// sample line and "PRONTO".
+
+// ---- Sample lines ----------------------------------------------------------------
+// A sample is two characters c1 c2 with value (c1 - 48) * 64 + (c2 - 48) - 2047.
+inline constexpr int kSampleMin = -2047;
+inline constexpr int kSampleMax = 2048;
+inline constexpr int kSampleOffset = 2047;
+// A once-per-revolution mark is the token "K0K0" (or a run of TAB characters) where a
+// sample would start. "K0" alone is the sample -319, so two samples of -319 in a row
+// would spell a mark: the collector never sends that pair (the second of two such
+// samples goes out as -318), and a decoder always reads "K0K0" at a sample boundary
+// as a mark. The emulator can send the pair on purpose to exercise the rule.
+inline constexpr char kMarkToken[] = "K0K0";
+inline constexpr int kMarkSample = -319;
+inline constexpr char kMarkTab = '\t';
+
+inline constexpr double kSamplingIntervalMs[10] = {8, 4, 2, 0.8, 0.4, 0.2, 0.08, 0.04, 0.02, 0.01};
+inline constexpr int kGainTable[6] = {1, 2, 4, 8, 16, 32};
+inline int blockSamples(int indexPontos) { return 1 << (indexPontos + 10); }
+
+// Clock of the speed answer "CPM=hhhhhhhh": RPM = K / count.
+inline double speedClock(int hardwareCode)
+{
+    if (hardwareCode == 12)
+        return 312500000.0;
+    if (hardwareCode == 13)
+        return 6000000000.0;
+    return 75000000.0;
+}
+
+// ---- Remote reset of a network collector --------------------------------------------
+// A 56-byte record: the collector's address (network byte order) at offset 0, four bytes
+// 0x99 at offset 4, every other byte zero.
+inline constexpr int kResetRecordSize = 56;
+inline constexpr quint16 kCollectorUdpPort = 30303;
+inline QByteArray remoteResetRecord(quint32 addressHostOrder)
+{
+    QByteArray r(kResetRecordSize, '\0');
+    r[0] = char((addressHostOrder >> 24) & 0xff);
+    r[1] = char((addressHostOrder >> 16) & 0xff);
+    r[2] = char((addressHostOrder >> 8) & 0xff);
+    r[3] = char(addressHostOrder & 0xff);
+    for (int i = 4; i < 8; ++i)
+        r[i] = char(0x99);
+    return r;
+}
+inline bool isRemoteResetRecord(const QByteArray &r)
+{
+    if (r.size() != kResetRecordSize)
+        return false;
+    for (int i = 4; i < 8; ++i)
+        if (quint8(r[i]) != 0x99)
+            return false;
+    for (int i = 8; i < kResetRecordSize; ++i)
+        if (r[i] != '\0')
+            return false;
+    return true;
+}
+
+} // namespace InstrumentProtocol

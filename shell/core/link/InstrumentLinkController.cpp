@@ -1,0 +1,546 @@
+#include "shell/core/link/InstrumentLinkController.h"
+
+#include "common/iface/LinkRemoteReset.h"
+#include "platform/core/wait/Wait.h"
+
+#include <QHostAddress>
+
+namespace P = InstrumentProtocol;
+
+InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_parser(*model)
+{
+    TimerWDT.setInterval(m_tickMs);
+    connect(&TimerWDT, &QTimer::timeout, this, &InstrumentLinkController::TimerWDTTimer);
+
+    ComPort.setReadBufferSize(P::kSerialReadBuffer);
+    connect(&ComPort, &QSerialPort::readyRead, this, &InstrumentLinkController::Recebe_Serial);
+    connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError && ComPort.isOpen()) {
+            ComPort.close();
+            m_linkLost = true;
+            m_model->setStatusComunica(tr("Porta") + QStringLiteral(" ") + ComPort.portName() + QStringLiteral(" ")
+                                       + tr("Fechada"));
+        }
+    });
+
+    connect(&WSocket, &QTcpSocket::readyRead, this, &InstrumentLinkController::onSocketRead);
+    connect(&WSocket, &QTcpSocket::connected, this, [this] {
+        m_model->s.ServidorRespondeu = true;
+        m_model->setStatusComunica(tr("Servidor Remoto") + QStringLiteral(" ") + currentAddress() + QStringLiteral(" ")
+                                   + tr("Conectado"));
+    });
+    connect(&WSocket, &QTcpSocket::disconnected, this, [this] {
+        m_linkLost = true;
+        m_model->setStatusComunica(tr("Servidor Remoto") + QStringLiteral(" ") + currentAddress() + QStringLiteral(" ")
+                                   + tr("Desconectado"));
+    });
+    connect(&WSocket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+        switch (e) {
+        case QAbstractSocket::ConnectionRefusedError:
+        case QAbstractSocket::SocketTimeoutError:
+        case QAbstractSocket::HostNotFoundError:
+            m_model->setStatusComunica(tr("Não foi possível se conectar ao servidor.") + QStringLiteral("\r")
+                                       + tr("Verifique se o mesmo está ativo."));
+            break;
+        case QAbstractSocket::NetworkError:
+            m_model->setStatusComunica(tr("Rede Intranet indisponível. Verifique sua rede interna"));
+            break;
+        default:
+            break;
+        }
+        if (e != QAbstractSocket::RemoteHostClosedError)
+            WSocket.abort();
+    });
+}
+
+InstrumentLinkController::~InstrumentLinkController()
+{
+    TimerWDT.stop();
+    ComPort.close();
+    WSocket.abort();
+}
+
+void InstrumentLinkController::setTimeScale(double scale)
+{
+    m_scale = scale > 0 ? scale : 1.0;
+    m_tickMs = qMax(1, int(P::kWatchdogTickMs * m_scale));
+    TimerWDT.setInterval(m_tickMs);
+}
+
+int InstrumentLinkController::scaled(int ms) const
+{
+    return qMax(1, int(ms * m_scale));
+}
+
+void InstrumentLinkController::pause(int ms)
+{
+    waitFor(scaled(ms), nullptr);
+}
+
+void InstrumentLinkController::say(const QString &text)
+{
+    emit message(text);
+}
+
+void InstrumentLinkController::TimerWDTTimer()
+{
+    InstrumentLinkState &s = m_model->s;
+    if (s.ContadorWDT < P::kCounterCeiling)
+        ++s.ContadorWDT;
+    if (m_waitDepth > 0)
+        m_model->showCounter();
+}
+
+void InstrumentLinkController::startWatchdog()
+{
+    m_model->s.ContadorWDT = 0;
+    TimerWDT.start(m_tickMs);   // restarting also restarts the tick's phase
+}
+
+// ---- receiving -----------------------------------------------------------------------
+
+void InstrumentLinkController::Recebe_Serial()
+{
+    const QByteArray chunk = ComPort.readAll();
+    if (!chunk.isEmpty())
+        m_parser.Separa_Comando(chunk);
+}
+
+void InstrumentLinkController::onSocketRead()
+{
+    const QByteArray chunk = WSocket.readAll();
+    if (!chunk.isEmpty())
+        m_parser.Separa_Comando(chunk);
+}
+
+bool InstrumentLinkController::writeLink(const QByteArray &bytes)
+{
+    switch (m_kind) {
+    case LinkKind::Usb:
+    case LinkKind::Hid:
+        if (!ComPort.isOpen())
+            return false;
+        return ComPort.write(bytes) == bytes.size();
+    case LinkKind::Intranet:
+    case LinkKind::Internet:
+        if (!socketConnected())
+            return false;
+        return WSocket.write(bytes) == bytes.size();
+    default:
+        return false;
+    }
+}
+
+void InstrumentLinkController::writeNoWait(const QByteArray &bytes)
+{
+    if (writeLink(bytes))
+        m_sinceNoWait.start();
+}
+
+// ---- waiting ---------------------------------------------------------------------------
+
+SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &done)
+{
+    InstrumentLinkState &s = m_model->s;
+    ++m_waitDepth;
+    m_linkLost = false;
+    m_model->setStatusWDT(QString());
+    startWatchdog();
+    WaitOptions o;
+    o.stop = &s.Stop;
+    o.pollMs = 20;
+    waitUntil([&] { return s.Stop || done() || s.ContadorWDT >= s.LimiteWDT || m_linkLost; }, o);
+    --m_waitDepth;
+    SendResult r = SendResult::NoAnswer;
+    if (s.Stop)
+        r = SendResult::Stopped;
+    else if (done())
+        r = SendResult::Answered;
+    else if (m_linkLost)
+        r = SendResult::NoLink;
+    if (m_waitDepth == 0 && m_identifyPending)
+        identifyWhenIdle();
+    return r;
+}
+
+SendResult InstrumentLinkController::send(const QByteArray &command)
+{
+    InstrumentLinkState &s = m_model->s;
+    m_model->setStatusComunica(QString());
+    if (s.Stop)
+        return SendResult::Stopped;
+
+    if (m_kind != LinkKind::Intranet && m_kind != LinkKind::Internet && m_kind != LinkKind::Virtual)
+        m_kind = LinkKind::Usb;
+    if (m_kind == LinkKind::Virtual) {
+        s.RespostaOk = true;
+        return SendResult::Answered;
+    }
+
+    // A command written without waiting may still be answered: let that answer arrive
+    // now and drop it, so that it cannot end this command's wait.
+    if (m_sinceNoWait.isValid()) {
+        const qint64 left = scaled(P::kNoWaitSettleMs) - m_sinceNoWait.elapsed();
+        if (left > 0)
+            waitFor(int(left), &s.Stop);
+        m_sinceNoWait.invalidate();
+        if (s.Stop)
+            return SendResult::Stopped;
+    }
+    s.LimiteWDT = (s.Versao_Hardware == 7 || s.Versao_Hardware == 12) ? P::kLimitSlow : P::kLimitDefault;
+    s.RespostaOk = false;
+    s.BufferResposta.clear();   // the rest of a cut line belongs to no answer of this command
+    startWatchdog();
+
+    if (m_kind == LinkKind::Usb) {
+        if (!ComPort.isOpen()) {
+            const bool found = ReconectaPorta();
+            if (!found || s.Stop) {
+                TimerWDT.stop();
+                return s.Stop ? SendResult::Stopped : SendResult::NoLink;
+            }
+            return send(command);
+        }
+        ComPort.write(command);
+    } else {
+        s.LimiteWDT = P::kLimitSlow;
+        if (!socketConnected()) {
+            const bool incomplete = (m_kind == LinkKind::Intranet
+                                     && (network.ipAddress == QLatin1String("0.0.0.0") || network.ipAddress.isEmpty()
+                                         || network.porta.isEmpty()))
+                                    || (m_kind == LinkKind::Internet && network.internetAddress.isEmpty());
+            if (incomplete && reloadNetworkSettings)
+                reloadNetworkSettings(network);
+            const bool ok = ReconectaRede();
+            if (!ok || s.Stop) {
+                TimerWDT.stop();
+                return s.Stop ? SendResult::Stopped : SendResult::NoLink;
+            }
+            return send(command);
+        }
+        WSocket.write(command);
+    }
+
+    const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
+    TimerWDT.stop();
+    if (r == SendResult::NoAnswer) {
+        m_model->setStatusComunica(tr("Sem Resposta!"));
+        if (m_kind == LinkKind::Usb)
+            ComPort.close();
+        else
+            WSocket.abort();
+    } else if (r == SendResult::NoLink) {
+        if (m_kind == LinkKind::Usb)
+            ComPort.close();
+        else
+            WSocket.abort();
+    }
+    return r;
+}
+
+// ---- block --------------------------------------------------------------------------------
+
+SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
+{
+    InstrumentLinkState &s = m_model->s;
+    if (m_kind == LinkKind::Virtual)
+        return SendResult::NoLink;   // the simulator fills the blocks itself
+    SendResult r = SendResult::NoAnswer;
+    for (int attempt = 0; attempt < P::kMaxBlockRequests; ++attempt) {
+        s.EcoRecebido.clear();
+        s.EcoEsperado = P::expectedEcho(request);
+        s.FimPontos = false;
+        s.StrDadosMain.clear();   // a block without a sample line must not hand on the previous one
+        s.ContaRecebeSerial = P::blockSamples(request.indexPontos);
+        r = send(P::cmdBlock(request));
+        if (r != SendResult::Answered)
+            break;
+        m_model->setProgressSinal(0);
+        r = waitWatchdog([&s] { return s.FimPontos; });
+        TimerWDT.stop();
+        if (r != SendResult::NoAnswer)
+            break;
+        // The block did not end within the watchdog: abort it and ask again.
+        writeNoWait(P::cmdReset());
+        pause(P::kSetupPauseMs);
+    }
+    s.ContaRecebeSerial = 0;
+    if (r == SendResult::Stopped)
+        writeNoWait(P::cmdReset());
+    else if (r == SendResult::NoAnswer)
+        m_model->setStatusComunica(tr("Sem Resposta!"));
+    else if (r == SendResult::NoLink)
+        say(tr("Conexão com o coletor perdida"));
+    return r;
+}
+
+// ---- serial --------------------------------------------------------------------------------
+
+void InstrumentLinkController::setupSequence(bool)
+{
+    writeLink(P::cmdReset());
+    pause(P::kSetupPauseMs);
+    writeLink(P::cmdIdentify());
+    pause(P::kSetupPauseMs);
+}
+
+bool InstrumentLinkController::tryPort()
+{
+    ComPort.close();
+    const QString name = m_ports.value(m_portIndex);
+    if (name.isEmpty())
+        return false;
+    ComPort.setPortName(name);
+    ComPort.setBaudRate(P::kSerialBaud);
+    ComPort.setDataBits(QSerialPort::Data8);
+    ComPort.setParity(QSerialPort::NoParity);
+    ComPort.setStopBits(QSerialPort::OneStop);
+    ComPort.setFlowControl(QSerialPort::NoFlowControl);
+    if (!ComPort.open(QIODevice::ReadWrite))
+        return false;
+    ComPort.clear();
+    m_model->setStatusComunica(tr("Porta") + QStringLiteral(" ") + name + QStringLiteral(" ") + tr("Aberta"));
+    const LinkKind kind = m_kind;
+    m_kind = LinkKind::Usb;
+    setupSequence(false);
+    m_kind = kind;
+    return true;
+}
+
+bool InstrumentLinkController::openSerialPort()
+{
+    if (historyRebuildActive && historyRebuildActive())
+        return false;
+    if (tryPort())
+        return true;
+    ComPort.close();
+    m_portIndex = 0;
+    if (refreshPorts)
+        m_ports = refreshPorts();
+    m_searchPos = 0;
+    return false;
+}
+
+bool InstrumentLinkController::ReconectaPorta()
+{
+    InstrumentLinkState &s = m_model->s;
+    if (historyRebuildActive && historyRebuildActive())
+        return false;
+    ComPort.close();
+    s.BufferResposta.clear();
+
+    bool advance = m_ports.value(m_portIndex).isEmpty();
+    for (;;) {
+        if (s.Stop)
+            return false;
+        if (advance) {
+            ++m_searchPos;
+            if (m_searchPos > m_ports.size()) {
+                m_searchPos = 0;
+                return false;
+            }
+            m_portIndex = m_searchPos - 1;
+        }
+        advance = true;
+        m_model->setStatusComunica(tr("Procurando ZUNO Porta") + QStringLiteral("  ") + m_ports.value(m_portIndex));
+        s.LimiteWDT = P::kLimitPortSearch;
+        s.RespostaOk = false;
+        if (tryPort()) {
+            const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
+            TimerWDT.stop();
+            if (r == SendResult::Stopped)
+                return false;
+            if (r == SendResult::Answered) {
+                applyIdentification();
+                return true;
+            }
+        }
+        ComPort.close();
+        if (refreshPorts)
+            m_ports = refreshPorts();
+        if (m_fixa)
+            advance = false;
+    }
+}
+
+// ---- network --------------------------------------------------------------------------------
+
+QString InstrumentLinkController::currentAddress() const
+{
+    return m_kind == LinkKind::Internet ? network.internetAddress : network.ipAddress;
+}
+
+bool InstrumentLinkController::VerificaPortaRede()
+{
+    const bool quiet = schedulerRunning && schedulerRunning();
+    bool ok = true;
+    auto fail = [&](const QString &text) {
+        ok = false;
+        if (!quiet)
+            say(text);
+    };
+    if (network.porta.trimmed().isEmpty() || network.porta.trimmed() == QLatin1String("0"))
+        fail(tr("Defina uma Porta de Comunicação"));
+    if (m_kind == LinkKind::Intranet && (network.ipAddress.isEmpty() || network.ipAddress == QLatin1String("0.0.0.0")))
+        fail(tr("Defina um endereço de IP"));
+    if (m_kind == LinkKind::Internet && network.internetAddress.trimmed().isEmpty())
+        fail(tr("Defina um endereço de URL"));
+    return ok;
+}
+
+bool InstrumentLinkController::ConectaRede()
+{
+    InstrumentLinkState &s = m_model->s;
+    if (!VerificaPortaRede())
+        return false;
+    if (WSocket.state() != QAbstractSocket::UnconnectedState)
+        WSocket.abort();
+    bool portOk = false;
+    const quint16 port = network.porta.trimmed().toUShort(&portOk);
+    if (!portOk)
+        return false;
+    WSocket.connectToHost(currentAddress().trimmed(), port);
+    pause(P::kSetupPauseMs);
+    const auto settled = [this] {
+        return WSocket.state() == QAbstractSocket::ConnectedState || WSocket.state() == QAbstractSocket::UnconnectedState;
+    };
+    if (!settled())
+        waitWatchdog(settled);
+    TimerWDT.stop();
+    if (s.Stop || !socketConnected())
+        return false;
+    setupSequence(false);
+    return true;
+}
+
+bool InstrumentLinkController::ReconectaRede()
+{
+    InstrumentLinkState &s = m_model->s;
+    for (int round = 0; round < 2; ++round) {
+        WSocket.abort();
+        s.BufferResposta.clear();
+        m_model->setStatusComunica(tr("Reconectando ao socket no IP") + QStringLiteral(": ") + currentAddress()
+                                   + QStringLiteral(" ") + tr("e na porta") + QStringLiteral(" ") + network.porta);
+        if (s.Stop)
+            return false;
+        s.RespostaOk = false;
+        s.LimiteWDT = P::kLimitSlow;
+        ConectaRede();
+        if (s.Stop)
+            return false;
+        const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
+        TimerWDT.stop();
+        if (r == SendResult::Stopped)
+            return false;
+        if (r == SendResult::Answered && socketConnected()) {
+            applyIdentification();
+            return true;
+        }
+        if (round == 0 && m_reset) {
+            QHostAddress a(m_kind == LinkKind::Internet ? network.internetAddress.trimmed() : network.ipAddress);
+            bool ok = false;
+            const quint32 v = a.toIPv4Address(&ok);
+            if (ok)
+                m_reset->resetRemote(v);
+        }
+    }
+    WSocket.abort();
+    return false;
+}
+
+void InstrumentLinkController::applyIdentification()
+{
+    m_model->SetVersaoHardware(m_model->s.Versao_Hardware);
+}
+
+// ---- link choice, relay, USB ------------------------------------------------------------------
+
+bool InstrumentLinkController::selectLink(LinkKind kind)
+{
+    if (kind == LinkKind::Internet && internetCheck && !internetCheck()) {
+        say(tr("Internet não conectada"));
+        return false;
+    }
+    InstrumentLinkState &s = m_model->s;
+    s.Stop = true;
+    m_kind = kind;
+    switch (kind) {
+    case LinkKind::Usb: m_model->setStatusComando(QStringLiteral("USB")); break;
+    case LinkKind::Intranet: m_model->setStatusComando(QStringLiteral("Intranet")); break;
+    case LinkKind::Internet: m_model->setStatusComando(QStringLiteral("Internet")); break;
+    case LinkKind::Virtual: m_model->setStatusComando(tr("Simulador")); break;
+    case LinkKind::Hid: m_model->setStatusComando(QStringLiteral("USB HID")); break;
+    case LinkKind::None: m_model->setStatusComando(QString()); break;
+    }
+    ComPort.close();
+    if (kind == LinkKind::Usb && refreshPorts)
+        m_ports = refreshPorts();
+    WSocket.abort();
+    m_model->SetVersaoHardware(kind == LinkKind::Virtual ? kHardwareSimulator : s.Versao_Hardware == kHardwareSimulator ? 0 : s.Versao_Hardware);
+    m_model->setStatusComunica(QString());
+    return true;
+}
+
+QString InstrumentLinkController::BtnReleClick(bool pressed)
+{
+    InstrumentLinkState &s = m_model->s;
+    s.Stop = false;
+    if (s.Versao_Hardware != 12)
+        return QString();
+    const QString caption = tr("Teste de Relê") + QStringLiteral(": ") + (pressed ? tr("Ligado") : tr("Desligado"));
+    send(P::cmdRelay(pressed));
+    return caption;
+}
+
+void InstrumentLinkController::LEDTemperaturaDblClick()
+{
+    m_kind = LinkKind::Usb;
+    m_model->s.Stop = false;
+    send(P::cmdIdentify());
+}
+
+void InstrumentLinkController::identifyWhenIdle()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!m_identifyPending)
+            return;
+        if (m_waitDepth > 0)
+            return;   // the wait that is running will call again when it ends
+        m_identifyPending = false;
+        InstrumentLinkState &s = m_model->s;
+        s.Stop = false;
+        send(P::cmdIdentify());
+        s.Stop = true;
+    });
+}
+
+void InstrumentLinkController::UsbConectado(const QString &devType, const QString &, const QString &)
+{
+    if (!devType.contains(QLatin1String("USB Serial Converter")))
+        return;
+    InstrumentLinkState &s = m_model->s;
+    ComPort.close();
+    s.USBPresent = true;
+    m_kind = LinkKind::Usb;
+    if (m_waitDepth > 0) {
+        // An operation is waiting on the link: end it, and identify once it has unwound.
+        s.Stop = true;
+        m_identifyPending = true;
+        return;
+    }
+    s.Stop = false;
+    send(P::cmdIdentify());
+    s.Stop = true;
+}
+
+void InstrumentLinkController::UsbDesconectado(const QString &devType, const QString &, const QString &)
+{
+    InstrumentLinkState &s = m_model->s;
+    if (devType.contains(QLatin1String("USB Serial Converter"))) {
+        ComPort.close();
+        s.Stop = true;
+        s.USBPresent = false;
+    }
+    m_model->setStatusComunica(QString());
+}
