@@ -1,0 +1,97 @@
+#pragma once
+// Internal engine of the FFT unit: power-of-two transforms on split real/imaginary arrays
+// and the chirp-z transform with its cached plans. Only uFFT.cpp and the benchmarks use it.
+//
+// The power-of-two forward transform leaves its result in an internal order ("scrambled");
+// the inverse transform takes that order and returns natural order. A pointwise product of
+// two scrambled spectra therefore needs no reordering, which is all the chirp-z convolution
+// wants. scrambledIndex() tells which line sits where when natural order is needed.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace FftCore {
+
+inline constexpr int kMaxLog2 = 27;   // largest power-of-two work size (2^27)
+
+// 64-byte aligned float buffer.
+class FloatBuffer
+{
+public:
+    FloatBuffer() = default;
+    explicit FloatBuffer(std::size_t n) { resize(n); }
+    void resize(std::size_t n);
+    float *data() { return m_data.get(); }
+    const float *data() const { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+
+private:
+    struct Free { void operator()(float *p) const; };
+    std::unique_ptr<float[], Free> m_data;
+    std::size_t m_size = 0;
+};
+
+// In place, length 2^log2n (0 <= log2n <= kMaxLog2). Forward: sign -1, natural order in,
+// scrambled order out, unscaled. Inverse: sign +1, scrambled order in, natural order out,
+// unscaled (inverse(forward(x)) = 2^log2n x).
+void forwardScrambled(float *re, float *im, int log2n);
+void inverseScrambled(float *re, float *im, int log2n);
+
+// For each position of a scrambled spectrum of length 2^log2n, the line it holds.
+const std::vector<std::uint32_t> &scrambledIndex(int log2n);
+
+// e^(-2 pi i j / 2^log2n) for j < 2^(log2n - 1): real parts, then imaginary parts (log2n >= 1).
+const float *halfTwiddles(int log2n);
+
+// Natural-order complex FFT of length 2^log2n on split arrays, in place; inverse scales 1/n.
+void fftNatural(float *re, float *im, int log2n, bool inverse);
+
+// Strided views of complex sequences. A null im means "all imaginary parts are 0" (input)
+// or "discard the imaginary parts" (output).
+struct ConstStrided
+{
+    const float *re = nullptr;
+    const float *im = nullptr;
+    std::ptrdiff_t stride = 1;   // in floats, for both parts
+};
+struct Strided
+{
+    float *re = nullptr;
+    float *im = nullptr;
+    std::ptrdiff_t stride = 1;
+};
+
+// Angles are given in turns (1 turn = 2 pi rad), so that the phasors are exactly
+// e^(2 pi i turns). Every transform with the same (n, m, turns) uses the same cached plan.
+struct ChirpParams
+{
+    double w = 0.0;      // W = e^(2 pi i w)
+    double c = 0.0;      // constant factor C of the input
+    double rin = 0.0;    // input rotation Rin^n
+    double rout = 0.0;   // output rotation Rout^k
+};
+
+// y[k] = Rout^k * sum_n x[n] C Rin^n W^(n k), k = 0..m-1, n = 0..n-1.
+// m <= 0: nothing; n <= 0: all m outputs set to 0. Throws std::length_error when the work
+// size would exceed 2^kMaxLog2.
+void chirpZ(ConstStrided x, std::int64_t n, Strided y, std::int64_t m, const ChirpParams &p);
+
+// The work size the chirp-z transform chooses for n inputs and m outputs (0 when m <= 0 or
+// n <= 0), by the cost estimate (2 (m + u - 1) / u + 1) L log2 L with u = L - n + 1.
+std::int64_t chirpWorkSize(std::int64_t n, std::int64_t m);
+
+// Plan cache statistics and control (tests and benchmarks).
+struct CacheStats
+{
+    std::size_t entries = 0;
+    std::size_t bytes = 0;
+};
+CacheStats chirpCacheStats();
+void clearChirpCache();
+// Upper bound of the memory the plan cache keeps (default 96 MiB); plans larger than the
+// bound are built, used and dropped.
+void setChirpCacheLimit(std::size_t bytes);
+
+} // namespace FftCore
