@@ -1,0 +1,308 @@
+#include "tools/collector-emulator/Collector.h"
+
+#include "common/iface/InstrumentCapabilities.h"
+#include "common/iface/InstrumentProtocol.h"
+
+#include <QTcpSocket>
+#include <cmath>
+
+namespace P = InstrumentProtocol;
+
+Collector::Collector(const CollectorConfig &config, QFile *log, QObject *parent)
+    : QObject(parent), cfg(config), m_log(log)
+{
+    m_blockTimer.setSingleShot(true);
+    connect(&m_blockTimer, &QTimer::timeout, this, &Collector::blockStep);
+    m_silentNow = cfg.silent;
+}
+
+void Collector::logLine(const QByteArray &what)
+{
+    if (!m_log)
+        return;
+    m_log->write(what + "\n");
+    m_log->flush();
+}
+
+static QByteArray printable(const QByteArray &b)
+{
+    QByteArray out;
+    for (char c : b) {
+        if (c == '\r')
+            out += "<CR>";
+        else if (c == '\n')
+            out += "<LF>";
+        else if (uchar(c) < 32 || uchar(c) > 126)
+            out += "<" + QByteArray::number(uchar(c), 16) + ">";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void Collector::attach(QIODevice *device)
+{
+    detach();
+    m_dev = device;
+    m_in.clear();
+    connect(device, &QIODevice::readyRead, this, &Collector::onReadyRead);
+    logLine("CONNECT");
+}
+
+void Collector::detach()
+{
+    abortBlock();
+    if (m_dev)
+        disconnect(m_dev, nullptr, this, nullptr);
+    m_dev = nullptr;
+}
+
+void Collector::remoteReset(const QByteArray &address)
+{
+    logLine("RESET-REMOTO " + address);
+    m_silentNow = false;
+    cfg.silentAfter = -1;
+    abortBlock();
+    emit dropClient();   // a reset collector drops its connection
+}
+
+void Collector::writeRaw(const QByteArray &bytes)
+{
+    if (!m_dev)
+        return;
+    m_dev->write(bytes);
+    if (auto *sock = qobject_cast<QTcpSocket *>(m_dev.data()))
+        sock->flush();
+}
+
+void Collector::answer(const QByteArray &lines, int delayMs)
+{
+    if (m_silentNow)
+        return;
+    QByteArray out = lines;
+    if (!cfg.garbageOn.isEmpty() && m_command.startsWith(cfg.garbageOn)) {
+        cfg.garbageOn.clear();
+        logLine("GARBAGE");
+        out = QByteArray("#$%&\xfe\xff!?~{}") + eol();
+    } else if (!cfg.cutOn.isEmpty() && m_command.startsWith(cfg.cutOn)) {
+        cfg.cutOn.clear();
+        logLine("CUT");
+        out = lines.left(qMax(1, int(lines.indexOf('\r')) / 2));
+    }
+    if (delayMs > 0) {
+        QTimer::singleShot(int(delayMs * cfg.timeScale), this, [this, out] { writeRaw(out); });
+        return;
+    }
+    writeRaw(out);
+}
+
+void Collector::onReadyRead()
+{
+    if (!m_dev)
+        return;
+    for (char c : m_dev->readAll())
+        if (c != '\n')
+            m_in.append(c);
+    for (;;) {
+        if (m_in.isEmpty())
+            return;
+        if (m_in[0] == 'R') {   // reset: a single character, no carriage return
+            m_in.remove(0, 1);
+            handle("R");
+            continue;
+        }
+        if (m_in.startsWith("SW=")) {
+            if (m_in.size() < 4)
+                return;
+            const QByteArray cmd = m_in.left(4);
+            m_in.remove(0, 4);
+            handle(cmd);
+            continue;
+        }
+        const int cr = m_in.indexOf('\r');
+        if (cr < 0)
+            return;
+        const QByteArray cmd = m_in.left(cr);
+        m_in.remove(0, cr + 1);
+        handle(cmd);
+    }
+}
+
+void Collector::handle(const QByteArray &command)
+{
+    logLine("RX " + printable(command));
+    m_command = command;
+    if (m_silentNow)
+        return;
+    if (cfg.silentAfter >= 0 && m_answered >= cfg.silentAfter) {
+        m_silentNow = true;
+        logLine("SILENT");
+        return;
+    }
+    ++m_answered;
+    const QByteArray e = eol();
+
+    if (command == "R") {
+        abortBlock();
+        answer("RESET" + e);
+    } else if (command == "ATT") {
+        QByteArray out = identificationFor(cfg.hardwareCode);
+        if (out.isEmpty())
+            out = "ATT=?";
+        out += e;
+        if (cfg.hardwareCode == 11)
+            out += "TEMP" + cfg.tempHex + e;
+        if (cfg.hardwareCode == 6 || cfg.hardwareCode == 7)
+            out += "BAT=" + QByteArray::number(cfg.batteryDigits).rightJustified(3, '0') + e;
+        answer(out);
+    } else if (command.startsWith("SW=")) {
+        answer("RELE=" + command.mid(3, 1) + e);
+    } else if (command.size() == 3 && command[0] == 'I') {
+        answer("ICP " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
+    } else if (command.size() == 3 && command[0] == 'G') {
+        answer("GANHO " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
+    } else if (command.startsWith("NIVEL")) {
+        const QByteArray level = cfg.overRange ? "over" : cfg.level.toLatin1();
+        answer((level == "over" ? "OVER" : level == "under" ? "UNDER" : "NIVEL OK") + e);
+    } else if (command.startsWith("CABO")) {
+        answer((cfg.cable == QLatin1String("open")    ? "CABO EM ABERTO"
+                : cfg.cable == QLatin1String("short") ? "CABO EM CURTO"
+                                                      : "CABO OK")
+               + e);
+    } else if (command == "CPM") {
+        const qint64 count = cfg.rpm > 0 ? qint64(std::llround(P::speedClock(cfg.hardwareCode) / cfg.rpm)) : 0;
+        const QByteArray hex = QByteArray::number(count, 16).toUpper().rightJustified(8, '0').right(8);
+        answer("CPM=" + hex + e);
+    } else if (command.size() == 6 && std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        startBlock(command);
+    } else {
+        logLine("UNKNOWN " + printable(command));
+    }
+}
+
+// ---- blocks ----------------------------------------------------------------------------------
+
+QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain)
+{
+    const int n = P::blockSamples(qBound(0, indexPontos, 5));
+    const double dt = P::kSamplingIntervalMs[qBound(0, indexFreq, 9)] / 1000.0;
+    const double g = P::kGainTable[qBound(0, gain, 5)] * (cfg.overRange ? 50.0 : 1.0);
+    const double fr = cfg.rpm / 60.0;
+    const double phase0 = 0.3 * nrCanal0;
+    QByteArray line;
+    line.reserve(2 * n + 64);
+    double lastRev = -1;
+    int prev = 0;
+    const double impactEvery = cfg.impactRate > 0 ? 1.0 / cfg.impactRate : 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = i * dt;
+        if (k0 && fr > 0) {
+            const double rev = std::floor(t * fr);
+            if (rev != lastRev) {
+                line += cfg.markTab ? QByteArray(1, P::kMarkTab) : QByteArray(P::kMarkToken);
+                lastRev = rev;
+            }
+        }
+        double x = 0;
+        for (const auto &o : cfg.orders)
+            x += o.second * std::sin(2 * M_PI * o.first * fr * t + phase0 * o.first);
+        if (cfg.noise > 0) {
+            // Box-Muller
+            const double u1 = qMax(1e-12, m_rng.generateDouble()), u2 = m_rng.generateDouble();
+            x += cfg.noise * std::sqrt(-2 * std::log(u1)) * std::cos(2 * M_PI * u2);
+        }
+        if (impactEvery > 0) {
+            const double since = std::fmod(t, impactEvery);
+            x += cfg.impactAmp * std::exp(-since * 2000.0) * std::sin(2 * M_PI * 3000.0 * since);
+        }
+        if (mode == 0)
+            x = std::fabs(x);
+        int v = int(std::lround(x * g));
+        v = qBound(P::kSampleMin, v, P::kSampleMax);
+        if (cfg.markCollision && i < 2)
+            v = P::kMarkSample;
+        else if (v == P::kMarkSample && prev == P::kMarkSample)
+            v = P::kMarkSample + 1;   // two -319 in a row would read as a mark
+        prev = v;
+        const int u = v + P::kSampleOffset;
+        line += char(48 + u / 64);
+        line += char(48 + u % 64);
+    }
+    return line;
+}
+
+void Collector::startBlock(const QByteArray &d)
+{
+    abortBlock();
+    const int ch = d[0] - '0', mode = d[1] - '0', freq = d[2] - '0', pts = d[3] - '0', k0 = d[4] - '0', gain = d[5] - '0';
+    const QByteArray e = eol();
+    answer("E=" + d.mid(0, 1) + " N=" + d.mid(1, 1) + " F=" + d.mid(2, 1) + " P=" + d.mid(3, 1) + " K=" + d.mid(4, 1)
+           + " G=" + d.mid(5, 1) + e + "AGUARDANDO" + e);
+    m_pendingLine = sampleLine(ch, mode, freq, pts, k0 == 1, gain);
+    m_blockMs = P::blockSamples(qBound(0, pts, 5)) * P::kSamplingIntervalMs[qBound(0, freq, 9)] * cfg.timeScale;
+    m_stage = 1;
+    m_lastPercent = -1;
+    m_chunkPos = 0;
+    m_clock.start();
+    m_blockTimer.start(0);
+}
+
+void Collector::abortBlock()
+{
+    m_blockTimer.stop();
+    m_stage = 0;
+    m_pendingLine.clear();
+}
+
+void Collector::blockStep()
+{
+    if (!m_dev || m_silentNow) {
+        abortBlock();
+        return;
+    }
+    const QByteArray e = eol();
+    const int period = qMax(1, int(P::kProgressPeriodMs * cfg.timeScale));
+    if (m_stage == 1) {   // acquiring: progress lines keep the program's watchdog alive
+        const double elapsed = m_clock.elapsed();
+        if (cfg.blockStall || elapsed < m_blockMs) {
+            const int percent = cfg.blockStall ? 0 : int(100.0 * elapsed / qMax(1.0, m_blockMs));
+            if (!cfg.blockStall && percent != m_lastPercent) {
+                m_lastPercent = percent;
+                writeRaw("P=" + QByteArray::number(percent) + e);
+            }
+            m_blockTimer.start(cfg.blockStall ? period : qMin(period, qMax(1, int(m_blockMs - elapsed))));
+            return;
+        }
+        writeRaw("CONVERTENDO" + e);
+        if (!cfg.dumpBlock.isEmpty()) {
+            QFile f(cfg.dumpBlock);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(m_pendingLine);
+        }
+        m_pendingLine += '\r';   // the sample line ends with CR alone
+        m_stage = 2;
+        m_blockTimer.start(0);
+        return;
+    }
+    if (m_stage == 2) {   // sending the sample line
+        const int size = m_pendingLine.size();
+        const int step = cfg.chunk > 0 ? cfg.chunk : size;
+        const int end = qMin(size, m_chunkPos + step);
+        if (cfg.disconnectMidBlock && end >= size / 2) {
+            writeRaw(m_pendingLine.mid(m_chunkPos, size / 2 - m_chunkPos));
+            logLine("DISCONNECT-MID-BLOCK");
+            abortBlock();
+            emit dropClient();
+            return;
+        }
+        writeRaw(m_pendingLine.mid(m_chunkPos, end - m_chunkPos));
+        m_chunkPos = end;
+        if (m_chunkPos < size) {
+            m_blockTimer.start(int(cfg.chunkDelayMs * cfg.timeScale));
+            return;
+        }
+        writeRaw("PRONTO" + e);
+        logLine("BLOCK-SENT " + QByteArray::number(size - 1));
+        abortBlock();
+    }
+}

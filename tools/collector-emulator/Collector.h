@@ -1,0 +1,91 @@
+#pragma once
+// A collector as the program sees it: answers the command protocol over one byte stream
+// (a TCP client on 127.0.0.1 or a serial/pty device), acquires blocks from a synthetic
+// machine signal, and misbehaves on request so the link's failure paths can be tested.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QVector>
+
+struct CollectorConfig
+{
+    int hardwareCode = 12;
+    double timeScale = 1.0;   // all delays and acquisition times are multiplied by it
+    double rpm = 1800;
+    QList<QPair<int, double>> orders{{1, 150}, {2, 60}, {3, 25}};   // order, amplitude in counts
+    double noise = 10;        // counts, standard deviation
+    double impactRate = 0;    // impacts per second
+    double impactAmp = 0;     // counts
+    QString level = QStringLiteral("ok");   // ok | over | under
+    bool overRange = false;   // signal clipped at full scale, level answer "OVER"
+    QString cable = QStringLiteral("ok");   // ok | open | short
+    QByteArray tempHex = "3942";
+    int batteryDigits = 90;   // "BAT=" value, 50..100 -> 0..100 %
+    bool crlf = false;
+    bool markTab = false;
+    bool markCollision = false;   // first two samples of every block are -319 on purpose
+    // faults
+    bool silent = false;
+    int silentAfter = -1;     // answers that many commands, then stays silent until a remote reset
+    QByteArray garbageOn;     // the first answer to this command is a garbage line
+    QByteArray cutOn;         // the first answer to this command is cut before its carriage return
+    bool disconnectMidBlock = false;
+    bool blockStall = false;  // blocks never end (no "CONVERTENDO", no samples, no "PRONTO")
+    int chunk = 0;            // write sample lines in chunks of this many bytes (0: at once)
+    int chunkDelayMs = 0;
+    int lateAnswerMs = 0;     // delay of the answers to "I" and "G"
+    QString dumpBlock;        // the last sample line is written there
+};
+
+class Collector : public QObject
+{
+    Q_OBJECT
+public:
+    Collector(const CollectorConfig &config, QFile *log, QObject *parent = nullptr);
+
+    void attach(QIODevice *device);   // the current stream; replaces the previous one
+    void detach();
+    void remoteReset(const QByteArray &address);
+
+    // The sample line of one block (public for the emulator's own use and checks).
+    QByteArray sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain);
+
+signals:
+    void dropClient();
+
+private:
+    void onReadyRead();
+    void handle(const QByteArray &command);
+    void answer(const QByteArray &lines, int delayMs = 0);
+    QByteArray m_command;   // the command being answered
+    void writeRaw(const QByteArray &bytes);
+    void startBlock(const QByteArray &digits);
+    void abortBlock();
+    void blockStep();
+    void logLine(const QByteArray &what);
+    QByteArray eol() const { return cfg.crlf ? QByteArray("\r\n") : QByteArray("\r"); }
+
+    CollectorConfig cfg;
+    QFile *m_log;
+    QPointer<QIODevice> m_dev;
+    QByteArray m_in;
+    int m_answered = 0;
+    bool m_silentNow = false;
+    QRandomGenerator m_rng{20240305};
+
+    // block in progress
+    QTimer m_blockTimer;
+    int m_stage = 0;
+    double m_blockMs = 0;
+    QByteArray m_pendingLine;
+    int m_lastPercent = -1;
+    QElapsedTimer m_clock;
+    int m_chunkPos = 0;
+};

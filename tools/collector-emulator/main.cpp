@@ -1,0 +1,182 @@
+// collector-emulator: a collector of ours for tests and demos.
+//   --tcp PORT      listen on 127.0.0.1 (0: a free port); prints "PORT <n>"
+//   --serial PATH   serve a serial or pty device
+//   --udp PORT      receive remote-reset records on 127.0.0.1 (0: a free port); prints "UDP <n>"
+// See --help for the signal and fault options.
+#include "tools/collector-emulator/Collector.h"
+#include "common/iface/InstrumentProtocol.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <cstdio>
+
+namespace P = InstrumentProtocol;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser cl;
+    cl.addHelpOption();
+    const QList<QCommandLineOption> opts = {
+        {"tcp", "Listen on 127.0.0.1:<port> (0 = any free port).", "port"},
+        {"serial", "Serve the serial/pty device <path>.", "path"},
+        {"udp", "Receive remote-reset records on 127.0.0.1:<port>.", "port"},
+        {"code", "Hardware code (6, 7, 9, 10, 11, 12, 13).", "code", "12"},
+        {"time-scale", "Multiply every delay and acquisition time.", "x", "1"},
+        {"log", "Write what was received to <file> (default stdout).", "file"},
+        {"rpm", "Machine speed.", "rpm", "1800"},
+        {"orders", "Sines as order:amplitude,... in counts.", "list", "1:150,2:60,3:25"},
+        {"noise", "Noise standard deviation in counts.", "counts", "10"},
+        {"impact-rate", "Impacts per second.", "hz", "0"},
+        {"impact-amp", "Impact amplitude in counts.", "counts", "0"},
+        {"level", "Answer to the level command: ok, over, under.", "level", "ok"},
+        {"over", "Over-range: the signal clips and the level answer is OVER."},
+        {"cable", "Cable answer: ok, open, short.", "state", "ok"},
+        {"temp", "Four hex digits of the temperature answer (code 11).", "hex", "3942"},
+        {"bat", "Battery digits of the battery answer (codes 6, 7).", "n", "90"},
+        {"crlf", "End answers with CR LF."},
+        {"mark-tab", "Once-per-revolution marks as TAB instead of K0K0."},
+        {"mark-collision", "Start every block with two samples of -319."},
+        {"silent", "Never answer."},
+        {"silent-after", "Answer <n> commands, then stay silent until a remote reset.", "n"},
+        {"garbage-on", "The first answer to <command> (its beginning) is garbage.", "command"},
+        {"cut-on", "The first answer to <command> (its beginning) is cut before its carriage return.", "command"},
+        {"disconnect-mid-block", "Drop the connection halfway through a sample line."},
+        {"block-stall", "Blocks never end."},
+        {"chunk", "Write sample lines in chunks of <bytes>.", "bytes", "0"},
+        {"chunk-delay", "Pause between chunks in ms.", "ms", "0"},
+        {"slow-bytes", "Write sample lines one byte per <ms> (same as --chunk 1 --chunk-delay ms).", "ms"},
+        {"late-answer", "Delay the answers to I and G by <ms>.", "ms", "0"},
+        {"dump-block", "Write each sample line to <file>.", "file"},
+    };
+    cl.addOptions(opts);
+    cl.process(app);
+
+    CollectorConfig c;
+    c.hardwareCode = cl.value("code").toInt();
+    c.timeScale = cl.value("time-scale").toDouble();
+    if (c.timeScale <= 0)
+        c.timeScale = 1;
+    c.rpm = cl.value("rpm").toDouble();
+    c.orders.clear();
+    for (const QString &item : cl.value("orders").split(',', Qt::SkipEmptyParts)) {
+        const QStringList p = item.split(':');
+        if (p.size() == 2)
+            c.orders.append({p[0].toInt(), p[1].toDouble()});
+    }
+    c.noise = cl.value("noise").toDouble();
+    c.impactRate = cl.value("impact-rate").toDouble();
+    c.impactAmp = cl.value("impact-amp").toDouble();
+    c.level = cl.value("level");
+    c.overRange = cl.isSet("over");
+    c.cable = cl.value("cable");
+    c.tempHex = cl.value("temp").toLatin1();
+    c.batteryDigits = cl.value("bat").toInt();
+    c.crlf = cl.isSet("crlf");
+    c.markTab = cl.isSet("mark-tab");
+    c.markCollision = cl.isSet("mark-collision");
+    c.silent = cl.isSet("silent");
+    c.silentAfter = cl.isSet("silent-after") ? cl.value("silent-after").toInt() : -1;
+    c.garbageOn = cl.value("garbage-on").toLatin1();
+    c.cutOn = cl.value("cut-on").toLatin1();
+    c.disconnectMidBlock = cl.isSet("disconnect-mid-block");
+    c.blockStall = cl.isSet("block-stall");
+    c.chunk = cl.value("chunk").toInt();
+    c.chunkDelayMs = cl.value("chunk-delay").toInt();
+    if (cl.isSet("slow-bytes")) {
+        c.chunk = 1;
+        c.chunkDelayMs = cl.value("slow-bytes").toInt();
+    }
+    c.lateAnswerMs = cl.value("late-answer").toInt();
+    c.dumpBlock = cl.value("dump-block");
+
+    QFile log;
+    if (cl.isSet("log")) {
+        log.setFileName(cl.value("log"));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            std::fprintf(stderr, "cannot open log %s\n", qPrintable(log.fileName()));
+            return 2;
+        }
+    } else if (!log.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return 2;
+    }
+
+    Collector collector(c, &log);
+    QTcpServer server;
+    QPointer<QTcpSocket> client;
+    QSerialPort serial;
+    QUdpSocket udp;
+
+    if (cl.isSet("tcp")) {
+        if (!server.listen(QHostAddress::LocalHost, quint16(cl.value("tcp").toUInt()))) {
+            std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.errorString()));
+            return 2;
+        }
+        QObject::connect(&server, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                if (client) {   // one client at a time: the newer one wins
+                    collector.detach();
+                    client->abort();
+                    client->deleteLater();
+                }
+                client = s;
+                QObject::connect(s, &QTcpSocket::disconnected, s, [&collector, &client, s, &log] {
+                    log.write("DISCONNECT\n");
+                    if (client == s)
+                        collector.detach();
+                });
+                collector.attach(s);
+            }
+        });
+        QObject::connect(&collector, &Collector::dropClient, [&] {
+            if (client) {
+                collector.detach();
+                client->disconnectFromHost();
+                client->abort();
+            }
+        });
+        std::printf("PORT %u\n", unsigned(server.serverPort()));
+    }
+    if (cl.isSet("serial")) {
+        serial.setPortName(cl.value("serial"));
+        serial.setBaudRate(P::kSerialBaud);
+        serial.setDataBits(QSerialPort::Data8);
+        serial.setParity(QSerialPort::NoParity);
+        serial.setStopBits(QSerialPort::OneStop);
+        serial.setFlowControl(QSerialPort::NoFlowControl);
+        if (!serial.open(QIODevice::ReadWrite)) {
+            std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(serial.portName()), qPrintable(serial.errorString()));
+            return 2;
+        }
+        collector.attach(&serial);
+        QObject::connect(&collector, &Collector::dropClient, [&] { serial.clear(); });
+        std::printf("SERIAL %s\n", qPrintable(serial.portName()));
+    }
+    if (cl.isSet("udp")) {
+        if (!udp.bind(QHostAddress::LocalHost, quint16(cl.value("udp").toUInt()))) {
+            std::fprintf(stderr, "cannot bind udp: %s\n", qPrintable(udp.errorString()));
+            return 2;
+        }
+        QObject::connect(&udp, &QUdpSocket::readyRead, [&] {
+            while (udp.hasPendingDatagrams()) {
+                QByteArray d(int(udp.pendingDatagramSize()), '\0');
+                udp.readDatagram(d.data(), d.size());
+                if (P::isRemoteResetRecord(d))
+                    collector.remoteReset(QByteArray::number(uchar(d[0])) + "." + QByteArray::number(uchar(d[1])) + "."
+                                          + QByteArray::number(uchar(d[2])) + "." + QByteArray::number(uchar(d[3])));
+            }
+        });
+        std::printf("UDP %u\n", unsigned(udp.localPort()));
+    }
+    if (!cl.isSet("tcp") && !cl.isSet("serial")) {
+        std::fprintf(stderr, "give --tcp or --serial\n");
+        return 2;
+    }
+    std::fflush(stdout);
+    return app.exec();
+}
