@@ -1,5 +1,6 @@
 #include "signal/core/history/HistoryFile.h"
 
+#include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
@@ -358,10 +359,10 @@ QString signalFileName(double dayTime)
 {
     if (dayTime <= 0 || !finite(dayTime))
         return {};
-    const QDateTime dt = DayTime::toDateTime(DayTime::roundToMs(dayTime));
-    if (!dt.isValid())
+    const QString stem = DataParaNome(dayTime);
+    if (stem.isEmpty())
         return {};
-    return dt.toString(QStringLiteral("yyMMdd_HHmmss")) + QStringLiteral(".ZUNO8");
+    return stem + QStringLiteral(".ZUNO8");
 }
 
 QString signalFilePath(const QString &dataFolder, double dayTime)

@@ -1,11 +1,11 @@
 #include "signal/core/history/HistoryOps.h"
 
 #include "common/core/DayTime.h"
+#include "common/core/FileHelpers.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -437,13 +437,7 @@ QStringList moveIntoBkp(const QString &dataFolder, const std::vector<Row> &rows,
 
 qint64 folderSize(const QString &folder)
 {
-    qint64 sum = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        sum += it.fileInfo().size();
-    }
-    return sum;
+    return TamanhoDiretorio(folder);
 }
 
 QString sizeText(qint64 bytes)
