@@ -27,6 +27,15 @@
 #  define ZUNO_FFT_CLONES
 #endif
 
+// The loops below read and write disjoint parts of one array; tell the compiler so.
+#if defined(__clang__)
+#  define ZUNO_IVDEP _Pragma("clang loop vectorize(assume_safety)")
+#elif defined(__GNUC__)
+#  define ZUNO_IVDEP _Pragma("GCC ivdep")
+#else
+#  define ZUNO_IVDEP
+#endif
+
 namespace FftCore {
 
 namespace {
@@ -98,6 +107,7 @@ const float *radix4Twiddles(int log2h)
         FloatBuffer &b = s.tables[log2h].r4;
         b.resize(6 * q);
         float *t = b.data();
+        ZUNO_IVDEP
         for (std::size_t j = 0; j < q; ++j) {
             const double f = double(j) / double(2 * h);
             phasor(-f, t[j], t[q + j]);
@@ -136,6 +146,7 @@ void radix2Forward(float *__restrict re, float *__restrict im, std::size_t h, co
     float *__restrict i1 = im + h;
     const float *__restrict wr = tw;
     const float *__restrict wi = tw + h;
+    ZUNO_IVDEP
     for (std::size_t j = 0; j < h; ++j) {
         const float ar = r0[j], ai = i0[j], br = r1[j], bi = i1[j];
         const float dr = ar - br, di = ai - bi;
@@ -156,6 +167,7 @@ void radix2Inverse(float *__restrict re, float *__restrict im, std::size_t h, co
     float *__restrict i1 = im + h;
     const float *__restrict wr = tw;
     const float *__restrict wi = tw + h;
+    ZUNO_IVDEP
     for (std::size_t j = 0; j < h; ++j) {
         const float vr = r1[j] * wr[j] + i1[j] * wi[j];
         const float vi = i1[j] * wr[j] - r1[j] * wi[j];
@@ -187,6 +199,7 @@ void radix4Forward(float *__restrict re, float *__restrict im, std::size_t n, st
         float *__restrict i1 = i0 + q;
         float *__restrict i2 = i0 + h;
         float *__restrict i3 = i2 + q;
+        ZUNO_IVDEP
         for (std::size_t j = 0; j < q; ++j) {
             const float s02r = r0[j] + r2[j], s02i = i0[j] + i2[j];
             const float d02r = r0[j] - r2[j], d02i = i0[j] - i2[j];
@@ -227,6 +240,7 @@ void radix4Inverse(float *__restrict re, float *__restrict im, std::size_t n, st
         float *__restrict i1 = i0 + q;
         float *__restrict i2 = i0 + h;
         float *__restrict i3 = i2 + q;
+        ZUNO_IVDEP
         for (std::size_t j = 0; j < q; ++j) {
             // c1 = z1 W2*, c2 = z2 W1*, c3 = z3 W3*
             const float c1r = r1[j] * w2r[j] + i1[j] * w2i[j], c1i = i1[j] * w2r[j] - r1[j] * w2i[j];

@@ -1,0 +1,220 @@
+// Zoom DFT of the signal frame's sizes: ours against chirp-z transforms built here on FFTW3
+// and on KissFFT (the textbook Bluestein form: one forward and one inverse FFT of the next
+// power of two >= N + M - 1, with the chirp and the transformed kernel made outside the
+// timed loop, as our plan cache keeps them).
+
+#include "signal/core/uFFT.h"
+
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+#include <kiss_fft.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+using cf = std::complex<float>;
+
+// The frame's grids at 1 kHz maximum frequency (fs = 2.5 kHz): M lines up to the maximum
+// frequency, so df = Fmax / M (block spectrum M = N, final spectrum M = 2 N).
+constexpr double kDt = 0.4e-3;
+double gridDf(int m)
+{
+    return (1.0 / (2.5 * kDt)) / double(m);
+}
+
+std::vector<float> testSignal(int n)
+{
+    std::mt19937 gen(42);
+    std::normal_distribution<float> noise(0.0f, 0.1f);
+    std::vector<float> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = std::sin(2 * std::numbers::pi_v<float> * 0.0371f * float(i)) + noise(gen);
+    return x;
+}
+
+// Chirp tables of a Bluestein transform with W = e^(-2 pi i w), in double then float.
+struct Bluestein
+{
+    int n = 0, m = 0, L = 0;
+    std::vector<cf> pre, post, kernel;   // kernel: time domain, circular layout
+
+    Bluestein(int n_, int m_, double w) : n(n_), m(m_)
+    {
+        L = 1;
+        while (L < n + m - 1)
+            L *= 2;
+        auto chirp = [w](long long k) {
+            const long double t = (long double)w * (long double)(k * k) * 0.5L;
+            const double a = -2.0 * std::numbers::pi * double(t - std::floor(t));
+            return std::complex<double>(std::cos(a), std::sin(a));   // W^(k^2/2)
+        };
+        pre.resize(n);
+        for (int k = 0; k < n; ++k)
+            pre[k] = cf(chirp(k));
+        post.resize(m);
+        for (int k = 0; k < m; ++k)
+            post[k] = cf(chirp(k) / double(L));
+        kernel.assign(L, cf(0, 0));
+        for (int j = 0; j < m; ++j)
+            kernel[j] = cf(std::conj(chirp(j)));
+        for (int j = 1; j < n; ++j)
+            kernel[L - j] = cf(std::conj(chirp(j)));
+    }
+};
+
+struct FftwChirp
+{
+    Bluestein b;
+    fftwf_complex *buf;
+    fftwf_complex *K;
+    fftwf_plan fwd, bwd;
+
+    FftwChirp(int n, int m, double w) : b(n, m, w)
+    {
+        buf = fftwf_alloc_complex(b.L);
+        K = fftwf_alloc_complex(b.L);
+        fwd = fftwf_plan_dft_1d(b.L, buf, buf, FFTW_FORWARD, FFTW_MEASURE);
+        bwd = fftwf_plan_dft_1d(b.L, buf, buf, FFTW_BACKWARD, FFTW_MEASURE);
+        for (int q = 0; q < b.L; ++q) {
+            buf[q][0] = b.kernel[q].real();
+            buf[q][1] = b.kernel[q].imag();
+        }
+        fftwf_execute(fwd);
+        for (int q = 0; q < b.L; ++q) {
+            K[q][0] = buf[q][0];
+            K[q][1] = buf[q][1];
+        }
+    }
+    ~FftwChirp()
+    {
+        fftwf_destroy_plan(fwd);
+        fftwf_destroy_plan(bwd);
+        fftwf_free(buf);
+        fftwf_free(K);
+    }
+    void run(const std::vector<float> &x, std::vector<cf> &y)
+    {
+        for (int k = 0; k < b.n; ++k) {
+            buf[k][0] = x[k] * b.pre[k].real();
+            buf[k][1] = x[k] * b.pre[k].imag();
+        }
+        for (int k = b.n; k < b.L; ++k)
+            buf[k][0] = buf[k][1] = 0.0f;
+        fftwf_execute(fwd);
+        for (int q = 0; q < b.L; ++q) {
+            const float r = buf[q][0] * K[q][0] - buf[q][1] * K[q][1];
+            const float i = buf[q][0] * K[q][1] + buf[q][1] * K[q][0];
+            buf[q][0] = r;
+            buf[q][1] = i;
+        }
+        fftwf_execute(bwd);
+        for (int k = 0; k < b.m; ++k)
+            y[k] = cf(buf[k][0], buf[k][1]) * b.post[k];
+    }
+};
+
+struct KissChirp
+{
+    Bluestein b;
+    kiss_fft_cfg fwd, bwd;
+    std::vector<kiss_fft_cpx> a, t, K;
+
+    KissChirp(int n, int m, double w) : b(n, m, w)
+    {
+        fwd = kiss_fft_alloc(b.L, 0, nullptr, nullptr);
+        bwd = kiss_fft_alloc(b.L, 1, nullptr, nullptr);
+        a.resize(b.L);
+        t.resize(b.L);
+        K.resize(b.L);
+        for (int q = 0; q < b.L; ++q)
+            a[q] = {b.kernel[q].real(), b.kernel[q].imag()};
+        kiss_fft(fwd, a.data(), K.data());
+    }
+    ~KissChirp()
+    {
+        kiss_fft_free(fwd);
+        kiss_fft_free(bwd);
+    }
+    void run(const std::vector<float> &x, std::vector<cf> &y)
+    {
+        for (int k = 0; k < b.n; ++k)
+            a[k] = {x[k] * b.pre[k].real(), x[k] * b.pre[k].imag()};
+        for (int k = b.n; k < b.L; ++k)
+            a[k] = {0.0f, 0.0f};
+        kiss_fft(fwd, a.data(), t.data());
+        for (int q = 0; q < b.L; ++q) {
+            const float r = t[q].r * K[q].r - t[q].i * K[q].i;
+            const float i = t[q].r * K[q].i + t[q].i * K[q].r;
+            t[q] = {r, i};
+        }
+        kiss_fft(bwd, t.data(), a.data());
+        for (int k = 0; k < b.m; ++k)
+            y[k] = cf(a[k].r, a[k].i) * b.post[k];
+    }
+};
+
+// Every anchor must compute the same spectrum as ours before it is timed.
+void checkSame(const std::vector<cf> &anchor, const std::vector<TFFTComplex> &ours, const char *name)
+{
+    double err = 0, scale = 0;
+    for (std::size_t k = 0; k < ours.size(); ++k) {
+        err = std::max(err, double(std::abs(anchor[k] - cf(ours[k].r, ours[k].i))));
+        scale = std::max(scale, double(std::abs(anchor[k])));
+    }
+    if (err > 1e-4 * scale) {
+        std::fprintf(stderr, "%s differs from ZoomDFT: %g of %g\n", name, err, scale);
+        std::abort();
+    }
+}
+
+std::vector<TFFTComplex> ours(const std::vector<float> &x, int m, double df)
+{
+    std::vector<TFFTComplex> X(m);
+    uFFT::ZoomDFT(x, X, df, 0, kDt, 0);
+    return X;
+}
+
+void BM_ZoomDFT(benchmark::State &state)
+{
+    const int n = int(state.range(0)), m = int(state.range(1));
+    const std::vector<float> x = testSignal(n);
+    const double df = gridDf(m);
+    std::vector<TFFTComplex> X(m);
+    for (auto _ : state) {
+        uFFT::ZoomDFT(x, X, df, 0, kDt, 0);
+        benchmark::DoNotOptimize(X.data());
+    }
+}
+
+template <class Anchor>
+void BM_Anchor(benchmark::State &state, const char *name)
+{
+    const int n = int(state.range(0)), m = int(state.range(1));
+    const std::vector<float> x = testSignal(n);
+    const double df = gridDf(m);
+    Anchor anchor(n, m, df * kDt);
+    std::vector<cf> y(m);
+    anchor.run(x, y);
+    checkSame(y, ours(x, m, df), name);
+    for (auto _ : state) {
+        anchor.run(x, y);
+        benchmark::DoNotOptimize(y.data());
+    }
+}
+
+void BM_ZoomDFT_FFTW(benchmark::State &state) { BM_Anchor<FftwChirp>(state, "FFTW"); }
+void BM_ZoomDFT_KissFFT(benchmark::State &state) { BM_Anchor<KissChirp>(state, "KissFFT"); }
+
+} // namespace
+
+// Arguments: samples N, lines M.
+BENCHMARK(BM_ZoomDFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomDFT_FFTW)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomDFT_KissFFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
