@@ -1,0 +1,857 @@
+#include "platform/ui/chart/RChart.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+// Paints the plot-area background with the two pictures, on the background layer just
+// after the axis rect, so the grid and the curves come above it.
+class RChart::BackgroundLayerable : public QCPLayerable
+{
+public:
+    explicit BackgroundLayerable(RChart *chart)
+        : QCPLayerable(chart, QStringLiteral("background")), m_chart(chart)
+    {
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override { painter->setAntialiasing(false); }
+    void draw(QCPPainter *painter) override
+    {
+        if (m_chart->m_background && m_chart->axisRect())
+            m_chart->m_background->paint(painter, m_chart->axisRect()->rect(), m_chart->m_chartColor,
+                                         m_chart->m_scaleColor);
+    }
+
+private:
+    RChart *m_chart;
+};
+
+RChart::RChart(QWidget *parent) : QCustomPlot(parent)
+{
+    setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+    setNoAntialiasingOnDrag(true);
+    layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
+    m_overlay = layer(QStringLiteral("overlay"));
+    m_overlay->setMode(QCPLayer::lmBuffered);
+    axisRect()->setBackground(Qt::NoBrush);
+
+    m_title = new QCPTextElement(this, QString(), QFont(font().family(), 9));
+    m_title->setVisible(false);    // joins the layout only while a caption is set
+
+    m_ownBackground = new TBakGndImg(this);
+    m_bgPainter = new BackgroundLayerable(this);
+    setBackGroundImg(m_ownBackground);
+
+    m_linearTicker = yAxis->ticker();
+    xAxis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    yAxis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    setScaleColor(m_scaleColor);
+    m_curveClass[1] = true;
+
+    for (int i = 0; i < kCrosshairCount; ++i) {
+        Crosshair &c = m_cross[i];
+        c.v = new QCPItemStraightLine(this);
+        c.h = new QCPItemStraightLine(this);
+        for (QCPItemStraightLine *l : {c.v, c.h}) {
+            l->setLayer(m_overlay);
+            l->setVisible(false);
+            l->setSelectable(false);
+        }
+        updateCrosshair(i + 1);
+    }
+
+    setSelectionRectMode(QCP::srmNone);
+    connect(selectionRect(), &QCPSelectionRect::accepted, this, &RChart::onSelectionRect);
+    setMouseAction(MouseAction::DragCrosshair);
+}
+
+RChart::~RChart() = default;
+
+// ---- look -------------------------------------------------------------------------------
+
+void RChart::setChartColor(const QColor &color)
+{
+    m_chartColor = color;
+}
+
+void RChart::setScaleColor(const QColor &color)
+{
+    m_scaleColor = color;
+    for (QCPAxis *a : {xAxis, yAxis}) {
+        a->setBasePen(QPen(color));
+        a->setTickPen(QPen(color));
+        a->setSubTickPen(QPen(color));
+        a->setTickLabelColor(color);
+        a->setLabelColor(color);
+    }
+    m_title->setTextColor(color);
+}
+
+void RChart::setGridVisible(bool dotted)
+{
+    xAxis->grid()->setVisible(dotted);
+    yAxis->grid()->setVisible(dotted);
+}
+
+bool RChart::gridVisible() const
+{
+    return xAxis->grid()->visible();
+}
+
+void RChart::setCaption(const QString &caption)
+{
+    m_title->setText(caption);
+    const bool inLayout = plotLayout()->hasElement(0, 0) && plotLayout()->element(0, 0) == m_title;
+    if (!caption.isEmpty() && !inLayout) {
+        plotLayout()->insertRow(0);
+        plotLayout()->addElement(0, 0, m_title);
+        m_title->setVisible(true);
+    } else if (caption.isEmpty() && inLayout) {
+        plotLayout()->take(m_title);
+        plotLayout()->simplify();
+        m_title->setVisible(false);
+    }
+}
+
+QString RChart::caption() const
+{
+    return m_title->text();
+}
+
+void RChart::setXTitle(const QString &title)
+{
+    xAxis->setLabel(title);
+}
+
+QString RChart::xTitle() const
+{
+    return xAxis->label();
+}
+
+void RChart::setYTitle(const QString &title)
+{
+    yAxis->setLabel(title);
+}
+
+QString RChart::yTitle() const
+{
+    return yAxis->label();
+}
+
+// ---- background ---------------------------------------------------------------------------
+
+void RChart::setBackGroundImg(TBakGndImg *background)
+{
+    if (m_bgConnection)
+        disconnect(m_bgConnection);
+    m_background = background ? background : m_ownBackground;
+    m_bgConnection = connect(m_background, &TBakGndImg::changed, this, &RChart::onBackgroundChanged);
+    if (m_autoRedraw)
+        redraw();
+}
+
+void RChart::onBackgroundChanged(TBakGndImg *)
+{
+    if (m_autoRedraw)
+        redraw();
+}
+
+// ---- axes ----------------------------------------------------------------------------------
+
+void RChart::setXRange(double lo, double hi)
+{
+    xAxis->setRange(lo, hi);
+}
+
+void RChart::setYRange(double lo, double hi)
+{
+    yAxis->setRange(lo, hi);
+}
+
+QCPRange RChart::xRange() const
+{
+    return xAxis->range();
+}
+
+QCPRange RChart::yRange() const
+{
+    return yAxis->range();
+}
+
+void RChart::setYLogarithmic(bool log)
+{
+    m_yLog = log;
+    if (log) {
+        yAxis->setScaleType(QCPAxis::stLogarithmic);
+        yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+        yAxis->setNumberFormat(QStringLiteral("gb"));
+    } else {
+        yAxis->setScaleType(QCPAxis::stLinear);
+        yAxis->setTicker(m_linearTicker);
+        yAxis->setNumberFormat(QStringLiteral("f"));
+    }
+    yAxis->setNumberPrecision(m_yDecimals);
+}
+
+void RChart::setYDecimals(int decimals)
+{
+    m_yDecimals = std::clamp(decimals, 0, 12);
+    yAxis->setNumberPrecision(m_yDecimals);
+}
+
+int RChart::yDecimals() const
+{
+    return m_yDecimals;
+}
+
+void RChart::setXDateTime(bool dateTime, const QString &format)
+{
+    if (dateTime) {
+        auto t = QSharedPointer<QCPAxisTickerDateTime>(new QCPAxisTickerDateTime);
+        t->setDateTimeFormat(format);
+        xAxis->setTicker(t);
+    } else {
+        xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    }
+}
+
+// ---- classes and data --------------------------------------------------------------------
+
+void RChart::setCurveClass(int cls, bool curve)
+{
+    m_curveClass[cls] = curve;
+}
+
+QCPLayer *RChart::layerForClass(int cls) const
+{
+    auto it = m_curveClass.find(cls);
+    if (it != m_curveClass.end() && it->second)
+        return layer(QStringLiteral("main"));
+    return m_overlay;
+}
+
+void RChart::track(QCPLayerable *item)
+{
+    item->setLayer(layerForClass(m_class));
+    m_items[m_class].emplace_back(item);
+}
+
+void RChart::removeClass(int cls)
+{
+    auto it = m_items.find(cls);
+    if (it == m_items.end())
+        return;
+    for (const QPointer<QCPLayerable> &p : it->second) {
+        if (!p)
+            continue;
+        if (auto *g = qobject_cast<QCPGraph *>(p.data()))
+            removeGraph(g);
+        else if (auto *i = qobject_cast<QCPAbstractItem *>(p.data()))
+            removeItem(i);
+    }
+    m_items.erase(it);
+}
+
+int RChart::itemCount(int cls) const
+{
+    auto it = m_items.find(cls);
+    if (it == m_items.end())
+        return 0;
+    return int(std::count_if(it->second.begin(), it->second.end(),
+                             [](const QPointer<QCPLayerable> &p) { return !p.isNull(); }));
+}
+
+namespace {
+QCPGraph *makeGraph(QCustomPlot *plot, const QColor &color, int width)
+{
+    QCPGraph *g = plot->addGraph();
+    g->setPen(QPen(color, std::max(0, width)));
+    g->setAdaptiveSampling(true);
+    g->setSelectable(QCP::stNone);
+    return g;
+}
+} // namespace
+
+QCPGraph *RChart::addCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
+                           int width)
+{
+    QCPGraph *g = makeGraph(this, color, width);
+    const size_t n = std::min(x.size(), y.size());
+    QVector<QCPGraphData> data(static_cast<qsizetype>(n));
+    bool sorted = true;
+    for (size_t k = 0; k < n; ++k) {
+        data[qsizetype(k)] = QCPGraphData(x[k], y[k]);
+        if (k > 0 && x[k] < x[k - 1])
+            sorted = false;
+    }
+    g->data()->set(data, sorted);
+    track(g);
+    return g;
+}
+
+QCPGraph *RChart::addCurve(std::span<const float> x, std::span<const float> y, const QColor &color,
+                           int width)
+{
+    QCPGraph *g = makeGraph(this, color, width);
+    const size_t n = std::min(x.size(), y.size());
+    QVector<QCPGraphData> data(static_cast<qsizetype>(n));
+    bool sorted = true;
+    for (size_t k = 0; k < n; ++k) {
+        data[qsizetype(k)] = QCPGraphData(x[k], y[k]);
+        if (k > 0 && x[k] < x[k - 1])
+            sorted = false;
+    }
+    g->data()->set(data, sorted);
+    track(g);
+    return g;
+}
+
+QCPGraph *RChart::addCurve(double x0, double dx, std::span<const float> y, const QColor &color, int width)
+{
+    QCPGraph *g = makeGraph(this, color, width);
+    QVector<QCPGraphData> data(static_cast<qsizetype>(y.size()));
+    for (size_t k = 0; k < y.size(); ++k)
+        data[qsizetype(k)] = QCPGraphData(x0 + double(k) * dx, y[k]);
+    g->data()->set(data, dx >= 0);
+    track(g);
+    return g;
+}
+
+QCPAbstractItem *RChart::addLine(double x1, double y1, double x2, double y2, const QColor &color, int width,
+                                 Qt::PenStyle style)
+{
+    auto *l = new QCPItemLine(this);
+    l->start->setCoords(x1, y1);
+    l->end->setCoords(x2, y2);
+    l->setPen(QPen(color, std::max(0, width), style));
+    l->setSelectable(false);
+    track(l);
+    return l;
+}
+
+QCPScatterStyle::ScatterShape RChart::markerShape(int type)
+{
+    switch (type) {
+    case 9: return QCPScatterStyle::ssCircle;
+    case 15: return QCPScatterStyle::ssTriangle;
+    case 34: return QCPScatterStyle::ssDiamond;
+    case 1: return QCPScatterStyle::ssCross;
+    case 2: return QCPScatterStyle::ssPlus;
+    case 3: return QCPScatterStyle::ssSquare;
+    default: return QCPScatterStyle::ssDisc;
+    }
+}
+
+QCPGraph *RChart::addMark(double x, double y, int type, const QColor &color)
+{
+    QCPGraph *g = makeGraph(this, color, 1);
+    g->setLineStyle(QCPGraph::lsNone);
+    g->setScatterStyle(QCPScatterStyle(markerShape(type), color, 8));
+    g->addData(x, y);
+    track(g);
+    return g;
+}
+
+QCPItemText *RChart::addText(double x, double y, const QString &text, int fontSize, const QColor &color)
+{
+    auto *t = new QCPItemText(this);
+    t->position->setType(QCPItemPosition::ptPlotCoords);
+    t->position->setCoords(x, y);
+    t->setText(text);
+    QFont f = font();
+    f.setPointSize(std::max(1, fontSize));
+    t->setFont(f);
+    t->setColor(color);
+    t->setSelectable(false);
+    track(t);
+    return t;
+}
+
+// ---- numbered labels ---------------------------------------------------------------------
+
+QCPItemText *RChart::label(int n)
+{
+    if (n < 1 || n > kLabelCount)
+        return nullptr;
+    auto it = m_labels.find(n);
+    if (it != m_labels.end())
+        return it->second;
+    auto *t = new QCPItemText(this);
+    t->setLayer(m_overlay);
+    t->setSelectable(false);
+    t->position->setType(QCPItemPosition::ptAbsolute);
+    t->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    t->setTextAlignment(Qt::AlignLeft);
+    t->setPadding(QMargins(3, 2, 3, 2));
+    t->setVisible(false);
+    m_labels[n] = t;
+    m_labelModes[n] = LabelMode::Off;
+    m_labelBack[n] = Qt::white;
+    return t;
+}
+
+void RChart::setLabel(int n, const QString &text)
+{
+    if (QCPItemText *t = label(n))
+        t->setText(text);
+}
+
+QString RChart::labelText(int n)
+{
+    QCPItemText *t = label(n);
+    return t ? t->text() : QString();
+}
+
+void RChart::setLabelPos(int n, double x, double y, bool attached)
+{
+    QCPItemText *t = label(n);
+    if (!t)
+        return;
+    t->position->setType(attached ? QCPItemPosition::ptPlotCoords : QCPItemPosition::ptAbsolute);
+    t->position->setCoords(x, y);
+}
+
+void RChart::setLabelMode(int n, LabelMode mode)
+{
+    QCPItemText *t = label(n);
+    if (!t)
+        return;
+    m_labelModes[n] = mode;
+    t->setVisible(mode != LabelMode::Off);
+    if (mode == LabelMode::Box) {
+        t->setPen(QPen(t->color()));
+        t->setBrush(m_labelBack[n]);
+    } else {
+        t->setPen(Qt::NoPen);
+        t->setBrush(Qt::NoBrush);
+    }
+}
+
+RChart::LabelMode RChart::labelMode(int n)
+{
+    if (!label(n))
+        return LabelMode::Off;
+    return m_labelModes[n];
+}
+
+void RChart::setLabelFont(int n, int pointSize)
+{
+    if (QCPItemText *t = label(n)) {
+        QFont f = font();
+        f.setPointSize(std::max(1, pointSize));
+        t->setFont(f);
+    }
+}
+
+void RChart::setLabelAngle(int n, double degrees)
+{
+    // Angles count counter-clockwise as on the screen's usual charts; QCustomPlot clockwise.
+    if (QCPItemText *t = label(n))
+        t->setRotation(-degrees);
+}
+
+void RChart::setLabelAlignment(int n, Qt::Alignment alignment)
+{
+    if (QCPItemText *t = label(n)) {
+        Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
+        t->setTextAlignment(h ? h : Qt::AlignLeft);
+        t->setPositionAlignment((h ? h : Qt::AlignLeft) | Qt::AlignTop);
+    }
+}
+
+void RChart::setLabelColors(int n, const QColor &text, const QColor &background)
+{
+    QCPItemText *t = label(n);
+    if (!t)
+        return;
+    t->setColor(text);
+    m_labelBack[n] = background;
+    setLabelMode(n, m_labelModes[n]);
+}
+
+void RChart::hideLabels(int from, int to)
+{
+    for (int n = std::max(1, from); n <= std::min(kLabelCount, to); ++n)
+        if (m_labels.count(n))
+            setLabelMode(n, LabelMode::Off);
+}
+
+// ---- crosshairs ----------------------------------------------------------------------------
+
+void RChart::setCrosshair(int n, CrossMode mode, const QColor &color, int width, Qt::PenStyle style)
+{
+    if (n < 1 || n > kCrosshairCount)
+        return;
+    Crosshair &c = m_cross[n - 1];
+    c.mode = mode;
+    c.color = color;
+    c.v->setPen(QPen(color, std::max(0, width), style));
+    c.h->setPen(QPen(color, std::max(0, width), style));
+    updateCrosshair(n);
+}
+
+void RChart::setCrosshairMode(int n, CrossMode mode)
+{
+    if (n < 1 || n > kCrosshairCount)
+        return;
+    m_cross[n - 1].mode = mode;
+    updateCrosshair(n);
+}
+
+RChart::CrossMode RChart::crosshairMode(int n) const
+{
+    if (n < 1 || n > kCrosshairCount)
+        return CrossMode::Off;
+    return m_cross[n - 1].mode;
+}
+
+void RChart::moveCrosshair(int n, double x, double y)
+{
+    if (n < 1 || n > kCrosshairCount)
+        return;
+    m_cross[n - 1].pos = QPointF(x, y);
+    updateCrosshair(n);
+}
+
+QPointF RChart::crosshairPos(int n) const
+{
+    if (n < 1 || n > kCrosshairCount)
+        return {};
+    return m_cross[n - 1].pos;
+}
+
+QColor RChart::crosshairColor(int n) const
+{
+    if (n < 1 || n > kCrosshairCount)
+        return {};
+    return m_cross[n - 1].color;
+}
+
+void RChart::updateCrosshair(int n)
+{
+    Crosshair &c = m_cross[n - 1];
+    c.v->point1->setCoords(c.pos.x(), 0);
+    c.v->point2->setCoords(c.pos.x(), 1);
+    c.h->point1->setCoords(0, c.pos.y());
+    c.h->point2->setCoords(1, c.pos.y());
+    c.v->setVisible(c.mode == CrossMode::Vertical || c.mode == CrossMode::Both);
+    c.h->setVisible(c.mode == CrossMode::Horizontal || c.mode == CrossMode::Both);
+}
+
+int RChart::nearestCrosshair(const QPointF &pos) const
+{
+    int best = 0;
+    double bestDist = 1e300;
+    for (int i = 0; i < kCrosshairCount; ++i) {
+        const Crosshair &c = m_cross[i];
+        if (c.mode == CrossMode::Off)
+            continue;
+        double d = 1e300;
+        if (c.mode != CrossMode::Horizontal)
+            d = std::min(d, std::abs(xAxis->coordToPixel(c.pos.x()) - pos.x()));
+        if (c.mode != CrossMode::Vertical)
+            d = std::min(d, std::abs(yAxis->coordToPixel(c.pos.y()) - pos.y()));
+        if (d < bestDist) {
+            bestDist = d;
+            best = i + 1;
+        }
+    }
+    return best;
+}
+
+// ---- mouse and zoom --------------------------------------------------------------------------
+
+void RChart::setMouseAction(MouseAction action)
+{
+    m_mouse = action;
+    setSelectionRectMode(action == MouseAction::ZoomWindow ? QCP::srmCustom : QCP::srmNone);
+    setInteractions(QCP::Interactions());
+    switch (action) {
+    case MouseAction::Pan: setCursor(Qt::OpenHandCursor); break;
+    case MouseAction::ZoomDrag:
+    case MouseAction::ZoomWindow: setCursor(Qt::CrossCursor); break;
+    case MouseAction::DragLabel: setCursor(Qt::PointingHandCursor); break;
+    default: setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void RChart::pushZoomHistory()
+{
+    m_history.insert(m_history.begin(), ZoomState{xAxis->range(), yAxis->range()});
+    if (m_history.size() > size_t(kZoomDepth))
+        m_history.resize(kZoomDepth);
+}
+
+bool RChart::restoreZoom(int step)
+{
+    if (step >= 0 || m_history.empty())
+        return false;
+    const size_t i = std::min(size_t(-step) - 1, m_history.size() - 1);
+    xAxis->setRange(m_history[i].x);
+    yAxis->setRange(m_history[i].y);
+    redraw();
+    return true;
+}
+
+void RChart::zoomTo(const QCPRange &x, const QCPRange &y)
+{
+    pushZoomHistory();
+    xAxis->setRange(x);
+    yAxis->setRange(y);
+    redraw();
+    emit zoomPan();
+}
+
+void RChart::onSelectionRect(const QRect &rect, QMouseEvent *)
+{
+    if (rect.width() < 3 || rect.height() < 3)
+        return;
+    QCPRange x(xAxis->pixelToCoord(rect.left()), xAxis->pixelToCoord(rect.right()));
+    QCPRange y(yAxis->pixelToCoord(rect.bottom()), yAxis->pixelToCoord(rect.top()));
+    zoomTo(x.sanitizedForLinScale(), m_yLog ? y.sanitizedForLogScale() : y.sanitizedForLinScale());
+}
+
+int RChart::labelAt(const QPointF &pos)
+{
+    for (auto &[n, t] : m_labels)
+        if (t->visible() && t->selectTest(pos, false) >= 0 && t->selectTest(pos, false) < 3)
+            return n;
+    return 0;
+}
+
+void RChart::mousePressEvent(QMouseEvent *event)
+{
+    emit chartMouseDown(event);
+    m_pressPos = event->position();
+    m_pressState = ZoomState{xAxis->range(), yAxis->range()};
+    m_interacting = event->button() == Qt::LeftButton;
+    m_dragCross = 0;
+    m_dragLabel = 0;
+    if (!m_interacting) {
+        QCustomPlot::mousePressEvent(event);
+        return;
+    }
+    switch (m_mouse) {
+    case MouseAction::DragCrosshair:
+        m_dragCross = nearestCrosshair(m_pressPos);
+        if (m_dragCross) {
+            moveCrosshair(m_dragCross, xAxis->pixelToCoord(m_pressPos.x()), yAxis->pixelToCoord(m_pressPos.y()));
+            redrawOverlay();
+            emit crossHairMove(m_dragCross);
+        }
+        break;
+    case MouseAction::DragLabel: m_dragLabel = labelAt(m_pressPos); break;
+    case MouseAction::ZoomWindow: QCustomPlot::mousePressEvent(event); break;
+    default: break;
+    }
+}
+
+void RChart::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_interacting || !(event->buttons() & Qt::LeftButton)) {
+        QCustomPlot::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF p = event->position();
+    switch (m_mouse) {
+    case MouseAction::DragCrosshair:
+        if (m_dragCross) {
+            moveCrosshair(m_dragCross, xAxis->pixelToCoord(p.x()), yAxis->pixelToCoord(p.y()));
+            redrawOverlay();
+            emit crossHairMove(m_dragCross);
+        }
+        break;
+    case MouseAction::Pan: {
+        xAxis->setRange(m_pressState.x);
+        yAxis->setRange(m_pressState.y);
+        const double dx = p.x() - m_pressPos.x();
+        const double dy = p.y() - m_pressPos.y();
+        const QCPRange x(xAxis->pixelToCoord(xAxis->coordToPixel(m_pressState.x.lower) - dx),
+                         xAxis->pixelToCoord(xAxis->coordToPixel(m_pressState.x.upper) - dx));
+        const QCPRange y(yAxis->pixelToCoord(yAxis->coordToPixel(m_pressState.y.lower) - dy),
+                         yAxis->pixelToCoord(yAxis->coordToPixel(m_pressState.y.upper) - dy));
+        xAxis->setRange(x);
+        yAxis->setRange(y);
+        replot(rpQueuedReplot);
+        break;
+    }
+    case MouseAction::ZoomDrag: {
+        xAxis->setRange(m_pressState.x);
+        yAxis->setRange(m_pressState.y);
+        const double fx = std::exp(-(p.x() - m_pressPos.x()) / 100.0);
+        const double fy = std::exp((p.y() - m_pressPos.y()) / 100.0);
+        xAxis->scaleRange(fx, xAxis->pixelToCoord(m_pressPos.x()));
+        yAxis->scaleRange(fy, yAxis->pixelToCoord(m_pressPos.y()));
+        replot(rpQueuedReplot);
+        break;
+    }
+    case MouseAction::DragLabel:
+        if (QCPItemText *t = m_dragLabel ? label(m_dragLabel) : nullptr) {
+            if (t->position->type() == QCPItemPosition::ptPlotCoords)
+                t->position->setPixelPosition(p);
+            else
+                t->position->setCoords(p);
+            redrawOverlay();
+        }
+        break;
+    default: QCustomPlot::mouseMoveEvent(event); break;
+    }
+}
+
+void RChart::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool was = m_interacting;
+    m_interacting = false;
+    if (was && event->button() == Qt::LeftButton) {
+        const bool moved = (event->position() - m_pressPos).manhattanLength() > 2;
+        if (moved && (m_mouse == MouseAction::Pan || m_mouse == MouseAction::ZoomDrag)) {
+            m_history.insert(m_history.begin(), m_pressState);
+            if (m_history.size() > size_t(kZoomDepth))
+                m_history.resize(kZoomDepth);
+            redraw();
+            emit zoomPan();
+        }
+        if (m_dragLabel) {
+            emit labelMoved(m_dragLabel);
+            m_dragLabel = 0;
+        }
+    }
+    if (m_mouse == MouseAction::ZoomWindow || !was)
+        QCustomPlot::mouseReleaseEvent(event);
+    emit chartMouseUp(event);
+}
+
+void RChart::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    emit chartDoubleClick(event);
+    QCustomPlot::mouseDoubleClickEvent(event);
+}
+
+// ---- drawing and output ---------------------------------------------------------------------
+
+void RChart::redraw()
+{
+    replot(rpImmediateRefresh);
+}
+
+void RChart::redrawOverlay()
+{
+    m_overlay->replot();
+}
+
+QImage RChart::toImage(int width, int height, bool withLogo)
+{
+    const int w = width > 0 ? width : std::max(1, this->width());
+    const int h = height > 0 ? height : std::max(1, this->height());
+    const QImage keep = m_background->Imagem2();
+    if (withLogo) {
+        QSignalBlocker b(m_background);
+        m_background->setImagem2(m_logo);
+    }
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QCPPainter painter(&image);
+        toPainter(&painter, w, h);
+    }
+    if (withLogo) {
+        QSignalBlocker b(m_background);
+        m_background->setImagem2(keep);
+    }
+    return image;
+}
+
+bool RChart::printChart(QPrinter *printer, const QString &title)
+{
+    const QImage keep = m_background->Imagem2();
+    {
+        QSignalBlocker b(m_background);
+        m_background->setImagem2(m_logo);
+    }
+    // Screen resolution on the printer too: the chart's fonts and pens keep their on-screen
+    // proportions, and a vector printer (PDF) loses nothing by it.
+    printer->setResolution(96);
+    QCPPainter painter;
+    bool ok = painter.begin(printer);
+    if (ok) {
+        painter.setMode(QCPPainter::pmVectorized);
+        painter.setMode(QCPPainter::pmNoCaching);
+        const QRect page = painter.viewport();
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(100, 40, std::max(1, page.width() - 100), 100), Qt::AlignLeft | Qt::AlignTop, title);
+        const int w = std::max(50, std::min(std::max(1, this->width()), page.width() - 120));
+        const int h = std::max(50, std::min(std::max(1, this->height()), page.height() - 220));
+        painter.translate(100, 200);
+        toPainter(&painter, w, h);
+        painter.end();
+    }
+    {
+        QSignalBlocker b(m_background);
+        m_background->setImagem2(keep);
+    }
+    redraw();
+    return ok;
+}
+
+void RChart::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(toImage(0, 0, true));
+}
+
+bool RChart::saveJpeg(const QString &path, QString *error, int quality)
+{
+    const QImage image = toImage(0, 0, true).convertToFormat(QImage::Format_RGB32);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, "jpg");
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        if (error)
+            *error = writer.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString RChart::columnsText(const QString &header, std::span<const double> x, std::span<const double> y,
+                            const NumberText &format)
+{
+    QString out = header;
+    out += QLatin1Char('\n');
+    const size_t n = std::min(x.size(), y.size());
+    out.reserve(out.size() + qsizetype(n) * 20);
+    for (size_t k = 0; k < n; ++k) {
+        out += format(x[k]);
+        out += QLatin1Char('\t');
+        out += format(y[k]);
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString RChart::columnsText(const QString &header, std::span<const double> y, const NumberText &format)
+{
+    QString out = header;
+    out += QLatin1Char('\n');
+    for (double v : y) {
+        out += format(v);
+        out += QLatin1Char('\n');
+    }
+    return out;
+}

@@ -1,0 +1,209 @@
+#pragma once
+// RChart: the chart widget of every chart of the program (waveform, spectrum, trend, polar,
+// orbit, cascade, balancing), built over QCustomPlot.
+//
+// Items are grouped in numbered classes (class 1 is usually the data curve). Classes other
+// than the curve classes live on the overlay layer, which has its own paint buffer: moving a
+// crosshair or redrawing marks replots that layer only and never the 65,536-point curve.
+// Text labels 1..50 are numbered and made on first use; crosshairs 1..3 live on the overlay.
+// Each zoom or pan keeps the ranges it left in a history of 16 steps ("Voltar").
+
+#include "platform/ui/chart/BakGndImg.h"
+
+#include <qcustomplot.h>
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+class QPrinter;
+
+class RChart : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    enum class MouseAction { None, DragCrosshair, ZoomDrag, ZoomWindow, Pan, DragLabel };
+    enum class CrossMode { Off, Vertical, Horizontal, Both };
+    enum class LabelMode { Off, Simple, Box };
+
+    static constexpr int kLabelCount = 50;
+    static constexpr int kCrosshairCount = 3;
+    static constexpr int kZoomDepth = 16;
+
+    explicit RChart(QWidget *parent = nullptr);
+    ~RChart() override;
+
+    // ---- look --------------------------------------------------------------------------
+    void setChartColor(const QColor &color);     // plot-area background
+    QColor chartColor() const { return m_chartColor; }
+    void setScaleColor(const QColor &color);     // axes, ticks, outline
+    QColor scaleColor() const { return m_scaleColor; }
+    void setGridVisible(bool dotted);            // dotted grid lines or none
+    bool gridVisible() const;
+    void setCaption(const QString &caption);     // the chart's title line
+    QString caption() const;
+    void setXTitle(const QString &title);
+    QString xTitle() const;
+    void setYTitle(const QString &title);
+    QString yTitle() const;
+    void setAutoRedraw(bool on) { m_autoRedraw = on; }
+    bool autoRedraw() const { return m_autoRedraw; }
+
+    // ---- background pictures ----------------------------------------------------------
+    TBakGndImg *BackGroundImg() const { return m_background; }
+    void setBackGroundImg(TBakGndImg *background);   // not owned when given from outside
+    // Logo drawn as the second picture while the chart is printed, copied or saved.
+    void setLogo(const QImage &logo) { m_logo = logo; }
+    QImage logo() const { return m_logo; }
+
+    // ---- axes --------------------------------------------------------------------------
+    void setXRange(double lo, double hi);
+    void setYRange(double lo, double hi);
+    QCPRange xRange() const;
+    QCPRange yRange() const;
+    void setYLogarithmic(bool log);
+    bool yLogarithmic() const { return m_yLog; }
+    void setYDecimals(int decimals);
+    int yDecimals() const;
+    void setXDateTime(bool dateTime, const QString &format = QStringLiteral("dd/MM/yy\nhh:mm"));
+
+    // ---- classes and data ----------------------------------------------------------------
+    void setItemClass(int cls) { m_class = cls; }    // class of items made from now on
+    int itemClass() const { return m_class; }
+    void setCurveClass(int cls, bool curve);       // curve classes draw on the main layer
+    void removeClass(int cls);                     // removes every item and curve of the class
+    int itemCount(int cls) const;
+
+    // A curve of the current class. x and y of equal length (the shorter one rules).
+    QCPGraph *addCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
+                       int width = 1);
+    QCPGraph *addCurve(std::span<const float> x, std::span<const float> y, const QColor &color,
+                       int width = 1);
+    // A curve at x = x0 + k * dx for sample k.
+    QCPGraph *addCurve(double x0, double dx, std::span<const float> y, const QColor &color,
+                       int width = 1);
+    QCPAbstractItem *addLine(double x1, double y1, double x2, double y2, const QColor &color,
+                             int width = 1, Qt::PenStyle style = Qt::SolidLine);
+    // Marker at a data point; type picks a shape (see markerShape()).
+    QCPGraph *addMark(double x, double y, int type, const QColor &color);
+    QCPItemText *addText(double x, double y, const QString &text, int fontSize, const QColor &color);
+    static QCPScatterStyle::ScatterShape markerShape(int type);
+
+    // ---- numbered labels 1..50 -------------------------------------------------------
+    QCPItemText *label(int n);                     // nullptr outside 1..50
+    void setLabel(int n, const QString &text);
+    QString labelText(int n);
+    // Attached to data: (x, y) in plot coordinates; otherwise pixels from the chart's corner.
+    void setLabelPos(int n, double x, double y, bool attached);
+    void setLabelMode(int n, LabelMode mode);
+    LabelMode labelMode(int n);
+    void setLabelFont(int n, int pointSize);
+    void setLabelAngle(int n, double degrees);
+    void setLabelAlignment(int n, Qt::Alignment alignment);
+    void setLabelColors(int n, const QColor &text, const QColor &background);
+    void hideLabels(int from, int to);
+
+    // ---- crosshairs 1..3 --------------------------------------------------------------
+    void setCrosshair(int n, CrossMode mode, const QColor &color, int width,
+                      Qt::PenStyle style = Qt::SolidLine);
+    void setCrosshairMode(int n, CrossMode mode);
+    CrossMode crosshairMode(int n) const;
+    void moveCrosshair(int n, double x, double y);
+    QPointF crosshairPos(int n) const;
+    QColor crosshairColor(int n) const;
+
+    // ---- mouse and zoom ----------------------------------------------------------------
+    void setMouseAction(MouseAction action);
+    MouseAction mouseAction() const { return m_mouse; }
+    void pushZoomHistory();                        // keeps the present ranges
+    // Restores the ranges of step (0 .. -15): -1 is the state before the last zoom or pan.
+    bool restoreZoom(int step);
+    int zoomHistorySize() const { return int(m_history.size()); }
+    // Programmatic zoom or pan: keeps the history, sets the ranges, emits zoomPan.
+    void zoomTo(const QCPRange &x, const QCPRange &y);
+    void clearZoomHistory() { m_history.clear(); }
+
+    // ---- drawing and output ------------------------------------------------------------
+    void redraw();                                 // whole chart
+    void redrawOverlay();                          // overlay layer only
+    QImage toImage(int width = 0, int height = 0, bool withLogo = false);
+    // Prints the title line and the chart with the logo. Returns false when nothing printed.
+    bool printChart(QPrinter *printer, const QString &title);
+    void copyPicture();                            // clipboard, with the logo
+    // JPEG written straight at path (format fixed, whatever dots the path holds), with the
+    // logo; false and a message on failure, the old file left intact.
+    bool saveJpeg(const QString &path, QString *error = nullptr, int quality = 90);
+    // Clipboard text: header line then one line per value, "x TAB y" or "y" alone.
+    // Numbers go through format (the user's decimals and separator).
+    using NumberText = std::function<QString(double)>;
+    static QString columnsText(const QString &header, std::span<const double> x,
+                               std::span<const double> y, const NumberText &format);
+    static QString columnsText(const QString &header, std::span<const double> y, const NumberText &format);
+
+signals:
+    void zoomPan();                                // after every zoom or pan by the user or zoomTo
+    void crossHairMove(int n);                     // while the user drags crosshair n
+    void chartMouseDown(QMouseEvent *event);
+    void chartMouseUp(QMouseEvent *event);
+    void chartDoubleClick(QMouseEvent *event);
+    void labelMoved(int n);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    class BackgroundLayerable;
+    struct Crosshair {
+        CrossMode mode = CrossMode::Off;
+        QCPItemStraightLine *v = nullptr;
+        QCPItemStraightLine *h = nullptr;
+        QPointF pos;
+        QColor color = Qt::red;
+    };
+    struct ZoomState {
+        QCPRange x, y;
+    };
+
+    QCPLayer *layerForClass(int cls) const;
+    void track(QCPLayerable *item);
+    void onBackgroundChanged(TBakGndImg *sender);
+    void updateCrosshair(int n);
+    int nearestCrosshair(const QPointF &pos) const;
+    int labelAt(const QPointF &pos);
+    void onSelectionRect(const QRect &rect, QMouseEvent *event);
+
+    QColor m_chartColor = Qt::white;
+    QColor m_scaleColor = Qt::black;
+    bool m_autoRedraw = true;
+    bool m_yLog = false;
+    int m_yDecimals = 2;
+    int m_class = 1;
+    std::map<int, bool> m_curveClass;
+    std::map<int, std::vector<QPointer<QCPLayerable>>> m_items;
+    std::map<int, QCPItemText *> m_labels;
+    std::map<int, LabelMode> m_labelModes;
+    std::map<int, QColor> m_labelBack;
+    Crosshair m_cross[kCrosshairCount];
+    std::vector<ZoomState> m_history;              // newest first
+    MouseAction m_mouse = MouseAction::DragCrosshair;
+    TBakGndImg *m_background = nullptr;
+    TBakGndImg *m_ownBackground = nullptr;
+    QMetaObject::Connection m_bgConnection;
+    BackgroundLayerable *m_bgPainter = nullptr;
+    QCPTextElement *m_title = nullptr;
+    QCPLayer *m_overlay = nullptr;
+    QImage m_logo;
+    QSharedPointer<QCPAxisTicker> m_linearTicker;
+
+    // mouse state
+    int m_dragCross = 0;
+    int m_dragLabel = 0;
+    QPointF m_pressPos;
+    ZoomState m_pressState;
+    bool m_interacting = false;
+};

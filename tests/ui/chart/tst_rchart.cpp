@@ -1,0 +1,342 @@
+// RChart: background pictures, zoom history, mouse pan, labels and the picture, print and
+// clipboard outputs, on real files in temporary folders.
+
+#include "platform/ui/chart/RChart.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QColor kChart(255, 255, 200);
+const QColor kScale(0, 0, 255);
+const QColor kTile(0, 160, 0);
+const QColor kMarker(255, 0, 0);
+const QColor kLogo(255, 0, 255);
+
+// A 100 x 50 picture: green with a red 6 x 6 marker at its top-left corner.
+QImage tilePicture(int w = 100, int h = 50)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kTile);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            img.setPixelColor(x, y, kMarker);
+    return img;
+}
+
+QImage logoPicture()
+{
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(kLogo);
+    return img;
+}
+
+// A chart whose plot area is exactly 250 x 120 pixels when rendered at 300 x 160.
+void setupFixedArea(RChart &c)
+{
+    c.setChartColor(kChart);
+    c.setScaleColor(kScale);
+    c.setGridVisible(false);
+    c.axisRect()->setAutoMargins(QCP::msNone);
+    c.axisRect()->setMargins(QMargins(40, 10, 10, 30));
+    c.resize(300, 160);
+}
+
+bool near(const QColor &a, const QColor &b, int tol = 8)
+{
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol
+           && std::abs(a.blue() - b.blue()) <= tol;
+}
+
+} // namespace
+
+class TestRChart : public QObject
+{
+    Q_OBJECT
+private slots:
+    void plainBackgroundIsChartColourOutlinedInScaleColour();
+    void tileFillsColumnsAndRowsAndCutsTheLast();
+    void simplePictureIsClippedAtThePlotArea();
+    void logoSitsInsideTopRightOnlyForOutputs();
+    void settingAPictureWithoutAutoRedrawWaitsForRedraw();
+    void zoomHistoryGoesBackStepByStep();
+    void mousePanKeepsHistoryAndSignals();
+    void numberedLabelsAndClasses();
+    void saveJpegIntoDottedFolder();
+    void printWritesTitleToPdf();
+    void copyPictureAndColumnsText();
+};
+
+void TestRChart::plainBackgroundIsChartColourOutlinedInScaleColour()
+{
+    RChart c;
+    setupFixedArea(c);
+    const QImage img = c.toImage(300, 160);
+    const QRect a = c.axisRect()->rect();
+    QCOMPARE(a.size(), QSize(250, 120));
+    QVERIFY(near(img.pixelColor(a.center()), kChart));
+    QVERIFY(near(img.pixelColor(a.right() - 1, a.top()), kScale));   // top outline
+    QVERIFY(near(img.pixelColor(a.right() - 1, a.center().y()), kScale) // right outline
+            || near(img.pixelColor(a.right(), a.center().y()), kScale));
+}
+
+void TestRChart::tileFillsColumnsAndRowsAndCutsTheLast()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.BackGroundImg()->setFillMode(bfTile);
+    c.BackGroundImg()->setImagem1(tilePicture());
+    const QImage img = c.toImage(300, 160);
+    const QPoint o = c.axisRect()->rect().topLeft();
+    // 250 x 120 with 100 x 50 tiles: 3 columns and 3 rows, markers at every tile origin.
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) {
+            const QPoint p = o + QPoint(col * 100 + 3, row * 50 + 3);
+            QVERIFY2(near(img.pixelColor(p), kMarker), qPrintable(QStringLiteral("tile %1,%2").arg(col).arg(row)));
+            QVERIFY(near(img.pixelColor(p + QPoint(20, 20)), kTile) || row == 2);
+        }
+    // Inside the cut last column and row the picture still shows; past the area it does not.
+    QVERIFY(near(img.pixelColor(o + QPoint(245, 115)), kTile));
+    QVERIFY(!near(img.pixelColor(o + QPoint(255, 60)), kTile));
+    QVERIFY(!near(img.pixelColor(o + QPoint(120, 125)), kTile));
+}
+
+void TestRChart::simplePictureIsClippedAtThePlotArea()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.BackGroundImg()->setImagem1(tilePicture(400, 300));   // larger than the area
+    const QImage img = c.toImage(300, 160);
+    const QPoint o = c.axisRect()->rect().topLeft();
+    QVERIFY(near(img.pixelColor(o + QPoint(7, 7)), kMarker));      // at (4, 4)
+    QVERIFY(near(img.pixelColor(o + QPoint(2, 60)), kChart));      // left of the picture
+    QVERIFY(near(img.pixelColor(o + QPoint(200, 100)), kTile));
+    QVERIFY(!near(img.pixelColor(o + QPoint(255, 60)), kTile));    // clipped right
+    QVERIFY(!near(img.pixelColor(o + QPoint(100, 125)), kTile));   // clipped below
+}
+
+void TestRChart::logoSitsInsideTopRightOnlyForOutputs()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.BackGroundImg()->setFillMode(bfTile);
+    c.BackGroundImg()->setImagem1(tilePicture());
+    c.setLogo(logoPicture());
+    const QRect a(c.axisRect()->rect());
+    const QImage plain = c.toImage(300, 160, false);
+    const QImage logo = c.toImage(300, 160, true);
+    const QPoint r = a.topLeft() + QPoint(250, 0);
+    // logo in (R - 24, 4) .. (R - 4, 14)
+    QVERIFY(near(logo.pixelColor(r + QPoint(-14, 9)), kLogo));
+    QVERIFY(!near(logo.pixelColor(r + QPoint(-2, 9)), kLogo));
+    QVERIFY(!near(logo.pixelColor(r + QPoint(-14, 2)), kLogo));
+    QVERIFY(!near(plain.pixelColor(r + QPoint(-14, 9)), kLogo));
+    // the tiles stay under the logo
+    QVERIFY(near(logo.pixelColor(a.topLeft() + QPoint(203, 3)), kMarker));
+    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+}
+
+void TestRChart::settingAPictureWithoutAutoRedrawWaitsForRedraw()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.redraw();
+    c.setAutoRedraw(false);
+    const QPoint p = c.axisRect()->rect().center();
+    const QImage before = c.grab().toImage();
+    c.BackGroundImg()->setFillMode(bfStretch);
+    c.BackGroundImg()->setImagem1(tilePicture());
+    QCoreApplication::processEvents();
+    QCOMPARE(c.grab().toImage().pixelColor(p), before.pixelColor(p));
+    c.redraw();
+    QVERIFY(near(c.grab().toImage().pixelColor(p), kTile));
+}
+
+void TestRChart::zoomHistoryGoesBackStepByStep()
+{
+    RChart c;
+    c.setXRange(0, 1024);
+    c.setYRange(0, 10);
+    QSignalSpy spy(&c, &RChart::zoomPan);
+    for (int i = 1; i <= 15; ++i)
+        c.zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
+    QCOMPARE(spy.count(), 15);
+    QCOMPARE(c.xRange().upper, 1024.0 / (1 << 15));
+
+    // Voltar as the frames press it: counter 0, -1, ... never below -15.
+    int counter = 0;
+    QList<double> seen;
+    for (int press = 0; press < 16; ++press) {
+        counter = std::max(counter - 1, -15);
+        QVERIFY(c.restoreZoom(counter));
+        seen << c.xRange().upper;
+    }
+    QCOMPARE(seen.first(), 1024.0 / (1 << 14));   // first press undoes the last zoom
+    QCOMPARE(seen.last(), 1024.0);                // back at the start, and stays there
+    QCOMPARE(seen.at(14), 1024.0);
+    QCOMPARE(c.yRange().upper, 10.0);
+
+    // A deeper history keeps only the last sixteen states.
+    for (int i = 0; i < 20; ++i)
+        c.zoomTo(QCPRange(i, 2000), QCPRange(0, 10));
+    QCOMPARE(c.zoomHistorySize(), RChart::kZoomDepth);
+    QVERIFY(c.restoreZoom(-15));
+    QCOMPARE(c.xRange().lower, 4.0);
+    QVERIFY(!c.restoreZoom(0));
+}
+
+void TestRChart::mousePanKeepsHistoryAndSignals()
+{
+    RChart c;
+    c.resize(400, 300);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.setXRange(0, 100);
+    c.setYRange(-10, 10);
+    c.redraw();
+    c.setMouseAction(RChart::MouseAction::Pan);
+    QSignalSpy spy(&c, &RChart::zoomPan);
+    const QPoint from = c.axisRect()->rect().center();
+    const double perPixel = 100.0 / c.axisRect()->width();
+    QTest::mousePress(&c, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, from + QPoint(50, 0), c.mapToGlobal(from + QPoint(50, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&c, &move);
+    QTest::mouseRelease(&c, Qt::LeftButton, {}, from + QPoint(50, 0));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(std::abs(c.xRange().lower + 50 * perPixel) < 0.5);
+    QVERIFY(std::abs(c.yRange().lower + 10) < 1e-6);
+    QVERIFY(c.restoreZoom(-1));
+    QCOMPARE(c.xRange().lower, 0.0);
+
+    // Dragging a crosshair reports which one moved.
+    c.setMouseAction(RChart::MouseAction::DragCrosshair);
+    c.setCrosshair(1, RChart::CrossMode::Vertical, Qt::red, 1);
+    c.setCrosshair(2, RChart::CrossMode::Vertical, Qt::blue, 1);
+    c.moveCrosshair(1, 20, 0);
+    c.moveCrosshair(2, 80, 0);
+    c.redraw();
+    QSignalSpy cross(&c, &RChart::crossHairMove);
+    const int px = int(c.xAxis->coordToPixel(78));
+    QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(px, from.y()));
+    QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(px, from.y()));
+    QVERIFY(!cross.isEmpty());
+    QCOMPARE(cross.first().first().toInt(), 2);
+    QVERIFY(std::abs(c.crosshairPos(2).x() - 78) < 1);
+    QCOMPARE(c.crosshairPos(1).x(), 20.0);
+}
+
+void TestRChart::numberedLabelsAndClasses()
+{
+    RChart c;
+    QVERIFY(c.label(0) == nullptr);
+    QVERIFY(c.label(51) == nullptr);
+    QVERIFY(c.label(50) != nullptr);
+    QCOMPARE(c.labelMode(13), RChart::LabelMode::Off);
+    c.setLabel(13, QStringLiteral("1,23 RMS"));
+    c.setLabelPos(13, 100, 40, false);
+    c.setLabelMode(13, RChart::LabelMode::Box);
+    QVERIFY(c.label(13)->visible());
+    QCOMPARE(c.label(13)->position->type(), QCPItemPosition::ptAbsolute);
+    QCOMPARE(c.labelText(13), QStringLiteral("1,23 RMS"));
+    c.hideLabels(1, 50);
+    QVERIFY(!c.label(13)->visible());
+
+    const std::vector<float> y{1, 2, 3};
+    c.setItemClass(1);
+    c.addCurve(0.0, 0.5, y, Qt::black);
+    c.setItemClass(8);
+    c.addMark(1, 2, 15, Qt::red);
+    c.addLine(0, 0, 1, 1, Qt::red);
+    c.addText(0.5, 1, QStringLiteral("x"), 12, Qt::black);
+    QCOMPARE(c.itemCount(1), 1);
+    QCOMPARE(c.itemCount(8), 3);
+    QCOMPARE(c.graph(0)->layer()->name(), QStringLiteral("main"));
+    QCOMPARE(c.graph(1)->layer()->name(), QStringLiteral("overlay"));
+    c.removeClass(8);
+    QCOMPARE(c.itemCount(8), 0);
+    QCOMPARE(c.graphCount(), 1);
+    QCOMPARE(c.itemCount(1), 1);
+}
+
+void TestRChart::saveJpegIntoDottedFolder()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString folder = tmp.path() + QStringLiteral("/Planta.2 V 1kHz 8k");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Espectro Velocidade - Planta.2 Motor.jpg");
+    RChart c;
+    c.resize(320, 200);
+    c.setLogo(logoPicture());
+    QString error;
+    QVERIFY2(c.saveJpeg(path, &error), qPrintable(error));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(3);
+    QCOMPARE(head, QByteArray("\xFF\xD8\xFF", 3));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.read().size(), QSize(320, 200));
+    // nothing else written next to it, and the logo is off afterwards
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+
+    // A missing folder is a clear failure, not a stray file.
+    QVERIFY(!c.saveJpeg(tmp.path() + QStringLiteral("/no.such/x.jpg"), &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestRChart::printWritesTitleToPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("chart.pdf"));
+    RChart c;
+    c.resize(500, 300);
+    c.setXTitle(QStringLiteral("Hz"));
+    c.setLogo(logoPicture());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(c.printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Sistema Zuno - VALDRENA")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Hz")));
+    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+}
+
+void TestRChart::copyPictureAndColumnsText()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.setLogo(logoPicture());
+    c.copyPicture();
+    const QImage img = QApplication::clipboard()->image();
+    QCOMPARE(img.size(), QSize(300, 160));
+    const QPoint r = c.axisRect()->rect().topLeft() + QPoint(250, 0);
+    QVERIFY(near(img.pixelColor(r + QPoint(-14, 9)), kLogo));
+
+    const auto fmt = [](double v) { return QString::number(v, 'f', 2); };
+    const std::vector<double> x{0, 0.5, 1}, y{1, 2.25, 3};
+    QCOMPARE(RChart::columnsText(QStringLiteral("Hz\tcap (mm/s)"), x, y, fmt),
+             QStringLiteral("Hz\tcap (mm/s)\n0.00\t1.00\n0.50\t2.25\n1.00\t3.00\n"));
+    QCOMPARE(RChart::columnsText(QStringLiteral("cap (g)"), y, fmt), QStringLiteral("cap (g)\n1.00\n2.25\n3.00\n"));
+    QCOMPARE(RChart::columnsText(QStringLiteral("h"), std::vector<double>{}, fmt), QStringLiteral("h\n"));
+}
+
+QTEST_MAIN(TestRChart)
+#include "tst_rchart.moc"
