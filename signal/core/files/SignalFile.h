@@ -22,7 +22,7 @@ namespace SignalFile {
 struct Note
 {
     int index = 0;          // i of the keys Nota<i>, X<i>, Y<i>, Show<i> (grid row - 1)
-    QString text;           // line breaks as a lone carriage return
+    QString text;           // multi-line text ("\n" between lines)
     int x = 500;
     int y = 1;              // default 40 * index + 1
     bool show = false;
@@ -39,7 +39,7 @@ struct Reading
     float pico = 0.0f;       // peak, also the full scale of the samples
     float rms = 0.0f;
     float rpm = 0.0f;
-    QString temperatura;     // temperature text (user's decimals)
+    float temperatura = 0.0f;   // written with the user's decimals; 0 when not a number
     int norma = 0;           // mode 0..3
     int np = 0;              // line-count item
     int fq = 0;              // maximum-frequency item
@@ -52,8 +52,6 @@ struct Reading
 
     // Crest factor as the reader derives it (peak / RMS, 0 when RMS is 0).
     float crestFactor() const { return rms != 0.0f ? pico / rms : 0.0f; }
-    // Temperature as a number (0 when the text is not a number).
-    float temperature() const;
 };
 
 enum class Status {
@@ -69,6 +67,7 @@ struct ReadResult
     Status status = Status::Missing;
     Reading reading;          // filled as far as the status allows
     bool dateWasText = false; // "Data" held a date-time text instead of a number
+    bool damaged = false;     // characters outside the code were met: what follows them was skipped
     QString error;            // a message for the user when status is Missing or Unreadable
     bool ok() const { return status == Status::Ok; }
 };
