@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -147,6 +148,10 @@ bool ApagaPasta(const QString &folder)
     const QString p = stripTrailingSeparators(folder);
     if (p.isEmpty() || !QFileInfo::exists(p))
         return false;
+    // The trash lives in the user's data folder, which a fresh account may not have yet.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty())
+        QDir().mkpath(data);
     return QFile::moveToTrash(p);
 }
 
