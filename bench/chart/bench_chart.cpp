@@ -1,0 +1,140 @@
+// Chart drawing figures, offscreen: a 65,536-line spectrum with its labels, a crosshair move
+// that replots the overlay layer only, and a 32,768-sample waveform.
+
+#include "platform/ui/chart/RChart.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<float> spectrum(int lines)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> noise(0.f, 0.02f);
+    std::vector<float> y(static_cast<size_t>(lines));
+    for (int i = 0; i < lines; ++i)
+        y[size_t(i)] = noise(rng) + (i % 4096 == 100 ? 3.f : 0.f) + 1.f / (1.f + std::abs(i - 2000) * 0.05f);
+    return y;
+}
+
+std::vector<float> waveform(int samples)
+{
+    std::vector<float> y(static_cast<size_t>(samples));
+    for (int k = 0; k < samples; ++k)
+        y[size_t(k)] = float(std::sin(k * 0.05) * 3 + std::sin(k * 0.31) * 0.7);
+    return y;
+}
+
+void labels(RChart &c)
+{
+    c.setLabel(13, QStringLiteral("1,23 RMS"));
+    c.setLabelPos(13, 100, 40, false);
+    c.setLabelMode(13, RChart::LabelMode::Box);
+    c.setLabel(14, QStringLiteral("3,45 PkMax"));
+    c.setLabelPos(14, 200, 40, false);
+    c.setLabelMode(14, RChart::LabelMode::Box);
+}
+
+void BM_SpectrumRedraw(benchmark::State &state)
+{
+    RChart c;
+    c.resize(1200, 500);
+    const auto y = spectrum(65536);
+    const double step = 1000.0 / 65536;
+    labels(c);
+    c.setXRange(0, 1000);
+    c.setYRange(0, 5);
+    c.setGridVisible(true);
+    QImage img(1200, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        c.removeClass(1);
+        c.setItemClass(1);
+        c.addCurve(0.0, step, y, Qt::blue);
+        QCPPainter p(&img);
+        c.toPainter(&p, 1200, 500);
+    }
+}
+BENCHMARK(BM_SpectrumRedraw)->Unit(benchmark::kMillisecond);
+
+void BM_SpectrumRedrawLogarithmic(benchmark::State &state)
+{
+    RChart c;
+    c.resize(1200, 500);
+    const auto y = spectrum(65536);
+    labels(c);
+    c.setItemClass(1);
+    c.addCurve(0.0, 1000.0 / 65536, y, Qt::blue);
+    c.setXRange(0, 1000);
+    c.setYLogarithmic(true);
+    c.setYRange(1e-4, 5);
+    QImage img(1200, 500, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QCPPainter p(&img);
+        c.toPainter(&p, 1200, 500);
+    }
+}
+BENCHMARK(BM_SpectrumRedrawLogarithmic)->Unit(benchmark::kMillisecond);
+
+void BM_CursorMove(benchmark::State &state)
+{
+    RChart c;
+    c.resize(1200, 500);
+    c.show();
+    const auto y = spectrum(65536);
+    labels(c);
+    c.setItemClass(1);
+    c.addCurve(0.0, 1000.0 / 65536, y, Qt::blue);
+    c.setXRange(0, 1000);
+    c.setYRange(0, 5);
+    c.setCrosshair(1, RChart::CrossMode::Vertical, Qt::red, 1);
+    c.setCrosshair(2, RChart::CrossMode::Vertical, Qt::green, 1);
+    c.redraw();
+    QCoreApplication::processEvents();
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 990 ? 0 : x + 7.3;
+        c.moveCrosshair(1, x, 1.0);
+        c.redrawOverlay();
+        c.repaint();      // composite the layer buffers onto the widget
+    }
+}
+BENCHMARK(BM_CursorMove)->Unit(benchmark::kMillisecond);
+
+void BM_Waveform32k(benchmark::State &state)
+{
+    RChart c;
+    c.resize(1200, 400);
+    const auto y = waveform(32768);
+    labels(c);
+    c.setLabel(15, QStringLiteral("FC= 2,50"));
+    c.setLabelPos(15, 350, 40, false);
+    c.setLabelMode(15, RChart::LabelMode::Box);
+    c.setXRange(0, 32768 * 0.04);
+    c.setYRange(-5, 5);
+    QImage img(1200, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        c.removeClass(1);
+        c.setItemClass(1);
+        c.addCurve(0.0, 0.04, y, Qt::blue);
+        QCPPainter p(&img);
+        c.toPainter(&p, 1200, 400);
+    }
+}
+BENCHMARK(BM_Waveform32k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
