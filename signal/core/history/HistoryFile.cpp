@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
+#include <charconv>
 #include <cmath>
 
 namespace History {
@@ -53,26 +54,57 @@ bool boolItem(const Json &item)
 
 } // namespace
 
-double cellNumber(const QString &text)
+namespace {
+
+// Fast exact path for the plain number texts of the files ("1234,56", "-0.5", "45356.29"):
+// std::from_chars over the whole text; anything else goes to NumberFormat::parse.
+std::optional<double> quickNumber(const QString &text)
 {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 40)
+        return std::nullopt;
+    char buf[48];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u',')
+            buf[i] = '.';
+        else if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E')
+            buf[i] = char(c);
+        else
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto res = std::from_chars(buf, buf + n, v);
+    if (res.ec != std::errc() || res.ptr != buf + n)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<double> numberOf(const QString &text)
+{
+    if (auto v = quickNumber(text))
+        return v;
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return 0;
+        return std::nullopt;
     const auto v = NumberFormat::parse(t);
     if (!v || !finite(*v))
-        return 0;
-    return *v;
+        return std::nullopt;
+    return v;
+}
+
+double cellNumber(const QString &text)
+{
+    return numberOf(text).value_or(0.0);
 }
 
 QString withDecimalSeparator(const QString &text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    if (!numberOf(text))
         return text;
-    const auto v = NumberFormat::parse(t);
-    if (!v || !finite(*v))
-        return text;
-    QString out = t;
+    QString out = text.trimmed();
     const QChar sep = NumberFormat::decimalSeparator();
     for (QChar &c : out)
         if (c == u'.' || c == u',')
@@ -144,6 +176,8 @@ double parseDateTimeText(const QString &text)
 
 double dateFromText(const QString &text)
 {
+    if (const auto v = quickNumber(text))
+        return finite(*v) ? *v : 0;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0;

@@ -52,7 +52,8 @@ struct Row
 int alarmLevel(const Bands &bands, int band, double value);
 int alarmLevel(const Bands &bands, int band, const QString &cellText);
 
-// Number of a cell text ("." or ","); 0 when it is not a number.
+// Number of a cell text ("." or ","); nullopt (cellNumber: 0) when it is not a finite number.
+std::optional<double> numberOf(const QString &text);
 double cellNumber(const QString &text);
 // A number text with the program's decimal separator; other texts unchanged.
 QString withDecimalSeparator(const QString &text);

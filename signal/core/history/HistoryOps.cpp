@@ -71,6 +71,39 @@ bool keepAside(const QString &path, QString *backup, QString *error)
     return false;
 }
 
+// The document of a history before a write, without converting its rows.
+struct Doc
+{
+    JsonFile::Status status = JsonFile::Status::Missing;
+    Json doc;
+    QString error;
+    bool dataDamaged = false;    // "Data" is there but not an array
+    bool badRows = false;        // some item of "Data" is not a row
+    bool partial() const { return status != JsonFile::Status::Ok || dataDamaged || badRows; }
+};
+
+Doc inspect(const QString &path)
+{
+    Doc d;
+    JsonFile::ReadResult r = JsonFile::read(path);
+    d.status = r.status;
+    d.error = r.error;
+    if (!r.ok())
+        return d;
+    if (!r.value.is_object()) {
+        d.status = JsonFile::Status::Damaged;
+        return d;
+    }
+    d.doc = std::move(r.value);
+    if (const Json *data = JsonFile::member(d.doc, "Data")) {
+        if (!data->is_array())
+            d.dataDamaged = !data->is_null();
+        else
+            d.badRows = std::any_of(data->begin(), data->end(), [](const Json &row) { return !row.is_array(); });
+    }
+    return d;
+}
+
 Json rowsToJson(const std::vector<Row> &rows)
 {
     Json a = Json::array();
@@ -88,7 +121,7 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
     if (!ensureFolder(historyPath, &why))
         return failure(why);
 
-    ReadResult r = read(historyPath);
+    Doc r = inspect(historyPath);
     Json doc;
     QString backup;
     switch (r.status) {
@@ -125,7 +158,7 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
 WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOldestFirst, const Bands &bands,
                      const QString &nomeConfigFallback)
 {
-    ReadResult r = read(historyPath);
+    Doc r = inspect(historyPath);
     if (r.status == JsonFile::Status::Missing) {
         WriteResult ok;
         ok.ok = true;
@@ -134,6 +167,12 @@ WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOld
     if (r.status == JsonFile::Status::Unreadable)
         return failure(r.error.isEmpty() ? QStringLiteral("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
 
+    if (r.status == JsonFile::Status::Damaged && rowsOldestFirst.empty()) {
+        // Nothing was read and there is nothing to write: the damaged file stays as it is.
+        WriteResult ok;
+        ok.ok = true;
+        return ok;
+    }
     QString backup, why;
     if (r.partial() && !keepAside(historyPath, &backup, &why))
         return failure(damagedMessage(historyPath, why));
@@ -167,7 +206,7 @@ WriteResult clear(const QString &historyPath)
     QString backup, why;
     if (!keepAside(historyPath, &backup, &why))
         return failure(why);
-    ReadResult r = read(historyPath);
+    Doc r = inspect(historyPath);
     if (r.status != JsonFile::Status::Ok)
         return failure(damagedMessage(historyPath, r.error) + u'\n'
                            + QStringLiteral("O arquivo não foi alterado (cópia em %1).").arg(QDir::toNativeSeparators(backup)),

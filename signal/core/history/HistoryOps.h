@@ -33,7 +33,8 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
 
 // Replaces "Data" with rows (oldest first) and writes the band arrays; "NomeConfig" and other
 // keys stay. Only when the file exists. A file that is damaged or was only partly read is
-// first copied to the next numbered backup; without that copy nothing is written.
+// first copied to the next numbered backup; without that copy nothing is written. A damaged
+// file is never replaced by one without rows.
 WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOldestFirst, const Bands &bands,
                      const QString &nomeConfigFallback = QString());
 

@@ -146,9 +146,6 @@ bool TabHistory::SalvaTabela(Prompter &prompter)
 
 bool TabHistory::saveTable(Prompter &prompter)
 {
-    const History::ReadResult probe = History::read(m_historyPath);
-    if (probe.status == JsonFile::Status::Damaged && m_model->rowCount() == 0)
-        return true;   // nothing read and nothing to write: the damaged file stays as it is
     const History::WriteResult w =
         History::saveRows(m_historyPath, m_model->rowsOldestFirst(), m_model->bands(), m_nomeConfig);
     if (!w.ok) {
@@ -306,7 +303,7 @@ bool TabHistory::RemoveLinha(int linha, bool confirm, Prompter &prompter)
 
 QStringList TabHistory::moveByLimit(double limit)
 {
-    const std::vector<Row> rows = m_model->rowsOldestFirst();
+    const std::vector<Row> &rows = m_model->rowsOldestFirst();
     return History::moveIntoBkp(m_dataFolder, rows, History::planByAge(rows, limit));
 }
 
@@ -360,7 +357,7 @@ QStringList TabHistory::FazPilha(int n)
     Busy busy(*this);
     if (!busy.acquired())
         return {};
-    const std::vector<Row> rows = m_model->rowsOldestFirst();
+    const std::vector<Row> &rows = m_model->rowsOldestFirst();
     std::vector<bool> alarm(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         alarm[i] = History::rowInAlarm(rows[i], m_model->bands());

@@ -1,5 +1,7 @@
 #include "signal/core/history/TrendTableModel.h"
 
+#include "common/core/NumberFormat.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -36,7 +38,7 @@ QVariant TrendTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= ColumnCount)
         return {};
-    const Row &r = m_rows[std::size_t(index.row())];
+    const Row &r = m_rows[at(index.row())];
     const int c = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -71,7 +73,7 @@ bool TrendTableModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (!index.isValid() || index.row() >= int(m_rows.size()))
         return false;
-    Row &r = m_rows[std::size_t(index.row())];
+    Row &r = m_rows[at(index.row())];
     if (index.column() == ColActive && role == Qt::CheckStateRole) {
         const bool on = value.toInt() == Qt::Checked;
         if (on == r.ativo)
@@ -123,23 +125,37 @@ QVariant TrendTableModel::headerData(int section, Qt::Orientation orientation, i
 Row TrendTableModel::tableRow(const Row &fileRow)
 {
     Row r = fileRow;
-    auto positive = [](const QString &t) {
-        return History::cellNumber(t) > 0 ? History::withDecimalSeparator(t) : QString();
+    const QChar sep = NumberFormat::decimalSeparator();
+    // Numbers with the program's separator; speed and band values only when above 0.
+    auto shown = [sep](QString &t, bool positiveOnly) {
+        const auto v = History::numberOf(t);
+        if (!v) {
+            if (positiveOnly)
+                t.clear();
+            return;
+        }
+        if (positiveOnly && *v <= 0) {
+            t.clear();
+            return;
+        }
+        if (t.contains(u' ') || t.contains(u'\t'))
+            t = t.trimmed();
+        for (QChar &c : t)
+            if (c == u'.' || c == u',')
+                c = sep;
     };
-    r.rpm = positive(fileRow.rpm);
-    r.temperatura = History::withDecimalSeparator(fileRow.temperatura);
-    for (std::size_t i = 0; i < r.bandas.size(); ++i)
-        r.bandas[i] = positive(fileRow.bandas[i]);
+    shown(r.rpm, true);
+    shown(r.temperatura, false);
+    for (QString &b : r.bandas)
+        shown(b, true);
     return r;
 }
 
 void TrendTableModel::setRows(std::vector<Row> rows)
 {
     beginResetModel();
-    // Newest first; rows of equal date keep the reverse of their file order, so that a save
-    // (oldest first) gives the file order back.
-    std::reverse(rows.begin(), rows.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.data > b.data; });
+    // Oldest first by date; rows of equal date keep their file order.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.data < b.data; });
     for (Row &r : rows)
         r = tableRow(r);
     m_rows = std::move(rows);
@@ -147,22 +163,17 @@ void TrendTableModel::setRows(std::vector<Row> rows)
     setOutOfDate(false);
 }
 
-std::vector<Row> TrendTableModel::rowsOldestFirst() const
-{
-    return {m_rows.rbegin(), m_rows.rend()};
-}
-
 double TrendTableModel::dateAt(int i) const
 {
     if (i < 0 || i >= int(m_rows.size()))
         return 0;
-    return m_rows[std::size_t(i)].data;
+    return m_rows[at(i)].data;
 }
 
 void TrendTableModel::insertNewest(const Row &row)
 {
     beginInsertRows({}, 0, 0);
-    m_rows.insert(m_rows.begin(), tableRow(row));
+    m_rows.push_back(tableRow(row));
     endInsertRows();
 }
 
@@ -178,7 +189,9 @@ void TrendTableModel::removeSpan(int first, int last)
     if (first > last)
         return;
     beginRemoveRows({}, first, last);
-    m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+    // Table rows first..last are stored at at(last)..at(first).
+    const auto begin = m_rows.begin() + std::ptrdiff_t(at(last));
+    m_rows.erase(begin, begin + (last - first + 1));
     endRemoveRows();
 }
 
@@ -186,7 +199,7 @@ void TrendTableModel::replaceRow(int i, const Row &row)
 {
     if (i < 0 || i >= int(m_rows.size()))
         return;
-    m_rows[std::size_t(i)] = row;
+    m_rows[at(i)] = row;
     emit dataChanged(index(i, 0), index(i, ColumnCount - 1));
 }
 

@@ -39,9 +39,9 @@ public:
     // The row as the table shows it.
     static History::Row tableRow(const History::Row &fileRow);
 
-    const std::vector<History::Row> &rows() const { return m_rows; }   // newest first
-    std::vector<History::Row> rowsOldestFirst() const;
-    const History::Row &row(int i) const { return m_rows[std::size_t(i)]; }
+    // Table row i is the i-th newest reading.
+    const std::vector<History::Row> &rowsOldestFirst() const { return m_rows; }
+    const History::Row &row(int i) const { return m_rows[at(i)]; }
     double dateAt(int i) const;
 
     // A new reading on top (newest).
@@ -62,7 +62,9 @@ signals:
     void outOfDateChanged(bool outOfDate);
 
 private:
-    std::vector<History::Row> m_rows;
+    std::size_t at(int tableRow) const { return m_rows.size() - 1 - std::size_t(tableRow); }
+
+    std::vector<History::Row> m_rows;   // oldest first, so a new reading is a push_back
     History::Bands m_bands;
     bool m_outOfDate = false;
 };
