@@ -1,14 +1,75 @@
+#include "platform/ui/prompt/QtPrompter.h"
+#include "shell/core/SingleInstance.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/ui/TFormMain.h"
+#include "shell/ui/ZunoStartup.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <cstdio>
+
+namespace {
+void report(const QString &text)
+{
+    std::fprintf(stderr, "zuno: %s\n", qPrintable(text));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuno"));
-    QMainWindow w;
-    w.setObjectName(QStringLiteral("FormMain"));
-    w.setWindowTitle(QStringLiteral("ZUNO"));
-    w.resize(1024, 700);
-    w.show();
-    return app.exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("ZUNO 2017"));
+
+    QStringList paths;
+    for (const QString &arg : app.arguments().mid(1)) {
+        if (arg == QLatin1String("--demo"))
+            continue;   // the demo data folder comes with the acquisition set-up
+        if (arg.startsWith(QLatin1String("--"))) {
+            report(QStringLiteral("opção desconhecida: %1").arg(arg));
+            return 2;
+        }
+        paths << QFileInfo(arg).absoluteFilePath();
+    }
+
+    QString folder = SettingsFile::defaultFolder();
+    if (folder.isEmpty())
+        folder = QDir::home().filePath(QStringLiteral(".zuno/"));
+
+    // One copy per user: a second start hands its paths to the running copy and ends.
+    SingleInstance instance(folder);
+    QString error;
+    switch (instance.acquire(&error)) {
+    case SingleInstance::Role::Second: {
+        const SingleInstance::Reply reply = instance.forward(paths);
+        if (!reply.delivered) {
+            report(reply.error);
+            return 1;
+        }
+        for (const QString &line : reply.notOpened)
+            report(line);
+        return reply.notOpened.isEmpty() ? 0 : 3;
+    }
+    case SingleInstance::Role::Failed:
+        report(error);
+        return 1;
+    case SingleInstance::Role::First:
+        break;
+    }
+
+    QtPrompter prompter;
+    Prompter::setInstance(&prompter);
+
+    ZunoStartup startup({folder, paths, true});
+    QPointer<TFormMain> main = startup.run();
+    instance.setHandler([main](const QStringList &forwarded) {
+        return main ? main->openForwarded(forwarded) : forwarded;
+    });
+    if (!instance.listen(&error))
+        report(error);
+    const int rc = app.exec();
+    Prompter::setInstance(nullptr);
+    return rc;
 }

@@ -1,0 +1,81 @@
+#pragma once
+// Shared state of the main window as the other subsystems see it. The main window owns the
+// one instance (shell/core MainModel) and registers it here; engines and windows of the lower
+// layers read and write it through this interface and never include shell/ headers.
+
+#include <QString>
+
+class MainStateView
+{
+public:
+    virtual ~MainStateView() = default;
+
+    // Folders, each with a trailing "/" (empty when not set).
+    virtual QString diretorioBase() const = 0;
+    virtual QString diretorioBaseAlarmes() const = 0;
+
+    // The open measurement configuration (full path, empty when none).
+    virtual QString nomeConfig() const = 0;
+    virtual void setNomeConfig(const QString &path) = 0;
+    virtual bool mudouConfig() const = 0;
+    virtual void setMudouConfig(bool changed) = 0;
+    virtual bool abrindoConfig() const = 0;
+    virtual void setAbrindoConfig(bool opening) = 0;
+
+    // The global stop flag of every command, wait and reading loop.
+    virtual bool stop() const = 0;
+    virtual void setStop(bool stop) = 0;
+    virtual const bool *stopFlag() const = 0;   // for WaitOptions::stop
+
+    // Collector identification and the capabilities that follow from it.
+    virtual int versaoHardware() const = 0;
+    virtual int numeroCanais() const = 0;
+    virtual bool mede20kHz() const = 0;
+    virtual bool mede64kLinhas() const = 0;
+
+    // Level of the logged user: 0 none, 1 inspector, 2 administrator.
+    virtual int nivelUsuario() const = 0;
+    virtual void setNivelUsuario(int level) = 0;
+
+    // Files and folders beside the settings.
+    virtual QString enderIniZuno() const = 0;     // the settings file
+    virtual QString enderSenha() const = 0;       // the user login file
+    virtual QString enderFigura() const = 0;      // background picture of the charts
+
+    // Number of channel windows currently open.
+    virtual int channelWindowCount() const = 0;
+
+    // Long operations that pump the event loop (port search, firmware update, backup,
+    // acquisition) hold the program busy; the main window refuses to close meanwhile.
+    virtual void beginBusy() = 0;
+    virtual void endBusy() = 0;
+    virtual bool busy() const = 0;
+
+    // The registered instance (null until the main window exists).
+    static MainStateView *instance() { return s_instance; }
+    static void setInstance(MainStateView *state) { s_instance = state; }
+
+private:
+    static inline MainStateView *s_instance = nullptr;
+};
+
+// Holds the program busy for the lifetime of the scope (no-op without a main window).
+class MainBusyScope
+{
+public:
+    explicit MainBusyScope(MainStateView *state = MainStateView::instance()) : m_state(state)
+    {
+        if (m_state)
+            m_state->beginBusy();
+    }
+    ~MainBusyScope()
+    {
+        if (m_state)
+            m_state->endBusy();
+    }
+    MainBusyScope(const MainBusyScope &) = delete;
+    MainBusyScope &operator=(const MainBusyScope &) = delete;
+
+private:
+    MainStateView *m_state;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The live store of the user's settings. The main window owns the one instance and registers
+// it; other subsystems read and change values through it and ask it to write the file.
+
+#include "common/iface/SettingsValues.h"
+#include <QString>
+
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+
+    virtual const SettingsValues &values() const = 0;
+    virtual SettingsValues &values() = 0;
+
+    virtual QString settingsFolder() const = 0;   // with a trailing "/"
+    virtual QString settingsFile() const = 0;
+
+    // Writes every value (read-modify-write of the current file, atomic). False with a
+    // message in *error when the file could not be written; the old file is then intact.
+    virtual bool save(QString *error = nullptr) = 0;
+
+    static SettingsStore *instance() { return s_instance; }
+    static void setInstance(SettingsStore *store) { s_instance = store; }
+
+private:
+    static inline SettingsStore *s_instance = nullptr;
+};

@@ -1,0 +1,533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>Recentes</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Canais</source>
+        <translation>&amp;Channels</translation>
+    </message>
+    <message>
+        <source>&amp;Conexão</source>
+        <translation>&amp;Connection</translation>
+    </message>
+    <message>
+        <source>&amp;Funções</source>
+        <translation>F&amp;unctions</translation>
+    </message>
+    <message>
+        <source>&amp;Rota</source>
+        <translation>&amp;Route</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Barra de Ferramentas</source>
+        <translation>Tool Bar</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Abre Configuração</source>
+        <translation>Open Configuration</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>Medir</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Adquire e Salva</source>
+        <translation>Acquire and Save</translation>
+    </message>
+    <message>
+        <source>Salva Configuração</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message>
+        <source>Nova Janela</source>
+        <translation>New Window</translation>
+    </message>
+    <message>
+        <source>Janelas Hor.</source>
+        <translation>Tile Hor.</translation>
+    </message>
+    <message>
+        <source>Ajusta Janelas Horizontalmente</source>
+        <translation>Tile Windows Horizontally</translation>
+    </message>
+    <message>
+        <source>Janelas Ver.</source>
+        <translation>Tile Ver.</translation>
+    </message>
+    <message>
+        <source>Ajusta Janelas Verticalmente</source>
+        <translation>Tile Windows Vertically</translation>
+    </message>
+    <message>
+        <source>Cascata</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Minimizar Todas</source>
+        <translation>Minimize All</translation>
+    </message>
+    <message>
+        <source>Fechar Todas</source>
+        <translation>Close All</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>&amp;HID</source>
+        <translation>&amp;HID</translation>
+    </message>
+    <message>
+        <source>&amp;USB</source>
+        <translation>&amp;USB</translation>
+    </message>
+    <message>
+        <source>Int&amp;ernet</source>
+        <translation>Int&amp;ernet</translation>
+    </message>
+    <message>
+        <source>Intr&amp;anet</source>
+        <translation>Intr&amp;anet</translation>
+    </message>
+    <message>
+        <source>Máquina &amp;Virtual</source>
+        <translation>&amp;Virtual Machine</translation>
+    </message>
+    <message>
+        <source>Agendador de medidas...</source>
+        <translation>Measurement scheduler...</translation>
+    </message>
+    <message>
+        <source>Editar Teclas de Atalho...</source>
+        <translation>Edit Shortcut Keys...</translation>
+    </message>
+    <message>
+        <source>Importar CSV &amp;Espectro</source>
+        <translation>Import CSV &amp;Spectrum</translation>
+    </message>
+    <message>
+        <source>Importar CSV &amp;Tempo</source>
+        <translation>Import CSV &amp;Time</translation>
+    </message>
+    <message>
+        <source>&amp;Preferências</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>&amp;Valdrena</source>
+        <translation>&amp;Valdrena</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Cadastro de Máquina e Histórico</source>
+        <translation>Machine Register and History</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>Balancing</translation>
+    </message>
+    <message>
+        <source>Órbita</source>
+        <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>Leitura de Órbita</source>
+        <translation>Orbit Reading</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Relatório no Word</source>
+        <translation>Report in Word</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Canal %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Fechar todas as janelas?</source>
+        <translation>Close all windows?</translation>
+    </message>
+    <message>
+        <source>Cadastro de Máquinas</source>
+        <translation>Machine Register</translation>
+    </message>
+    <message>
+        <source>Arquivo de ajuda não encontrado: %1</source>
+        <translation>Help file not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler as configurações:</source>
+        <translation>Could not read the settings:</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1</source>
+        <translation>Could not write %1</translation>
+    </message>
+    <message>
+        <source>%1: arquivo não encontrado</source>
+        <translation>%1: file not found</translation>
+    </message>
+    <message>
+        <source>%1: tipo de arquivo não suportado</source>
+        <translation>%1: unsupported file type</translation>
+    </message>
+    <message>
+        <source>%1: não foi possível abrir</source>
+        <translation>%1: could not be opened</translation>
+    </message>
+    <message>
+        <source>Arquivos não abertos:</source>
+        <translation>Files not opened:</translation>
+    </message>
+    <message>
+        <source>Configuração</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>A configuração não pôde ser salva.</source>
+        <translation>The configuration could not be saved.</translation>
+    </message>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO is Acquiring</translation>
+    </message>
+    <message>
+        <source>Fechar ZUNO?</source>
+        <translation>Close ZUNO?</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>O Cadastro da Máquina foi alterado.</source>
+        <translation>The Machine Register was changed.</translation>
+    </message>
+    <message>
+        <source>O Cadastro da Máquina não foi salvo.</source>
+        <translation>The Machine Register was not saved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as configurações:</source>
+        <translation>Could not write the settings:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmArquivos</name>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCadMaquina</name>
+    <message>
+        <source>Cadastro Máquina</source>
+        <translation>Machine Register</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCamera</name>
+    <message>
+        <source>Câmera</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCascata</name>
+    <message>
+        <source>Cascata</source>
+        <translation>Cascade</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmImpExpRota</name>
+    <message>
+        <source>Importa / Exporta Rotas</source>
+        <translation>Import / Export Routes</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmLogRota</name>
+    <message>
+        <source>Relatório de Rota</source>
+        <translation>Route Report</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmOrbita</name>
+    <message>
+        <source>Órbita</source>
+        <translation>Orbit</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPreferencias</name>
+    <message>
+        <source>Preferências</source>
+        <translation>Preferences</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmRelatorioBal</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSimula</name>
+    <message>
+        <source>Simulador</source>
+        <translation>Simulator</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWizard</name>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWord</name>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAgendador</name>
+    <message>
+        <source>Agenda de Medidas</source>
+        <translation>Measurement Schedule</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBalance</name>
+    <message>
+        <source>Calibração 2 Planos</source>
+        <translation>2-Plane Calibration</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigUDP</name>
+    <message>
+        <source>Configuração QD510</source>
+        <translation>QD510 Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditorRotas</name>
+    <message>
+        <source>Editor de Rotas</source>
+        <translation>Route Editor</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReport</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReportWizard</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRotas</name>
+    <message>
+        <source>Rotas e Inspeção</source>
+        <translation>Routes and Inspection</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSplash</name>
+    <message>
+        <source>Criando : </source>
+        <translation>Creating : </translation>
+    </message>
+    <message>
+        <source>Inicializando...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Finalizando...</source>
+        <translation>Finishing...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWzdTeclas</name>
+    <message>
+        <source>Editor de Teclas</source>
+        <translation>Key Editor</translation>
+    </message>
+</context>
+<context>
+    <name>ZunoStartup</name>
+    <message>
+        <source>Formulário Principal</source>
+        <translation>Main Window</translation>
+    </message>
+    <message>
+        <source>Editor de Rotas</source>
+        <translation>Route Editor</translation>
+    </message>
+    <message>
+        <source>Transferência de Rotas</source>
+        <translation>Route Transfer</translation>
+    </message>
+    <message>
+        <source>Preferências</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Rotas</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>Máquina Virtual</source>
+        <translation>Virtual Machine</translation>
+    </message>
+    <message>
+        <source>Formulário de Log</source>
+        <translation>Log Window</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Relatórios</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Editor de Relatórios</source>
+        <translation>Report Editor</translation>
+    </message>
+    <message>
+        <source>Wizard de Relatórios</source>
+        <translation>Report Wizard</translation>
+    </message>
+    <message>
+        <source>Orbita</source>
+        <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>Balancing</translation>
+    </message>
+    <message>
+        <source>Editor de Teclas</source>
+        <translation>Key Editor</translation>
+    </message>
+    <message>
+        <source>Comunicação de Rede</source>
+        <translation>Network Communication</translation>
+    </message>
+    <message>
+        <source>Agendador</source>
+        <translation>Scheduler</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Cadasto Máquina</source>
+        <translation>Machine Register</translation>
+    </message>
+    <message>
+        <source>Gráfico Cascata</source>
+        <translation>Cascade Chart</translation>
+    </message>
+    <message>
+        <source>Arquivos não abertos:</source>
+        <translation>Files not opened:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+#include "shell/core/MainModel.h"
+
+MainModel::MainModel(QObject *parent) : QObject(parent)
+{
+    if (!MainStateView::instance())
+        MainStateView::setInstance(this);
+}
+
+MainModel::~MainModel()
+{
+    if (MainStateView::instance() == this)
+        MainStateView::setInstance(nullptr);
+}
+
+void MainModel::setNomeConfig(const QString &path)
+{
+    if (NomeConfig == path)
+        return;
+    NomeConfig = path;
+    emit nomeConfigChanged(path);
+}
+
+void MainModel::beginBusy()
+{
+    if (++m_busy == 1)
+        emit busyChanged(true);
+}
+
+void MainModel::endBusy()
+{
+    if (m_busy == 0)
+        return;
+    if (--m_busy == 0)
+        emit busyChanged(false);
+}
+
+void MainModel::setHardware(int versaoHardware, int numeroCanais, bool mede20kHz, bool mede64kLinhas)
+{
+    Versao_Hardware = versaoHardware;
+    NumeroCanais = numeroCanais;
+    Mede20kHz = mede20kHz;
+    Mede64kLinhas = mede64kLinhas;
+}

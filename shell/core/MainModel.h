@@ -1,0 +1,81 @@
+#pragma once
+// The shared state of the main window, without widgets. TFormMain owns one instance and
+// registers it as MainStateView::instance(); the other subsystems read and write it through
+// that interface. The instrument link keeps its own state model (shell/core/link); the main
+// window copies the identified hardware code and capabilities here when the link reports them.
+
+#include "common/iface/MainState.h"
+
+#include <QObject>
+#include <QString>
+
+class MainModel : public QObject, public MainStateView
+{
+    Q_OBJECT
+public:
+    explicit MainModel(QObject *parent = nullptr);
+    ~MainModel() override;
+
+    // MainStateView
+    QString diretorioBase() const override { return DiretorioBase; }
+    QString diretorioBaseAlarmes() const override { return DiretorioBaseAlarmes; }
+    QString nomeConfig() const override { return NomeConfig; }
+    void setNomeConfig(const QString &path) override;
+    bool mudouConfig() const override { return MudouConfig; }
+    void setMudouConfig(bool changed) override { MudouConfig = changed; }
+    bool abrindoConfig() const override { return AbrindoConfig; }
+    void setAbrindoConfig(bool opening) override { AbrindoConfig = opening; }
+    bool stop() const override { return Stop; }
+    void setStop(bool stop) override { Stop = stop; }
+    const bool *stopFlag() const override { return &Stop; }
+    int versaoHardware() const override { return Versao_Hardware; }
+    int numeroCanais() const override { return NumeroCanais; }
+    bool mede20kHz() const override { return Mede20kHz; }
+    bool mede64kLinhas() const override { return Mede64kLinhas; }
+    int nivelUsuario() const override { return Nivel_Usuario; }
+    void setNivelUsuario(int level) override { Nivel_Usuario = level; }
+    QString enderIniZuno() const override { return EnderIniZuno; }
+    QString enderSenha() const override { return EnderSenha; }
+    QString enderFigura() const override { return EnderFigura; }
+    int channelWindowCount() const override { return m_channelWindows; }
+    void beginBusy() override;
+    void endBusy() override;
+    bool busy() const override { return m_busy > 0; }
+
+    void setChannelWindowCount(int count) { m_channelWindows = count; }
+    // The collector's identification as reported by the instrument link.
+    void setHardware(int versaoHardware, int numeroCanais, bool mede20kHz, bool mede64kLinhas);
+
+    // Fields named as the rest of the program knows them.
+    QString DiretorioBase;
+    QString DiretorioBaseAlarmes;
+    QString NomeConfig;
+    bool MudouConfig = false;
+    bool AbrindoConfig = false;
+    bool Stop = true;
+    int Versao_Hardware = 0;
+    int NumeroCanais = 8;
+    bool Mede20kHz = false;
+    bool Mede64kLinhas = false;
+    int Nivel_Usuario = 0;
+    QString EnderIniZuno;
+    QString EnderSenha;
+    QString EnderFigura;
+    QString DirIniFotos;
+    QString DirIniDocs;
+    int Bat = 100;
+    bool FecharTodas = false;
+    bool AbrindoCadastro = false;
+    // Set by the machine register when its data changed since the last save.
+    bool CadastroAlterado = false;
+    // The scheduler's run state (its start button is down).
+    bool AgendadorAtivo = false;
+
+signals:
+    void nomeConfigChanged(const QString &path);
+    void busyChanged(bool busy);
+
+private:
+    int m_channelWindows = 0;
+    int m_busy = 0;
+};
