@@ -60,10 +60,9 @@ void Collector::detach()
 void Collector::remoteReset(const QByteArray &address)
 {
     logLine("RESET-REMOTO " + address);
-    m_silentNow = false;
+    m_silentNow = cfg.silent;
     cfg.silentAfter = -1;
     abortBlock();
-    emit dropClient();   // a reset collector drops its connection
 }
 
 void Collector::writeRaw(const QByteArray &bytes)

@@ -18,7 +18,6 @@ InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *pa
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         if (e == QSerialPort::ResourceError && ComPort.isOpen()) {
             ComPort.close();
-            m_linkLost = true;
             m_model->setStatusComunica(tr("Porta") + QStringLiteral(" ") + ComPort.portName() + QStringLiteral(" ")
                                        + tr("Fechada"));
         }
@@ -31,7 +30,6 @@ InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *pa
                                    + tr("Conectado"));
     });
     connect(&WSocket, &QTcpSocket::disconnected, this, [this] {
-        m_linkLost = true;
         m_model->setStatusComunica(tr("Servidor Remoto") + QStringLiteral(" ") + currentAddress() + QStringLiteral(" ")
                                    + tr("Desconectado"));
     });
@@ -140,24 +138,49 @@ void InstrumentLinkController::writeNoWait(const QByteArray &bytes)
 
 // ---- waiting ---------------------------------------------------------------------------
 
-SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &done)
+bool InstrumentLinkController::linkDown() const
+{
+    switch (m_kind) {
+    case LinkKind::Usb:
+    case LinkKind::Hid:
+        return !ComPort.isOpen();
+    case LinkKind::Intranet:
+    case LinkKind::Internet:
+        return !socketConnected();
+    default:
+        return false;
+    }
+}
+
+void InstrumentLinkController::closeLink()
+{
+    if (m_kind == LinkKind::Usb || m_kind == LinkKind::Hid)
+        ComPort.close();
+    else
+        WSocket.abort();
+}
+
+SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &done, bool watchLink)
 {
     InstrumentLinkState &s = m_model->s;
     ++m_waitDepth;
-    m_linkLost = false;
+    bool lost = false;
     m_model->setStatusWDT(QString());
     startWatchdog();
     WaitOptions o;
     o.stop = &s.Stop;
     o.pollMs = 20;
-    waitUntil([&] { return s.Stop || done() || s.ContadorWDT >= s.LimiteWDT || m_linkLost; }, o);
+    waitUntil([&] {
+        lost = watchLink && linkDown();
+        return s.Stop || done() || s.ContadorWDT >= s.LimiteWDT || lost;
+    }, o);
     --m_waitDepth;
     SendResult r = SendResult::NoAnswer;
     if (s.Stop)
         r = SendResult::Stopped;
     else if (done())
         r = SendResult::Answered;
-    else if (m_linkLost)
+    else if (lost)
         r = SendResult::NoLink;
     if (m_waitDepth == 0 && m_identifyPending)
         identifyWhenIdle();
@@ -224,18 +247,10 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
 
     const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
     TimerWDT.stop();
-    if (r == SendResult::NoAnswer) {
+    if (r == SendResult::NoAnswer || r == SendResult::NoLink)
+        closeLink();
+    if (r == SendResult::NoAnswer)
         m_model->setStatusComunica(tr("Sem Resposta!"));
-        if (m_kind == LinkKind::Usb)
-            ComPort.close();
-        else
-            WSocket.abort();
-    } else if (r == SendResult::NoLink) {
-        if (m_kind == LinkKind::Usb)
-            ComPort.close();
-        else
-            WSocket.abort();
-    }
     return r;
 }
 
@@ -259,6 +274,8 @@ SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
         m_model->setProgressSinal(0);
         r = waitWatchdog([&s] { return s.FimPontos; });
         TimerWDT.stop();
+        if (r == SendResult::NoLink)
+            closeLink();
         if (r != SendResult::NoAnswer)
             break;
         // The block did not end within the watchdog: abort it and ask again.
@@ -406,7 +423,7 @@ bool InstrumentLinkController::ConectaRede()
         return WSocket.state() == QAbstractSocket::ConnectedState || WSocket.state() == QAbstractSocket::UnconnectedState;
     };
     if (!settled())
-        waitWatchdog(settled);
+        waitWatchdog(settled, false);
     TimerWDT.stop();
     if (s.Stop || !socketConnected())
         return false;

@@ -83,7 +83,7 @@ public:
     // Waits under the watchdog until done() holds: the counter is zeroed and the tick
     // restarted, so every wait gets its full limit. Used by the block read of the
     // acquisition, which waits for FimPontos.
-    SendResult waitWatchdog(const std::function<bool()> &done);
+    SendResult waitWatchdog(const std::function<bool()> &done, bool watchLink = true);
 
     // One block: block command with its expected echo, then the wait for "PRONTO".
     // A block that does not end within the watchdog is aborted with "R" and requested
@@ -123,6 +123,8 @@ private:
     void applyIdentification();
     void identifyWhenIdle();
     void say(const QString &text);
+    bool linkDown() const;
+    void closeLink();
 
     LinkModel *m_model;
     ReplyParser m_parser;
@@ -136,7 +138,6 @@ private:
     bool m_fixa = false;
     LinkRemoteReset *m_reset = nullptr;
     int m_waitDepth = 0;
-    bool m_linkLost = false;
     bool m_identifyPending = false;
     double m_scale = 1.0;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
