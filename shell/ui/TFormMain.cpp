@@ -463,8 +463,9 @@ void TFormMain::SetIniMain()
     }
     const SettingsValues &v = m_settings->values();
 
+    // (Items of an exclusive group: checking one unchecks the others through its signals, so
+    // they are not blocked; the language handler runs on "triggered" only.)
     {
-        const QSignalBlocker b1(ui->EnglishMenu), b2(ui->PortuguesMenu), b3(ui->EspanholMenu);
         if (v.idiomaEnglish)
             ui->EnglishMenu->setChecked(true);
         else if (v.idiomaEspanhol)
@@ -476,7 +477,6 @@ void TFormMain::SetIniMain()
     resize(qMax(200, v.width), qMax(150, v.height));
 
     {
-        const QSignalBlocker b1(ui->MenuInternet), b2(ui->MenuIntranet), b3(ui->MenuUSB);
         if (v.internet)
             ui->MenuInternet->setChecked(true);
         else if (v.intranet)

@@ -1,0 +1,39 @@
+#pragma once
+// A started program in a temporary settings folder, for the window tests of the shell.
+
+#include "shell/core/MainModel.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/ui/TFormMain.h"
+#include "shell/ui/ZunoStartup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+struct ShellTestApp
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ZunoStartup> startup;
+    TFormMain *main = nullptr;
+
+    QString settingsFolder() const { return dir.filePath(QStringLiteral("zuno/")); }
+    QString settingsFile() const { return SettingsFile::iniPath(settingsFolder()); }
+
+    // iniText: the settings file to start from (none when empty).
+    explicit ShellTestApp(const QByteArray &iniText = QByteArray(), const QStringList &paths = {})
+    {
+        QDir().mkpath(settingsFolder());
+        if (!iniText.isEmpty()) {
+            QFile f(settingsFile());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(iniText);
+        }
+        startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false});
+    }
+    TFormMain *run()
+    {
+        main = startup->run();
+        return main;
+    }
+};

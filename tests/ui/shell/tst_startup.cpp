@@ -1,0 +1,251 @@
+// Start-up: splash steps, main window, every tool window hidden, language switch, and the
+// files handed over by the command line or by a second start.
+#include "ShellTestApp.h"
+
+#include "platform/core/prompt/Prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+    void init() { prompter.answers.clear(); prompter.calls.clear(); }
+
+    void splashStepsInOrderThenMainWindow()
+    {
+        ShellTestApp app;
+        QStringList steps;
+        QList<int> positions;
+        connect(app.startup.get(), &ZunoStartup::splashStep, this, [&](int position, const QString &text) {
+            positions << position;
+            steps << text;
+        });
+        TFormMain *main = app.run();
+        const QStringList expected = {
+            "Inicializando...", "Criando : Formulário Principal", "Criando : Editor de Rotas",
+            "Criando : Transferência de Rotas", "Criando : Preferências", "Criando : Rotas",
+            "Criando : Máquina Virtual", "Criando : Formulário de Log", "Criando : Arquivos",
+            "Criando : Relatórios", "Criando : Editor de Relatórios", "Criando : Wizard de Relatórios",
+            "Criando : Orbita", "Criando : Balanceamento", "Criando : Editor de Teclas",
+            "Criando : Comunicação de Rede", "Criando : Agendador", "Criando : Camera", "Criando : Word",
+            "Criando : Wizard", "Criando : Cadasto Máquina", "Criando : Gráfico Cascata", "Finalizando...",
+        };
+        QCOMPARE(steps, expected);
+        for (int i = 0; i < positions.size(); ++i)
+            QCOMPARE(positions.at(i), i);
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->objectName(), QStringLiteral("FormMain"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("ZUNO 2017 - Valdrena"));
+        QCOMPARE(FormMain, main);
+        QVERIFY(main->model()->Stop);
+        QCOMPARE(main->model()->NumeroCanais, 8);
+        QCOMPARE(MainStateView::instance(), static_cast<MainStateView *>(main->model()));
+    }
+
+    void toolWindowsExistHidden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("caption");
+        const char *rows[][3] = {
+            {"frmEditorRotas", "TfrmEditorRotas", "Editor de Rotas"},
+            {"FrmImpExpRota", "TFrmImpExpRota", "Importa / Exporta Rotas"},
+            {"FrmPreferencias", "TFrmPreferencias", "Preferências"},
+            {"frmRotas", "TfrmRotas", "Rotas e Inspeção"},
+            {"FrmSimula", "TFrmSimula", "Simulador"},
+            {"FrmLogRota", "TFrmLogRota", "Relatório de Rota"},
+            {"FrmArquivos", "TFrmArquivos", "Relatórios"},
+            {"FrmRelatorioBal", "TFrmRelatorioBal", "Relatório"},
+            {"frmReport", "TfrmReport", "Relatório"},
+            {"frmReportWizard", "TfrmReportWizard", "Relatório"},
+            {"FrmOrbita", "TFrmOrbita", "Órbita"},
+            {"frmBalance", "TfrmBalance", "Calibração 2 Planos"},
+            {"frmWzdTeclas", "TfrmWzdTeclas", "Editor de Teclas"},
+            {"frmConfigUDP", "TfrmConfigUDP", "Configuração QD510"},
+            {"frmAgendador", "TfrmAgendador", "Agenda de Medidas"},
+            {"FrmCamera", "TFrmCamera", "Câmera"},
+            {"FrmWord", "TFrmWord", "Word"},
+            {"FrmWizard", "TFrmWizard", "Wizard"},
+            {"FrmCadMaquina", "TFrmCadMaquina", "Cadastro Máquina"},
+            {"FrmCascata", "TFrmCascata", "Cascata"},
+        };
+        int i = 0;
+        for (const auto &r : rows)
+            QTest::addRow("%02d %s", i++, r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                << QString::fromUtf8(r[2]);
+    }
+    void toolWindowsExistHidden()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, caption);
+        ShellTestApp app;
+        app.run();
+        const QList<QWidget *> tools = app.startup->toolWindows();
+        QCOMPARE(tools.size(), 20);
+        const int index = QString::fromLatin1(QTest::currentDataTag()).left(2).toInt();
+        QWidget *w = tools.at(index);   // creation order
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), name);
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->isWindow());
+        QVERIFY(!w->isVisible());
+    }
+
+    void languageSwitchRetranslatesOpenWindows()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        auto *files = main->findChild<QMenu *>("Arquivos1");
+        auto *idioma = main->findChild<QMenu *>("IdiomaMenu");
+        auto *adquire = main->findChild<QAction *>("actAdquire");
+        QWidget *prefs = nullptr;
+        QWidget *rotas = nullptr;
+        for (QWidget *w : app.startup->toolWindows()) {
+            if (w->objectName() == "FrmPreferencias")
+                prefs = w;
+            if (w->objectName() == "frmRotas")
+                rotas = w;
+        }
+        QVERIFY(files && idioma && adquire && prefs && rotas);
+        prefs->show();
+        rotas->show();
+
+        struct Expect { const char *code, *files, *idioma, *adquire, *tip, *prefs, *rotas; };
+        const Expect table[] = {
+            {"en", "&Files", "Language", "Acquisition", "Measure", "Preferences", "Routes and Inspection"},
+            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção"},
+            {"es", "&Archivos", "Idioma", "Adquisición", "Medir", "Preferencias", "Rutas e Inspección"},
+            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção"},
+        };
+        for (const Expect &e : table) {
+            main->setLanguage(QString::fromLatin1(e.code));
+            QCOMPARE(main->language(), QString::fromLatin1(e.code));
+            QTRY_COMPARE(files->title(), QString::fromUtf8(e.files));
+            QCOMPARE(idioma->title(), QString::fromUtf8(e.idioma));
+            QCOMPARE(adquire->text(), QString::fromUtf8(e.adquire));
+            QCOMPARE(adquire->toolTip(), QString::fromUtf8(e.tip));
+            QCOMPARE(prefs->windowTitle(), QString::fromUtf8(e.prefs));
+            QCOMPARE(rotas->windowTitle(), QString::fromUtf8(e.rotas));
+            QCOMPARE(main->windowTitle(), QStringLiteral("ZUNO 2017 - Valdrena"));
+        }
+    }
+
+    void languageFromTheSettingsFileAtStart()
+    {
+        ShellTestApp app("[Idioma]\r\nEnglish=1\r\nPortugues=0\r\nEspanhol=0\r\n");
+        TFormMain *main = app.run();
+        QCOMPARE(main->language(), QStringLiteral("en"));
+        QTRY_COMPARE(main->findChild<QMenu *>("Arquivos1")->title(), QStringLiteral("&Files"));
+        QVERIFY(main->findChild<QAction *>("EnglishMenu")->isChecked());
+        main->setLanguage("pt");
+        QTRY_COMPARE(main->findChild<QMenu *>("Arquivos1")->title(), QStringLiteral("&Arquivos"));
+    }
+
+    void connectionItemsFromTheSettings_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("none") << QByteArray("[Conexão]\r\nInternet=0\r\nIntranet=0\r\n") << "MenuUSB";
+        QTest::newRow("intranet") << QByteArray("[Conexão]\r\nIntranet=1\r\n") << "MenuIntranet";
+        QTest::newRow("internet") << QByteArray("[Conexão]\r\nInternet=1\r\n") << "MenuInternet";
+    }
+    void connectionItemsFromTheSettings()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, checked);
+        ShellTestApp app(ini);
+        TFormMain *main = app.run();
+        for (const char *name : {"MenuUSB", "MenuIntranet", "MenuInternet", "MenuMqVirtual"})
+            QCOMPARE(main->findChild<QAction *>(name)->isChecked(), checked == QLatin1String(name));
+    }
+
+    void forwardedPathsAreOpened()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QStringList opened;
+        main->registerOpener("cfg9", [&](const QString &p) {
+            opened << p;
+            return true;
+        });
+        main->registerOpener(".ROTA8", [](const QString &) { return false; });
+        const QString cfg = app.dir.filePath("Bomba.cfg9");
+        const QString rota = app.dir.filePath("Linha.ROTA8");
+        const QString txt = app.dir.filePath("notas.txt");
+        for (const QString &p : {cfg, rota, txt}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        main->showMinimized();
+        const QStringList notOpened =
+            main->openForwarded({cfg, rota, txt, app.dir.filePath("sumiu.CFG9")});
+        QCOMPARE(opened, QStringList{cfg});
+        QCOMPARE(notOpened.size(), 3);
+        QVERIFY(notOpened.at(0).startsWith(rota));
+        QVERIFY(notOpened.at(1).startsWith(txt));
+        QVERIFY(notOpened.at(2).contains("sumiu.CFG9"));
+        QVERIFY(main->isVisible());
+        QVERIFY(!main->isMinimized());
+        // The user is told, after the second start got its answer.
+        QTRY_COMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).constFirst().contains("notas.txt"));
+    }
+
+    void commandLineWaitsForASchedulerLeftActive()
+    {
+        QTemporaryDir base;
+        QFile sch(base.filePath("Agenda.zunosch"));
+        QVERIFY(sch.open(QIODevice::WriteOnly));
+        sch.close();
+        const QString cfg = base.filePath("Cfg.CFG9");
+        QFile c(cfg);
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.close();
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8()
+                             + "\r\n[Agendador]\r\nAtivo=1\r\nArquivo=Agenda.zunosch\r\n",
+                         {cfg});
+        TFormMain *main = app.run();
+        QStringList events;
+        main->registerOpener(".CFG9", [&](const QString &p) {
+            events << "open " + QFileInfo(p).fileName();
+            return true;
+        });
+        main->schedulerStarter = [&](const QString &file) {
+            events << "scheduler " + QFileInfo(file).fileName();
+            return true;
+        };
+        QSignalSpy finished(app.startup.get(), &ZunoStartup::startupFinished);
+        QTRY_COMPARE(events, QStringList{"scheduler Agenda.zunosch"});
+        QTest::qWait(50);
+        QCOMPARE(finished.size(), 0);
+        emit main->agendadorParou();
+        QCOMPARE(events, QStringList({"scheduler Agenda.zunosch", "open Cfg.CFG9"}));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(finished.at(0).at(0).toStringList().isEmpty());
+    }
+
+    void commandLineWithoutScheduler()
+    {
+        ShellTestApp app(QByteArray(), {"/nao/existe.CFG9"});
+        app.run();
+        QSignalSpy finished(app.startup.get(), &ZunoStartup::startupFinished);
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(finished.at(0).at(0).toStringList().size(), 1);
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
