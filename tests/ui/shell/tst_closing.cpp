@@ -1,0 +1,283 @@
+// Channel-window bookkeeping and closing the main window: refusals, confirmations and the
+// settings file written at exit.
+#include "ShellTestApp.h"
+
+#include "common/iface/MainState.h"
+#include "platform/core/ini/IniFile.h"
+#include "platform/core/prompt/Prompter.h"
+#include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/ChannelWindowPlaceholder.h"
+#include "shell/ui/Language.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+using B = Prompter::Button;
+
+class TestClosing : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+    static QMdiSubWindow *subOf(TFormMain *main, QWidget *w)
+    {
+        for (QMdiSubWindow *s : main->findChild<QMdiArea *>("MdiArea")->subWindowList())
+            if (s->widget() == w)
+                return s;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+    void init() { prompter.answers.clear(); prompter.calls.clear(); }
+
+    void channelWindowsAreRemovedAndReindexed()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        auto *saveItem = main->findChild<QAction *>("MenuSalvaConfig");
+        auto *acquire = main->findChild<QAction *>("BtnLerTodosCanais");
+        QVERIFY(!saveItem->isEnabled());
+        QVERIFY(!acquire->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(main->NovaJanela(), i);
+        QCOMPARE(main->model()->channelWindowCount(), 3);
+        QVERIFY(saveItem->isEnabled());
+        QVERIFY(acquire->isEnabled());
+        QPointer<PlaceholderChannelWindow> w0 = main->FCanal[0], w1 = main->FCanal[1], w2 = main->FCanal[2];
+        QCOMPARE(subOf(main, w2)->pos(), QPoint(60, 60));
+        main->model()->setNomeConfig("/dados/Bomba.CFG9");
+
+        QVERIFY(subOf(main, w1)->close());
+        QTRY_COMPARE(main->FCanal.size(), 2);
+        QCOMPARE(main->FCanal[0].data(), w0.data());
+        QCOMPARE(main->FCanal[1].data(), w2.data());
+        QCOMPARE(w0->MyIndex, 0);
+        QCOMPARE(w2->MyIndex, 1);
+        QCOMPARE(w2->property("tag").toInt(), 1);
+        QCOMPARE(main->model()->NomeConfig, QStringLiteral("/dados/Bomba.CFG9"));
+        QCOMPARE(main->findChild<QMenu *>("Canais1")->actions().size(), 2);
+
+        // Two windows closing before the timer fires are both removed.
+        QVERIFY(subOf(main, w2)->close());
+        QVERIFY(subOf(main, w0)->close());
+        QTRY_COMPARE(main->FCanal.size(), 0);
+        QCOMPARE(main->model()->NomeConfig, QString());
+        QVERIFY(!saveItem->isEnabled());
+        QVERIFY(!acquire->isEnabled());
+        QCOMPARE(main->model()->channelWindowCount(), 0);
+        QCOMPARE(main->NovaJanela(), 0);
+    }
+
+    void newWindowFromTheUserIsAChange()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(!main->model()->MudouConfig);
+        main->findChild<QAction *>("actNovaJanela")->trigger();
+        QCOMPARE(main->FCanal.size(), 1);
+        QVERIFY(main->model()->MudouConfig);
+        main->model()->MudouConfig = true;
+        main->NovaJanela();   // a window made by the program leaves the flag alone
+        QVERIFY(main->model()->MudouConfig);
+    }
+
+    void closeAllAsksAndResetsTheSplitButton_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("remaining");
+        QTest::newRow("yes") << int(B::Yes) << 0;
+        QTest::newRow("no") << int(B::No) << 2;
+    }
+    void closeAllAsksAndResetsTheSplitButton()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, remaining);
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->NovaJanela();
+        main->NovaJanela();
+        prompter.push(B(answer));
+        main->findChild<QAction *>("actFechar")->trigger();
+        QCOMPARE(prompter.texts(Prompter::Kind::Question), QStringList{"Fechar todas as janelas?"});
+        QTRY_COMPARE(main->FCanal.size(), remaining);
+        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actFechar"));
+        QCOMPARE(main->buttonJanela()->toolTip(), QStringLiteral("Fechar Todas"));
+        QTest::qWait(300);   // the removal timer finds nothing more to do
+        QCOMPARE(main->FCanal.size(), remaining);
+    }
+
+    void closingIsRefusedWhileBusy_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("acquiring") << "acquire";
+        QTest::newRow("scheduler") << "scheduler";
+        QTest::newRow("other wait") << "busy";
+    }
+    void closingIsRefusedWhileBusy()
+    {
+        QFETCH(QString, cause);
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->NovaJanela();
+        std::unique_ptr<MainBusyScope> busy;
+        if (cause == "acquire")
+            main->findChild<QAction *>("BtnLerTodosCanais")->setChecked(true);
+        else if (cause == "scheduler")
+            main->model()->AgendadorAtivo = true;
+        else
+            busy = std::make_unique<MainBusyScope>();
+        prompter.push(B::Yes);
+        QVERIFY(!main->close());
+        QVERIFY(main->isVisible());
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList{"O ZUNO está Adquirindo"});
+        QVERIFY(prompter.texts(Prompter::Kind::Question).isEmpty());
+        QVERIFY(!QFile::exists(app.settingsFile()));
+
+        // Once idle, the same close goes through.
+        busy.reset();
+        main->findChild<QAction *>("BtnLerTodosCanais")->setChecked(false);
+        main->model()->AgendadorAtivo = false;
+        QVERIFY(!main->model()->busy());
+        QVERIFY(main->close());
+    }
+
+    void confirmations_data()
+    {
+        QTest::addColumn<bool>("changedConfig");
+        QTest::addColumn<bool>("changedRegister");
+        QTest::addColumn<QList<QVariant>>("answers");   // buttons, or a text for the save-as dialog
+        QTest::addColumn<bool>("writerSucceeds");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("saved");
+
+        auto v = [](auto x) { return QVariant::fromValue(x); };
+        QTest::newRow("quit: no") << false << false << QList<QVariant>{v(int(B::No))} << true << false << 1 << QStringList{};
+        QTest::newRow("quit: yes") << false << false << QList<QVariant>{v(int(B::Yes))} << true << true << 1 << QStringList{};
+        QTest::newRow("config: cancel") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Cancel))} << true << false << 2 << QStringList{};
+        QTest::newRow("config: no") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::No))} << true << true << 2 << QStringList{};
+        QTest::newRow("config: yes, save-as cancelled") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QString())} << true << false << 2 << QStringList{};
+        QTest::newRow("config: yes, write fails") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("/x/Nova.CFG9"))} << false << false << 2 << QStringList{"config /x/Nova.CFG9"};
+        QTest::newRow("config: yes, saved") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("/x/Nova.CFG9"))} << true << true << 2 << QStringList{"config /x/Nova.CFG9"};
+        QTest::newRow("register: cancel") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Cancel))} << true << false << 2 << QStringList{};
+        QTest::newRow("register: yes, save fails") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes))} << false << false << 2 << QStringList{"register"};
+        QTest::newRow("register: yes, saved") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes))} << true << true << 2 << QStringList{"register"};
+        QTest::newRow("both: no, no") << true << true << QList<QVariant>{v(int(B::Yes)), v(int(B::No)), v(int(B::No))} << true << true << 3 << QStringList{};
+    }
+    void confirmations()
+    {
+        QFETCH(bool, changedConfig);
+        QFETCH(bool, changedRegister);
+        QFETCH(QList<QVariant>, answers);
+        QFETCH(bool, writerSucceeds);
+        QFETCH(bool, closes);
+        QFETCH(int, questions);
+        QFETCH(QStringList, saved);
+
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->NovaJanela();
+        main->model()->MudouConfig = changedConfig;
+        main->model()->CadastroAlterado = changedRegister;
+        QStringList calls;
+        main->configurationWriter = [&](const QString &path) {
+            calls << "config " + path;
+            return writerSucceeds;
+        };
+        main->cadastroSaver = [&] {
+            calls << "register";
+            return writerSucceeds;
+        };
+        for (const QVariant &a : answers) {
+            if (a.typeId() == QMetaType::QString)
+                prompter.push(a.toString());
+            else
+                prompter.push(B(a.toInt()));
+        }
+        QCOMPARE(main->close(), closes);
+        QCOMPARE(main->isVisible(), !closes);
+        QCOMPARE(prompter.texts(Prompter::Kind::Question).size(), questions);
+        QCOMPARE(prompter.texts(Prompter::Kind::Question).constFirst(), QStringLiteral("Fechar ZUNO?"));
+        if (changedConfig && questions > 1)
+            QCOMPARE(prompter.texts(Prompter::Kind::Question).at(1), QStringLiteral("Salvar as Alterações?"));
+        if (changedRegister && !changedConfig)
+            QCOMPARE(prompter.texts(Prompter::Kind::Question).at(1),
+                     QStringLiteral("O Cadastro da Máquina foi alterado.\nSalvar as Alterações?"));
+        QCOMPARE(calls, saved);
+        QCOMPARE(QFile::exists(app.settingsFile()), closes);
+        QVERIFY(prompter.answers.empty());
+        if (closes && !saved.isEmpty() && saved.constFirst().startsWith("config"))
+            QCOMPARE(main->model()->NomeConfig, QStringLiteral("/x/Nova.CFG9"));
+    }
+
+    void settingsWrittenAtCloseHoldEveryKeyAndReadBack()
+    {
+        QTemporaryDir base;
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8()
+                         + "\r\nCasasDecimais=4\r\n[Agendador]\r\nAtivo=1\r\nArquivo=A.zunosch\r\n[Conexão]\r\nIntranet=1\r\n");
+        TFormMain *main = app.run();
+        QCOMPARE(main->model()->DiretorioBase, base.path() + "/");
+        main->move(40, 50);
+        main->resize(900, 640);
+        main->setLanguage("es");
+        app.startup->settings()->values().arquivosRecentes = {"Planta\\Bomba"};
+        prompter.push(B::Yes);
+        QVERIFY(main->close());
+
+        IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+        QVERIFY(ini.load(app.settingsFile()));
+        const QStringList sections = {"Idioma", "Opções", "Conexão", "Preferências", "Arquivos", "Inspecao",
+                                      "Word", "WEBCAM", "Agendador", "Balanceamento"};
+        for (const QString &s : sections)
+            QVERIFY2(ini.hasSection(s), qPrintable(s));
+        QCOMPARE(ini.keys("Balanceamento").size(), 32);
+        QCOMPARE(ini.value("Idioma", "Espanhol"), QStringLiteral("1"));
+        QCOMPARE(ini.value("Idioma", "Portugues"), QStringLiteral("0"));
+        QCOMPARE(ini.value("Opções", "Left"), QStringLiteral("40"));
+        QCOMPARE(ini.value("Opções", "Top"), QStringLiteral("50"));
+        QCOMPARE(ini.value("Opções", "Width"), QStringLiteral("900"));
+        QCOMPARE(ini.value("Opções", "CasasDecimais"), QStringLiteral("4"));
+        QCOMPARE(ini.value("Conexão", "Intranet"), QStringLiteral("1"));
+        QCOMPARE(ini.value("Agendador", "Ativo"), QStringLiteral("1"));
+        QCOMPARE(ini.value("Arquivos", "Arqu0"), QStringLiteral("Planta\\Bomba"));
+
+        SettingsValues back;
+        QVERIFY(SettingsFile::load(app.settingsFile(), back));
+        QVERIFY(back == app.startup->settings()->values());
+
+        // A second start reads what the first wrote.
+        Language::apply("pt");
+        ShellTestApp again;
+        QFile::copy(app.settingsFile(), again.settingsFile());
+        TFormMain *second = again.run();
+        QCOMPARE(second->pos(), QPoint(40, 50));
+        QCOMPARE(second->size(), QSize(900, 640));
+        QCOMPARE(second->language(), QStringLiteral("es"));
+        QVERIFY(again.startup->settings()->values() == back);
+        second->setLanguage("pt");
+    }
+
+    void summaryMarkerFailureIsShown()
+    {
+        QTemporaryDir base;
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->model()->DiretorioBase = base.path() + "/";
+        main->model()->DiretorioBaseAlarmes = "/resumo/";
+        QVERIFY(main->SalvaDirResumo());
+        main->model()->DiretorioBase = base.path() + "/sumiu/";
+        QVERIFY(!main->SalvaDirResumo());
+        QVERIFY(main->findChild<QLabel *>("StatusPaneStatus")->text().contains("ENDZUNO.END"));
+    }
+};
+
+QTEST_MAIN(TestClosing)
+#include "tst_closing.moc"
