@@ -2,6 +2,7 @@
 
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
+#include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 
@@ -265,6 +266,22 @@ std::optional<Row> rowFromJson(const Json &item)
         r.bandas[i] = n > k ? itemText(item[k]) : QString();
     }
     return r;
+}
+
+Bands bandsFrom(const TAlarme &a)
+{
+    Bands b;
+    for (int i = 0; i < BandCount; ++i) {
+        const std::size_t k = std::size_t(i);
+        b.nome[k] = a.Nome[k].text();
+        b.ativo[k] = a.Ativo[k];
+        b.rele[k] = a.Rele[k];
+        b.freqInf[k] = a.FreqInf[k];
+        b.freqSup[k] = a.FreqSup[k];
+        b.nivel1[k] = a.Nivel1[k];
+        b.nivel2[k] = a.Nivel2[k];
+    }
+    return b;
 }
 
 Json bandsToJson(const Bands &b)

@@ -8,6 +8,8 @@
 
 #include "platform/core/json/JsonFile.h"
 
+struct TAlarme;
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -34,6 +36,9 @@ struct Bands
 
     bool operator==(const Bands &) const = default;
 };
+
+// The band definitions of a tab (TAlarme) as the history holds them.
+Bands bandsFrom(const TAlarme &alarme);
 
 // One reading. The texts are the cells as the trend table holds them and as they are written.
 struct Row

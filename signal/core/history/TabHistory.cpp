@@ -1,5 +1,6 @@
 #include "signal/core/history/TabHistory.h"
 
+#include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 
@@ -38,6 +39,17 @@ private:
     TabHistory &m_h;
     bool m_acquired;
 };
+
+TabHistory::Reading TabHistory::Reading::from(const TDados &dados)
+{
+    Reading r;
+    r.dataHora = dados.DataHora;
+    r.rpm = dados.RPM;
+    r.temperatura = dados.Temperatura;
+    for (int i = 0; i < History::BandCount; ++i)
+        r.bandas[std::size_t(i)] = dados.Bandas[std::size_t(i)];
+    return r;
+}
 
 TabHistory::TabHistory(QObject *parent) : QObject(parent), m_model(new TrendTableModel(this)) {}
 

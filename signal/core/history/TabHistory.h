@@ -20,6 +20,7 @@
 #include <vector>
 
 class Prompter;
+struct TDados;
 
 class TabHistory : public QObject
 {
@@ -32,6 +33,8 @@ public:
         double rpm = 0;
         double temperatura = 0;
         std::array<double, History::BandCount> bandas{};
+
+        static Reading from(const TDados &dados);
     };
 
     // What the frame's signal reader computes from a signal file for the update of the values.
