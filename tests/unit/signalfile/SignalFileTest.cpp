@@ -1,9 +1,11 @@
 // The signal file of a reading: byte-exact rewrite of a hand-made file, chunking,
 // save/reopen, stale keys, marks beyond the code, and a reader that never writes.
 #include "signal/core/files/SignalFile.h"
+#include "signal/core/files/SignalSave.h"
 
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/prompt/Prompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -430,4 +432,48 @@ TEST_F(SignalFileTest, IncompleteFilesGiveTheirStatus)
     const SignalFile::ReadResult missing = SignalFile::read(path(QStringLiteral("nada.ZUNO8")));
     EXPECT_EQ(missing.status, SignalFile::Status::Missing);
     EXPECT_FALSE(missing.error.isEmpty());
+}
+
+TEST_F(SignalFileTest, SavingAsksBeforeOverwritingAndReportsFailures)
+{
+    const QString p = path(QStringLiteral("tab/241107_093015.ZUNO8"));
+    SignalFile::Reading r = synthetic(1024, 2);
+    ScriptedPrompter prompter;
+
+    EXPECT_TRUE(SignalFile::saveReading(p, r, SignalFile::SavePolicy::Ask, prompter).saved());
+    EXPECT_TRUE(prompter.calls.isEmpty());
+    const QByteArray first = bytesOf(p);
+
+    struct Case { SignalFile::SavePolicy policy; std::optional<Prompter::Button> answer; SignalFile::SaveOutcome outcome;
+                  bool asked; bool changed; };
+    const Case cases[] = {
+        {SignalFile::SavePolicy::Ask, Prompter::Button::No, SignalFile::SaveOutcome::Declined, true, false},
+        {SignalFile::SavePolicy::Unattended, std::nullopt, SignalFile::SaveOutcome::KeptExisting, false, false},
+        {SignalFile::SavePolicy::Ask, Prompter::Button::Yes, SignalFile::SaveOutcome::Saved, true, true},
+    };
+    SignalFile::Reading other = synthetic(1024, 99);
+    for (const Case &c : cases) {
+        prompter.calls.clear();
+        if (c.answer)
+            prompter.push(*c.answer);
+        const SignalFile::SaveResult res = SignalFile::saveReading(p, other, c.policy, prompter);
+        EXPECT_EQ(res.outcome, c.outcome);
+        EXPECT_EQ(!prompter.calls.isEmpty(), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(prompter.calls[0].text, QStringLiteral("Arquivo já existe. Reescrever?"));
+        }
+        EXPECT_EQ(bytesOf(p) != first, c.changed);
+        if (c.outcome == SignalFile::SaveOutcome::KeptExisting) {
+            EXPECT_FALSE(res.message.isEmpty());
+        }
+    }
+
+    // A failed write is not a success, and the user is told.
+    prompter.calls.clear();
+    r.samples.clear();
+    const SignalFile::SaveResult failed =
+        SignalFile::saveReading(path(QStringLiteral("tab/x.ZUNO8")), r, SignalFile::SavePolicy::Ask, prompter);
+    EXPECT_EQ(failed.outcome, SignalFile::SaveOutcome::Failed);
+    ASSERT_EQ(prompter.calls.size(), 1);
+    EXPECT_EQ(prompter.calls[0].kind, Prompter::Kind::Warning);
 }
