@@ -36,8 +36,20 @@ struct Line
 bool validUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
     return !decoder.hasError();
+}
+
+// Blanks around names are not part of them (only spaces and tabs, as in the file).
+QString lookupName(const QString &name)
+{
+    qsizetype a = 0, b = name.size();
+    while (a < b && (name[a] == u' ' || name[a] == u'\t'))
+        ++a;
+    while (b > a && (name[b - 1] == u' ' || name[b - 1] == u'\t'))
+        --b;
+    return name.mid(a, b - a);
 }
 
 QString sanitized(const QString &text)
@@ -138,10 +150,10 @@ struct IniFile::Data
     }
     qsizetype findKey(const QString &section, const QString &key) const
     {
-        const qsizetype h = findSection(section.trimmed().toCaseFolded());
+        const qsizetype h = findSection(lookupName(section).toCaseFolded());
         if (h < 0)
             return -1;
-        const QString folded = key.trimmed().toCaseFolded();
+        const QString folded = lookupName(key).toCaseFolded();
         const qsizetype end = sectionEnd(h);
         for (qsizetype i = h + 1; i < end; ++i) {
             if (lines[i].kind == Line::Key && lines[i].folded == folded)
@@ -291,7 +303,7 @@ QStringList IniFile::sections() const
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList out;
-    const qsizetype h = d->findSection(section.trimmed().toCaseFolded());
+    const qsizetype h = d->findSection(lookupName(section).toCaseFolded());
     if (h < 0)
         return out;
     QStringList folded;
@@ -308,7 +320,7 @@ QStringList IniFile::keys(const QString &section) const
 
 bool IniFile::hasSection(const QString &section) const
 {
-    return d->findSection(section.trimmed().toCaseFolded()) >= 0;
+    return d->findSection(lookupName(section).toCaseFolded()) >= 0;
 }
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
@@ -390,8 +402,8 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
         return;
     }
 
-    const QString sectionName = sanitized(section).trimmed();
-    const QString keyName = sanitized(key).trimmed();
+    const QString sectionName = lookupName(sanitized(section));
+    const QString keyName = lookupName(sanitized(key));
     QByteArray raw = d->encode(keyName);
     raw.append('=');
     raw.append(encodedValue);
@@ -437,10 +449,10 @@ void IniFile::setBool(const QString &section, const QString &key, bool value)
 void IniFile::removeKey(const QString &section, const QString &key)
 {
     // Every line of the key goes, so that no later duplicate shows up in its place.
-    const qsizetype h = d->findSection(section.trimmed().toCaseFolded());
+    const qsizetype h = d->findSection(lookupName(section).toCaseFolded());
     if (h < 0)
         return;
-    const QString folded = key.trimmed().toCaseFolded();
+    const QString folded = lookupName(key).toCaseFolded();
     qsizetype end = d->sectionEnd(h);
     for (qsizetype i = end - 1; i > h; --i) {
         if (d->lines[i].kind == Line::Key && d->lines[i].folded == folded)
@@ -450,7 +462,7 @@ void IniFile::removeKey(const QString &section, const QString &key)
 
 void IniFile::removeSection(const QString &section)
 {
-    const QString folded = section.trimmed().toCaseFolded();
+    const QString folded = lookupName(section).toCaseFolded();
     qsizetype h;
     while ((h = d->findSection(folded)) >= 0) {
         const qsizetype end = d->sectionEnd(h);

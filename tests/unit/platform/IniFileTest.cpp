@@ -148,6 +148,25 @@ TEST(IniFile, NewKeysGoAfterTheLastKeyOfTheirSectionAndNewSectionsAtTheEnd)
     EXPECT_EQ(empty.toBytes(), QByteArray("[Geral]\r\nNome=a.ZUNO8\r\n"));
 }
 
+TEST(IniFile, EveryListedNameIsFoundBySpelling)
+{
+    // Only spaces and tabs surround names; other white space belongs to them.
+    IniFile ini;
+    ini.loadFromBytes("[\xa0" "A\x0b]\r\n\x0bk=1\r\n\xa0j =2\r\n\fm\t=3\r\n");
+    ASSERT_EQ(ini.sections().size(), 1);
+    const QString section = ini.sections().first();
+    EXPECT_EQ(section, QStringLiteral(u"\u00a0A\u000b"));
+    EXPECT_FALSE(ini.hasSection("A"));
+    const QStringList keys = ini.keys(section);
+    EXPECT_EQ(keys, (QStringList{"\vk", QStringLiteral(u"\u00a0j"), "\fm"}));
+    for (const QString &key : keys) {
+        EXPECT_TRUE(ini.hasKey(section, key)) << key.toStdString();
+        ini.setValue(section, key, "x");
+        EXPECT_EQ(ini.value(section, key), "x") << key.toStdString();
+    }
+    EXPECT_EQ(ini.keys(section), keys);
+}
+
 TEST(IniFile, LineBreaksInValuesCannotPlantLines)
 {
     IniFile ini;
