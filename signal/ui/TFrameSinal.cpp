@@ -1,0 +1,1368 @@
+#include "signal/ui/TFrameSinal.h"
+
+#include "common/core/Codecs.h"
+#include "common/core/DayTime.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/ui/ChartScale.h"
+
+#include "ui_TFrameSinal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPrinter>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Sistema Zuno - VALDRENA");
+
+void setItemEnabled(QComboBox *box, int item, bool enabled)
+{
+    if (auto *model = qobject_cast<QStandardItemModel *>(box->model()))
+        if (QStandardItem *it = model->item(item))
+            it->setEnabled(enabled);
+}
+
+QAction *makeAction(QMenu *menu, const char *name, bool checkable = false)
+{
+    auto *a = menu->addAction(QString());
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(checkable);
+    return a;
+}
+
+} // namespace
+
+TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
+    : QWidget(parent), m_host(host), ui(std::make_unique<Ui::TFrameSinal>())
+{
+    ui->setupUi(this);
+    buildMenus();
+    connectControls();
+}
+
+TFrameSinal::~TFrameSinal() = default;
+
+RChart *TFrameSinal::RChartFreq() const { return ui->RChartFreq; }
+RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }
+RChart *TFrameSinal::RChartTendencia() const { return ui->RChartTendencia; }
+RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
+
+// ---- menus and controls ------------------------------------------------------------------
+
+void TFrameSinal::buildMenus()
+{
+    m_menuFreq = new QMenu(this);
+    m_menuFreq->setObjectName(QStringLiteral("PopupMenuFreq"));
+    m_menuZoomFreq = m_menuFreq->addMenu(QString());
+    m_menuZoomFreq->setObjectName(QStringLiteral("MenuZoomFreqSub"));
+    connect(makeAction(m_menuZoomFreq, "MenuZoomFreq", true), &QAction::triggered, this, &TFrameSinal::MenuZoomFreqClick);
+    connect(makeAction(m_menuZoomFreq, "JanelaFreq", true), &QAction::triggered, this, &TFrameSinal::JanelaFreqClick);
+    connect(makeAction(m_menuZoomFreq, "ArrastarSinalFreq", true), &QAction::triggered, this,
+            &TFrameSinal::ArrastarSinalFreqClick);
+    connect(makeAction(m_menuZoomFreq, "VoltarZoom"), &QAction::triggered, this, &TFrameSinal::VoltarZoomClick);
+    connect(makeAction(m_menuFreq, "MenuCursorFreq", true), &QAction::triggered, this, &TFrameSinal::MenuCursorFreqClick);
+    connect(makeAction(m_menuFreq, "MenuEscalaAutoFreq"), &QAction::triggered, this,
+            &TFrameSinal::MenuEscalaAutoFreqClick);
+    connect(makeAction(m_menuFreq, "MenuEscalaLinear", true), &QAction::triggered, this,
+            &TFrameSinal::MenuEscalaLinearClick);
+    m_menuFreq->addSeparator();
+    connect(makeAction(m_menuFreq, "ImprimirFreq"), &QAction::triggered, this, &TFrameSinal::ImprimirFreqClick);
+    m_menuCopiarFreq = m_menuFreq->addMenu(QString());
+    m_menuCopiarFreq->setObjectName(QStringLiteral("MenuCopiarFreq"));
+    connect(makeAction(m_menuCopiarFreq, "CopiarcomoFiguraFreq"), &QAction::triggered, this,
+            &TFrameSinal::CopiarcomoFiguraFreqClick);
+    connect(makeAction(m_menuCopiarFreq, "AmplitudeeEixoXFreq"), &QAction::triggered, this,
+            &TFrameSinal::AmplitudeeEixoXFreqClick);
+    connect(makeAction(m_menuCopiarFreq, "AmplitudeFreq"), &QAction::triggered, this, &TFrameSinal::AmplitudeFreqClick);
+    connect(makeAction(m_menuCopiarFreq, "MenuNomedaJanela"), &QAction::triggered, this,
+            &TFrameSinal::MenuNomedaJanelaClick);
+    connect(makeAction(m_menuFreq, "MenuSalvaFiguraEspectro"), &QAction::triggered, this,
+            &TFrameSinal::MenuSalvaFiguraEspectroClick);
+    m_menuDadosFreq = m_menuFreq->addMenu(QString());
+    m_menuDadosFreq->setObjectName(QStringLiteral("MenuDadosFreq"));
+    connect(makeAction(m_menuDadosFreq, "MenuFiltro", true), &QAction::triggered, this, &TFrameSinal::SetCaptionRchart);
+    connect(makeAction(m_menuDadosFreq, "MenuLinha", true), &QAction::triggered, this, &TFrameSinal::SetCaptionRchart);
+
+    m_menuTempo = new QMenu(this);
+    m_menuTempo->setObjectName(QStringLiteral("PopupMenuTempo"));
+    m_menuZoomTempo = m_menuTempo->addMenu(QString());
+    m_menuZoomTempo->setObjectName(QStringLiteral("MenuZoomTempoSub"));
+    connect(makeAction(m_menuZoomTempo, "MenuZoom", true), &QAction::triggered, this, &TFrameSinal::MenuZoomClick);
+    connect(makeAction(m_menuZoomTempo, "MenuJanelaTempo", true), &QAction::triggered, this,
+            &TFrameSinal::MenuJanelaTempoClick);
+    connect(makeAction(m_menuZoomTempo, "ArrastarSinalTempo", true), &QAction::triggered, this,
+            &TFrameSinal::ArrastarSinalTempoClick);
+    connect(makeAction(m_menuZoomTempo, "VoltarZoomTempo"), &QAction::triggered, this,
+            &TFrameSinal::VoltarZoomTempoClick);
+    connect(makeAction(m_menuTempo, "CursorTempo", true), &QAction::triggered, this, &TFrameSinal::CursorTempoClick);
+    connect(makeAction(m_menuTempo, "MenuEscalaAutoTempo"), &QAction::triggered, this,
+            &TFrameSinal::MenuEscalaAutoTempoClick);
+    m_menuTempo->addSeparator();
+    connect(makeAction(m_menuTempo, "ImprimirTempo"), &QAction::triggered, this, &TFrameSinal::ImprimirTempoClick);
+    m_menuCopiarTempo = m_menuTempo->addMenu(QString());
+    m_menuCopiarTempo->setObjectName(QStringLiteral("MenuCopiarTempo"));
+    connect(makeAction(m_menuCopiarTempo, "CopiarcomoFiguraTempo"), &QAction::triggered, this,
+            &TFrameSinal::CopiarcomoFiguraTempoClick);
+    connect(makeAction(m_menuCopiarTempo, "AmplitudeeEixoXTempo"), &QAction::triggered, this,
+            &TFrameSinal::AmplitudeeEixoXTempoClick);
+    connect(makeAction(m_menuCopiarTempo, "AmplitudeTempo"), &QAction::triggered, this,
+            &TFrameSinal::AmplitudeTempoClick);
+
+    for (RChart *c : {ui->RChartFreq, ui->RChartTempo}) {
+        c->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu *menu = c == ui->RChartFreq ? m_menuFreq : m_menuTempo;
+        connect(c, &QWidget::customContextMenuRequested, menu,
+                [c, menu](const QPoint &p) { menu->popup(c->mapToGlobal(p)); });
+    }
+    retranslateMenus();
+}
+
+void TFrameSinal::retranslateMenus()
+{
+    auto set = [this](const char *name, const QString &text) {
+        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
+            a->setText(text);
+    };
+    m_menuZoomFreq->setTitle(tr("Zoom"));
+    set("MenuZoomFreq", tr("Zoom"));
+    set("JanelaFreq", tr("Janela"));
+    set("ArrastarSinalFreq", tr("Arrastar"));
+    set("VoltarZoom", tr("Voltar"));
+    set("MenuCursorFreq", tr("&Cursor"));
+    set("MenuEscalaAutoFreq", tr("Auto"));
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuEscalaLinear")))
+        a->setText(a->isChecked() ? tr("Linear") : tr("Lo&garítimica"));
+    set("ImprimirFreq", tr("&Imprimir"));
+    m_menuCopiarFreq->setTitle(tr("&Copiar"));
+    set("CopiarcomoFiguraFreq", tr("Copiar como &Figura"));
+    set("AmplitudeeEixoXFreq", tr("Amplitude e Abscissa"));
+    set("AmplitudeFreq", tr("&Amplitude"));
+    set("MenuNomedaJanela", tr("&Nome da Janela"));
+    set("MenuSalvaFiguraEspectro", tr("Salvar como &Figura"));
+    m_menuDadosFreq->setTitle(tr("Dados"));
+    set("MenuFiltro", tr("Filtro"));
+    set("MenuLinha", tr("Linha"));
+    m_menuZoomTempo->setTitle(tr("Zoom"));
+    set("MenuZoom", tr("Zoom"));
+    set("MenuJanelaTempo", tr("Janela"));
+    set("ArrastarSinalTempo", tr("Arrastar"));
+    set("VoltarZoomTempo", tr("Voltar"));
+    set("CursorTempo", tr("Cursor"));
+    set("MenuEscalaAutoTempo", tr(" Auto"));
+    set("ImprimirTempo", tr("Imprimir"));
+    m_menuCopiarTempo->setTitle(tr("Copiar"));
+    set("CopiarcomoFiguraTempo", tr("Copiar como Figura"));
+    set("AmplitudeeEixoXTempo", tr("Amplitude e Abscissa"));
+    set("AmplitudeTempo", tr("Amplitude"));
+}
+
+void TFrameSinal::connectControls()
+{
+    connect(ui->DropDownConfig, &QToolButton::toggled, ui->PanelBaseConfig, &QWidget::setVisible);
+    connect(ui->BtnNorma, &QToolButton::clicked, this, [this] {
+        m_modeIndex = TabSetup::nextMode(m_modeIndex, m_host->channel().acelerometro);
+        applyNormaButton();
+        MudouParametro = true;
+        m_host->setMudouConfig();
+        m_host->rebuildChannelMenu();
+        emit setupChanged();
+    });
+    auto linhasChange = [this] {
+        if (m_loading)
+            return;
+        MudouParametro = true;
+        m_host->setMudouConfig();
+        m_host->rebuildChannelMenu();
+        MostraTempoAquisicao();
+        emit setupChanged();
+    };
+    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this, linhasChange);
+    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this, linhasChange);
+    connect(ui->SpinEditMedia, &QSpinBox::valueChanged, this, [this] {
+        if (m_loading)
+            return;
+        m_host->setMudouConfig();
+        MostraTempoAquisicao();
+        emit setupChanged();
+    });
+    connect(ui->NumFreqIntegral, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!m_loading)
+            emit setupChanged();
+    });
+    connect(ui->BtnAtivo, &QToolButton::toggled, this, [this](bool down) {
+        ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
+        ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
+    });
+
+    connect(ui->BtnAutoEscFreq, &QToolButton::clicked, this, &TFrameSinal::BtnAutoEscFreqClick);
+    connect(ui->BtnAutoTempo, &QToolButton::clicked, this, &TFrameSinal::BtnAutoTempoClick);
+    connect(ui->ButtonMaisFreq, &QToolButton::clicked, this, &TFrameSinal::ButtonMaisFreqClick);
+    connect(ui->ButtonMenosFreq, &QToolButton::clicked, this, &TFrameSinal::ButtonMenosFreqClick);
+    connect(ui->ButtonMaisTempo, &QToolButton::clicked, this, &TFrameSinal::ButtonMaisTempoClick);
+    connect(ui->ButtonMenosTempo, &QToolButton::clicked, this, &TFrameSinal::ButtonMenosTempoClick);
+    connect(ui->BtnCursorFreq, &QToolButton::clicked, this, &TFrameSinal::MenuCursorFreqClick);
+    connect(ui->BtnCursorTempo, &QToolButton::clicked, this, &TFrameSinal::CursorTempoClick);
+    connect(ui->BtnVerK0, &QToolButton::clicked, this, &TFrameSinal::GraficoTempo);
+    connect(ui->BtnIntegral, &QToolButton::clicked, this, [this] {
+        if (m_engine.Sinal_Lido)
+            showReading();
+    });
+    connect(ui->BtnFiltraFaixa, &QToolButton::clicked, this, [this](bool down) {
+        if (down && m_engine.Sinal_Lido)
+            m_engine.FiltraBanda(ui->ScrollBarF1->value(), ui->ScrollBarF2->value(),
+                                 ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
+        if (m_engine.Sinal_Lido)
+            GraficoTempo();
+    });
+
+    connect(ui->RChartFreq, &RChart::zoomPan, this, &TFrameSinal::RChartFreqZoomPan);
+    connect(ui->RChartTempo, &RChart::zoomPan, this, &TFrameSinal::RChartTempoZoomPan);
+    connect(ui->RChartFreq, &RChart::crossHairMove, this, [this](int n) {
+        CrossF = n;
+        const float a = Get_EixoX(isCPM, 1);
+        if (a == 0 || (n != 1 && n != 2))
+            return;
+        QScrollBar *bar = n == 1 ? ui->ScrollBarF1 : ui->ScrollBarF2;
+        bar->setValue(std::min(bar->maximum(), int(std::lround(ui->RChartFreq->crosshairPos(n).x() / a))));
+    });
+    connect(ui->RChartTempo, &RChart::crossHairMove, this, [this](int n) {
+        CrossT = n;
+        const float t = m_engine.Adquirido.Taqu;
+        if (t == 0 || (n != 1 && n != 2))
+            return;
+        QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
+        bar->setValue(int(std::lround(ui->RChartTempo->crosshairPos(n).x() / t)));
+    });
+    // Cursor readouts: the crosshair follows its bar and the panes show its line's values.
+    auto freqBar = [this](int n) {
+        QScrollBar *bar = n == 1 ? ui->ScrollBarF1 : ui->ScrollBarF2;
+        const auto &spec = shownSpectrum();
+        const int p = bar->value();
+        const float f = Get_EixoX(isCPM, p);
+        const float a = p >= 0 && size_t(p) < spec.size() ? spec[size_t(p)] : 0.0f;
+        ui->RChartFreq->moveCrosshair(n, f, a);
+        ui->RChartFreq->redrawOverlay();
+        (n == 1 ? ui->StatusPaneF1 : ui->StatusPaneF2)->setText(FormataValor(f) + QLatin1Char(' ') + ui->RChartFreq->xTitle());
+        (n == 1 ? ui->StatusPaneA1 : ui->StatusPaneA2)->setText(FormataValor(a) + QLatin1Char(' ') + ordinateTitle());
+    };
+    connect(ui->ScrollBarF1, &QScrollBar::valueChanged, this, [freqBar] { freqBar(1); });
+    connect(ui->ScrollBarF2, &QScrollBar::valueChanged, this, [freqBar] { freqBar(2); });
+    auto timeBar = [this](int n) {
+        QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
+        const auto &sig = shownWaveform();
+        const int p = bar->value();
+        const float t = float(p) * m_engine.Adquirido.Taqu;
+        const float a = p >= 0 && size_t(p) < sig.size() ? sig[size_t(p)] : 0.0f;
+        ui->RChartTempo->moveCrosshair(n, t, a);
+        ui->RChartTempo->redrawOverlay();
+        if (n == 1) {
+            ui->StatusPaneT->setText(FormataValor(t) + QStringLiteral(" ms"));
+            ui->StatusPaneAmp->setText(FormataValor(a) + QLatin1Char(' ') + ordinateTitle());
+        }
+    };
+    connect(ui->ScrollBarT1, &QScrollBar::valueChanged, this, [timeBar] { timeBar(1); });
+    connect(ui->ScrollBarT2, &QScrollBar::valueChanged, this, [timeBar] { timeBar(2); });
+
+    connect(ui->SplitterCentral, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('C')); });
+    connect(ui->SplitterEsquerdo, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('E')); });
+    connect(ui->SplitterDireito, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('D')); });
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+void TFrameSinal::FrameCreate()
+{
+    const FramePreferences p = m_host->preferences();
+    const FrameChannel ch = m_host->channel();
+
+    MarcasLblFreq.assign(1, TMarca{});
+
+    // set-up defaults
+    fillLists();
+    {
+        TabSetup s;
+        s.modeIndex = TabSetup::Velocity;
+        s.indexFreq = p.freqVelIni != 0 ? 5 : 4;
+        s.indexPontos = std::clamp(p.prefLinhas, 0, 5);
+        s.highPassHz = float(std::clamp(p.freqIntegral, 0.1, 10000.0));
+        setSetup(s);
+    }
+    isCPM = ch.cpm;
+
+    // crosshairs
+    RChart *t = ui->RChartTempo;
+    RChart *f = ui->RChartFreq;
+    RChart *tr_ = ui->RChartTendencia;
+    t->setCrosshair(1, RChart::CrossMode::Both, p.cursor1, p.cursorWidth);
+    t->setCrosshair(2, RChart::CrossMode::Off, p.cursor2, p.cursorWidth);
+    t->setCrosshair(3, RChart::CrossMode::Off, p.cursor3, p.cursorWidth);
+    f->setCrosshair(1, RChart::CrossMode::Vertical, p.cursor1, p.cursorWidth);
+    f->setCrosshair(2, RChart::CrossMode::Off, p.cursor2, p.cursorWidth);
+    tr_->setCrosshair(1, RChart::CrossMode::Vertical, p.cursor1, p.cursorWidth);
+    tr_->setCrosshair(2, RChart::CrossMode::Off, Qt::green, 1, Qt::DashLine);
+    tr_->setCrosshair(3, RChart::CrossMode::Off, Qt::green, 1, Qt::DashLine);
+    for (QLabel *pane : {ui->StatusPaneMS, ui->StatusPaneHz, ui->StatusPaneDif, ui->StatusPaneFase}) {
+        QPalette pal = pane->palette();
+        pal.setColor(QPalette::WindowText, p.cursor2);
+        pane->setPalette(pal);
+    }
+
+    FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});
+    ContaEscalaF = ContaEscalaT = ContaEscalaTendencia = 13;
+    f->setYRange(0, escalaStep(13));
+    t->setXRange(0, 10000);
+    t->setYRange(-10, 10);
+    f->setXRange(0, 1000);
+    ui->RChartPolar->setXRange(-180, 180);
+    ui->RChartPolar->setYRange(-180, 180);
+    CrossF = CrossT = 1;
+    t->setXTitle(QStringLiteral("ms"));
+
+    // grid and side tool bars
+    AjustaGrid();
+    AjustaIconesLaterias();
+
+    // logarithmic spectrum unless the preference asks for a linear one
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuEscalaLinear")))
+        a->setChecked(!p.espectroLinear);
+    MenuEscalaLinearClick();
+    m_engine.FimThreadGrafico = true;
+
+    // value labels
+    const int font = p.fonteSize + 8;
+    auto prepare = [font](RChart *c, int n, int x, int y) {
+        c->label(n);
+        c->setLabelPos(n, x, y, false);
+        c->setLabelFont(n, font);
+        c->setLabelAlignment(n, Qt::AlignLeft);
+        c->setLabelMode(n, RChart::LabelMode::Off);
+    };
+    prepare(f, 13, 100, 40);
+    prepare(f, 14, 200, 40);
+    prepare(t, 13, 100, 40);
+    prepare(t, 14, 200, 40);
+    prepare(t, 15, 350, 40);
+    placePolarLabels();
+    for (int r = 1; r <= 5; ++r)
+        prepare(f, 15 + r, 500, 40 * r);
+
+    IniGraficos();
+    SetFiguraGrafico();
+    MudouParametro = false;
+
+    // trend table header
+    QTableWidget *tab = ui->TabTendencia;
+    tab->setRowCount(12);
+    tab->setColumnCount(19);
+    auto cell = [tab](int col, int row, const QString &text) { tab->setItem(row, col, new QTableWidgetItem(text)); };
+    cell(0, 2, tr("Canal") + QLatin1Char(' ') + ch.numeroCanal);
+    cell(1, 1, tr("Norma") + QStringLiteral(": "));
+    cell(2, 1, tr("Unidade") + QStringLiteral(": "));
+    cell(3, 1, tr("Freq. Max") + QStringLiteral(": "));
+    cell(4, 1, tr("N. ") + tr("Pontos"));
+    cell(0, 3, tr("Bandas"));
+    cell(1, 3, tr("Ativo"));
+    cell(2, 3, tr("RPM"));
+    cell(3, 3, tr("ºC"));
+    cell(0, 4, tr("Alarmes"));
+    cell(0, 5, tr("Nível") + QStringLiteral(" 1"));
+    cell(0, 6, tr("Nível") + QStringLiteral(" 2"));
+    cell(0, 7, tr("Freq. Inf"));
+    cell(0, 8, tr("Freq. Sup"));
+    cell(0, 10, tr("Data Hora"));
+    cell(1, 10, tr("Ativo"));
+    cell(2, 10, tr("RPM"));
+    cell(3, 10, tr("ºC"));
+
+    SetaNrPontos();
+    ui->BtnHarmonica->setToolTip(tr("Visualizar Harmônicas") + QStringLiteral("\n(shift)"));
+    ui->BtnIntegral->setToolTip(tr("Integra o Sinal") + QStringLiteral("\n(shift)"));
+
+    AtualizaCPM();
+    m_engine.SalvouSinal = true;
+    ui->PanelNomeCanal->setText(ch.nomeCanal);
+
+    ui->SplitterCentral->setHandleWidth(p.espessSplit);
+    ui->SplitterEsquerdo->setHandleWidth(p.espessSplit);
+    ui->SplitterDireito->setHandleWidth(p.espessSplit);
+    MostraTempoAquisicao();
+    setSplitterPercents(p.splitCentral, p.splitEsquerdo, p.splitDireito);
+    SetNorma();
+    m_created = true;
+}
+
+void TFrameSinal::fillLists()
+{
+    const FrameMainState m = m_host->mainState();
+    QSignalBlocker b1(ui->ComboBoxFiltro), b2(ui->ComboBoxLinhas);
+    const int f = ui->ComboBoxFiltro->currentIndex();
+    const int l = ui->ComboBoxLinhas->currentIndex();
+    ui->ComboBoxFiltro->clear();
+    ui->ComboBoxFiltro->addItems(TabSetup::frequencyItems());
+    ui->ComboBoxLinhas->clear();
+    ui->ComboBoxLinhas->addItems(TabSetup::lineItems());
+    // Items the collector cannot measure stay in the lists, greyed, so a stored set-up keeps
+    // its selection and the names of its folder and history.
+    for (int i = 0; i < ui->ComboBoxFiltro->count(); ++i)
+        setItemEnabled(ui->ComboBoxFiltro, i, TabSetup::frequencyItemAvailable(i, m.mede20kHz));
+    for (int i = 0; i < ui->ComboBoxLinhas->count(); ++i)
+        setItemEnabled(ui->ComboBoxLinhas, i, TabSetup::lineItemAvailable(i, m.mede64kLinhas));
+    ui->ComboBoxFiltro->setCurrentIndex(f);
+    ui->ComboBoxLinhas->setCurrentIndex(l);
+}
+
+void TFrameSinal::placePolarLabels()
+{
+    RChart *c = ui->RChartPolar;
+    const int w = c->width();
+    const int h = c->height();
+    const int font = m_host->preferences().fonteSize + 8;
+    const struct { int n; const char *text; int x, y; } labels[] = {
+        {1, "180º", w / 2, int(std::lround(0.8 * h))},
+        {2, "90º", int(std::lround(0.8 * w)), h / 2},
+        {3, "0º", w / 2, int(std::lround(0.2 * h))},
+        {4, "270º", int(std::lround(0.2 * w)), h / 2},
+    };
+    for (const auto &l : labels) {
+        c->setLabel(l.n, QString::fromUtf8(l.text));
+        c->setLabelPos(l.n, l.x, l.y, false);
+        c->setLabelFont(l.n, font);
+        c->setLabelAlignment(l.n, Qt::AlignHCenter);
+        c->setLabelMode(l.n, RChart::LabelMode::Box);
+    }
+}
+
+void TFrameSinal::IniGraficos()
+{
+    const FramePreferences p = m_host->preferences();
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq}) {
+        c->setCrosshair(1, c->crosshairMode(1), p.cursor1, p.cursorWidth);
+        c->setCrosshair(2, c->crosshairMode(2), p.cursor2, p.cursorWidth);
+        c->setChartColor(p.fundoGrafico);
+        for (int n : {13, 14, 15})
+            if (c != ui->RChartFreq || n != 15)
+                c->setLabelColors(n, Qt::black, p.fundoTexto);
+    }
+    RChart *tr_ = ui->RChartTendencia;
+    tr_->setCrosshair(1, tr_->crosshairMode(1), p.cursor1, p.cursorWidth);
+    tr_->setChartColor(p.fundoGrafico);
+    if (tr_->xRange().lower <= 0) {
+        const double today = std::floor(DayTime::now());
+        tr_->setXRange(today - 1, today + 1);
+    }
+    ui->RChartPolar->setChartColor(p.fundoGrafico);
+    auto paneColour = [](QLabel *pane, const QColor &c) {
+        QPalette pal = pane->palette();
+        pal.setColor(QPalette::WindowText, c);
+        pane->setPalette(pal);
+    };
+    paneColour(ui->StatusPaneF1, p.cursor1);
+    paneColour(ui->StatusPaneA1, p.cursor1);
+    paneColour(ui->StatusPaneF2, p.cursor2);
+    paneColour(ui->StatusPaneA2, p.cursor2);
+    paneColour(ui->StatusPaneAmp, p.cursor1);
+    paneColour(ui->StatusPaneT, p.cursor1);
+    if (m_engine.Sinal_Lido)
+        showReading();
+    else
+        for (RChart *c : {ui->RChartTempo, ui->RChartFreq, ui->RChartTendencia, ui->RChartPolar})
+            c->redraw();
+}
+
+void TFrameSinal::SetFiguraGrafico()
+{
+    const FramePreferences p = m_host->preferences();
+    for (RChart *c : {ui->RChartTendencia, ui->RChartTempo, ui->RChartFreq}) {
+        TBakGndImg *bg = c->BackGroundImg();
+        QSignalBlocker b(bg);
+        if (p.mostraFigura) {
+            bg->setFillMode(p.figuraCanto ? bfSimple : bfStretch);
+            bg->setImagem1(p.figuraExiste ? p.figura : QImage());
+        } else {
+            bg->setImagem1(QImage());
+        }
+        c->redraw();
+    }
+}
+
+void TFrameSinal::AjustaIconesLaterias()
+{
+    const int item = m_host->preferences().iconesLaterais;
+    const struct { QWidget *bar; QWidget *panel; } sides[] = {
+        {ui->ToolbarFreq, ui->PanelEspectro},
+        {ui->ToolbarTempo, ui->PanelTempo},
+    };
+    for (const auto &s : sides) {
+        auto *layout = qobject_cast<QBoxLayout *>(s.panel->layout());
+        s.bar->setVisible(item != 2);
+        if (!layout || item == 2)
+            continue;
+        layout->removeWidget(s.bar);
+        // left: before the chart; right: just after the chart column
+        layout->insertWidget(item == 0 ? 0 : 1, s.bar);
+    }
+}
+
+void TFrameSinal::AjustaGrid()
+{
+    const bool grade = m_host->preferences().grade;
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq, ui->RChartTendencia}) {
+        c->setGridVisible(grade);
+        c->redraw();
+    }
+}
+
+void TFrameSinal::AtualizaCPM()
+{
+    isCPM = m_host->channel().cpm;
+    const QString unit = isCPM ? QStringLiteral("kCPM") : QStringLiteral("Hz");
+    ui->RChartFreq->setXTitle(unit);
+    const TabSetup s = setup();
+    const float step = s.finalStepHz() * (isCPM ? 0.06f : 1.0f);
+    QTableWidget *tab = ui->TabTendencia;
+    if (tab->rowCount() > 8 && tab->columnCount() >= 19) {
+        for (int b = 0; b < 15; ++b) {
+            if (Alarme.Nivel1[size_t(b)] == 0)
+                continue;
+            tab->setItem(7, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqInf[size_t(b)]) * step)));
+            tab->setItem(8, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqSup[size_t(b)]) * step)));
+        }
+        tab->setItem(7, 1, new QTableWidgetItem(unit));
+        tab->setItem(8, 1, new QTableWidgetItem(unit));
+    }
+    if (m_engine.Sinal_Lido)
+        GraficoFreq();   // the curve's abscissa follows the unit
+    ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
+    ui->ScrollBarF2->valueChanged(ui->ScrollBarF2->value());
+}
+
+void TFrameSinal::SetCaptionRchart()
+{
+    QString cap;
+    if (!NomeArquivoSinal.isEmpty() && QFileInfo::exists(NomeArquivoSinal)) {
+        const QString channel = QFileInfo(QFileInfo(NomeArquivoSinal).path()).path();
+        const QString data = QFileInfo(channel).path();
+        cap = QFileInfo(data).fileName() + QStringLiteral(" - ") + QFileInfo(channel).fileName();
+        if (m_engine.Dados.DataHora != 0) {
+            const QDateTime dt = DayTime::toDateTime(m_engine.Dados.DataHora);
+            cap += QStringLiteral(" - ") + (dt.isValid() ? QLocale().toString(dt, QLocale::ShortFormat) : QString());
+        }
+    } else {
+        cap = tr("Arquivo inexistente");
+    }
+    if (!ColetorUsado.isEmpty())
+        cap = tr("Coletado por") + QLatin1Char(' ') + ColetorUsado + QStringLiteral(" - ") + cap;
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuFiltro")); a && a->isChecked())
+        cap += QStringLiteral(" - ") + ui->ComboBoxFiltro->currentText();
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuLinha")); a && a->isChecked())
+        cap += QStringLiteral(" - ") + ui->ComboBoxLinhas->currentText() + QLatin1Char(' ') + tr("Linhas");
+    m_caption = cap;
+    ui->StatusPaneNomeArquivo->setText(cap);
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq, ui->RChartTendencia})
+        c->setCaption(cap);
+}
+
+void TFrameSinal::LimpaGraficos()
+{
+    const FramePreferences p = m_host->preferences();
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq}) {
+        for (int cls : {1, 2, 7, 8})
+            c->removeClass(cls);
+        c->hideLabels(1, RChart::kLabelCount);
+        c->setChartColor(p.fundoGrafico);
+        c->setCaption(QString());
+    }
+    std::fill(m_engine.Dados.Sinal.begin(), m_engine.Dados.Sinal.end(), 0.0f);
+    std::fill(m_engine.Dados.AmpF.begin(), m_engine.Dados.AmpF.end(), 0.0f);
+    std::fill(m_engine.SinalIntegrado.AmpF.begin(), m_engine.SinalIntegrado.AmpF.end(), 0.0f);
+    for (int b = 0; b < 3; ++b)
+        m_engine.Dados.Bandas[size_t(b)] = 0.0f;
+    m_engine.Dados.MaxAmpF = 0.0f;
+    m_engine.Sinal_Lido = false;
+    m_caption.clear();
+    ui->RChartTendencia->setCaption(QString());
+    ui->StatusPaneTendencia->clear();
+    ui->StatusPaneNomeArquivo->clear();
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq, ui->RChartTendencia})
+        c->redraw();
+}
+
+void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)
+{
+    auto apply = [](QSplitter *s, int percent) {
+        const int total = std::max(100, s->orientation() == Qt::Horizontal ? s->width() : s->height());
+        const int pc = std::clamp(percent, 1, 99);
+        s->setSizes({total * pc / 100, total - total * pc / 100});
+    };
+    apply(ui->SplitterCentral, central);
+    apply(ui->SplitterEsquerdo, esquerdo);
+    apply(ui->SplitterDireito, direito);
+}
+
+void TFrameSinal::onSplitterMoved(QChar which)
+{
+    const FrameMainState m = m_host->mainState();
+    if (!m.temCanais || m.movendoSplit)
+        return;
+    QSplitter *s = which == QLatin1Char('E') ? ui->SplitterEsquerdo
+                   : which == QLatin1Char('C') ? ui->SplitterCentral : ui->SplitterDireito;
+    m_host->splitterMoved(this, which, s->sizes());
+    if (which == QLatin1Char('D')) {
+        ui->PanelPolar->setFixedWidth(std::max(40, ui->PanelPolar->height()));
+        placePolarLabels();
+    }
+}
+
+void TFrameSinal::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateMenus();
+        applyNormaButton();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TFrameSinal::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+// ---- set-up strip ------------------------------------------------------------------------------
+
+void TFrameSinal::setSetup(const TabSetup &s)
+{
+    m_loading = true;
+    m_modeIndex = std::clamp(s.modeIndex, 0, 3);
+    if (ui->ComboBoxFiltro->count() == 0)
+        fillLists();
+    ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq < ui->ComboBoxFiltro->count() ? s.indexFreq : -1);
+    ui->ComboBoxLinhas->setCurrentIndex(s.indexPontos < ui->ComboBoxLinhas->count() ? s.indexPontos : -1);
+    ui->SpinEditMedia->setValue(s.averages);
+    ui->NumFreqIntegral->setValue(double(s.highPassHz));
+    ui->BtnAtivo->setChecked(s.active);
+    applyNormaButton();
+    m_loading = false;
+    MostraTempoAquisicao();
+}
+
+TabSetup TFrameSinal::setup() const
+{
+    TabSetup s;
+    s.modeIndex = m_modeIndex;
+    s.indexFreq = std::max(0, ui->ComboBoxFiltro->currentIndex());
+    s.indexPontos = std::max(0, ui->ComboBoxLinhas->currentIndex());
+    s.averages = ui->SpinEditMedia->value();
+    s.highPassHz = float(ui->NumFreqIntegral->value());
+    s.active = ui->BtnAtivo->isChecked();
+    return s;
+}
+
+void TFrameSinal::applyNormaButton()
+{
+    const FrameChannel ch = m_host->channel();
+    ui->BtnNorma->setText(TabSetup::caption(m_modeIndex));
+    ui->BtnNorma->setToolTip(TabSetup::modeHint(m_modeIndex, ch.numeroCanal));
+    ui->BtnMostraNorma->setText(ui->BtnNorma->text());
+    ui->BtnMostraNorma->setToolTip(ui->BtnNorma->toolTip());
+}
+
+void TFrameSinal::setSetupLocked(bool locked)
+{
+    ui->BtnNorma->setEnabled(!locked);
+    ui->ComboBoxLinhas->setEnabled(!locked);
+    ui->ComboBoxFiltro->setEnabled(!locked);
+}
+
+void TFrameSinal::SetNorma()
+{
+    const FrameChannel ch = m_host->channel();
+    if (!ch.acelerometro && m_modeIndex != TabSetup::OwnUnit) {
+        m_modeIndex = TabSetup::OwnUnit;
+        applyNormaButton();
+    }
+    TabSetup s = setup();
+    if (s.applyEnvelopeLimit()) {
+        ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq);   // runs ComboBoxLinhasChange
+    }
+    Norma = s.norma(ch.unidade);
+    QTableWidget *tab = ui->TabTendencia;
+    if (tab->rowCount() > 2 && tab->columnCount() > 4) {
+        tab->setItem(2, 3, new QTableWidgetItem(ui->ComboBoxFiltro->currentText()));
+        tab->setItem(2, 4, new QTableWidgetItem(ui->ComboBoxLinhas->currentText()));
+        tab->setItem(2, 1, new QTableWidgetItem(Norma.Caption));
+        tab->setItem(2, 2, new QTableWidgetItem(Norma.Unidade));
+        tab->resizeColumnsToContents();
+    }
+    m_host->setTabCaption(this, Norma.Nome);
+    ui->BtnIntegral->setEnabled(Norma.Index == 1 || Norma.Index == 2);
+    if (!m_engine.Sinal_Lido)
+        ui->RChartFreq->setYTitle(Norma.Unidade), ui->RChartTempo->setYTitle(Norma.Unidade);
+}
+
+void TFrameSinal::SetaNrPontos()
+{
+    if (ui->ComboBoxLinhas->currentIndex() < 0) {
+        QSignalBlocker b(ui->ComboBoxLinhas);
+        ui->ComboBoxLinhas->setCurrentIndex(2);
+    }
+    const TabSetup s = setup();
+    m_engine.SetaNrPontos(s);
+    const int np = s.np();
+    const int lim = s.limiteSinal();
+    for (QScrollBar *bar : {ui->ScrollBarT1, ui->ScrollBarT2})
+        bar->setRange(lim, np - lim);
+    for (QScrollBar *bar : {ui->ScrollBarF1, ui->ScrollBarF2})
+        bar->setRange(std::min(s.frequencyCursorMinimum(), 2 * np - 1), 2 * np - 1);
+    m_host->setContaRecebeSerial(np);
+    Max.Tempo = s.blockMs();
+}
+
+void TFrameSinal::MontaNome()
+{
+    TabSetup s = setup();
+    if (s.applyEnvelopeLimit())
+        ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq);
+    const FrameChannel ch = m_host->channel();
+    Norma = s.norma(ch.unidade);
+    const auto folder = s.dataFolder(m_host->mainState().pastaSelecionada, ch.nomeCanal);
+    DiretorioDeDados = folder.value_or(QString());
+    NomeHistorico = folder ? s.historyFile(*folder) : QString();
+    NomeHistoricoCPB = folder ? s.historyFileCPB(*folder) : QString();
+    if (m_engine.Dados.DataHora == 0)
+        m_engine.Dados.DataHora = DayTime::now();
+    NomeArquivoSinal = folder ? TabSetup::signalFile(*folder, m_engine.Dados.DataHora) : QString();
+}
+
+void TFrameSinal::MostraTempoAquisicao()
+{
+    const TabSetup s = setup();
+    ui->StatusPaneTaqui->setText(s.acquisitionTimeText());
+    ui->StatusPaneTTotal->setText(s.totalTimeText());
+}
+
+// ---- acquisition ---------------------------------------------------------------------------------
+
+std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
+{
+    SetNorma();
+    SetaNrPontos();
+    ReadingInputs in = inputs;
+    const FrameMainState m = m_host->mainState();
+    in.mede20kHz = m.mede20kHz;
+    in.mede64kLinhas = m.mede64kLinhas;
+    in.accelerometer = m_host->channel().acelerometro;
+    if (auto refusal = m_engine.Inicia_Leitura(setup(), in, DayTime::now())) {
+        Prompter::instance().error(tr("Aquisição"), *refusal);
+        return refusal;
+    }
+    ui->BtnIntegral->setChecked(false);
+    ui->BtnFiltraFaixa->setChecked(false);
+    for (RChart *c : {ui->RChartTempo, ui->RChartFreq}) {
+        c->removeClass(1);
+        c->removeClass(2);
+        c->removeClass(7);
+        for (int n : {13, 14, 15})
+            c->setLabelMode(n, RChart::LabelMode::Off);
+        c->redraw();
+    }
+    MontaNome();
+    if (MudouParametro) {
+        for (size_t i = 0; i < MarcasLblFreq.size(); ++i) {
+            MarcasLblFreq[i].Position = 0;
+            MarcasLblFreq[i].Coment.clear();
+            if (20 + int(i) <= RChart::kLabelCount)
+                ui->RChartFreq->setLabelMode(20 + int(i), RChart::LabelMode::Off);
+        }
+        ui->RChartFreq->removeClass(8);
+        MudouParametro = false;
+    }
+    return std::nullopt;
+}
+
+TabSignals::BlockResult TFrameSinal::GeraGrafico(QByteArrayView line)
+{
+    ui->BtnIntegral->setChecked(false);
+    const TabSignals::BlockResult r = m_engine.GeraGrafico(line);
+    switch (r.status) {
+    case TabSignals::BlockStatus::Intermediate:
+        if (setup().averages > 1) {
+            GraficoTempo();
+            GraficoFreq();
+        }
+        break;
+    case TabSignals::BlockStatus::Final: showReading(); break;
+    default: break;
+    }
+    return r;
+}
+
+void TFrameSinal::showReading()
+{
+    ui->BtnIntegral->setEnabled(Norma.Index == 1 || Norma.Index == 2);
+    GraficoTempo();
+    GraficoFreq();
+    ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
+    ui->ScrollBarT1->valueChanged(ui->ScrollBarT1->value());
+}
+
+// ---- charts ---------------------------------------------------------------------------------------
+
+const std::vector<float> &TFrameSinal::shownSpectrum() const
+{
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    if (integral && !m_engine.SinalIntegrado.AmpF.empty())
+        return m_engine.SinalIntegrado.AmpF;
+    if (m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.AmpF.empty())
+        return m_engine.SinalExclBandas.AmpF;
+    return m_engine.Dados.AmpF;
+}
+
+const std::vector<float> &TFrameSinal::shownWaveform() const
+{
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    if (m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.Sinal.empty())
+        return m_engine.SinalExclBandas.Sinal;
+    if (ui->BtnFiltraFaixa->isChecked() && !m_engine.SinalFiltro.Sinal.empty())
+        return m_engine.SinalFiltro.Sinal;
+    if (integral && !m_engine.SinalIntegrado.Sinal.empty())
+        return m_engine.SinalIntegrado.Sinal;
+    return m_engine.Dados.Sinal;
+}
+
+QString TFrameSinal::ordinateTitle() const
+{
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    if (integral && Norma.Index == 1)
+        return QStringLiteral("mm/s");
+    if (integral && Norma.Index == 2)
+        return QStringLiteral("µm");
+    return Norma.Unidade;
+}
+
+float TFrameSinal::Get_EixoX(bool CPM, int i) const
+{
+    const float x = float(i) * m_engine.StepHz;
+    return CPM ? x * 0.06f : x;
+}
+
+void TFrameSinal::GraficoTempo()
+{
+    const FramePreferences p = m_host->preferences();
+    RChart *c = ui->RChartTempo;
+    c->removeClass(1);
+    c->removeClass(2);
+    const auto &sig = shownWaveform();
+    const float taqu = m_engine.Adquirido.Taqu;
+    const int np = int(sig.size());
+    const int lim = std::clamp(m_engine.LimiteSinal, 0, std::max(0, np / 2));
+    c->setItemClass(1);
+    if (np > 0) {
+        const int last = std::min(np - 1, np - lim);
+        const std::span<const float> part(sig.data() + lim, size_t(std::max(0, last - lim + 1)));
+        c->addCurve(double(lim) * taqu, double(taqu), part, p.linha, p.linhaWidth);
+    }
+    const auto &k0 = m_engine.Tabela_K0;
+    if (ui->BtnVerK0->isChecked() && k0.size() > 3) {
+        c->setItemClass(2);
+        for (size_t i = 0; i + 1 < k0.size(); ++i) {
+            const int at = k0[i];
+            if (at >= 0 && at < np)
+                c->addMark(double(at) * taqu, sig[size_t(at)], 34, p.cursor1);
+        }
+    }
+    c->setItemClass(1);
+    if (ui->BtnAutoTempo->isChecked())
+        BtnAutoTempoClick();
+
+    // value labels
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    const bool filtro = ui->BtnFiltraFaixa->isChecked() && !m_engine.SinalFiltro.Sinal.empty();
+    const int mode = Norma.Index;
+    float rms = m_engine.Dados.Bandas[0];
+    float peak = m_engine.Dados.Bandas[1];
+    float crest = m_engine.Dados.Bandas[2];
+    QString suffix = (mode == 1 || mode == 2) ? QStringLiteral(" PkMax") : QStringLiteral(" P-P");
+    if (filtro) {
+        const TFiltro &s = m_engine.SinalFiltro;
+        rms = s.RMS;
+        peak = (mode == 1 || mode == 2) ? s.Pico : s.PP;
+        crest = s.FC;
+    } else if (integral) {
+        const TFiltro &s = m_engine.SinalIntegrado;
+        rms = s.RMS;
+        crest = s.FC;
+        // The integrated velocity is a displacement: its peak-to-peak, as the spectrum shows.
+        peak = mode == 2 ? s.PP : s.Pico;
+        suffix = mode == 2 ? QStringLiteral(" P-P") : QStringLiteral(" PkMax");
+    }
+    c->setYTitle(ordinateTitle());
+    c->setLabel(13, FormataValor(rms) + QStringLiteral(" RMS"));
+    c->setLabel(14, FormataValor(peak) + suffix);
+    c->setLabel(15, QStringLiteral("FC= ") + FormataValor(crest));
+    for (int n : {13, 14, 15})
+        c->setLabelMode(n, RChart::LabelMode::Box);
+    c->redraw();
+}
+
+void TFrameSinal::GraficoFreq()
+{
+    const FramePreferences p = m_host->preferences();
+    RChart *c = ui->RChartFreq;
+    c->removeClass(1);
+    c->removeClass(7);
+    const auto &spec = shownSpectrum();
+    c->setItemClass(1);
+    c->addCurve(0.0, double(Get_EixoX(isCPM, 1)), spec, p.linha, p.linhaWidth);
+    if (ui->BtnAutoEscFreq->isChecked()) {
+        BtnAutoEscFreqClick();
+        if (m_engine.exclusionEnabled()) {
+            c->setItemClass(7);
+            auto *t = c->addText(c->xRange().upper / 2, c->yRange().upper / 2, tr("Sinal com Bandas Excluidas"), 12,
+                                 p.cursor3);
+            t->setPositionAlignment(Qt::AlignCenter);
+            c->setItemClass(1);
+        }
+    }
+
+    // labels and marks
+    c->removeClass(8);
+    c->setItemClass(8);
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    const int mode = Norma.Index;
+    c->setYTitle(ordinateTitle());
+    if (!integral) {
+        c->setLabel(13, FormataValor(m_engine.Dados.Bandas[0]) + QStringLiteral(" RMS"));
+        c->setLabel(14, FormataValor(m_engine.Dados.Bandas[1])
+                            + ((mode == 1 || mode == 2) ? QStringLiteral(" PkMax") : QStringLiteral(" P-P")));
+    } else {
+        const TFiltro &s = m_engine.SinalIntegrado;
+        c->setLabel(13, FormataValor(s.RMS) + QStringLiteral(" RMS"));
+        c->setLabel(14, mode == 1 ? FormataValor(s.Pico) + QStringLiteral(" PkMax")
+                                  : FormataValor(s.PP) + QStringLiteral(" P-P"));
+    }
+    for (int n : {13, 14}) {
+        c->setLabelColors(n, p.cursor3, p.fundoTexto);
+        c->setLabelMode(n, RChart::LabelMode::Box);
+    }
+    const auto &marked = integral ? m_engine.SinalIntegrado.AmpF : m_engine.Dados.AmpF;
+    for (size_t i = 0; i < MarcasLblFreq.size(); ++i) {
+        const int n = 20 + int(i);
+        if (n > RChart::kLabelCount)
+            break;
+        const TMarca &m = MarcasLblFreq[i];
+        const int pos = m.Position;
+        if (pos < 0 || size_t(pos) >= marked.size()) {
+            c->setLabelMode(n, RChart::LabelMode::Off);
+            continue;
+        }
+        const float x = Get_EixoX(isCPM, pos);
+        const float y = marked[size_t(pos)];
+        const QString comment = m.Coment.text();
+        c->setLabel(n, FormataValor(x) + c->xTitle() + QLatin1Char(' ') + comment);
+        c->setLabelPos(n, x, y, true);
+        c->setLabelAngle(n, p.inclinaTexto);
+        c->setLabelColors(n, p.cursor3, Qt::transparent);
+        if (m.Checked && !comment.isEmpty()) {
+            c->setLabelMode(n, RChart::LabelMode::Simple);
+            c->addMark(x, y, 15, p.cursor3);
+        } else {
+            c->setLabelMode(n, RChart::LabelMode::Off);
+        }
+    }
+    c->setItemClass(1);
+    SetCaptionRchart();
+    c->redraw();
+}
+
+void TFrameSinal::SetRangeFreq()
+{
+    RChart *c = ui->RChartFreq;
+    const bool log = c->yLogarithmic();
+    const double top = escalaStep(clampScaleStep(ContaEscalaF));
+    double bottom = log ? 1e-4 : c->yRange().lower;
+    if (!log && bottom >= top)
+        bottom = 0;
+    c->setYRange(bottom, top);
+    c->setYDecimals(log ? 4 : CasasPorGrandeza(float(top - bottom)));
+    c->redraw();
+}
+
+void TFrameSinal::SetRangeTempo()
+{
+    RChart *c = ui->RChartTempo;
+    const double top = escalaStep(clampScaleStep(ContaEscalaT));
+    c->setYRange(-top, top);
+    c->setYDecimals(CasasPorGrandeza(float(2 * top)));
+    c->redraw();
+}
+
+void TFrameSinal::BtnAutoEscFreqClick()
+{
+    if (ui->BtnAutoEscFreq->isChecked()) {
+        RChart *c = ui->RChartFreq;
+        const int lastLine = int(m_engine.Adquirido.Spec.size()) - 1;
+        const double xTop = std::round(Get_EixoX(isCPM, std::max(0, lastLine)));
+        float m = m_engine.Dados.MaxAmpF;
+        if (ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled())
+            m = std::max(m, m_engine.SinalIntegrado.MaxAmpF);
+        ContaEscalaF = scaleStepFor(m);
+        if (xTop > 0)
+            c->setXRange(0, xTop);
+        if (!c->yLogarithmic())
+            c->setYRange(0, c->yRange().upper);
+    }
+    SetRangeFreq();
+}
+
+void TFrameSinal::BtnAutoTempoClick()
+{
+    if (ui->BtnAutoTempo->isChecked()) {
+        const float taqu = m_engine.Adquirido.Taqu;
+        const int np = int(m_engine.Dados.Sinal.size());
+        const int lim = m_engine.LimiteSinal;
+        if (np > 0 && taqu > 0)
+            ui->RChartTempo->setXRange(double(lim) * taqu, double(np - lim) * taqu);
+        float peak = m_engine.Dados.Bandas[1];
+        if (ui->BtnFiltraFaixa->isChecked())
+            peak = m_engine.SinalFiltro.Pico;
+        else if (ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled())
+            peak = m_engine.SinalIntegrado.Pico;
+        ContaEscalaT = clampScaleStep(IndiceEscala(std::abs(peak)));
+    }
+    SetRangeTempo();
+}
+
+void TFrameSinal::ButtonMaisFreqClick()
+{
+    ui->BtnAutoEscFreq->setChecked(false);
+    BtnAutoEscFreqClick();
+    ContaEscalaF = clampScaleStep(ContaEscalaF - 1);
+    SetRangeFreq();
+}
+
+void TFrameSinal::ButtonMenosFreqClick()
+{
+    ui->BtnAutoEscFreq->setChecked(false);
+    BtnAutoEscFreqClick();
+    ContaEscalaF = clampScaleStep(ContaEscalaF + 1);
+    SetRangeFreq();
+}
+
+void TFrameSinal::ButtonMaisTempoClick()
+{
+    ui->BtnAutoTempo->setChecked(false);
+    BtnAutoTempoClick();
+    ContaEscalaT = clampScaleStep(ContaEscalaT - 1);
+    SetRangeTempo();
+}
+
+void TFrameSinal::ButtonMenosTempoClick()
+{
+    ui->BtnAutoTempo->setChecked(false);
+    BtnAutoTempoClick();
+    ContaEscalaT = clampScaleStep(ContaEscalaT + 1);
+    SetRangeTempo();
+}
+
+void TFrameSinal::MenuEscalaAutoFreqClick()
+{
+    ui->BtnAutoEscFreq->setChecked(true);
+    BtnAutoEscFreqClick();
+}
+
+void TFrameSinal::MenuEscalaAutoTempoClick()
+{
+    ui->BtnAutoTempo->setChecked(true);
+    BtnAutoTempoClick();
+}
+
+void TFrameSinal::MenuEscalaLinearClick()
+{
+    auto *a = findChild<QAction *>(QStringLiteral("MenuEscalaLinear"));
+    RChart *c = ui->RChartFreq;
+    if (a && a->isChecked()) {
+        a->setText(tr("Linear"));
+        c->setYLogarithmic(true);
+        c->setYRange(1e-4, c->yRange().upper);
+    } else {
+        if (a)
+            a->setText(tr("Logarítimica"));
+        c->setYLogarithmic(false);
+        c->setYRange(0, c->yRange().upper);
+    }
+    SetRangeFreq();
+}
+
+namespace {
+void chooseMode(RChart *c, RChart::MouseAction action, QMenu *zoomMenu, QAction *chosen, QAction *cursor, int &counter)
+{
+    c->setMouseAction(action);
+    for (QAction *a : zoomMenu->actions())
+        if (a->isCheckable())
+            a->setChecked(a == chosen);
+    if (cursor)
+        cursor->setChecked(false);
+    counter = 0;
+}
+} // namespace
+
+void TFrameSinal::MenuZoomFreqClick()
+{
+    chooseMode(ui->RChartFreq, RChart::MouseAction::ZoomDrag, m_menuZoomFreq,
+               findChild<QAction *>(QStringLiteral("MenuZoomFreq")), findChild<QAction *>(QStringLiteral("MenuCursorFreq")),
+               ContaZoomFreq);
+    ui->BtnCursorFreq->setChecked(false);
+}
+
+void TFrameSinal::JanelaFreqClick()
+{
+    chooseMode(ui->RChartFreq, RChart::MouseAction::ZoomWindow, m_menuZoomFreq,
+               findChild<QAction *>(QStringLiteral("JanelaFreq")), findChild<QAction *>(QStringLiteral("MenuCursorFreq")),
+               ContaZoomFreq);
+    ui->BtnCursorFreq->setChecked(false);
+}
+
+void TFrameSinal::ArrastarSinalFreqClick()
+{
+    chooseMode(ui->RChartFreq, RChart::MouseAction::Pan, m_menuZoomFreq,
+               findChild<QAction *>(QStringLiteral("ArrastarSinalFreq")),
+               findChild<QAction *>(QStringLiteral("MenuCursorFreq")), ContaZoomFreq);
+    ui->BtnCursorFreq->setChecked(false);
+}
+
+void TFrameSinal::VoltarZoomClick()
+{
+    MenuCursorFreqClick();
+    if (ContaZoomFreq > 0)
+        ContaZoomFreq = 0;
+    ContaZoomFreq = std::max(ContaZoomFreq - 1, -15);
+    ui->RChartFreq->restoreZoom(ContaZoomFreq);
+}
+
+void TFrameSinal::MenuZoomClick()
+{
+    chooseMode(ui->RChartTempo, RChart::MouseAction::ZoomDrag, m_menuZoomTempo,
+               findChild<QAction *>(QStringLiteral("MenuZoom")), findChild<QAction *>(QStringLiteral("CursorTempo")),
+               ContaZoomTempo);
+    ui->BtnCursorTempo->setChecked(false);
+}
+
+void TFrameSinal::MenuJanelaTempoClick()
+{
+    chooseMode(ui->RChartTempo, RChart::MouseAction::ZoomWindow, m_menuZoomTempo,
+               findChild<QAction *>(QStringLiteral("MenuJanelaTempo")),
+               findChild<QAction *>(QStringLiteral("CursorTempo")), ContaZoomTempo);
+    ui->BtnCursorTempo->setChecked(false);
+}
+
+void TFrameSinal::ArrastarSinalTempoClick()
+{
+    chooseMode(ui->RChartTempo, RChart::MouseAction::Pan, m_menuZoomTempo,
+               findChild<QAction *>(QStringLiteral("ArrastarSinalTempo")),
+               findChild<QAction *>(QStringLiteral("CursorTempo")), ContaZoomTempo);
+    ui->BtnCursorTempo->setChecked(false);
+}
+
+void TFrameSinal::VoltarZoomTempoClick()
+{
+    if (ContaZoomTempo > 0)
+        ContaZoomTempo = 0;
+    ContaZoomTempo = std::max(ContaZoomTempo - 1, -15);
+    ui->RChartTempo->restoreZoom(ContaZoomTempo);
+}
+
+void TFrameSinal::MenuCursorFreqClick()
+{
+    ui->RChartFreq->setMouseAction(RChart::MouseAction::DragCrosshair);
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuCursorFreq")))
+        a->setChecked(true);
+    for (QAction *a : m_menuZoomFreq->actions())
+        a->setChecked(false);
+    ui->BtnCursorFreq->setChecked(true);
+    ui->RChartFreq->unsetCursor();
+}
+
+void TFrameSinal::CursorTempoClick()
+{
+    ui->RChartTempo->setMouseAction(RChart::MouseAction::DragCrosshair);
+    if (auto *a = findChild<QAction *>(QStringLiteral("CursorTempo")))
+        a->setChecked(true);
+    for (QAction *a : m_menuZoomTempo->actions())
+        a->setChecked(false);
+    ui->BtnCursorTempo->setChecked(true);
+}
+
+void TFrameSinal::RChartFreqZoomPan()
+{
+    const float a = Get_EixoX(isCPM, 1);
+    if (a == 0)
+        return;
+    RChart *c = ui->RChartFreq;
+    const QCPRange r = c->xRange();
+    const bool pan = c->mouseAction() == RChart::MouseAction::Pan;
+    const double d1 = pan ? 1.8 : 2.0;
+    const double x1 = c->crosshairPos(1).x();
+    if (x1 < r.lower || x1 > r.upper)
+        ui->ScrollBarF1->setValue(int(std::trunc((r.upper + r.lower) / d1 / a + 0.5)));
+    ui->BtnAutoEscFreq->setChecked(false);
+    ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
+    ui->ScrollBarF2->valueChanged(ui->ScrollBarF2->value());
+    if (ui->ScrollBarF1->isVisible())
+        ui->ScrollBarF1->setFocus();
+}
+
+void TFrameSinal::RChartTempoZoomPan()
+{
+    const float taqu = m_engine.Adquirido.Taqu;
+    if (taqu == 0)
+        return;
+    RChart *c = ui->RChartTempo;
+    ui->BtnAutoTempo->setChecked(false);
+    const QCPRange r = c->xRange();
+    const double x1 = c->crosshairPos(1).x();
+    if (x1 < r.lower || x1 > r.upper)
+        ui->ScrollBarT1->setValue(int(std::trunc((r.upper + r.lower) / 2 / taqu + 0.5)));
+    c->redraw();
+    if (auto *act = findChild<QAction *>(QStringLiteral("CursorTempo")))
+        act->setChecked(false);
+    ui->ScrollBarT1->valueChanged(ui->ScrollBarT1->value());
+    if (ui->ScrollBarT1->isVisible())
+        ui->ScrollBarT1->setFocus();
+}
+
+// ---- output -------------------------------------------------------------------------------------
+
+void TFrameSinal::printChart(RChart *chart)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_host->choosePrinter(printer))
+        return;
+    chart->setLogo(m_host->logo());
+    if (!chart->printChart(&printer, kTitulo))
+        Prompter::instance().error(tr("Imprimir"), tr("Não foi possível imprimir o gráfico."));
+}
+
+void TFrameSinal::ImprimirFreqClick() { printChart(ui->RChartFreq); }
+void TFrameSinal::ImprimirTempoClick() { printChart(ui->RChartTempo); }
+
+void TFrameSinal::CopiarcomoFiguraFreqClick()
+{
+    ui->RChartFreq->setLogo(m_host->logo());
+    ui->RChartFreq->copyPicture();
+}
+
+void TFrameSinal::CopiarcomoFiguraTempoClick()
+{
+    ui->RChartTempo->setLogo(m_host->logo());
+    ui->RChartTempo->copyPicture();
+}
+
+void TFrameSinal::copyText(const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QString TFrameSinal::spectrumDataText(bool withAbscissa) const
+{
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    const auto &amps = m_engine.Dados.AmpF;
+    const auto &integ = m_engine.SinalIntegrado.AmpF;
+    std::vector<double> x, y;
+    x.reserve(amps.size());
+    y.reserve(amps.size());
+    for (size_t i = 0; i < amps.size(); ++i) {
+        x.push_back(Get_EixoX(isCPM, int(i)));
+        y.push_back(integral && i < integ.size() ? integ[i] : amps[i]);
+    }
+    const auto fmt = [](double v) { return FormataValor(float(v)); };
+    const QString head = m_caption + QStringLiteral(" (") + ordinateTitle() + QLatin1Char(')');
+    if (withAbscissa)
+        return RChart::columnsText(ui->RChartFreq->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
+    return RChart::columnsText(head, y, fmt);
+}
+
+QString TFrameSinal::waveformDataText(bool withAbscissa) const
+{
+    const auto &sig = m_engine.Dados.Sinal;
+    const float taqu = m_engine.Adquirido.Taqu;
+    std::vector<double> x, y;
+    for (size_t k = 0; k < sig.size(); ++k) {
+        x.push_back(double(float(k) * taqu));
+        y.push_back(sig[k]);
+    }
+    const auto fmt = [](double v) { return FormataValor(float(v)); };
+    const QString head = m_caption + QStringLiteral(" (") + Norma.Unidade + QLatin1Char(')');
+    if (withAbscissa)
+        return RChart::columnsText(ui->RChartTempo->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
+    return RChart::columnsText(head, y, fmt);
+}
+
+void TFrameSinal::AmplitudeeEixoXFreqClick() { copyText(spectrumDataText(true)); }
+void TFrameSinal::AmplitudeFreqClick() { copyText(spectrumDataText(false)); }
+void TFrameSinal::AmplitudeeEixoXTempoClick() { copyText(waveformDataText(true)); }
+void TFrameSinal::AmplitudeTempoClick() { copyText(waveformDataText(false)); }
+
+void TFrameSinal::MenuNomedaJanelaClick()
+{
+    // The folder part of the caption: the data folder's name, without a collector prefix.
+    QString cap = m_caption;
+    const QString prefix = tr("Coletado por") + QLatin1Char(' ');
+    if (cap.startsWith(prefix)) {
+        const int at = cap.indexOf(QStringLiteral(" - "));
+        cap = at >= 0 ? cap.mid(at + 3) : QString();
+    }
+    const int at = cap.indexOf(QStringLiteral(" - "));
+    copyText(at >= 0 ? cap.left(at) : cap);
+}
+
+QString TFrameSinal::modeName() const
+{
+    switch (Norma.Index) {
+    case 0: return tr("Envelope");
+    case 1: return tr("Aceleração");
+    case 2: return tr("Velocidade");
+    default: return ui->RChartFreq->yTitle();
+    }
+}
+
+QString TFrameSinal::proposedSpectrumPictureName() const
+{
+    QString place;
+    if (!NomeHistorico.isEmpty()) {
+        const QString channel = QFileInfo(QFileInfo(NomeHistorico).path()).path().trimmed();
+        const QString base = m_host->mainState().diretorioBase;
+        place = (base.isEmpty() ? channel : QDir(base).relativeFilePath(channel)).trimmed();
+        place.replace(QLatin1Char('\\'), QLatin1Char(' '));
+        place.replace(QLatin1Char('/'), QLatin1Char(' '));
+    }
+    return tr("Espectro") + QLatin1Char(' ') + modeName() + QStringLiteral(" - ") + place + QStringLiteral(".jpg");
+}
+
+void TFrameSinal::MenuSalvaFiguraEspectroClick()
+{
+    const QString proposed = QDir(DiretorioDeDados.isEmpty() ? QDir::homePath() : DiretorioDeDados)
+                                 .filePath(proposedSpectrumPictureName());
+    QString path = Prompter::instance().saveFileName(tr("Salvar como Figura"), proposed, tr("Figura JPEG (*.jpg)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".jpg");
+    RChart *c = ui->RChartFreq;
+    c->setLogo(m_host->logo());
+    QString error;
+    if (!c->saveJpeg(path, &error))
+        Prompter::instance().error(tr("Salvar como Figura"),
+                                   tr("Não foi possível salvar a figura em %1: %2").arg(path, error));
+}

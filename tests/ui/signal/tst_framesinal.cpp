@@ -1,0 +1,503 @@
+// TFrameSinal in a bare host window: layout and set-up strip, encoded blocks shown as
+// waveform and spectrum with their labels, scale steps, zoom history, clipboard data,
+// save as picture, printing and background pictures.
+
+#include "common/core/Codecs.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/SampleLine.h"
+#include "signal/ui/ChartScale.h"
+#include "signal/ui/TFrameSinal.h"
+#include "common/core/NumberFormat.h"
+#include "ui_TFrameSinal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+class BareHost : public FrameHost
+{
+public:
+    FramePreferences prefs;
+    FrameChannel ch;
+    FrameMainState state;
+    QString pdfPath;
+    QList<QChar> splits;
+
+    FramePreferences preferences() const override { return prefs; }
+    FrameChannel channel() const override { return ch; }
+    FrameMainState mainState() const override { return state; }
+    QImage logo() const override
+    {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        return img;
+    }
+    bool choosePrinter(QPrinter &printer) override
+    {
+        if (pdfPath.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    }
+    void splitterMoved(TFrameSinal *, QChar which, const QList<int> &) override { splits << which; }
+};
+
+// A bare host window: the frame in the first tab of a page control.
+struct Window
+{
+    BareHost host;
+    QTabWidget tabs;
+    TFrameSinal *frame = nullptr;
+
+    explicit Window(bool create = true)
+    {
+        host.ch.nomeCanal = QStringLiteral("Motor 1");
+        host.ch.numeroCanal = QStringLiteral("1");
+        host.prefs.prefLinhas = 0;   // "2k": 1024 samples per block
+        frame = new TFrameSinal(&host);
+        tabs.resize(1100, 800);
+        if (create)
+            frame->FrameCreate();
+        tabs.addTab(frame, QStringLiteral("V"));
+    }
+};
+
+// A block of 1024 samples: a sine of 8 cycles at amplitude 1000 counts and 4 marks.
+QByteArray sineLine(int np = 1024, double amplitude = 1000)
+{
+    std::vector<int> s(static_cast<size_t>(np));
+    for (int k = 0; k < np; ++k)
+        s[size_t(k)] = int(std::lround(amplitude * std::sin(2 * M_PI * 8 * k / np)));
+    const std::vector<int> marks{0, 128, 256, 384, 512};
+    return SampleLine::encode(s, marks);
+}
+
+ReadingInputs inputs()
+{
+    ReadingInputs in;
+    in.sensi = 2.0f;
+    in.gainIndex = 0;
+    return in;
+}
+
+QAction *action(TFrameSinal *f, const char *name)
+{
+    return f->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestFrameSinal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void layoutAndStrip();
+    void modeButtonAndEnvelopeLimit();
+    void fedBlocksShowCharts_data();
+    void fedBlocksShowCharts();
+    void scaleStepsClampAtBothEnds();
+    void sixteenVoltarReturnToStart();
+    void clipboardDataHeaderAndLines();
+    void saveAsPictureIntoDottedFolder();
+    void printToPdf();
+    void backgroundPictureFollowsPreference();
+    void splitterMovesReachTheHost();
+
+private:
+    ScriptedPrompter m_prompter;
+};
+
+void TestFrameSinal::initTestCase()
+{
+    Prompter::setInstance(&m_prompter);
+}
+
+void TestFrameSinal::layoutAndStrip()
+{
+    Window w(false);
+    w.host.state.mede20kHz = false;
+    w.host.state.mede64kLinhas = false;
+    w.host.prefs.freqVelIni = 1;
+    w.frame->FrameCreate();
+    for (const char *name : {"ToolbarFrame", "BtnAlarme", "BtnHarmonica", "BtnIntegral", "BtnFiltraFaixa",
+                             "ButtonSalvarSinal", "BtnCPB", "BtnMostraNorma", "PanelNomeCanal", "DropDownConfig",
+                             "PanelBaseConfig", "PanelBaseSinal", "SplitterCentral", "SplitterEsquerdo",
+                             "SplitterDireito", "PanelTendencia", "RChartTendencia", "PanelTabela", "TabTendencia",
+                             "PanelEspectro", "RChartFreq", "ToolbarFreq", "PanelTempo", "RChartTempo", "ToolbarTempo",
+                             "PanelPolar", "RChartPolar", "StatusBarFrame", "StatusPaneNomeArquivo",
+                             "StatusPaneTendencia", "ScrollBarTendencia", "PanelBaseAlarmes", "PanelHarmonica",
+                             "PanelOpTendencia", "PanelCPB", "PanelGridCPB", "PanelPrincFreq", "PanelNotas",
+                             "PanelBandas", "PanelExtrapola", "ControlDropDownOpTendencia", "BtnNorma",
+                             "ComboBoxFiltro", "ComboBoxLinhas", "SpinEditMedia", "NumFreqIntegral", "BtnAtivo",
+                             "StatusPaneTaqui", "StatusPaneTTotal"})
+        QVERIFY2(w.frame->findChild<QWidget *>(QString::fromLatin1(name)), name);
+    auto *ui = w.frame->form();
+    QCOMPARE(ui->BtnIntegral->text(), QStringLiteral("Intregral"));
+    QCOMPARE(ui->DropDownConfig->toolTip(), QStringLiteral("Configuração da Aquisição"));
+    QCOMPARE(ui->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
+    QCOMPARE(ui->StatusPaneTendencia->text(), QStringLiteral("0/0"));
+
+    // Items the collector cannot measure stay listed but greyed.
+    QCOMPARE(ui->ComboBoxFiltro->count(), 9);
+    QCOMPARE(ui->ComboBoxLinhas->count(), 6);
+    auto enabled = [](QComboBox *b, int i) {
+        return qobject_cast<QStandardItemModel *>(b->model())->item(i)->isEnabled();
+    };
+    QVERIFY(!enabled(ui->ComboBoxFiltro, 8));
+    QVERIFY(enabled(ui->ComboBoxFiltro, 7));
+    QVERIFY(!enabled(ui->ComboBoxLinhas, 4) && !enabled(ui->ComboBoxLinhas, 5));
+    QVERIFY(enabled(ui->ComboBoxLinhas, 3));
+
+    // A stored set-up on a greyed item keeps its selection and name.
+    TabSetup stored;
+    stored.indexFreq = 8;
+    stored.indexPontos = 5;
+    w.frame->setSetup(stored);
+    QCOMPARE(ui->ComboBoxFiltro->currentText(), QStringLiteral("20kHz"));
+    QCOMPARE(ui->ComboBoxLinhas->currentText(), QStringLiteral("64k"));
+    w.frame->SetNorma();
+    QCOMPARE(w.frame->Norma.Nome, QStringLiteral("V 20kHz 64k"));
+    QVERIFY(w.frame->Inicia_Leitura(inputs()).has_value());
+    QVERIFY(!m_prompter.texts(Prompter::Kind::Error).isEmpty());
+
+    // "8k" at "1kHz" with 3 averages: 1.64 s a block, 4.92 s in all.
+    TabSetup s;
+    s.indexFreq = 4;
+    s.indexPontos = 2;
+    s.averages = 3;
+    w.frame->setSetup(s);
+    const QString sep = QString(NumberFormat::decimalSeparator());
+    QCOMPARE(ui->StatusPaneTaqui->text(), QStringLiteral("Aqu.= 1") + sep + QStringLiteral("64 s"));
+    QCOMPARE(ui->StatusPaneTTotal->text(), QStringLiteral("Total= 4") + sep + QStringLiteral("92 s"));
+
+    // The strip drops down from its button.
+    w.tabs.show();
+    QVERIFY(!ui->PanelBaseConfig->isVisible());
+    ui->DropDownConfig->click();
+    QVERIFY(ui->PanelBaseConfig->isVisible());
+}
+
+void TestFrameSinal::modeButtonAndEnvelopeLimit()
+{
+    Window w;
+    auto *ui = w.frame->form();
+    QCOMPARE(ui->BtnNorma->text(), QStringLiteral("V"));
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        ui->BtnNorma->click();
+        seen << ui->BtnNorma->text();
+    }
+    QCOMPARE(seen, (QStringList{"E", "A", "V"}));
+    QCOMPARE(ui->BtnMostraNorma->text(), QStringLiteral("V"));
+    QVERIFY(w.frame->MudouParametro);
+
+    // Envelope with "5kHz" comes down to "1kHz" at the next SetNorma.
+    ui->BtnNorma->click();   // E
+    ui->ComboBoxFiltro->setCurrentIndex(6);
+    w.frame->SetNorma();
+    QCOMPARE(ui->ComboBoxFiltro->currentText(), QStringLiteral("1kHz"));
+    QCOMPARE(w.frame->Norma.Nome, QStringLiteral("E 1kHz 2k"));
+    QVERIFY(!ui->BtnIntegral->isEnabled());
+
+    // A channel without accelerometer is mode X, its hint naming the channel.
+    w.host.ch.acelerometro = false;
+    w.host.ch.unidade = QStringLiteral("mils");
+    w.host.ch.numeroCanal = QStringLiteral("3");
+    w.frame->SetNorma();
+    QCOMPARE(ui->BtnNorma->text(), QStringLiteral("X"));
+    QVERIFY(ui->BtnNorma->toolTip().contains(QStringLiteral("3")));
+    QCOMPARE(w.frame->Norma.Unidade, QStringLiteral("mils"));
+}
+
+void TestFrameSinal::fedBlocksShowCharts_data()
+{
+    QTest::addColumn<int>("clicks");        // BtnNorma clicks from V
+    QTest::addColumn<bool>("accelerometer");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("peakSuffix");
+    QTest::newRow("velocity") << 0 << true << "mm/s" << " PkMax";
+    QTest::newRow("envelope") << 1 << true << "g" << " P-P";
+    QTest::newRow("acceleration") << 2 << true << "m/s2" << " PkMax";
+    QTest::newRow("own unit") << 0 << false << "mils" << " P-P";
+}
+
+void TestFrameSinal::fedBlocksShowCharts()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, accelerometer);
+    QFETCH(QString, unit);
+    QFETCH(QString, peakSuffix);
+    Window w;
+    w.host.ch.acelerometro = accelerometer;
+    w.host.ch.unidade = QStringLiteral("mils");
+    w.tabs.show();
+    auto *ui = w.frame->form();
+    for (int i = 0; i < clicks; ++i)
+        ui->BtnNorma->click();
+    ui->SpinEditMedia->setValue(2);
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    const QByteArray line = sineLine();
+    QCOMPARE(w.frame->GeraGrafico(line).status, TabSignals::BlockStatus::Intermediate);
+    QCOMPARE(w.frame->GeraGrafico(line).status, TabSignals::BlockStatus::Final);
+
+    const TabSignals &e = w.frame->engine();
+    RChart *t = w.frame->RChartTempo();
+    RChart *f = w.frame->RChartFreq();
+    // waveform: samples LimiteSinal .. NP - LimiteSinal at k x Taqu
+    const int np = 1024, lim = e.LimiteSinal;
+    QCOMPARE(lim, 154);
+    QCOMPARE(t->graph(0)->dataCount(), np - 2 * lim + 1);
+    QCOMPARE(t->graph(0)->data()->at(0)->key, lim * double(e.Adquirido.Taqu));
+    // spectrum: 2 NP lines at i x StepHz
+    QCOMPARE(f->graph(0)->dataCount(), 2 * np);
+    QVERIFY(std::abs(f->graph(0)->data()->at(10)->key - 10 * double(e.StepHz)) < 1e-6);
+    QCOMPARE(f->xTitle(), QStringLiteral("Hz"));
+
+    // labels carry the engine's stored values, in the tab's unit
+    QCOMPARE(t->yTitle(), unit);
+    QCOMPARE(f->yTitle(), unit);
+    QCOMPARE(t->labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
+    QCOMPARE(t->labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
+    QCOMPARE(t->labelText(15), QStringLiteral("FC= ") + FormataValor(e.Dados.Bandas[2]));
+    QCOMPARE(f->labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
+    QCOMPARE(f->labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
+    for (int n : {13, 14})
+        QCOMPARE(f->labelMode(n), RChart::LabelMode::Box);
+    QVERIFY(e.Dados.Bandas[0] > 0);
+    QCOMPARE(ui->StatusPaneNomeArquivo->text(), QStringLiteral("Arquivo inexistente"));
+
+    // the automatic scale takes the first step above 1.1 x the largest line
+    QCOMPARE(w.frame->ContaEscalaF, clampScaleStep(IndiceEscala(e.Dados.MaxAmpF)));
+    QCOMPARE(f->yRange().upper, double(escalaStep(w.frame->ContaEscalaF)));
+
+    // The integrated view changes the labels, never the stored values.
+    if (ui->BtnIntegral->isEnabled()) {
+        const auto stored = e.Dados.Bandas;
+        ui->BtnIntegral->click();
+        QCOMPARE(e.Dados.Bandas, stored);
+        QCOMPARE(t->yTitle(), clicks == 2 ? QStringLiteral("mm/s") : QStringLiteral("µm"));
+        const QString integ = clicks == 2 ? FormataValor(e.SinalIntegrado.Pico) + QStringLiteral(" PkMax")
+                                          : FormataValor(e.SinalIntegrado.PP) + QStringLiteral(" P-P");
+        QCOMPARE(t->labelText(14), integ);
+        QCOMPARE(f->labelText(14), integ);
+    }
+
+    // kCPM: the abscissa and the curve follow the channel's unit
+    w.host.ch.cpm = true;
+    w.frame->AtualizaCPM();
+    QCOMPARE(f->xTitle(), QStringLiteral("kCPM"));
+    QVERIFY(std::abs(f->graph(0)->data()->at(1000)->key - 1000 * double(e.StepHz) * 0.06) < 1e-3);
+}
+
+void TestFrameSinal::scaleStepsClampAtBothEnds()
+{
+    Window w;
+    auto *ui = w.frame->form();
+    RChart *f = w.frame->RChartFreq();
+    RChart *t = w.frame->RChartTempo();
+    QVERIFY(ui->BtnAutoEscFreq->isChecked());
+    for (int i = 0; i < 30; ++i)
+        ui->ButtonMenosFreq->click();   // "Aumentar Escala"
+    QVERIFY(!ui->BtnAutoEscFreq->isChecked());
+    QCOMPARE(w.frame->ContaEscalaF, 26);
+    QCOMPARE(f->yRange().upper, 1000000.0);
+    for (int i = 0; i < 30; ++i)
+        ui->ButtonMaisFreq->click();    // "Diminuir Escala"
+    QCOMPARE(w.frame->ContaEscalaF, 1);
+    QCOMPARE(f->yRange().upper, double(0.005f));
+    for (int i = 0; i < 30; ++i)
+        ui->ButtonMenosTempo->click();
+    QCOMPARE(w.frame->ContaEscalaT, 26);
+    QCOMPARE(t->yRange().lower, -1000000.0);
+    for (int i = 0; i < 30; ++i)
+        ui->ButtonMaisTempo->click();
+    QCOMPARE(w.frame->ContaEscalaT, 1);
+
+    // Automatic scale: a maximum past the series takes the last step, 0 takes step 13.
+    const struct { float max; int step; } cases[] = {{2.0e6f, 26}, {0.0f, 13}, {0.9f, 8}, {1.0e-6f, 1}};
+    for (const auto &c : cases) {
+        w.frame->engine().Dados.MaxAmpF = c.max;
+        action(w.frame, "MenuEscalaAutoFreq")->trigger();
+        QVERIFY(ui->BtnAutoEscFreq->isChecked());
+        QCOMPARE(w.frame->ContaEscalaF, c.step);
+        QCOMPARE(f->yRange().upper, double(escalaStep(c.step)));
+    }
+
+    // Logarithmic spectrum by default; the menu item toggles it and its caption.
+    QAction *log = action(w.frame, "MenuEscalaLinear");
+    QVERIFY(log->isChecked());
+    QVERIFY(f->yLogarithmic());
+    QCOMPARE(log->text(), QStringLiteral("Linear"));
+    log->trigger();
+    QVERIFY(!f->yLogarithmic());
+    QCOMPARE(f->yRange().lower, 0.0);
+    QCOMPARE(log->text(), QStringLiteral("Logarítimica"));
+}
+
+void TestFrameSinal::sixteenVoltarReturnToStart()
+{
+    Window w;
+    RChart *f = w.frame->RChartFreq();
+    const QCPRange start = f->xRange();
+    action(w.frame, "MenuZoomFreq")->trigger();
+    QVERIFY(!action(w.frame, "MenuCursorFreq")->isChecked());
+    for (int i = 1; i <= 15; ++i)
+        f->zoomTo(QCPRange(0, start.upper / (1 << i)), f->yRange());
+    for (int i = 0; i < 16; ++i)
+        action(w.frame, "VoltarZoom")->trigger();
+    QCOMPARE(w.frame->ContaZoomFreq, -15);
+    QCOMPARE(f->xRange().upper, start.upper);
+    QCOMPARE(f->mouseAction(), RChart::MouseAction::DragCrosshair);
+    QVERIFY(action(w.frame, "MenuCursorFreq")->isChecked());
+    // choosing a mouse mode resets the counter; the waveform keeps its own
+    action(w.frame, "ArrastarSinalFreq")->trigger();
+    QCOMPARE(w.frame->ContaZoomFreq, 0);
+    QCOMPARE(f->mouseAction(), RChart::MouseAction::Pan);
+    action(w.frame, "VoltarZoomTempo")->trigger();
+    QCOMPARE(w.frame->ContaZoomTempo, -1);
+    QCOMPARE(w.frame->ContaZoomFreq, 0);
+}
+
+void TestFrameSinal::clipboardDataHeaderAndLines()
+{
+    Window w;
+    w.tabs.show();
+    w.frame->form()->SpinEditMedia->setValue(1);
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    QCOMPARE(w.frame->GeraGrafico(sineLine()).status, TabSignals::BlockStatus::Final);
+    const TabSignals &e = w.frame->engine();
+
+    action(w.frame, "AmplitudeeEixoXFreq")->trigger();
+    QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("Hz\tArquivo inexistente (mm/s)"));
+    QCOMPARE(lines.size(), 1 + 2048);
+    QCOMPARE(lines.at(1 + 100), FormataValor(100 * e.StepHz) + QLatin1Char('\t') + FormataValor(e.Dados.AmpF[100]));
+
+    action(w.frame, "AmplitudeFreq")->trigger();
+    lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("Arquivo inexistente (mm/s)"));
+    QCOMPARE(lines.at(1 + 7), FormataValor(e.Dados.AmpF[7]));
+
+    action(w.frame, "AmplitudeeEixoXTempo")->trigger();
+    lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("ms\tArquivo inexistente (mm/s)"));
+    QCOMPARE(lines.size(), 1 + 1024);
+    QCOMPARE(lines.at(1 + 3), FormataValor(3 * e.Adquirido.Taqu) + QLatin1Char('\t') + FormataValor(e.Dados.Sinal[3]));
+
+    action(w.frame, "AmplitudeTempo")->trigger();
+    lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 1024);
+
+    // "&Nome da Janela" copies the caption's folder part, never an empty line by accident
+    action(w.frame, "MenuNomedaJanela")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Arquivo inexistente"));
+
+    // An empty spectrum gives the header line only.
+    w.frame->engine().Dados.AmpF.clear();
+    QCOMPARE(w.frame->spectrumDataText(true), QStringLiteral("Hz\tArquivo inexistente (mm/s)\n"));
+}
+
+void TestFrameSinal::saveAsPictureIntoDottedFolder()
+{
+    QTemporaryDir tmp;
+    Window w;
+    w.host.state.diretorioBase = tmp.path();
+    w.host.state.pastaSelecionada = tmp.path() + QStringLiteral("/Planta.2");
+    w.tabs.show();
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    for (int i = 0; i < 3; ++i)
+        w.frame->GeraGrafico(sineLine());
+    QVERIFY(w.frame->DiretorioDeDados.contains(QStringLiteral("Planta.2/Motor 1/V 1kHz 2k")));
+    QCOMPARE(w.frame->proposedSpectrumPictureName(), QStringLiteral("Espectro Velocidade - Planta.2 Motor 1.jpg"));
+    QVERIFY(QDir().mkpath(w.frame->DiretorioDeDados));
+
+    const QString chosen = w.frame->DiretorioDeDados + QStringLiteral("Espectro Velocidade - Planta.2 Motor 1.jpg");
+    m_prompter.calls.clear();
+    m_prompter.push(chosen);
+    action(w.frame, "MenuSalvaFiguraEspectro")->trigger();
+    QCOMPARE(m_prompter.calls.size(), 1);
+    QVERIFY(m_prompter.calls.first().text.endsWith(QStringLiteral("/V 1kHz 2k/Espectro Velocidade - Planta.2 Motor 1.jpg")));
+    QImageReader reader(chosen);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QVERIFY(!reader.read().isNull());
+    QCOMPARE(QDir(w.frame->DiretorioDeDados).entryList(QDir::Files), QStringList{QFileInfo(chosen).fileName()});
+    QVERIFY(w.frame->RChartFreq()->BackGroundImg()->Imagem2().isNull());
+
+    // A name without extension gets ".jpg"; a cancelled dialog writes nothing.
+    m_prompter.push(w.frame->DiretorioDeDados + QStringLiteral("second"));
+    action(w.frame, "MenuSalvaFiguraEspectro")->trigger();
+    QVERIFY(QFileInfo::exists(w.frame->DiretorioDeDados + QStringLiteral("second.jpg")));
+    action(w.frame, "MenuSalvaFiguraEspectro")->trigger();
+    QCOMPARE(QDir(w.frame->DiretorioDeDados).entryList(QDir::Files).size(), 2);
+}
+
+void TestFrameSinal::printToPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir tmp;
+    Window w;
+    w.tabs.show();
+    action(w.frame, "ImprimirFreq")->trigger();     // dialog cancelled: nothing
+    w.host.pdfPath = tmp.filePath(QStringLiteral("espectro.pdf"));
+    action(w.frame, "ImprimirFreq")->trigger();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {w.host.pdfPath, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("Sistema Zuno - VALDRENA")));
+}
+
+void TestFrameSinal::backgroundPictureFollowsPreference()
+{
+    Window w;
+    QImage pic(100, 50, QImage::Format_RGB32);
+    pic.fill(Qt::green);
+    w.host.prefs.mostraFigura = true;
+    w.host.prefs.figuraCanto = false;
+    w.host.prefs.figura = pic;
+    w.host.prefs.figuraExiste = true;
+    w.frame->SetFiguraGrafico();
+    for (RChart *c : {w.frame->RChartFreq(), w.frame->RChartTempo(), w.frame->RChartTendencia()}) {
+        QCOMPARE(c->BackGroundImg()->Imagem1().size(), QSize(100, 50));
+        QCOMPARE(c->BackGroundImg()->FillMode(), bfStretch);
+    }
+    const QImage img = w.frame->RChartFreq()->toImage(400, 300);
+    const QPoint mid = w.frame->RChartFreq()->axisRect()->rect().center();
+    QCOMPARE(img.pixelColor(mid + QPoint(3, 3)), QColor(Qt::green));
+    // preference on but the picture file missing: no picture
+    w.host.prefs.figuraExiste = false;
+    w.frame->SetFiguraGrafico();
+    QVERIFY(w.frame->RChartFreq()->BackGroundImg()->Imagem1().isNull());
+}
+
+void TestFrameSinal::splitterMovesReachTheHost()
+{
+    Window w;
+    w.tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
+    auto *ui = w.frame->form();
+    const QList<int> sizes = ui->SplitterDireito->sizes();
+    QVERIFY(sizes.at(0) > sizes.at(1));   // the spectrum takes most of the right part
+    emit ui->SplitterDireito->splitterMoved(100, 1);
+    emit ui->SplitterCentral->splitterMoved(100, 1);
+    QCOMPARE(w.host.splits, (QList<QChar>{QLatin1Char('D'), QLatin1Char('C')}));
+    w.host.state.movendoSplit = true;
+    emit ui->SplitterEsquerdo->splitterMoved(100, 1);
+    QCOMPARE(w.host.splits.size(), 2);
+}
+
+QTEST_MAIN(TestFrameSinal)
+#include "tst_framesinal.moc"
