@@ -7,6 +7,12 @@
 
 namespace P = InstrumentProtocol;
 
+namespace {
+// The waits look at their flags this often (answers, watchdog, stop, link state). Longer
+// means less processor time while a collector is silent, shorter a quicker reaction.
+constexpr int kWaitPollMs = 50;
+} // namespace
+
 InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *parent)
     : QObject(parent), m_model(model), m_parser(*model)
 {
@@ -169,7 +175,7 @@ SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &d
     startWatchdog();
     WaitOptions o;
     o.stop = &s.Stop;
-    o.pollMs = 20;
+    o.pollMs = kWaitPollMs;
     waitUntil([&] {
         lost = watchLink && linkDown();
         return s.Stop || done() || s.ContadorWDT >= s.LimiteWDT || lost;

@@ -35,6 +35,10 @@ std::optional<qint64> hexValue(const QByteArray &t)
 void ReplyParser::appendSegment(QByteArrayView seg, int &lastShown)
 {
     InstrumentLinkState &s = m.s;
+    // Once a line outgrows any answer it is the block's sample line: make room for all of it.
+    const qsizetype grown = s.BufferResposta.size() + seg.size();
+    if (s.ContaRecebeSerial > 0 && grown > P::kMaxAnswerLength && s.BufferResposta.capacity() < grown)
+        s.BufferResposta.reserve(qMax(grown, 2 * qsizetype(s.ContaRecebeSerial) + 4096));
     s.BufferResposta.append(seg);
     if (s.ContaRecebeSerial > 0) {
         s.Percent = int(double(s.BufferResposta.size()) / s.ContaRecebeSerial / 2.0 * 100.0);
