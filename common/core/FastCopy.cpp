@@ -9,10 +9,10 @@ namespace FastCopy {
 
 namespace {
 
-QString tr(const char *text)
+class Text
 {
-    return QCoreApplication::translate("FastCopy", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FastCopy)
+};
 
 void setError(QString *error, const QString &text)
 {
@@ -38,13 +38,13 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
     const QString dst = QFileInfo(target).absoluteFilePath();
 
     if (sameFile(src, dst)) {
-        setError(error, tr("Origem e destino são o mesmo arquivo: %1").arg(src));
+        setError(error, Text::tr("Origem e destino são o mesmo arquivo: %1").arg(src));
         return Result::Failed;
     }
 
     QFile in(src);
     if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly)) {
-        setError(error, tr("Não foi possível abrir %1: %2").arg(src, in.errorString()));
+        setError(error, Text::tr("Não foi possível abrir %1: %2").arg(src, in.errorString()));
         return Result::Failed;
     }
     const qint64 size = in.size();
@@ -58,7 +58,7 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
         ? QIODevice::WriteOnly | QIODevice::Append
         : QIODevice::WriteOnly | QIODevice::Truncate;
     if (!out.open(openMode)) {
-        setError(error, tr("Não foi possível abrir %1: %2").arg(dst, out.errorString()));
+        setError(error, Text::tr("Não foi possível abrir %1: %2").arg(dst, out.errorString()));
         return Result::Failed;
     }
     const qint64 originalLength = mode == Mode::Append ? out.size() : 0;
@@ -80,7 +80,7 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
         const qint64 want = qMin(BlockSize, size - copied);
         const qint64 got = in.read(buffer.data(), want);
         if (got <= 0) {
-            setError(error, tr("Erro de leitura em %1: %2").arg(src, in.errorString()));
+            setError(error, Text::tr("Erro de leitura em %1: %2").arg(src, in.errorString()));
             undo();
             return Result::Failed;
         }
@@ -91,27 +91,27 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
             written = more < 0 ? -1 : written + more;
         }
         if (written != got || !out.flush()) {
-            setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+            setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
             undo();
             return Result::Failed;
         }
         copied += got;
         if (progress && !progress(source, copied, size)) {
             undo();
-            setError(error, tr("Cópia cancelada."));
+            setError(error, Text::tr("Cópia cancelada."));
             return Result::Cancelled;
         }
     }
 
     in.close();
     if (!out.flush()) {
-        setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+        setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
         undo();
         return Result::Failed;
     }
     out.close();
     if (out.error() != QFileDevice::NoError) {
-        setError(error, tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
+        setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
         undo();
         return Result::Failed;
     }

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char *text)
+class Text
 {
-    return QCoreApplication::translate("Geral", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Geral)
+};
 
 constexpr QDir::Filters AllEntries =
     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
@@ -39,14 +39,14 @@ bool copyEntry(const QFileInfo &src, const QString &dst, QString *why)
     if (src.isSymLink()) {
         QFile::remove(dst);
         if (!QFile::link(src.symLinkTarget(), dst)) {
-            *why = tr("não foi possível criar %1").arg(dst);
+            *why = Text::tr("não foi possível criar %1").arg(dst);
             return false;
         }
         return true;
     }
     if (src.isDir()) {
         if (!QDir().mkpath(dst)) {
-            *why = tr("não foi possível criar a pasta %1").arg(dst);
+            *why = Text::tr("não foi possível criar a pasta %1").arg(dst);
             return false;
         }
         const QDir dir(src.absoluteFilePath());
@@ -59,14 +59,14 @@ bool copyEntry(const QFileInfo &src, const QString &dst, QString *why)
     }
     const QFileInfo target(dst);
     if (target.isDir() && !target.isSymLink()) {
-        *why = tr("%1 é uma pasta").arg(dst);
+        *why = Text::tr("%1 é uma pasta").arg(dst);
         return false;
     }
     if (target.exists() || target.isSymLink())
         QFile::remove(dst);
     QFile in(src.absoluteFilePath());
     if (!in.copy(dst)) {
-        *why = tr("%1 -> %2: %3").arg(src.absoluteFilePath(), dst, in.errorString());
+        *why = Text::tr("%1 -> %2: %3").arg(src.absoluteFilePath(), dst, in.errorString());
         return false;
     }
     return true;
@@ -132,7 +132,7 @@ bool ApagaArquivos(const QString &path, bool confirm)
         return false;
     if (confirm) {
         const Prompter::Button answer = Prompter::instance().question(
-            tr("Confirmação"), tr("Apagar definitivamente \"%1\"?").arg(path),
+            Text::tr("Confirmação"), Text::tr("Apagar definitivamente \"%1\"?").arg(path),
             {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
         if (answer != Prompter::Button::Yes)
             return false;
@@ -179,7 +179,7 @@ bool CopiaPasta(const QString &source, const QString &target, QString *message)
 {
     const auto fail = [message](const QString &why) {
         if (message)
-            *message = QCoreApplication::translate("Geral", " Houve um erro na cópia das imagens: ") + why;
+            *message = Text::tr(" Houve um erro na cópia das imagens: ") + why;
         return false;
     };
     if (message)
@@ -187,13 +187,13 @@ bool CopiaPasta(const QString &source, const QString &target, QString *message)
     const QString src = stripTrailingSeparators(source);
     const QString dst = stripTrailingSeparators(target);
     if (src.isEmpty() || dst.isEmpty())
-        return fail(tr("caminho vazio"));
+        return fail(Text::tr("caminho vazio"));
     const QFileInfo srcInfo(src);
     QString why;
 
     if (isPattern(srcInfo.fileName())) {
         if (!QDir().mkpath(dst))
-            return fail(tr("não foi possível criar a pasta %1").arg(dst));
+            return fail(Text::tr("não foi possível criar a pasta %1").arg(dst));
         const QFileInfoList entries =
             srcInfo.dir().entryInfoList(QStringList{srcInfo.fileName()}, AllEntries);
         for (const QFileInfo &e : entries) {
@@ -203,16 +203,16 @@ bool CopiaPasta(const QString &source, const QString &target, QString *message)
         return true;
     }
     if (!srcInfo.exists())
-        return fail(tr("%1 não existe").arg(src));
+        return fail(Text::tr("%1 não existe").arg(src));
     QString dest = dst;
     if (QFileInfo(dst).isDir())
         dest = dst + QLatin1Char('/') + srcInfo.fileName();
     const QString srcAbs = QDir::cleanPath(srcInfo.absoluteFilePath());
     const QString destAbs = QDir::cleanPath(QFileInfo(dest).absoluteFilePath());
     if (destAbs == srcAbs || destAbs.startsWith(srcAbs + QLatin1Char('/')))
-        return fail(tr("a pasta de destino está dentro da origem"));
+        return fail(Text::tr("a pasta de destino está dentro da origem"));
     if (!QDir().mkpath(QFileInfo(dest).absolutePath()))
-        return fail(tr("não foi possível criar a pasta %1").arg(QFileInfo(dest).absolutePath()));
+        return fail(Text::tr("não foi possível criar a pasta %1").arg(QFileInfo(dest).absolutePath()));
     if (!copyEntry(srcInfo, dest, &why))
         return fail(why);
     return true;

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int JpegQuality = 90;
 
-QString tr(const char *text)
+class Text
 {
-    return QCoreApplication::translate("Geral", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Geral)
+};
 
 bool fail(QString *error, const QString &text)
 {
@@ -38,16 +38,16 @@ bool writeImage(const QImage &image, const QString &path, const char *format, QS
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
+        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
     QImageWriter writer(&file, format);
     if (qstrcmp(format, "jpg") == 0)
         writer.setQuality(JpegQuality);
     if (!writer.write(image)) {
         file.cancelWriting();
-        return fail(error, tr("Não foi possível gravar %1: %2").arg(path, writer.errorString()));
+        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, writer.errorString()));
     }
     if (!file.commit())
-        return fail(error, tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
+        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -55,7 +55,7 @@ bool writeBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(error, tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
+        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -98,12 +98,12 @@ bool SalvaImagemRedimensionada(const QString &source, const QString &target, int
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(error, tr("Não foi possível abrir %1: %2").arg(source, in.errorString()));
+        return fail(error, Text::tr("Não foi possível abrir %1: %2").arg(source, in.errorString()));
     const QByteArray bytes = in.readAll();
     in.close();
     QImage image;
     if (!image.loadFromData(bytes))
-        return fail(error, tr("%1 não é uma imagem válida.").arg(source));
+        return fail(error, Text::tr("%1 não é uma imagem válida.").arg(source));
 
     if (image.width() <= 32 || image.height() <= 32) {
         if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
@@ -111,7 +111,7 @@ bool SalvaImagemRedimensionada(const QString &source, const QString &target, int
         return writeBytes(bytes, target, error);
     }
     if (width <= 0 || height <= 0)
-        return fail(error, tr("Tamanho de imagem inválido: %1 x %2.").arg(width).arg(height));
+        return fail(error, Text::tr("Tamanho de imagem inválido: %1 x %2.").arg(width).arg(height));
 
     const QImage scaled = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (jpeg)
@@ -122,7 +122,7 @@ bool SalvaImagemRedimensionada(const QString &source, const QString &target, int
 bool Sava_JPG(const QString &S, const QImage &Picture, QString *error)
 {
     if (Picture.isNull())
-        return fail(error, tr("Não há imagem para gravar."));
+        return fail(error, Text::tr("Não há imagem para gravar."));
     const QImage scaled = Picture.size() == QSize(640, 480)
         ? Picture
         : Picture.scaled(640, 480, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
