@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -156,8 +157,38 @@ void appendValue(std::string &out, const Json &j, int level)
 bool validUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
     return !decoder.hasError();
+}
+
+// Deepest nesting of arrays and objects outside strings. The writer recurses, so a
+// document nested absurdly deep is refused when read instead of crashing when written.
+constexpr int kMaxDepth = 1000;
+
+int nestingDepth(const QByteArray &bytes)
+{
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 bool parseNumberText(QString text, double *out)
@@ -183,6 +214,11 @@ ReadResult parse(const QByteArray &input)
     ReadResult result;
     // Files are ASCII with \u escapes; one edited by hand may hold Windows-1252 bytes.
     const QByteArray bytes = validUtf8(input) ? input : Windows1252::decode(input).toUtf8();
+    if (nestingDepth(bytes) > kMaxDepth) {
+        result.status = Status::Damaged;
+        result.error = tr("Arquivo danificado (mais de %1 níveis de listas e objetos)").arg(kMaxDepth);
+        return result;
+    }
     try {
         result.value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, true, true);
         result.status = Status::Ok;

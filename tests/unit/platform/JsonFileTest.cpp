@@ -115,6 +115,13 @@ TEST(JsonFile, ReadingFilesOfEveryKind)
     ASSERT_TRUE(writeAll(dir.filePath("bom.json"), "\xEF\xBB\xBF{\"a\": 1}"));
     EXPECT_TRUE(JsonFile::read(dir.filePath("bom.json")).ok());
 
+    // Brackets inside texts do not count as nesting; moderate nesting reads and writes.
+    const QByteArray bracketsInText = "{\"a\": \"\\\"" + QByteArray(5000, '[') + "\"}";
+    EXPECT_TRUE(JsonFile::parse(bracketsInText).ok());
+    r = JsonFile::parse(QByteArray(500, '[') + QByteArray(500, ']'));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(JsonFile::parse(QByteArray::fromStdString(JsonFile::dump(r.value))).value, r.value);
+
     r = JsonFile::read(dir.filePath("nao-existe.json"));
     EXPECT_EQ(r.status, JsonFile::Status::Missing);
 
@@ -125,10 +132,11 @@ TEST(JsonFile, ReadingFilesOfEveryKind)
     // A damaged file is reported with its name and stays as it was; it can be copied aside.
     const QByteArray damaged = "{\"Data\": [[\"45356,5\", true,";
     const QString path = dir.filePath("Hist.HST9");
-    for (const QByteArray &bytes : {damaged, QByteArray(), QByteArray("{} {}")}) {
+    for (const QByteArray &bytes : {damaged, QByteArray(), QByteArray("{} {}"), QByteArray(100000, '[')
+                                    + QByteArray(100000, ']')}) {
         ASSERT_TRUE(writeAll(path, bytes));
         r = JsonFile::read(path);
-        EXPECT_EQ(r.status, JsonFile::Status::Damaged) << bytes.constData();
+        EXPECT_EQ(r.status, JsonFile::Status::Damaged) << bytes.left(40).constData();
         EXPECT_TRUE(r.error.contains("Hist.HST9")) << r.error.toStdString();
         EXPECT_TRUE(r.value.is_null());
         EXPECT_EQ(readAll(path), bytes);
