@@ -7,6 +7,7 @@ namespace SampleLine {
 namespace {
 
 constexpr int kOffset = 64 * 48 + 48 + 2047;   // 5167
+constexpr int kMarkSample = -319;                // the sample spelt "K0"
 
 inline bool isCode(unsigned char c)
 {
@@ -103,14 +104,23 @@ QByteArray encode(std::span<const int> samples, std::span<const int> marks)
     QByteArray line;
     line.reserve(qsizetype(2 * samples.size() + 4 * marks.size()));
     std::size_t m = 0;
+    int previous = 0;
     for (std::size_t j = 0; j <= samples.size(); ++j) {
         while (m < marks.size() && marks[m] <= int(j)) {
             if (marks[m] == int(j))
                 line += "K0K0";
             ++m;
         }
-        if (j < samples.size())
-            line += encodeSample(samples[j]);
+        if (j == samples.size())
+            break;
+        int v = std::clamp(samples[j], -2047, 2048);
+        // "K0" next to "K0" would spell a mark: a -319 that follows another -319 or that
+        // precedes a mark goes out as -318
+        const bool markFollows = m < marks.size() && marks[m] == int(j + 1);
+        if (v == kMarkSample && (previous == kMarkSample || markFollows))
+            v = kMarkSample + 1;
+        line += encodeSample(v);
+        previous = v;
     }
     return line;
 }

@@ -36,7 +36,9 @@ Decoded decode2(QByteArrayView line, std::span<float> ch1, std::span<float> ch2)
 // The two characters of a sample (value clamped to -2047..2048).
 QByteArray encodeSample(int value);
 // A one-channel line of samples with marks before the given sample indices (increasing),
-// as the collector sends it; a mark index equal to the sample count is written at the end.
+// as the collector sends it: a sample of -319 that follows another -319 or precedes a mark
+// goes out as -318, so that no sample reads as part of a mark. A mark index equal to the sample count is
+// written at the end.
 QByteArray encode(std::span<const int> samples, std::span<const int> marks);
 
 } // namespace SampleLine

@@ -93,6 +93,24 @@ TEST(SampleLine, TwoChannelLines)
     EXPECT_FALSE(d.complete);
 }
 
+// "K0" is the sample -319: next to another one or before a mark it would read as a mark.
+TEST(SampleLine, EncoderNeverSpellsAMarkWithSamples)
+{
+    const std::vector<int> samples{-319, -319, -319, 5, -319, 7};
+    const std::vector<int> marks{3, 5};   // before sample 3 (after a -319) and before sample 5
+    std::vector<float> out(samples.size());
+    const SampleLine::Decoded d = SampleLine::decode(SampleLine::encode(samples, marks), out);
+    EXPECT_EQ(out, (std::vector<float>{-319, -318, -318, 5, -318, 7}));
+    EXPECT_EQ(d.marks, marks);
+    EXPECT_TRUE(d.complete);
+
+    std::vector<float> two(2);   // the pair itself, as a careless peer might send it
+    const SampleLine::Decoded pair = SampleLine::decode("K0K0", two);
+    EXPECT_EQ(pair.samples, 0);
+    EXPECT_EQ(pair.marks, (std::vector<int>{0}));
+    EXPECT_FALSE(pair.complete);
+}
+
 TEST(SampleLine, EncodeSampleClampsToTheCode)
 {
     EXPECT_EQ(SampleLine::encodeSample(-2047), "00");
