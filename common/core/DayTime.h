@@ -9,8 +9,11 @@
 
 namespace DayTime {
 
-QDateTime toDateTime(double dayTime);       // invalid QDateTime for NaN / out of range
-double fromDateTime(const QDateTime &dt);   // local wall-clock time, no zone shift
+// Invalid QDateTime for NaN / out of range. A wall-clock time that falls in a daylight-saving
+// gap is adjusted by QDateTime; split() below gives the plain date and time.
+QDateTime toDateTime(double dayTime);
+// The date and time of dt as they stand (its time spec is not converted).
+double fromDateTime(const QDateTime &dt);
 double now();
 // Rounds a date-time float to the nearest whole millisecond (before it names a file).
 double roundToMs(double dayTime);

@@ -25,6 +25,13 @@ bool isPattern(const QString &name)
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
 }
 
+// Entries of dir matching a name pattern; "*.*" means every entry, with or without a dot.
+QFileInfoList matching(const QDir &dir, const QString &pattern)
+{
+    const QString p = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+    return dir.entryInfoList(QStringList{p}, AllEntries);
+}
+
 // Removes one entry: a link or file by itself, a folder with its content.
 bool removeEntry(const QFileInfo &info)
 {
@@ -123,8 +130,7 @@ bool ApagaArquivos(const QString &path, bool confirm)
     const QFileInfo info(p);
     QFileInfoList targets;
     if (isPattern(info.fileName())) {
-        const QDir dir = info.dir();
-        targets = dir.entryInfoList(QStringList{info.fileName()}, AllEntries);
+        targets = matching(info.dir(), info.fileName());
     } else if (info.exists() || info.isSymLink()) {
         targets.append(info);
     }
@@ -194,8 +200,7 @@ bool CopiaPasta(const QString &source, const QString &target, QString *message)
     if (isPattern(srcInfo.fileName())) {
         if (!QDir().mkpath(dst))
             return fail(Text::tr("não foi possível criar a pasta %1").arg(dst));
-        const QFileInfoList entries =
-            srcInfo.dir().entryInfoList(QStringList{srcInfo.fileName()}, AllEntries);
+        const QFileInfoList entries = matching(srcInfo.dir(), srcInfo.fileName());
         for (const QFileInfo &e : entries) {
             if (!copyEntry(e, dst + QLatin1Char('/') + e.fileName(), &why))
                 return fail(why);

@@ -109,6 +109,9 @@ TEST(DeleteFiles, DeletesExactlyWhatIsNamed)
     writeFile(m + QStringLiteral("/sub.txt/x"), 1);
     EXPECT_TRUE(ApagaArquivos(m + QStringLiteral("/*.txt"), false));
     EXPECT_EQ(tree(m), QStringList{QStringLiteral("c.dat")});
+    writeFile(m + QStringLiteral("/sem extensao"), 1);
+    EXPECT_TRUE(ApagaArquivos(m + QStringLiteral("/*.*"), false));   // every entry, dot or not
+    EXPECT_TRUE(tree(m).isEmpty());
     EXPECT_TRUE(ApagaArquivos(m, false));
     EXPECT_FALSE(QFileInfo::exists(m));
     EXPECT_FALSE(ApagaArquivos(m, false));
@@ -220,19 +223,20 @@ TEST(CopyFolder, CopiesAndReportsErrors)
     const QString base = tmp.path();
     writeFile(base + QStringLiteral("/Remoto/Maq/x.json"), 4, 'r');
     writeFile(base + QStringLiteral("/Remoto/y.json"), 2, 'y');
+    writeFile(base + QStringLiteral("/Remoto/LEIAME"), 1, 'l');
     writeFile(base + QStringLiteral("/Resumo/y.json"), 9, 'o');   // replaced without asking
 
     QString message = QStringLiteral("stale");
-    EXPECT_TRUE(CopiaPasta(base + QStringLiteral("/Remoto/*"), base + QStringLiteral("/Resumo"), &message));
+    EXPECT_TRUE(CopiaPasta(base + QStringLiteral("/Remoto/*.*"), base + QStringLiteral("/Resumo"), &message));
     EXPECT_TRUE(message.isEmpty());
-    EXPECT_EQ(tree(base + QStringLiteral("/Resumo")), (QStringList{"Maq/", "Maq/x.json", "y.json"}));
+    EXPECT_EQ(tree(base + QStringLiteral("/Resumo")), (QStringList{"LEIAME", "Maq/", "Maq/x.json", "y.json"}));
     EXPECT_EQ(readFile(base + QStringLiteral("/Resumo/y.json")), QByteArray(2, 'y'));
 
     // A folder into an existing folder, and to a new name.
     EXPECT_TRUE(CopiaPasta(base + QStringLiteral("/Remoto"), base + QStringLiteral("/Resumo"), &message));
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/Resumo/Remoto/Maq/x.json")));
     EXPECT_TRUE(CopiaPasta(base + QStringLiteral("/Remoto/"), base + QStringLiteral("/Copia"), &message));
-    EXPECT_EQ(tree(base + QStringLiteral("/Copia")), (QStringList{"Maq/", "Maq/x.json", "y.json"}));
+    EXPECT_EQ(tree(base + QStringLiteral("/Copia")), (QStringList{"LEIAME", "Maq/", "Maq/x.json", "y.json"}));
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("/Remoto/Maq/x.json")));
 
     // Errors come back as the message, nothing is shown.
