@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace FastCopy {
 
 namespace {
@@ -20,13 +22,15 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// True when both names reach the same file (also through links of either kind).
 bool sameFile(const QString &a, const QString &b)
 {
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    if (!fa.exists() || !fb.exists())
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0
+        || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
-    return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,9 +181,12 @@ TEST(FastCopy, AFileIsNeverCopiedOntoItself)
     const QByteArray data = pattern(1000, 1);
     writeFile(src, data);
     QFile::link(src, tmp.filePath(QStringLiteral("alias.bin")));
+    const QString hard = tmp.filePath(QStringLiteral("hard.bin"));
+    ASSERT_EQ(::link(QFile::encodeName(src).constData(), QFile::encodeName(hard).constData()), 0);
     for (int mode : {0, 1}) {
         EXPECT_FALSE(FastCopy::CopyFile(src, src, mode));
         EXPECT_FALSE(FastCopy::CopyFile(src, tmp.filePath(QStringLiteral("alias.bin")), mode));
+        EXPECT_FALSE(FastCopy::CopyFile(hard, src, mode));
         EXPECT_EQ(readFile(src), data);
     }
 }
