@@ -412,12 +412,16 @@ double ageLimit(double newest, int count, bool months)
     return DayTime::fromDateTime(dt.addMonths(-count));
 }
 
+bool olderThan(double date, double limit)
+{
+    return date != 0 && DayTime::roundToMs(date) < DayTime::roundToMs(limit);
+}
+
 std::vector<int> planByAge(const std::vector<Row> &rowsOldestFirst, double limit)
 {
     std::vector<int> out;
     for (int i = 0; i < int(rowsOldestFirst.size()); ++i) {
-        const double d = rowsOldestFirst[std::size_t(i)].data;
-        if (d != 0 && d < limit)
+        if (olderThan(rowsOldestFirst[std::size_t(i)].data, limit))
             out.push_back(i);
     }
     return out;

@@ -93,6 +93,8 @@ bool writeAbaHistory(const QString &path, const std::vector<double> &ala1, const
 // (the day clamped to the end of a shorter month).
 double ageLimit(double newest, int count, bool months);
 
+// A dated row earlier than limit, compared to the millisecond (as the file names are made).
+bool olderThan(double date, double limit);
 // Rows (oldest first) whose signal files move by age: every dated row earlier than limit.
 std::vector<int> planByAge(const std::vector<Row> &rowsOldestFirst, double limit);
 

@@ -339,8 +339,7 @@ QStringList TabHistory::EliminaLinhas(int count, bool months, Prompter &prompter
 
         std::vector<int> remove;   // table rows, newest first
         for (int i = 0; i < m_model->rowCount(); ++i) {
-            const double d = m_model->dateAt(i);
-            if (d != 0 && d < limit)
+            if (History::olderThan(m_model->dateAt(i), limit))
                 remove.push_back(i);
         }
         if (remove.empty())

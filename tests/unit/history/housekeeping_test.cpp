@@ -37,6 +37,8 @@ protected:
             r.bandas[0] = 0.5;
             ASSERT_TRUE(h.SalvaLinhaHistorico(r, prompter));
         }
+        // Work on the dates as the file gives them back (15 significant digits).
+        ASSERT_EQ(h.AbreHistorico(prompter), !dates.empty());
     }
     QString bkp() const { return QDir(folder).filePath(QStringLiteral("BKP")); }
     QSet<QString> names(const std::vector<double> &dates)
@@ -64,18 +66,32 @@ TEST_F(HousekeepingTest, AgeLimitByDaysAndClampedMonths)
         EXPECT_DOUBLE_EQ(ageLimit(c.newest, c.n, c.months), c.limit);
 }
 
-TEST_F(HousekeepingTest, RowsOlderThanThreeDaysGoWithTheirFilesAndADatedCopyStays)
+struct AgeCase
 {
-    const double newest = at(2024, 3, 10, 12);
-    const std::vector<double> old = {at(2024, 3, 1, 12), at(2024, 3, 7, 11, 59, 59)};
-    const std::vector<double> kept = {at(2024, 3, 7, 12), at(2024, 3, 9), newest};
-    std::vector<double> all = old;
-    all.insert(all.end(), kept.begin(), kept.end());
+    int count;
+    bool months;
+    std::vector<double> old;     // rows and files that go
+    std::vector<double> kept;    // the newest last
+};
+
+class RowsByAgeTest : public HousekeepingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RowsByAgeTest, OldRowsGoWithTheirFilesAndADatedCopyStays)
+{
+    const AgeCase cases[] = {
+        {3, false, {at(2024, 3, 1, 12), at(2024, 3, 7, 11, 59, 59)}, {at(2024, 3, 7, 12), at(2024, 3, 9), at(2024, 3, 10, 12)}},
+        // One month before 31 March is 29 February (leap year, clamped).
+        {1, true, {at(2024, 1, 31, 12), at(2024, 2, 29, 11)}, {at(2024, 2, 29, 12), at(2024, 3, 1), at(2024, 3, 31, 12)}},
+        {2, true, {at(2024, 2, 29, 7, 59, 59)}, {at(2024, 2, 29, 8), at(2024, 4, 30, 8)}},
+    };
+    const AgeCase &c = cases[GetParam()];
+    std::vector<double> all = c.old;
+    all.insert(all.end(), c.kept.begin(), c.kept.end());
     make(all);
     const QByteArray before = readBytes(hst);
 
-    const QStringList moved = h.EliminaLinhas(3, false, prompter);
-    EXPECT_EQ(moved.size(), 2);
+    const QStringList moved = h.EliminaLinhas(c.count, c.months, prompter);
+    EXPECT_EQ(moved.size(), qsizetype(c.old.size()));
     QSet<QString> inBkp = filesIn(bkp());
     QSet<QString> copies;
     for (const QString &n : inBkp)
@@ -84,15 +100,18 @@ TEST_F(HousekeepingTest, RowsOlderThanThreeDaysGoWithTheirFilesAndADatedCopyStay
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(readBytes(QDir(bkp()).filePath(*copies.begin())), before);
     inBkp -= copies;
-    EXPECT_EQ(inBkp, names(old));
-    EXPECT_EQ(filesIn(folder) - QSet<QString>{QStringLiteral("V 2kHz 8k.HST9")}, names(kept));
+    EXPECT_EQ(inBkp, names(c.old));
+    EXPECT_EQ(filesIn(folder) - QSet<QString>{QStringLiteral("V 2kHz 8k.HST9")}, names(c.kept));
 
     const ReadResult r = History::read(hst);
-    ASSERT_EQ(r.rows.size(), kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        EXPECT_DOUBLE_EQ(r.rows[i].data, kept[i]);
+    ASSERT_EQ(r.rows.size(), c.kept.size());
+    for (std::size_t i = 0; i < c.kept.size(); ++i)
+        EXPECT_EQ(signalFileName(r.rows[i].data), signalFileName(c.kept[i]));
     EXPECT_FALSE(h.tabelaDesatualizada());
+    EXPECT_TRUE(prompter.calls.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(DaysAndMonths, RowsByAgeTest, ::testing::Values(0, 1, 2));
 
 TEST_F(HousekeepingTest, SpectraByMonthsMoveFilesAndKeepRows)
 {
