@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,14 @@ RChart *TFrameSinal::RChartFreq() const { return ui->RChartFreq; }
 RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }
 RChart *TFrameSinal::RChartTendencia() const { return ui->RChartTendencia; }
 RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
+
+int TFrameSinal::MyIndex() const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            return tabs->indexOf(const_cast<TFrameSinal *>(this));
+    return -1;
+}
 
 // ---- menus and controls ------------------------------------------------------------------
 
@@ -600,10 +609,10 @@ void TFrameSinal::LimpaGraficos()
 
 void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)
 {
+    // The splitter shares its real size out in these proportions.
     auto apply = [](QSplitter *s, int percent) {
-        const int total = std::max(100, s->orientation() == Qt::Horizontal ? s->width() : s->height());
         const int pc = std::clamp(percent, 1, 99);
-        s->setSizes({total * pc / 100, total - total * pc / 100});
+        s->setSizes({pc * 100, (100 - pc) * 100});
     };
     apply(ui->SplitterCentral, central);
     apply(ui->SplitterEsquerdo, esquerdo);

@@ -32,6 +32,12 @@ public:
     RChart *RChartTendencia() const;
     RChart *RChartPolar() const;
 
+    // Index of the tab that holds the frame, found when asked (tabs closing before it shift
+    // it); -1 outside a page control.
+    int MyIndex() const;
+    // Between the preparation of a reading and its last average: the tab must not close.
+    bool isReading() const { return !m_engine.FimThreadGrafico; }
+
     // ---- creation and preferences ------------------------------------------------------
     void FrameCreate();
     void IniGraficos();

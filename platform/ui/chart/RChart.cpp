@@ -49,6 +49,8 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
     setBackGroundImg(m_ownBackground);
 
     m_linearTicker = yAxis->ticker();
+    yAxis->setNumberFormat(QStringLiteral("f"));
+    yAxis->setNumberPrecision(m_yDecimals);
     xAxis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
     yAxis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
     setScaleColor(m_scaleColor);

@@ -183,6 +183,14 @@ void TestFrameSinal::layoutAndStrip()
     QCOMPARE(ui->StatusPaneTaqui->text(), QStringLiteral("Aqu.= 1") + sep + QStringLiteral("64 s"));
     QCOMPARE(ui->StatusPaneTTotal->text(), QStringLiteral("Total= 4") + sep + QStringLiteral("92 s"));
 
+    // The tab index is found when asked, so closing an earlier tab never misdirects it.
+    QCOMPARE(w.frame->MyIndex(), 0);
+    auto *other = new QWidget;
+    w.tabs.insertTab(0, other, QStringLiteral("E"));
+    QCOMPARE(w.frame->MyIndex(), 1);
+    delete other;
+    QCOMPARE(w.frame->MyIndex(), 0);
+
     // The strip drops down from its button.
     w.tabs.show();
     QVERIFY(!ui->PanelBaseConfig->isVisible());
@@ -251,7 +259,9 @@ void TestFrameSinal::fedBlocksShowCharts()
     QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
     const QByteArray line = sineLine();
     QCOMPARE(w.frame->GeraGrafico(line).status, TabSignals::BlockStatus::Intermediate);
+    QVERIFY(w.frame->isReading());
     QCOMPARE(w.frame->GeraGrafico(line).status, TabSignals::BlockStatus::Final);
+    QVERIFY(!w.frame->isReading());
 
     const TabSignals &e = w.frame->engine();
     RChart *t = w.frame->RChartTempo();
@@ -442,6 +452,22 @@ void TestFrameSinal::saveAsPictureIntoDottedFolder()
     QVERIFY(QFileInfo::exists(w.frame->DiretorioDeDados + QStringLiteral("second.jpg")));
     action(w.frame, "MenuSalvaFiguraEspectro")->trigger();
     QCOMPARE(QDir(w.frame->DiretorioDeDados).entryList(QDir::Files).size(), 2);
+
+    // Once the reading's signal file exists the caption names its folders and date; the
+    // copy headers and "&Nome da Janela" use that caption.
+    QFile signal(w.frame->NomeArquivoSinal);
+    QVERIFY(signal.open(QIODevice::WriteOnly));
+    signal.close();
+    w.frame->ColetorUsado = QStringLiteral("QD510");
+    action(w.frame, "MenuLinha")->trigger();
+    const QString cap = w.frame->readingCaption();
+    QVERIFY2(cap.startsWith(QStringLiteral("Coletado por QD510 - Planta.2 - Motor 1 - ")), qPrintable(cap));
+    QVERIFY(cap.endsWith(QStringLiteral(" - 2k Linhas")));
+    QCOMPARE(w.frame->RChartFreq()->caption(), cap);
+    QCOMPARE(w.frame->form()->StatusPaneNomeArquivo->text(), cap);
+    action(w.frame, "MenuNomedaJanela")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Planta.2"));
+    QVERIFY(w.frame->spectrumDataText(false).startsWith(cap + QStringLiteral(" (mm/s)\n")));
 }
 
 void TestFrameSinal::printToPdf()
