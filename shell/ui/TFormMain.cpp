@@ -31,6 +31,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
@@ -108,6 +110,14 @@ void TFormMain::setupExtras()
 
     // The shortcut-carrying actions also work while their items are not in a menu.
     addActions({ui->actNovaJanela, ui->actJanelasHor, ui->actJanelasVer, ui->actSalvaConfig, ui->actMedirSalvar});
+
+    // Ctrl+N and Ctrl+F open the "Arquivos" and "Funções" menus.
+    const auto openMenu = [this](QMenu *menu) { menuBar()->setActiveAction(menu->menuAction()); };
+    auto *menuArquivos = new QShortcut(QKeySequence(QStringLiteral("Ctrl+N")), this);
+    connect(menuArquivos, &QShortcut::activated, this, [this, openMenu] { openMenu(ui->Arquivos1); });
+    auto *menuFuncoes = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
+    connect(menuFuncoes, &QShortcut::activated, this, [this, openMenu] { openMenu(ui->Funcoes1); });
+    ui->Funcoes1->menuAction()->setToolTip(QStringLiteral("Ctrl-F"));
 
     connect(ui->actNovaJanela, &QAction::triggered, this, &TFormMain::actNovaJanelaExecute);
     connect(ui->actJanelasHor, &QAction::triggered, this, &TFormMain::actJanelasHorExecute);

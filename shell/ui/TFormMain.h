@@ -35,7 +35,11 @@ public:
     // The one message box of the program (through the Prompter): caption "ATENÇÃO".
     void My_Message(const QString &text);
 
-    // Channel windows, element i has MyIndex i. The instrument link's model joins here later.
+    // The instrument link (shell/core/link: its LinkModel and InstrumentLinkController) is owned
+    // by this window once it joins; the identified hardware code and capabilities are copied
+    // into MainModel::setHardware so the other subsystems see them through MainStateView.
+
+    // Channel windows, element i has MyIndex i.
     QList<QPointer<PlaceholderChannelWindow>> FCanal;
     // Creates a channel window; its index, or -1 when it could not be created.
     int NovaJanela(bool unused = false);
