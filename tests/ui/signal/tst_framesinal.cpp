@@ -110,7 +110,9 @@ private slots:
     void fedBlocksShowCharts();
     void scaleStepsClampAtBothEnds();
     void sixteenVoltarReturnToStart();
+    void panFollowsTheMainCursor();
     void clipboardDataHeaderAndLines();
+    void clearingEmptiesTheDisplay();
     void saveAsPictureIntoDottedFolder();
     void printToPdf();
     void backgroundPictureFollowsPreference();
@@ -381,6 +383,34 @@ void TestFrameSinal::sixteenVoltarReturnToStart()
     QCOMPARE(w.frame->ContaZoomFreq, 0);
 }
 
+void TestFrameSinal::panFollowsTheMainCursor()
+{
+    Window w;
+    w.tabs.show();
+    w.frame->form()->SpinEditMedia->setValue(1);
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    w.frame->GeraGrafico(sineLine());
+    auto *ui = w.frame->form();
+    RChart *f = w.frame->RChartFreq();
+    const double a = w.frame->Get_EixoX(false, 1);
+    ui->ScrollBarF1->setValue(100);
+    QCOMPARE(f->crosshairPos(1).x(), 100 * a);
+    action(w.frame, "ArrastarSinalFreq")->trigger();
+    QVERIFY(ui->BtnAutoEscFreq->isChecked());
+
+    // cursor inside the new window: it stays
+    f->zoomTo(QCPRange(50 * a, 400 * a), f->yRange());
+    QCOMPARE(ui->ScrollBarF1->value(), 100);
+    QVERIFY(!ui->BtnAutoEscFreq->isChecked());
+    // cursor out of view: brought to (hi + lo) / 1.8 in pan mode, (hi + lo) / 2 in zoom modes
+    f->zoomTo(QCPRange(500 * a, 900 * a), f->yRange());
+    QCOMPARE(ui->ScrollBarF1->value(), int(std::trunc((1400 * a) / 1.8 / a + 0.5)));
+    action(w.frame, "JanelaFreq")->trigger();
+    f->zoomTo(QCPRange(1200 * a, 1600 * a), f->yRange());
+    QCOMPARE(ui->ScrollBarF1->value(), 1400);
+    QCOMPARE(f->crosshairPos(1).x(), 1400 * a);
+}
+
 void TestFrameSinal::clipboardDataHeaderAndLines()
 {
     Window w;
@@ -418,6 +448,27 @@ void TestFrameSinal::clipboardDataHeaderAndLines()
     // An empty spectrum gives the header line only.
     w.frame->engine().Dados.AmpF.clear();
     QCOMPARE(w.frame->spectrumDataText(true), QStringLiteral("Hz\tArquivo inexistente (mm/s)\n"));
+}
+
+void TestFrameSinal::clearingEmptiesTheDisplay()
+{
+    Window w;
+    w.frame->form()->SpinEditMedia->setValue(1);
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    w.frame->GeraGrafico(sineLine());
+    RChart *t = w.frame->RChartTempo();
+    RChart *f = w.frame->RChartFreq();
+    QVERIFY(f->labelMode(13) != RChart::LabelMode::Off);
+    w.frame->LimpaGraficos();
+    QCOMPARE(t->itemCount(1) + f->itemCount(1), 0);
+    for (int n : {13, 14})
+        QCOMPARE(f->labelMode(n), RChart::LabelMode::Off);
+    QCOMPARE(t->labelMode(15), RChart::LabelMode::Off);
+    QVERIFY(f->caption().isEmpty());
+    QVERIFY(w.frame->form()->StatusPaneNomeArquivo->text().isEmpty());
+    const TabSignals &e = w.frame->engine();
+    QCOMPARE(e.Dados.Bandas[0], 0.0f);
+    QVERIFY(std::all_of(e.Dados.AmpF.begin(), e.Dados.AmpF.end(), [](float v) { return v == 0; }));
 }
 
 void TestFrameSinal::saveAsPictureIntoDottedFolder()
