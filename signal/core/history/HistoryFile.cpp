@@ -5,6 +5,7 @@
 #include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
+#include "signal/core/bands/LevelText.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,8 +296,9 @@ Json bandsToJson(const Bands &b)
         rele.push_back(b.rele[i]);
         inf.push_back(b.freqInf[i]);
         sup.push_back(b.freqSup[i]);
-        n1.push_back(JsonFile::fromQString(NumberFormat::format(b.nivel1[i])));
-        n2.push_back(JsonFile::fromQString(NumberFormat::format(b.nivel2[i])));
+        // Levels keep every digit they need: a level written as "0,00" would read back unset.
+        n1.push_back(JsonFile::fromQString(::Bands::levelText(float(b.nivel1[i]))));
+        n2.push_back(JsonFile::fromQString(::Bands::levelText(float(b.nivel2[i]))));
     }
     o["Nome"] = std::move(nome);
     o["Ativo"] = std::move(ativo);

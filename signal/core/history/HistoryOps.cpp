@@ -4,6 +4,7 @@
 #include "common/core/FileHelpers.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
+#include "signal/core/bands/LevelText.h"
 
 #include <QDir>
 #include <QFile>
@@ -380,7 +381,7 @@ bool writeAbaHistory(const QString &path, const std::vector<double> &ala1, const
     auto texts = [](const std::vector<double> &v) {
         Json a = Json::array();
         for (double x : v)
-            a.push_back(JsonFile::fromQString(NumberFormat::format(x)));
+            a.push_back(JsonFile::fromQString(::Bands::levelText(float(x))));
         return a;
     };
     Json doc = Json::object();

@@ -119,6 +119,15 @@ TEST_F(HistoryFileTest, BandArraysRoundTripAndKeepOtherKeys)
     EXPECT_EQ(bandsFromJson(back["Bandas"]), b);
     // Key order of the top object is kept.
     EXPECT_EQ(back.begin().key(), "NomeConfig");
+
+    // With no decimals shown, small or fractional levels are still stored whole.
+    NumberFormat::setDecimals(0);
+    Bands small;
+    small.nivel1[0] = 0.004;
+    small.nivel2[0] = 2.5;
+    const Bands again = bandsFromJson(Json::parse(JsonFile::dump(bandsToJson(small))));
+    EXPECT_DOUBLE_EQ(again.nivel1[0], 0.004);
+    EXPECT_DOUBLE_EQ(again.nivel2[0], 2.5);
 }
 
 TEST_F(HistoryFileTest, AlarmNeedsAnActiveBandWithBothLevels)
