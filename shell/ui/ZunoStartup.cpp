@@ -144,10 +144,11 @@ void ZunoStartup::startUpdater()
     // Only when the user asked for it and an updater program lies beside the executable.
     if (!m_settings->values().atualizacoes)
         return;
-    const QString exe = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Atualizador"));
+    const QString folder = m_options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                             : m_options.programFolder;
+    const QString exe = QDir(folder).filePath(QStringLiteral("Atualizador"));
     const QFileInfo info(exe);
     if (!info.isFile() || !info.isExecutable())
         return;
-    QProcess::startDetached(exe, {ShellText::argumentoAtualizador(VersaoPrograma(), updateServer())},
-                            QCoreApplication::applicationDirPath());
+    QProcess::startDetached(exe, {ShellText::argumentoAtualizador(VersaoPrograma(), updateServer())}, folder);
 }

@@ -24,6 +24,7 @@ public:
         QString settingsFolder;     // SettingsFile::defaultFolder() in the program
         QStringList paths;          // files named on the command line
         bool showSplash = true;
+        QString programFolder;      // where the updater is looked for (the executable's folder when empty)
     };
 
     explicit ZunoStartup(Options options, QObject *parent = nullptr);

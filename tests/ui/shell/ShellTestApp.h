@@ -21,7 +21,8 @@ struct ShellTestApp
     QString settingsFile() const { return SettingsFile::iniPath(settingsFolder()); }
 
     // iniText: the settings file to start from (none when empty).
-    explicit ShellTestApp(const QByteArray &iniText = QByteArray(), const QStringList &paths = {})
+    explicit ShellTestApp(const QByteArray &iniText = QByteArray(), const QStringList &paths = {},
+                          const QString &programFolder = QString())
     {
         QDir().mkpath(settingsFolder());
         if (!iniText.isEmpty()) {
@@ -29,7 +30,7 @@ struct ShellTestApp
             if (f.open(QIODevice::WriteOnly))
                 f.write(iniText);
         }
-        startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false});
+        startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false, programFolder});
     }
     TFormMain *run()
     {

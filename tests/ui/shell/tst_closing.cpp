@@ -218,6 +218,36 @@ private slots:
             QCOMPARE(main->model()->NomeConfig, QStringLiteral("/x/Nova.CFG9"));
     }
 
+    void routeWindowStepsAsideWhileAsked()
+    {
+        // Records whether the route window was minimised when the question came.
+        struct Observing : ScriptedPrompter
+        {
+            QWidget *rotas = nullptr;
+            QList<bool> minimized;
+            Button question(const QString &t, const QString &x, const QList<Button> &b, Button d) override
+            {
+                minimized << (rotas && rotas->isMinimized());
+                return ScriptedPrompter::question(t, x, b, d);
+            }
+        } observing;
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        for (QWidget *w : app.startup->toolWindows())
+            if (w->objectName() == "frmRotas")
+                observing.rotas = w;
+        QVERIFY(observing.rotas);
+        observing.rotas->show();
+        Prompter::setInstance(&observing);
+        observing.push(B::No);
+        const bool closed = main->close();
+        Prompter::setInstance(&prompter);
+        QVERIFY(!closed);
+        QCOMPARE(observing.minimized, QList<bool>{true});
+        QVERIFY(observing.rotas->isVisible());
+        QVERIFY(!observing.rotas->isMinimized());
+    }
+
     void settingsWrittenAtCloseHoldEveryKeyAndReadBack()
     {
         QTemporaryDir base;

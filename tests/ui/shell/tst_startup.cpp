@@ -245,6 +245,72 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toStringList().size(), 1);
         QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
     }
+
+    void updaterStartsOnlyWhenAskedAndPresent_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("asked, present") << true << true << true;
+        QTest::newRow("not asked") << false << true << false;
+        QTest::newRow("asked, missing") << true << false << false;
+    }
+    void updaterStartsOnlyWhenAskedAndPresent()
+    {
+        QFETCH(bool, asked);
+        QFETCH(bool, present);
+        QFETCH(bool, started);
+        QTemporaryDir program;
+        const QString out = program.filePath("argumento.txt");
+        if (present) {
+            QFile script(program.filePath("Atualizador"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > argumento.tmp && mv argumento.tmp argumento.txt\n");
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        ShellTestApp app(asked ? "[Preferências]\r\nAtualizações=1\r\n" : "[Preferências]\r\nAtualizações=0\r\n",
+                         {}, program.path());
+        QSignalSpy finished(app.startup.get(), &ZunoStartup::startupFinished);
+        app.run();
+        QVERIFY(finished.wait(2000));
+        if (started) {
+            QTRY_VERIFY(QFile::exists(out));
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            QVERIFY2(text.startsWith("1|010 "), qPrintable(text));   // one argument, version 0.1.0
+            QVERIFY2(text.endsWith(" DetalhesUpdateZUNO.txt WizModernImage-IS.bmp"), qPrintable(text));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!QFile::exists(out));
+        }
+    }
+
+    void toolBarTogglesShowAndHideTheirWindows()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        const char *pairs[][2] = {{"BtnArquivos", "FrmArquivos"}, {"BtnCadastro", "FrmCadMaquina"},
+                                  {"BtnBalance", "frmBalance"}, {"BtnOrbita", "FrmOrbita"},
+                                  {"BtnRelatorioWord", "FrmWord"}, {"BtnFoto", "FrmCamera"}};
+        for (const auto &p : pairs) {
+            auto *button = main->findChild<QAction *>(p[0]);
+            QWidget *window = nullptr;
+            for (QWidget *w : app.startup->toolWindows())
+                if (w->objectName() == QLatin1String(p[1]))
+                    window = w;
+            QVERIFY2(button && window, p[0]);
+            button->setChecked(true);
+            QVERIFY2(window->isVisible(), p[1]);
+            button->setChecked(false);
+            QVERIFY2(!window->isVisible(), p[1]);
+            // Closing the window releases its button.
+            button->setChecked(true);
+            window->close();
+            QVERIFY2(!button->isChecked(), p[0]);
+        }
+    }
 };
 
 QTEST_MAIN(TestStartup)
