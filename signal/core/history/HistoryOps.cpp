@@ -152,8 +152,24 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
     Json &data = doc["Data"];
     if (!data.is_array())
         data = Json::array();
+    // The newest rows are last: look back for a row of the same signal file.
+    for (auto it = data.rbegin(); it != data.rend(); ++it) {
+        if (!it->is_array() || it->empty())
+            continue;
+        if (sameSignalFile(dateFromItem((*it)[0]), row.data)) {
+            *it = rowToJson(row);
+            return saveDoc(historyPath, doc, backup);
+        }
+    }
     data.push_back(rowToJson(row));
     return saveDoc(historyPath, doc, backup);
+}
+
+bool sameSignalFile(double a, double b)
+{
+    if (a == 0 || b == 0 || std::fabs(a - b) > 2.0 / 86400.0)
+        return false;
+    return signalFileName(a) == signalFileName(b);
 }
 
 WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOldestFirst, const Bands &bands,

@@ -28,8 +28,13 @@ struct WriteResult
 // Appends one row to "Data" (creating the folder and the file when missing). A file that
 // does not parse is first copied to the next numbered backup and then started anew with
 // nomeConfig and bands (when given) and the row; if that copy fails nothing is written.
+// A row whose date names the same signal file as the new one (a reading saved again over
+// its file) is replaced instead, so that two rows never share one signal file.
 WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig = QString(),
                       const std::optional<Bands> &bands = std::nullopt);
+
+// Both dates name the same signal file.
+bool sameSignalFile(double a, double b);
 
 // Replaces "Data" with rows (oldest first) and writes the band arrays; "NomeConfig" and other
 // keys stay. Only when the file exists. A file that is damaged or was only partly read is

@@ -136,7 +136,14 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
     for (int i = 0; i < History::BandCount; ++i)
         row.bandas[std::size_t(i)] = NumberFormat::format(reading.bandas[std::size_t(i)]);
 
-    m_model->insertNewest(row);
+    int same = -1;
+    for (int i = 0; i < m_model->rowCount() && same < 0; ++i)
+        if (History::sameSignalFile(m_model->dateAt(i), row.data))
+            same = i;
+    if (same >= 0)
+        m_model->replaceRow(same, TrendTableModel::tableRow(row));   // the reading was saved again over its file
+    else
+        m_model->insertNewest(row);
     const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
     if (!w.ok) {
         m_model->setOutOfDate(true);

@@ -99,6 +99,19 @@ TEST_F(TabHistoryTest, AppendThenTableSaveKeepsEveryBandValue)
     EXPECT_TRUE(prompter.calls.isEmpty());
 }
 
+TEST_F(TabHistoryTest, ReadingSavedAgainOverItsFileReplacesItsRow)
+{
+    ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 1), 0.1), prompter));
+    ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 2, 8, 0, 0), 0.1), prompter));
+    // Same second, later milliseconds: the same signal file.
+    ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 2, 8, 0, 0) + 0.4 / 86400.0, 0.7), prompter));
+    const std::vector<Row> rows = fileRows(hst);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].bandas[0], "0,70");
+    ASSERT_EQ(h.model()->rowCount(), 2);
+    EXPECT_EQ(h.model()->row(0).bandas[0], "0,70");
+}
+
 TEST_F(TabHistoryTest, LoadShowsNewestFirstAndSaveWritesOldestFirst)
 {
     writeBytes(hst, R"({"NomeConfig": "Planta\\Bomba.CFG9", "Data": [
