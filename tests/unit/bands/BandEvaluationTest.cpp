@@ -2,6 +2,7 @@
 #include "signal/core/bands/AlarmSink.h"
 #include "signal/core/bands/BandEditor.h"
 #include "signal/core/bands/BandEvaluation.h"
+#include "signal/core/bands/GetAlarme.h"
 #include "signal/core/bands/LevelText.h"
 #include "signal/core/bands/RelayRequest.h"
 
@@ -364,4 +365,46 @@ TEST_F(BandsTest, LevelTextsKeepTheirValue)
         EXPECT_EQ(Bands::levelText(c.value), c.text) << c.value;
     }
     NumberFormat::setDecimals(2);
+}
+
+TEST_F(BandsTest, OneEvaluationOfAReadingAboveLevel2)
+{
+    // A spectrum whose band 5 (index 4) lies above level 2 and band 6 between the levels.
+    std::vector<float> amp(2048, 0.0f);
+    std::fill(amp.begin() + 100, amp.begin() + 110, 1.0f);   // 0.366 x sqrt(10) = 1.157
+    std::fill(amp.begin() + 500, amp.begin() + 502, 1.0f);   // 0.366 x sqrt(2) = 0.518
+    TAlarme a = watched(4, 0.5f, 1.0f, 90, 120, true);
+    a.Ativo[5] = true;
+    a.Nivel1[5] = 0.5f;
+    a.Nivel2[5] = 1.0f;
+    a.FreqInf[5] = 400;
+    a.FreqSup[5] = 600;
+    a.Nome[5] = QStringLiteral("B5");
+    a.Ativo[6] = true;          // reaches past the spectrum: value 0, no alarm
+    a.Nivel1[6] = 0.1f;
+    a.Nivel2[6] = 0.2f;
+    a.FreqInf[6] = 2000;
+    a.FreqSup[6] = 2048;
+
+    Bands::Values v{};
+    v[0] = 0.3f;
+    FakeScheduler scheduler;
+    RelayRequest relay;
+    int delivered = 0;
+    QObject::connect(&relay, &RelayRequest::relayRequested, [&delivered] { ++delivered; });
+
+    const Bands::Evaluation e = Bands::getAlarme(a, amp, v, QStringLiteral("Mancal"), &scheduler, &relay);
+    EXPECT_NEAR(v[4], 0.366f * std::sqrt(10.0f), 1e-5f);
+    EXPECT_NEAR(v[5], 0.366f * std::sqrt(2.0f), 1e-5f);
+    EXPECT_EQ(v[6], 0.0f);
+    EXPECT_EQ(v[0], 0.3f);
+    EXPECT_EQ(e.flags[4], 2);
+    EXPECT_EQ(e.flags[5], 1);
+    EXPECT_EQ(e.flags[6], 0);
+    EXPECT_EQ(e.alarmeFrame, 3);
+    EXPECT_EQ(Bands::frameColour(e.alarmeFrame), std::optional<std::uint32_t>(3158271));
+    EXPECT_EQ(scheduler.status.size(), 12);
+    EXPECT_EQ(delivered, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, 1);
 }
