@@ -7,6 +7,7 @@
 #include "common/core/StoredPath.h"
 #include "signal/core/bands/LevelText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,11 @@
 #include <cmath>
 
 namespace History {
+
+static QString tr(const char *text)
+{
+    return QCoreApplication::translate("History", text);
+}
 
 namespace {
 
@@ -362,7 +368,7 @@ ReadResult fromDocument(JsonFile::ReadResult &&r)
         return out;
     if (!r.value.is_object()) {
         out.status = JsonFile::Status::Damaged;
-        out.error = QStringLiteral("O histórico não contém um objeto JSON.");
+        out.error = tr("O histórico não contém um objeto JSON.");
         return out;
     }
     out.doc = std::move(r.value);
@@ -449,24 +455,24 @@ bool copyFileChecked(const QString &source, const QString &target, QString *erro
     QFile src(source);
     if (!src.exists()) {
         if (error)
-            *error = QStringLiteral("Arquivo não encontrado: %1").arg(source);
+            *error = tr("Arquivo não encontrado: %1").arg(source);
         return false;
     }
     const qint64 size = src.size();
     if (QFileInfo::exists(target)) {
         if (error)
-            *error = QStringLiteral("O arquivo de destino já existe: %1").arg(target);
+            *error = tr("O arquivo de destino já existe: %1").arg(target);
         return false;
     }
     if (!QFile::copy(source, target)) {
         if (error)
-            *error = QStringLiteral("Não foi possível copiar %1 para %2: %3").arg(source, target, src.errorString());
+            *error = tr("Não foi possível copiar %1 para %2: %3").arg(source, target, src.errorString());
         QFile::remove(target);
         return false;
     }
     if (QFileInfo(target).size() != size) {
         if (error)
-            *error = QStringLiteral("A cópia de %1 ficou incompleta.").arg(source);
+            *error = tr("A cópia de %1 ficou incompleta.").arg(source);
         QFile::remove(target);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/ini/IniFile.h"
 #include "signal/core/bands/LevelText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,11 @@
 
 namespace History {
 
+static QString tr(const char *text)
+{
+    return QCoreApplication::translate("History", text);
+}
+
 namespace {
 
 bool ensureFolder(const QString &filePath, QString *error)
@@ -24,7 +30,7 @@ bool ensureFolder(const QString &filePath, QString *error)
     if (dir.exists() || QDir().mkpath(dir.absolutePath()))
         return true;
     if (error)
-        *error = QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir.absolutePath()));
+        *error = tr("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir.absolutePath()));
     return false;
 }
 
@@ -43,7 +49,7 @@ WriteResult saveDoc(const QString &path, const Json &doc, const QString &backup)
     r.backupPath = backup;
     QString why;
     if (!JsonFile::save(path, doc, &why)) {
-        r.error = why.isEmpty() ? QStringLiteral("Não foi possível gravar o histórico %1.").arg(QDir::toNativeSeparators(path))
+        r.error = why.isEmpty() ? tr("Não foi possível gravar o histórico %1.").arg(QDir::toNativeSeparators(path))
                                 : why;
         return r;
     }
@@ -53,7 +59,7 @@ WriteResult saveDoc(const QString &path, const Json &doc, const QString &backup)
 
 QString damagedMessage(const QString &path, const QString &detail)
 {
-    QString m = QStringLiteral("O histórico %1 está danificado.").arg(QDir::toNativeSeparators(path));
+    QString m = tr("O histórico %1 está danificado.").arg(QDir::toNativeSeparators(path));
     if (!detail.isEmpty())
         m += u'\n' + detail;
     return m;
@@ -67,7 +73,7 @@ bool keepAside(const QString &path, QString *backup, QString *error)
     if (!backup->isEmpty())
         return true;
     if (error)
-        *error = QStringLiteral("Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.\n%2")
+        *error = tr("Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.\n%2")
                      .arg(QDir::toNativeSeparators(path), why);
     return false;
 }
@@ -130,7 +136,7 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
         doc = Json::object();
         break;
     case JsonFile::Status::Unreadable:
-        return failure(r.error.isEmpty() ? QStringLiteral("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
+        return failure(r.error.isEmpty() ? tr("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
     case JsonFile::Status::Damaged:
         if (!keepAside(historyPath, &backup, &why))
             return failure(damagedMessage(historyPath, why));
@@ -182,7 +188,7 @@ WriteResult saveRows(const QString &historyPath, const std::vector<Row> &rowsOld
         return ok;
     }
     if (r.status == JsonFile::Status::Unreadable)
-        return failure(r.error.isEmpty() ? QStringLiteral("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
+        return failure(r.error.isEmpty() ? tr("Não foi possível ler o histórico %1.").arg(historyPath) : r.error);
 
     if (r.status == JsonFile::Status::Damaged && rowsOldestFirst.empty()) {
         // Nothing was read and there is nothing to write: the damaged file stays as it is.
@@ -226,7 +232,7 @@ WriteResult clear(const QString &historyPath)
     Doc r = inspect(historyPath);
     if (r.status != JsonFile::Status::Ok)
         return failure(damagedMessage(historyPath, r.error) + u'\n'
-                           + QStringLiteral("O arquivo não foi alterado (cópia em %1).").arg(QDir::toNativeSeparators(backup)),
+                           + tr("O arquivo não foi alterado (cópia em %1).").arg(QDir::toNativeSeparators(backup)),
                        backup);
     r.doc["Data"] = Json::array();
     return saveDoc(historyPath, r.doc, backup);
@@ -509,7 +515,7 @@ QString sizeText(qint64 bytes)
 
 QString bkpCaption(const QString &dataFolder)
 {
-    return QStringLiteral("Arquivo de Backup") + QStringLiteral(" = ")
+    return tr("Arquivo de Backup") + QStringLiteral(" = ")
            + sizeText(folderSize(QDir(dataFolder).filePath(QStringLiteral("BKP"))));
 }
 
