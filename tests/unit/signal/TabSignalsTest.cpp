@@ -83,17 +83,18 @@ TEST(TabSignals, SineInEveryModeGivesItsOverallValues)
     // The velocity waveform is integrated block by block in the frequency domain without a
     // window; the leakage of the block edges, amplified by 1/f, lifts its peak by up to about
     // 13 % (its RMS stays within 1 %). The range below keeps that bias bounded.
-    struct Case { int mode; bool accel; double peakAmp; bool peakToPeak; double peakLow, peakHigh; };
+    struct Case { int mode; bool accel; double peakAmp; bool peakToPeak; double peakLow, peakHigh; double freq; };
     const Case cases[] = {
-        {TabSetup::Envelope, true, amp, true, 0.985, 1.015},
-        {TabSetup::Acceleration, true, accel, false, 0.985, 1.015},
-        {TabSetup::Velocity, true, vel, false, 0.985, 1.13},
-        {TabSetup::OwnUnit, false, amp, true, 0.985, 1.015},
+        {TabSetup::Envelope, true, amp, true, 0.985, 1.015, f},
+        {TabSetup::Acceleration, true, accel, false, 0.985, 1.015, f},
+        {TabSetup::Velocity, true, vel, false, 0.985, 1.13, f},
+        {TabSetup::OwnUnit, false, amp, true, 0.985, 1.015, f},
+        {TabSetup::Acceleration, true, accel, false, 0.985, 1.015, 730.0},   // above half the maximum frequency
     };
     for (const Case &c : cases) {
         const TabSetup s = setupOf(c.mode);
         TabSignals t;
-        const auto r = acquire(t, s, c.accel, lineOf(blockCounts(s, {{f, amp}})));
+        const auto r = acquire(t, s, c.accel, lineOf(blockCounts(s, {{c.freq, amp}})));
         ASSERT_EQ(r.status, TabSignals::BlockStatus::Final) << "mode " << c.mode;
         EXPECT_EQ(r.statusText, QString::fromUtf8("Médias:2/2"));
         const double rms = c.peakAmp / std::sqrt(2.0);
@@ -106,7 +107,7 @@ TEST(TabSignals, SineInEveryModeGivesItsOverallValues)
         EXPECT_FLOAT_EQ(t.StepHz, s.finalStepHz());
         // the largest line sits on the tone and holds its RMS
         const auto top = std::max_element(t.Dados.AmpF.begin(), t.Dados.AmpF.end());
-        EXPECT_NEAR(double(top - t.Dados.AmpF.begin()) * t.StepHz, f, 2 * t.StepHz);
+        EXPECT_NEAR(double(top - t.Dados.AmpF.begin()) * t.StepHz, c.freq, 2 * t.StepHz);
         EXPECT_NEAR(t.Dados.MaxAmpF, rms, 0.02 * rms);
     }
 }
