@@ -5,6 +5,11 @@
 // (no quoting, no escaping, no trimming beyond the blanks around "="); lines the
 // program does not touch are written back byte for byte; new lines end in CRLF.
 // Saving goes through QSaveFile: a failed write leaves the old file intact.
+//
+// Reading follows the Windows profile reader: the first of two sections or keys of the
+// same name wins, spaces and tabs around names and values are dropped, a line starting
+// with ";" is a comment and a line without "=" holds no key. Values keep quotes, ";",
+// "#" and "\" as they are. Lines end in CRLF, LF or a lone CR.
 
 #include <QByteArray>
 #include <QString>
@@ -50,12 +55,16 @@ public:
     double valueDouble(const QString &section, const QString &key, double def) const; // reads "." and ","
     bool valueBool(const QString &section, const QString &key, bool def) const;      // "0" false, other numbers true
 
-    // Changes only the line of that key (or appends the key at the end of its
-    // section, creating the section at the end of the file when needed).
+    // Changes only the line of that key (or appends the key after the last key of its
+    // section, creating the section at the end of the file when needed, set apart by a
+    // blank line). A line break inside a value or name is stored as a blank, so that it
+    // cannot start a line of its own.
     void setValue(const QString &section, const QString &key, const QString &value);
     void setInt(const QString &section, const QString &key, int value);
     void setBool(const QString &section, const QString &key, bool value);          // writes "1" / "0"
 
+    // Remove every line of the key (and every section of that name), so that no
+    // duplicate further down takes their place.
     void removeKey(const QString &section, const QString &key);
     void removeSection(const QString &section);
     void clear();
