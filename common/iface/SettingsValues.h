@@ -29,6 +29,10 @@ struct SettingsValues
     int height = 600;
     int width = 800;
     QString diretorioBase;          // with a trailing "/"
+    // The stored base folder when it did not exist at start (the home folder is used meanwhile);
+    // written back unchanged unless another base folder was chosen, so an unmounted drive does
+    // not lose the user's setting.
+    QString diretorioBaseAusente;
     QString diretorioBaseAlarmes;   // with a trailing "/" (empty when not set)
     QString figuraGrafico;          // background picture of the charts
     // written only

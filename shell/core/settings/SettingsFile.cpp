@@ -91,7 +91,9 @@ void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
     v.width = ini.valueInt(kOpcoes, QStringLiteral("Width"), d.width);
     // A base folder that is missing or does not exist falls back to the home folder.
     const QString base = ini.value(kOpcoes, QStringLiteral("DiretorioBase")).trimmed();
-    v.diretorioBase = (!base.isEmpty() && QFileInfo(base).isDir()) ? withTrailingSlash(base) : home;
+    const bool baseExists = !base.isEmpty() && QFileInfo(base).isDir();
+    v.diretorioBase = baseExists ? withTrailingSlash(base) : home;
+    v.diretorioBaseAusente = baseExists ? QString() : base;
     v.diretorioBaseAlarmes = withTrailingSlash(ini.value(kOpcoes, QStringLiteral("DiretorioBaseAlarmes")).trimmed());
     v.figuraGrafico = ini.value(kOpcoes, QStringLiteral("FiguraGrafico"));
 
@@ -370,7 +372,10 @@ void write(IniFile &ini, const SettingsValues &v)
     ini.setValue(kBalanceamento, QStringLiteral("DirDados"), v.balDirDados);
 
     // the base folder goes last
-    ini.setValue(kOpcoes, QStringLiteral("DiretorioBase"), v.diretorioBase);
+    const bool unchangedFallback = !v.diretorioBaseAusente.isEmpty()
+                                   && v.diretorioBase == withTrailingSlash(QDir::homePath());
+    ini.setValue(kOpcoes, QStringLiteral("DiretorioBase"),
+                 unchangedFallback ? v.diretorioBaseAusente : v.diretorioBase);
 }
 
 bool load(const QString &path, SettingsValues &values, QString *error)

@@ -226,6 +226,25 @@ TEST(SettingsFile, WriterKeepsWhatOthersWroteAndEmptiesDroppedRecentEntries)
     EXPECT_EQ(back.arquivosRecentes, QStringList({"1", "2", "3", "4", "5"}));
 }
 
+TEST(SettingsFile, UnavailableBaseFolderIsKeptUnlessAnotherIsChosen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("z.ini");
+    writeAll(path, "[Opções]\r\nDiretorioBase=/mnt/rede/Dados/\r\n");
+    SettingsValues v;
+    ASSERT_TRUE(SettingsFile::load(path, v));
+    EXPECT_EQ(v.diretorioBase, SettingsFile::withTrailingSlash(QDir::homePath()));
+    ASSERT_TRUE(SettingsFile::save(path, v));
+    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.value("Opções", "DiretorioBase"), "/mnt/rede/Dados/");
+
+    v.diretorioBase = SettingsFile::withTrailingSlash(dir.path());   // the user picked another folder
+    ASSERT_TRUE(SettingsFile::save(path, v));
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.value("Opções", "DiretorioBase"), v.diretorioBase);
+}
+
 TEST(SettingsFile, UnreadableFileIsNeverReplaced)
 {
     QTemporaryDir dir;
