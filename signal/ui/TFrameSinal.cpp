@@ -803,7 +803,17 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
 TabSignals::BlockResult TFrameSinal::GeraGrafico(QByteArrayView line)
 {
     ui->BtnIntegral->setChecked(false);
-    const TabSignals::BlockResult r = m_engine.GeraGrafico(line);
+    return showBlock(m_engine.GeraGrafico(line));
+}
+
+TabSignals::BlockResult TFrameSinal::GeraGraficoSimulado()
+{
+    ui->BtnIntegral->setChecked(false);
+    return showBlock(m_engine.GeraGraficoSimulado());
+}
+
+TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
+{
     switch (r.status) {
     case TabSignals::BlockStatus::Intermediate:
         if (setup().averages > 1) {
@@ -1157,7 +1167,9 @@ void TFrameSinal::VoltarZoomClick()
     if (ContaZoomFreq > 0)
         ContaZoomFreq = 0;
     ContaZoomFreq = std::max(ContaZoomFreq - 1, -15);
-    ui->RChartFreq->restoreZoom(ContaZoomFreq);
+    // Each press goes one step further back while the history lasts, so the sixteen steps
+    // it keeps all lead back to where the zooming started.
+    ui->RChartFreq->zoomBack();
 }
 
 void TFrameSinal::MenuZoomClick()
@@ -1189,7 +1201,7 @@ void TFrameSinal::VoltarZoomTempoClick()
     if (ContaZoomTempo > 0)
         ContaZoomTempo = 0;
     ContaZoomTempo = std::max(ContaZoomTempo - 1, -15);
-    ui->RChartTempo->restoreZoom(ContaZoomTempo);
+    ui->RChartTempo->zoomBack();
 }
 
 void TFrameSinal::MenuCursorFreqClick()

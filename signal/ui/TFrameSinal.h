@@ -66,6 +66,8 @@ public:
     std::optional<QString> Inicia_Leitura(const ReadingInputs &inputs);
     // One block from the collector; draws the intermediate and final results.
     TabSignals::BlockResult GeraGrafico(QByteArrayView line);
+    // One block the simulator put straight into the engine (no decoding).
+    TabSignals::BlockResult GeraGraficoSimulado();
     TabSignals &engine() { return m_engine; }
     const TabSignals &engine() const { return m_engine; }
     // Shows what the engine holds (after a final block or a reopened file).
@@ -153,6 +155,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
     void retranslateMenus();
     void fillLists();

@@ -601,6 +601,17 @@ bool RChart::restoreZoom(int step)
     return true;
 }
 
+bool RChart::zoomBack()
+{
+    if (m_history.empty())
+        return false;
+    xAxis->setRange(m_history.front().x);
+    yAxis->setRange(m_history.front().y);
+    m_history.erase(m_history.begin());
+    redraw();
+    return true;
+}
+
 void RChart::zoomTo(const QCPRange &x, const QCPRange &y)
 {
     pushZoomHistory();

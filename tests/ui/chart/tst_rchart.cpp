@@ -185,6 +185,18 @@ void TestRChart::zoomHistoryGoesBackStepByStep()
     QCOMPARE(seen.at(14), 1024.0);
     QCOMPARE(c.yRange().upper, 10.0);
 
+    // Stepping back one at a time: sixteen zooms, sixteen steps, the start again.
+    c.setXRange(0, 1024);
+    c.clearZoomHistory();
+    for (int i = 1; i <= 16; ++i)
+        c.zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
+    for (int i = 1; i <= 16; ++i) {
+        QVERIFY(c.zoomBack());
+        QCOMPARE(c.xRange().upper, 1024.0 / (1 << (16 - i)));
+    }
+    QVERIFY(!c.zoomBack());
+    QCOMPARE(c.xRange().upper, 1024.0);
+
     // A deeper history keeps only the last sixteen states.
     for (int i = 0; i < 20; ++i)
         c.zoomTo(QCPRange(i, 2000), QCPRange(0, 10));

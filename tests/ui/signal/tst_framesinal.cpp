@@ -366,7 +366,7 @@ void TestFrameSinal::sixteenVoltarReturnToStart()
     const QCPRange start = f->xRange();
     action(w.frame, "MenuZoomFreq")->trigger();
     QVERIFY(!action(w.frame, "MenuCursorFreq")->isChecked());
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= 16; ++i)
         f->zoomTo(QCPRange(0, start.upper / (1 << i)), f->yRange());
     for (int i = 0; i < 16; ++i)
         action(w.frame, "VoltarZoom")->trigger();
@@ -374,12 +374,19 @@ void TestFrameSinal::sixteenVoltarReturnToStart()
     QCOMPARE(f->xRange().upper, start.upper);
     QCOMPARE(f->mouseAction(), RChart::MouseAction::DragCrosshair);
     QVERIFY(action(w.frame, "MenuCursorFreq")->isChecked());
+    action(w.frame, "VoltarZoom")->trigger();          // nothing left: stays at the start
+    QCOMPARE(f->xRange().upper, start.upper);
+    QCOMPARE(w.frame->ContaZoomFreq, -15);
     // choosing a mouse mode resets the counter; the waveform keeps its own
     action(w.frame, "ArrastarSinalFreq")->trigger();
     QCOMPARE(w.frame->ContaZoomFreq, 0);
     QCOMPARE(f->mouseAction(), RChart::MouseAction::Pan);
+    RChart *t = w.frame->RChartTempo();
+    const QCPRange tStart = t->xRange();
+    t->zoomTo(QCPRange(100, 200), t->yRange());
     action(w.frame, "VoltarZoomTempo")->trigger();
     QCOMPARE(w.frame->ContaZoomTempo, -1);
+    QCOMPARE(t->xRange(), tStart);
     QCOMPARE(w.frame->ContaZoomFreq, 0);
 }
 
