@@ -27,6 +27,7 @@ QByteArray header()
         bytes += "Nota" + QByteArray::number(i) + "=Nota de teste " + QByteArray::number(i) + "#13segunda linha\r\n";
         bytes += "X" + QByteArray::number(i) + "=500\r\nY" + QByteArray::number(i) + "=40\r\n";
     }
+    bytes += "\r\n[Fase]\r\nK00=" + sampleCodes(1026) + "\r\nK01=" + sampleCodes(174) + "\r\n";
     return bytes;
 }
 
