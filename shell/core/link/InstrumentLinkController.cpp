@@ -193,6 +193,16 @@ SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &d
     return r;
 }
 
+// The command again on the link a reconnection has just opened; a link that keeps
+// dropping ends after two such rounds instead of nesting further.
+SendResult InstrumentLinkController::resend(const QByteArray &command)
+{
+    ++m_resendDepth;
+    const SendResult r = send(command);
+    --m_resendDepth;
+    return r;
+}
+
 SendResult InstrumentLinkController::send(const QByteArray &command)
 {
     InstrumentLinkState &s = m_model->s;
@@ -224,12 +234,12 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
 
     if (m_kind == LinkKind::Usb) {
         if (!ComPort.isOpen()) {
-            const bool found = ReconectaPorta();
+            const bool found = m_resendDepth < 2 && ReconectaPorta();
             if (!found || s.Stop) {
                 TimerWDT.stop();
                 return s.Stop ? SendResult::Stopped : SendResult::NoLink;
             }
-            return send(command);
+            return resend(command);
         }
         ComPort.write(command);
     } else {
@@ -241,12 +251,12 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
                                     || (m_kind == LinkKind::Internet && network.internetAddress.isEmpty());
             if (incomplete && reloadNetworkSettings)
                 reloadNetworkSettings(network);
-            const bool ok = ReconectaRede();
+            const bool ok = m_resendDepth < 2 && ReconectaRede();
             if (!ok || s.Stop) {
                 TimerWDT.stop();
                 return s.Stop ? SendResult::Stopped : SendResult::NoLink;
             }
-            return send(command);
+            return resend(command);
         }
         WSocket.write(command);
     }

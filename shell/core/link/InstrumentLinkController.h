@@ -124,6 +124,7 @@ private:
     void identifyWhenIdle();
     void say(const QString &text);
     bool linkDown() const;
+    SendResult resend(const QByteArray &command);
     void closeLink();
 
     LinkModel *m_model;
@@ -138,6 +139,7 @@ private:
     bool m_fixa = false;
     LinkRemoteReset *m_reset = nullptr;
     int m_waitDepth = 0;
+    int m_resendDepth = 0;   // sends repeated after a reconnection
     bool m_identifyPending = false;
     double m_scale = 1.0;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
