@@ -54,6 +54,7 @@ WriteResult saveDoc(const QString &path, const Json &doc, const QString &backup)
         return r;
     }
     r.ok = true;
+    r.written = true;
     return r;
 }
 

@@ -21,6 +21,7 @@ using Progress = std::function<bool(int done, int total)>;
 struct WriteResult
 {
     bool ok = false;
+    bool written = false;  // the file was written (ok without a write: nothing to do)
     QString backupPath;    // a numbered backup made on the way (damaged or partly read file)
     QString error;         // message for the user when !ok
 };

@@ -174,7 +174,8 @@ bool TabHistory::saveTable(Prompter &prompter)
     if (!w.backupPath.isEmpty())
         warn(prompter, tr("O histórico %1 estava danificado e foi guardado em %2.")
                            .arg(QDir::toNativeSeparators(m_historyPath), QDir::toNativeSeparators(w.backupPath)));
-    m_model->setOutOfDate(false);
+    if (w.written)
+        m_model->setOutOfDate(false);
     return true;
 }
 

@@ -99,6 +99,16 @@ TEST_F(TabHistoryTest, AppendThenTableSaveKeepsEveryBandValue)
     EXPECT_TRUE(prompter.calls.isEmpty());
 }
 
+TEST_F(TabHistoryTest, UnwritableHistoryKeepsTheRowInTheTableAndSaysSo)
+{
+    QDir().mkpath(hst);   // a folder where the file should be
+    EXPECT_FALSE(h.SalvaLinhaHistorico(reading(at(2024, 3, 1), 0.1), prompter));
+    EXPECT_EQ(prompter.texts(Prompter::Kind::Warning).size(), 1);
+    EXPECT_EQ(h.model()->rowCount(), 1);
+    EXPECT_TRUE(h.tabelaDesatualizada());
+    EXPECT_TRUE(QFileInfo(hst).isDir());
+}
+
 TEST_F(TabHistoryTest, ReadingSavedAgainOverItsFileReplacesItsRow)
 {
     ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 1), 0.1), prompter));
