@@ -3,12 +3,14 @@
 // power of two >= N + M - 1, with the chirp and the transformed kernel made outside the
 // timed loop, as our plan cache keeps them).
 
+#include "signal/core/fft/FftCore.h"
 #include "signal/core/uFFT.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 #include <kiss_fft.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -120,6 +122,84 @@ struct FftwChirp
     }
 };
 
+// The same chirp-z on FFTW with our block scheme: the work size the cost estimate chooses,
+// one forward transform of the input and one inverse transform per block of outputs, each
+// block's kernel transformed outside the timed loop. It measures the FFT core alone.
+struct FftwBlockedChirp
+{
+    int n = 0, m = 0, L = 0, u = 0;
+    std::vector<cf> pre, post;
+    std::vector<fftwf_complex *> kernels;
+    fftwf_complex *a, *b;
+    fftwf_plan fwd, bwd;
+
+    FftwBlockedChirp(int n_, int m_, double w) : n(n_), m(m_)
+    {
+        L = int(FftCore::chirpWorkSize(n, m));
+        u = L - n + 1;
+        auto chirp = [w](long long k) {
+            const long double t = (long double)w * (long double)(k * k) * 0.5L;
+            const double ang = -2.0 * std::numbers::pi * double(t - std::floor(t));
+            return std::complex<double>(std::cos(ang), std::sin(ang));
+        };
+        a = fftwf_alloc_complex(L);
+        b = fftwf_alloc_complex(L);
+        fwd = fftwf_plan_dft_1d(L, a, a, FFTW_FORWARD, FFTW_MEASURE);
+        bwd = fftwf_plan_dft_1d(L, b, b, FFTW_BACKWARD, FFTW_MEASURE);
+        pre.resize(n);
+        for (int k = 0; k < n; ++k)
+            pre[k] = cf(chirp(k));
+        post.resize(m);
+        for (int k = 0; k < m; ++k)
+            post[k] = cf(chirp(k) / double(L));
+        for (int k0 = 0; k0 < m; k0 += u) {
+            fftwf_complex *K = fftwf_alloc_complex(L);
+            for (int q = 0; q < L; ++q) {
+                const std::complex<double> c = std::conj(chirp(q - (n - 1) + k0));
+                a[q][0] = float(c.real());
+                a[q][1] = float(c.imag());
+            }
+            fftwf_execute(fwd);
+            for (int q = 0; q < L; ++q) {
+                K[q][0] = a[q][0];
+                K[q][1] = a[q][1];
+            }
+            kernels.push_back(K);
+        }
+    }
+    ~FftwBlockedChirp()
+    {
+        for (fftwf_complex *K : kernels)
+            fftwf_free(K);
+        fftwf_destroy_plan(fwd);
+        fftwf_destroy_plan(bwd);
+        fftwf_free(a);
+        fftwf_free(b);
+    }
+    void run(const std::vector<float> &x, std::vector<cf> &y)
+    {
+        for (int k = 0; k < n; ++k) {
+            a[k][0] = x[k] * pre[k].real();
+            a[k][1] = x[k] * pre[k].imag();
+        }
+        for (int k = n; k < L; ++k)
+            a[k][0] = a[k][1] = 0.0f;
+        fftwf_execute(fwd);
+        for (std::size_t blk = 0; blk < kernels.size(); ++blk) {
+            const fftwf_complex *K = kernels[blk];
+            for (int q = 0; q < L; ++q) {
+                b[q][0] = a[q][0] * K[q][0] - a[q][1] * K[q][1];
+                b[q][1] = a[q][0] * K[q][1] + a[q][1] * K[q][0];
+            }
+            fftwf_execute(bwd);
+            const int k0 = int(blk) * u;
+            const int count = std::min(u, m - k0);
+            for (int l = 0; l < count; ++l)
+                y[k0 + l] = cf(b[n - 1 + l][0], b[n - 1 + l][1]) * post[k0 + l];
+        }
+    }
+};
+
 struct KissChirp
 {
     Bluestein b;
@@ -211,10 +291,12 @@ void BM_Anchor(benchmark::State &state, const char *name)
 
 void BM_ZoomDFT_FFTW(benchmark::State &state) { BM_Anchor<FftwChirp>(state, "FFTW"); }
 void BM_ZoomDFT_KissFFT(benchmark::State &state) { BM_Anchor<KissChirp>(state, "KissFFT"); }
+void BM_ZoomDFT_FFTW_SameBlocks(benchmark::State &state) { BM_Anchor<FftwBlockedChirp>(state, "FFTW blocks"); }
 
 } // namespace
 
 // Arguments: samples N, lines M.
 BENCHMARK(BM_ZoomDFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_FFTW)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomDFT_FFTW_SameBlocks)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_KissFFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);

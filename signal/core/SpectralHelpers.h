@@ -24,7 +24,9 @@ void PassaAltaEspectro(std::span<TFFTComplex> spectrum, int count, std::span<TFF
 // Integrates a spectrum: the input is high-passed in place (PassaAltaEspectro with itself,
 // then line 0 set to 0); output line k = input line k / (-i 2 pi k df) for k = 1..count and
 // output line 0 = 0. With df not positive or not finite every output line is 0. input and
-// output may be the same array. The result carries the input's unit times seconds.
+// output may be the same array. The result carries the input's unit times seconds. Note the
+// divisor's sign: the result is the negative of the time integral (stored velocity
+// waveforms have always been written with this sign).
 void IntegraEspectro(std::span<TFFTComplex> input, int count, std::span<TFFTComplex> output, float fc, float df);
 
 // Band filter by FFT of the samples 0..count: lines outside Round(lower / L) ..
