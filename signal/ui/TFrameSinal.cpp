@@ -619,6 +619,15 @@ void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)
     apply(ui->SplitterDireito, direito);
 }
 
+void TFrameSinal::setSplitterSizes(QChar which, const QList<int> &sizes)
+{
+    QSplitter *s = which == QLatin1Char('E') ? ui->SplitterEsquerdo
+                   : which == QLatin1Char('C') ? ui->SplitterCentral
+                   : which == QLatin1Char('D') ? ui->SplitterDireito : nullptr;
+    if (s)
+        s->setSizes(sizes);   // setSizes reports no move, so the copy goes no further
+}
+
 void TFrameSinal::onSplitterMoved(QChar which)
 {
     const FrameMainState m = m_host->mainState();

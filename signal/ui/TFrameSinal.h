@@ -49,6 +49,8 @@ public:
     void LimpaGraficos();
     // Places the three splitters at the given percentages (left part, trend, spectrum).
     void setSplitterPercents(int central, int esquerdo, int direito);
+    // Sizes of one splitter ('E', 'C' or 'D') copied from another tab of the same window.
+    void setSplitterSizes(QChar which, const QList<int> &sizes);
 
     // ---- set-up strip --------------------------------------------------------------------
     // The tab's stored set-up shown in the strip (mode, lists, averages, high-pass, active).

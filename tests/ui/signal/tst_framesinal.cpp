@@ -151,6 +151,16 @@ void TestFrameSinal::layoutAndStrip()
     QCOMPARE(ui->DropDownConfig->toolTip(), QStringLiteral("Configuração da Aquisição"));
     QCOMPARE(ui->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
     QCOMPARE(ui->StatusPaneTendencia->text(), QStringLiteral("0/0"));
+    const struct { int col, row; const char *text; } cells[] = {
+        {0, 2, "Canal 1"}, {1, 1, "Norma: "}, {4, 1, "N. Pontos"}, {0, 5, "Nível 1"}, {0, 8, "Freq. Sup"},
+        {3, 10, "ºC"}, {1, 7, "Hz"}, {3, 2, "2kHz"}, {4, 2, "2k"}, {2, 2, "mm/s"}};
+    for (const auto &c : cells) {
+        QTableWidgetItem *item = ui->TabTendencia->item(c.row, c.col);
+        QVERIFY2(item && item->text() == QString::fromUtf8(c.text), c.text);
+    }
+    QCOMPARE(w.frame->RChartFreq()->crosshairColor(1), w.host.prefs.cursor1);
+    QCOMPARE(w.frame->RChartTempo()->crosshairMode(1), RChart::CrossMode::Both);
+    QCOMPARE(w.frame->RChartFreq()->crosshairMode(2), RChart::CrossMode::Off);
 
     // Items the collector cannot measure stay listed but greyed.
     QCOMPARE(ui->ComboBoxFiltro->count(), 9);
@@ -581,6 +591,24 @@ void TestFrameSinal::splitterMovesReachTheHost()
     w.host.state.movendoSplit = true;
     emit ui->SplitterEsquerdo->splitterMoved(100, 1);
     QCOMPARE(w.host.splits.size(), 2);
+
+    // The copy made into another tab moves that splitter without reporting back.
+    w.host.state.movendoSplit = false;
+    w.frame->setSplitterSizes(QLatin1Char('C'), {300, 700});
+    QVERIFY(std::abs(ui->SplitterCentral->sizes().at(0) * 7 - ui->SplitterCentral->sizes().at(1) * 3) < 30);
+    QCOMPARE(w.host.splits.size(), 2);
+
+    // Side tool bars: left of the chart, right of it, or hidden.
+    const struct { int item; bool visible; bool leftOfChart; } sides[] = {{1, true, false}, {2, false, false}, {0, true, true}};
+    for (const auto &c : sides) {
+        w.host.prefs.iconesLaterais = c.item;
+        w.frame->AjustaIconesLaterias();
+        QApplication::processEvents();
+        QCOMPARE(ui->ToolbarFreq->isVisible(), c.visible);
+        QCOMPARE(ui->ToolbarTempo->isVisible(), c.visible);
+        if (c.visible)
+            QCOMPARE(ui->ToolbarFreq->x() < ui->PanelGraficoFreq->x(), c.leftOfChart);
+    }
 }
 
 QTEST_MAIN(TestFrameSinal)
