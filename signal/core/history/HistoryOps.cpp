@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace History {
 
@@ -328,9 +327,7 @@ double fallbackDate(const QString &path)
         if (d.isValid() && t.isValid())
             return DayTime::fromDateTime(QDateTime(d, t));
     }
-    QDateTime dt = fi.birthTime();
-    if (!dt.isValid())
-        dt = fi.lastModified();
+    const QDateTime dt = fi.lastModified();
     if (!dt.isValid())
         return 0;
     return DayTime::fromDateTime(dt.toLocalTime());

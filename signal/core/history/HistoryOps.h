@@ -65,8 +65,8 @@ struct SignalHeader
 // Reads only the "Geral" section of a signal file (the samples are never read).
 std::optional<SignalHeader> readSignalHeader(const QString &path);
 
-// Date of a file whose stored date is 0: the YYMMDD_hhmmss stem of its name, else its
-// birth time, else its modification time (local time); 0 when none.
+// Date of a file whose stored date is 0: the YYMMDD_hhmmss stem of its name (so that the row
+// finds its file again), else its modification time in local time; 0 when none.
 double fallbackDate(const QString &path);
 
 struct ScanResult

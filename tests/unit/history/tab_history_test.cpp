@@ -275,6 +275,30 @@ TEST_F(TabHistoryTest, RebuildSortsTheSignalFilesByDate)
     EXPECT_DOUBLE_EQ(h.model()->dateAt(0), d5);
 }
 
+TEST_F(TabHistoryTest, FileWithoutDateIsDatedByItsNameElseItsModificationTime)
+{
+    const QDateTime modified(QDate(2023, 7, 14), QTime(6, 30, 15));
+    struct Case { const char *name; double expected; };
+    const Case cases[] = {
+        {"240215_143000.ZUNO8", at(2024, 2, 15, 14, 30)},
+        {"240215_143000 (2).ZUNO8", at(2024, 2, 15, 14, 30)},
+        {"240230_143000.ZUNO8", at(2023, 7, 14, 6, 30, 15)},   // no 30 February: not a stem
+        {"copia.ZUNO8", at(2023, 7, 14, 6, 30, 15)},
+    };
+    for (const Case &c : cases) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(c.name));
+        writeBytes(path, "[Geral]\r\nData=0\r\n");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_EQ(signalFileName(fallbackDate(path)), signalFileName(c.expected)) << c.name;
+        const auto header = readSignalHeader(path);
+        ASSERT_TRUE(header.has_value());
+        EXPECT_TRUE(header->dataWasZero);
+    }
+}
+
 TEST_F(TabHistoryTest, CancelledRebuildLeavesTheOldFile)
 {
     writeSignalAt(folder, at(2024, 1, 1));
