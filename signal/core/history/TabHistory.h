@@ -112,7 +112,8 @@ public:
     // Signal file of a row (empty when it has no date); the file may not exist.
     QString signalFileOf(int linha) const;
 
-    // Housekeeping. Each returns the signal files moved into BKP.
+    // Housekeeping. Each returns the signal files moved into BKP. An age is `count` days, or
+    // `count` calendar months when `months` (the item "Meses", index 0 of the age lists).
     QStringList EliminaEspectros(int count, bool months);
     // Removes rows older than the period (with their files moved into BKP) after a dated copy
     // of the history file in BKP; without that copy nothing is removed or saved.
