@@ -493,8 +493,8 @@ QString makeNumberedBackup(const QString &historyPath, QString *error)
 
 QString datedBackupPath(const QString &dataFolder, const QString &historyPath, const QDateTime &moment)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("BKP/") + moment.toString(QStringLiteral("yyMMdd_HHmmss"))
-                                     + u' ' + QFileInfo(historyPath).fileName());
+    return QDir(dataFolder).filePath(QStringLiteral("BKP/") + DataParaNome(DayTime::fromDateTime(moment)) + u' '
+                                     + QFileInfo(historyPath).fileName());
 }
 
 } // namespace History

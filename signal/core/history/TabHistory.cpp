@@ -1,5 +1,7 @@
 #include "signal/core/history/TabHistory.h"
 
+#include "common/core/Codecs.h"
+#include "common/core/DayTime.h"
 #include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
@@ -357,8 +359,8 @@ QStringList TabHistory::EliminaLinhas(int count, bool months, Prompter &prompter
         const QDateTime now = QDateTime::currentDateTime();
         QString target = History::datedBackupPath(m_dataFolder, m_historyPath, now);
         for (int k = 2; QFileInfo::exists(target); ++k)
-            target = QDir(bkpFolder()).filePath(now.toString(QStringLiteral("yyMMdd_HHmmss")) + u'-' + QString::number(k)
-                                                + u' ' + QFileInfo(m_historyPath).fileName());
+            target = QDir(bkpFolder()).filePath(DataParaNome(DayTime::fromDateTime(now)) + u'-' + QString::number(k) + u' '
+                                                + QFileInfo(m_historyPath).fileName());
         if (!QDir().mkpath(bkpFolder()) || !History::copyFileChecked(m_historyPath, target)) {
             warn(prompter, tr("Não foi possivel fazer o Backup do histórico"));
             return moved;
