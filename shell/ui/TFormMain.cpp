@@ -26,7 +26,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -118,6 +117,10 @@ void TFormMain::setupExtras()
     auto *menuFuncoes = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
     connect(menuFuncoes, &QShortcut::activated, this, [this, openMenu] { openMenu(ui->Funcoes1); });
     ui->Funcoes1->menuAction()->setToolTip(QStringLiteral("Ctrl-F"));
+    // Esc stops whatever runs, whichever child of the window has the focus.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, ui->ActStop, &QAction::trigger);
 
     connect(ui->actNovaJanela, &QAction::triggered, this, &TFormMain::actNovaJanelaExecute);
     connect(ui->actJanelasHor, &QAction::triggered, this, &TFormMain::actJanelasHorExecute);
@@ -200,17 +203,6 @@ void TFormMain::changeEvent(QEvent *event)
         Gera_Menu_Canais();
     }
     QMainWindow::changeEvent(event);
-}
-
-void TFormMain::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        m_model->Stop = true;
-        emit stopRequested();
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void TFormMain::My_Message(const QString &text)

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QtTest>
 
 using B = Prompter::Button;
@@ -74,6 +75,20 @@ private slots:
         QVERIFY(!acquire->isEnabled());
         QCOMPARE(main->model()->channelWindowCount(), 0);
         QCOMPARE(main->NovaJanela(), 0);
+    }
+
+    void escapeStops()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->NovaJanela();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->model()->Stop = false;
+        QSignalSpy stop(main, &TFormMain::stopRequested);
+        QTest::keyClick(main->FCanal[0].data(), Qt::Key_Escape);
+        QCOMPARE(stop.size(), 1);
+        QVERIFY(main->model()->Stop);
     }
 
     void newWindowFromTheUserIsAChange()
