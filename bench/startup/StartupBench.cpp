@@ -14,7 +14,7 @@ void BM_StartupAllWindowsHidden(benchmark::State &state)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        ZunoStartup startup({dir.filePath("zuno/"), {}, true});
+        ZunoStartup startup({dir.filePath("zuno/"), {}, true, QString()});
         TFormMain *main = startup.run();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(main);
@@ -32,7 +32,7 @@ void BM_CloseWritingSettings(benchmark::State &state)
     Prompter::setInstance(&prompter);
     for (auto _ : state) {
         state.PauseTiming();
-        auto startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{dir.filePath("zuno/"), {}, false});
+        auto startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{dir.filePath("zuno/"), {}, false, QString()});
         TFormMain *main = startup->run();
         QCoreApplication::processEvents();
         prompter.push(Prompter::Button::Yes);

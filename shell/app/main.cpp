@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     QtPrompter prompter;
     Prompter::setInstance(&prompter);
 
-    ZunoStartup startup({folder, paths, true});
+    ZunoStartup startup({folder, paths, true, QString()});
     QPointer<TFormMain> main = startup.run();
     instance.setHandler([main](const QStringList &forwarded) {
         return main ? main->openForwarded(forwarded) : forwarded;
