@@ -18,6 +18,9 @@ public:
 
     InstrumentLinkState s;
     InstrumentCapabilities caps = capabilitiesFor(0);
+    int NumeroCanais() const { return caps.numeroCanais; }
+    bool Mede20kHz() const { return caps.mede20kHz; }
+    bool Mede64kLinhas() const { return caps.mede64kLinhas; }
 
     // Status panes and displays (texts the panes show).
     QString statusComunica() const { return m_comunica; }

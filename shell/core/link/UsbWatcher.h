@@ -54,3 +54,5 @@ private:
     QTimer m_poll;
     QList<Port> m_lastPorts;
 };
+
+using TUsbClass = UsbWatcher;

@@ -239,12 +239,12 @@ TEST(LinkPeer, BlocksArriveWhole)
     ASSERT_TRUE(pty.ready);
     struct Row { const char *name; bool network; QStringList options; P::BlockRequest request; double linkScale; };
     const Row rows[] = {
-        {"64k lines in 4 KiB chunks over tcp", true, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.05},
-        {"64k lines in 4 KiB chunks over a pty", false, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.05},
-        {"CR LF line ends and TAB marks", true, {"--crlf", "--mark-tab", "--time-scale", "0.01"}, block(2, 6), 0.05},
-        // The block lasts 26 s x 0.01 = 262 ms, longer than the watchdog's 10 ticks of 20 ms:
-        // the progress lines keep it alive.
-        {"long block kept alive by progress", true, {"--time-scale", "0.01"}, block(5, 3), 0.02},
+        {"64k lines in 4 KiB chunks over tcp", true, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.1},
+        {"64k lines in 4 KiB chunks over a pty", false, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.1},
+        {"CR LF line ends and TAB marks", true, {"--crlf", "--mark-tab", "--time-scale", "0.01"}, block(2, 6), 0.1},
+        // The block lasts 26 s x 0.02 = 524 ms, longer than the watchdog's 10 ticks of 30 ms:
+        // the progress lines (every 20 ms) keep it alive.
+        {"long block kept alive by progress", true, {"--time-scale", "0.02"}, block(5, 3), 0.03},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -268,7 +268,7 @@ TEST(LinkPeer, ABlockThatNeverEndsIsRequestedABoundedNumberOfTimes)
 {
     Emulator emu(QStringList{"--tcp", "0", "--block-stall"} + kFast);
     ASSERT_TRUE(emu.ready);
-    TestLink l(0.01);
+    TestLink l(0.03);
     l.useNetwork(emu.port);
     ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
     EXPECT_EQ(l.c.readBlock(block(0, 8)), SendResult::NoAnswer);

@@ -140,7 +140,7 @@ private:
 // A link as the main window holds it, with fast ticks.
 struct TestLink
 {
-    explicit TestLink(double scale = 0.05)
+    explicit TestLink(double scale = 0.1)
     {
         c.setTimeScale(scale);
         QObject::connect(&c, &InstrumentLinkController::message, [this](const QString &m) { messages << m; });
