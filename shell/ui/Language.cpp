@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -32,7 +33,8 @@ bool apply(const QString &code, QString *error)
     }
     // Qt's own texts (standard buttons and dialogs); missing on a system without them.
     auto qt = std::make_unique<QTranslator>();
-    if (!qt->load(QStringLiteral("qtbase_%1").arg(lang), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!qt->load(QLocale(lang), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qt.reset();
 
     if (g_program)
