@@ -241,6 +241,7 @@ TEST(LinkPeer, BlocksArriveWhole)
     const Row rows[] = {
         {"64k lines in 4 KiB chunks over tcp", true, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.1},
         {"64k lines in 4 KiB chunks over a pty", false, {"--chunk", "4096", "--time-scale", "0.01"}, block(5, 8), 0.1},
+        {"byte by byte over a pty", false, {"--slow-bytes", "1", "--time-scale", "0.01"}, block(0, 8), 0.1},
         {"CR LF line ends and TAB marks", true, {"--crlf", "--mark-tab", "--time-scale", "0.01"}, block(2, 6), 0.1},
         // The block lasts 26 s x 0.02 = 524 ms, longer than the watchdog's 10 ticks of 30 ms:
         // the progress lines (every 20 ms) keep it alive.
