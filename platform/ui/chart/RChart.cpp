@@ -212,12 +212,36 @@ int RChart::yDecimals() const
     return m_yDecimals;
 }
 
+namespace {
+// Ticks on date-time floats: the usual 1-2-5 steps of days, labelled as dates and times.
+class DayTimeTicker : public QCPAxisTicker
+{
+public:
+    explicit DayTimeTicker(const QString &format) : m_format(format) {}
+
+protected:
+    QString getTickLabel(double tick, const QLocale &locale, QChar, int) override
+    {
+        return locale.toString(RChart::dayTimeToDateTime(tick), m_format);
+    }
+
+private:
+    QString m_format;
+};
+} // namespace
+
+QDateTime RChart::dayTimeToDateTime(double days)
+{
+    if (!std::isfinite(days) || std::abs(days) > 3.0e6)
+        return {};
+    const QDateTime origin(QDate(1899, 12, 30), QTime(0, 0));
+    return origin.addMSecs(qint64(std::llround(days * 86400000.0)));
+}
+
 void RChart::setXDateTime(bool dateTime, const QString &format)
 {
     if (dateTime) {
-        auto t = QSharedPointer<QCPAxisTickerDateTime>(new QCPAxisTickerDateTime);
-        t->setDateTimeFormat(format);
-        xAxis->setTicker(t);
+        xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new DayTimeTicker(format)));
     } else {
         xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
     }
@@ -632,9 +656,14 @@ void RChart::onSelectionRect(const QRect &rect, QMouseEvent *)
 
 int RChart::labelAt(const QPointF &pos)
 {
-    for (auto &[n, t] : m_labels)
-        if (t->visible() && t->selectTest(pos, false) >= 0 && t->selectTest(pos, false) < 3)
+    // A point inside a label's box answers just under the selection tolerance.
+    for (auto &[n, t] : m_labels) {
+        if (!t->visible())
+            continue;
+        const double d = t->selectTest(pos, false);
+        if (d >= 0 && d < selectionTolerance())
             return n;
+    }
     return 0;
 }
 

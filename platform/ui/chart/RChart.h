@@ -67,7 +67,11 @@ public:
     bool yLogarithmic() const { return m_yLog; }
     void setYDecimals(int decimals);
     int yDecimals() const;
+    // x values as date-time floats (days since 1899-12-30, the program's dates), labelled as
+    // dates and times; false returns to plain numbers.
     void setXDateTime(bool dateTime, const QString &format = QStringLiteral("dd/MM/yy\nhh:mm"));
+    // Date and time of a date-time float, to the millisecond.
+    static QDateTime dayTimeToDateTime(double days);
 
     // ---- classes and data ----------------------------------------------------------------
     void setItemClass(int cls) { m_class = cls; }    // class of items made from now on

@@ -69,6 +69,7 @@ private slots:
     void zoomHistoryGoesBackStepByStep();
     void mousePanKeepsHistoryAndSignals();
     void numberedLabelsAndClasses();
+    void dragLabelAndDateAxis();
     void saveJpegIntoDottedFolder();
     void printWritesTitleToPdf();
     void copyPictureAndColumnsText();
@@ -278,6 +279,45 @@ void TestRChart::numberedLabelsAndClasses()
     QCOMPARE(c.itemCount(8), 0);
     QCOMPARE(c.graphCount(), 1);
     QCOMPARE(c.itemCount(1), 1);
+}
+
+void TestRChart::dragLabelAndDateAxis()
+{
+    RChart c;
+    c.resize(400, 300);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.setXRange(0, 100);
+    c.setYRange(0, 10);
+    c.setLabel(16, QStringLiteral("nota"));
+    c.setLabelPos(16, 120, 80, false);
+    c.setLabelMode(16, RChart::LabelMode::Box);
+    c.redraw();
+    c.setMouseAction(RChart::MouseAction::DragLabel);
+    QSignalSpy moved(&c, &RChart::labelMoved);
+    const QPoint on(125, 85);
+    QTest::mousePress(&c, Qt::LeftButton, {}, on);
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 150), c.mapToGlobal(QPointF(200, 150)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&c, &move);
+    QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(200, 150));
+    QCOMPARE(moved.count(), 1);
+    QCOMPARE(moved.first().first().toInt(), 16);
+    QCOMPARE(c.label(16)->position->coords(), QPointF(200, 150));
+    // a press beside every label moves nothing
+    QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 280));
+    QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(60, 280));
+    QCOMPARE(moved.count(), 1);
+
+    // dates are the program's date-time floats
+    QCOMPARE(RChart::dayTimeToDateTime(45356.25), QDateTime(QDate(2024, 3, 5), QTime(6, 0)));
+    QVERIFY(!RChart::dayTimeToDateTime(std::nan("")).isValid());
+    c.setXDateTime(true, QStringLiteral("dd/MM/yy"));
+    c.setXRange(45355, 45358);
+    QVector<double> ticks;
+    QVector<QString> labels;
+    c.xAxis->ticker()->generate(c.xRange(), QLocale::c(), QLatin1Char('f'), 0, ticks, nullptr, &labels);
+    QVERIFY(labels.contains(QStringLiteral("05/03/24")));
 }
 
 void TestRChart::saveJpegIntoDottedFolder()
