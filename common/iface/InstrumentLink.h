@@ -4,6 +4,8 @@
 // window owns the real link (shell/core/link); windows of other subsystems get it as an
 // InstrumentLink and never include shell/.
 
+#include "common/iface/InstrumentProtocol.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -59,6 +61,10 @@ public:
     }
     // Writes bytes without waiting ("R", and "I"/"G" of hardware code 6).
     virtual void writeNoWait(const QByteArray &bytes) = 0;
+    // One block: the block command with its expected echo (EcoEsperado), then the wait for
+    // the end of data; the sample line is then StrDadosMain. A block that does not end
+    // within the watchdog is aborted and requested again a bounded number of times.
+    virtual SendResult readBlock(const InstrumentProtocol::BlockRequest &request) = 0;
 
     virtual LinkKind linkKind() const = 0;
     virtual InstrumentLinkState &linkState() = 0;

@@ -88,7 +88,7 @@ public:
     // One block: block command with its expected echo, then the wait for "PRONTO".
     // A block that does not end within the watchdog is aborted with "R" and requested
     // again, at most kMaxBlockRequests times in all.
-    SendResult readBlock(const InstrumentProtocol::BlockRequest &request);
+    SendResult readBlock(const InstrumentProtocol::BlockRequest &request) override;
 
     // Relay test (hardware code 12 only): returns the caption of the toggle button.
     QString BtnReleClick(bool pressed);
