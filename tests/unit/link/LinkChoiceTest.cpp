@@ -1,5 +1,8 @@
 // Link choice, network checks and the relay test, without a collector.
 #include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/link/ReachabilityProbe.h"
+
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +94,19 @@ TEST(LinkChoice, StoppedSendAndRelayOnOtherCollectors)
     l.model.SetVersaoHardware(10);
     EXPECT_EQ(l.c.BtnReleClick(true), QString());   // only code 12 has a relay
     EXPECT_FALSE(l.model.s.Stop);
+}
+
+TEST(LinkChoice, ReachabilityProbeOnTheLoopback)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    const quint16 open = server.serverPort();
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+
+    EXPECT_TRUE(ReachabilityProbe::ping("127.0.0.1", 1000, open));   // echo, or the TCP stand-in
+    EXPECT_TRUE(ReachabilityProbe::ping("127.0.0.1", 1000, open, ReachabilityProbe::Method::TcpOnly));
+    EXPECT_FALSE(ReachabilityProbe::ping("127.0.0.1", 1000, closedPort, ReachabilityProbe::Method::TcpOnly));
 }
