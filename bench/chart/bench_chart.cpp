@@ -105,6 +105,30 @@ void BM_CursorMove(benchmark::State &state)
 }
 BENCHMARK(BM_CursorMove)->Unit(benchmark::kMillisecond);
 
+// For comparison: the same chart replotted whole on every move.
+void BM_CursorMoveFullReplot(benchmark::State &state)
+{
+    RChart c;
+    c.resize(1200, 500);
+    c.show();
+    const auto y = spectrum(65536);
+    labels(c);
+    c.setItemClass(1);
+    c.addCurve(0.0, 1000.0 / 65536, y, Qt::blue);
+    c.setXRange(0, 1000);
+    c.setYRange(0, 5);
+    c.setCrosshair(1, RChart::CrossMode::Vertical, Qt::red, 1);
+    c.redraw();
+    QCoreApplication::processEvents();
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 990 ? 0 : x + 7.3;
+        c.moveCrosshair(1, x, 1.0);
+        c.redraw();
+    }
+}
+BENCHMARK(BM_CursorMoveFullReplot)->Unit(benchmark::kMillisecond);
+
 void BM_Waveform32k(benchmark::State &state)
 {
     RChart c;
