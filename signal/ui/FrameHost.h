@@ -62,6 +62,7 @@ struct FrameMainState
     bool refazHist = false;      // the file browser's history rebuild toggle is down
     bool temCanais = true;       // the main window has channel windows
     bool movendoSplit = false;   // MovendoSplit
+    bool repetir = false;        // the repeat button BtnRepeat is down: charts kept between readings
 };
 
 class FrameHost

@@ -365,6 +365,12 @@ void TFrameSinal::FrameCreate()
     placePolarLabels();
     for (int r = 1; r <= 5; ++r)
         prepare(f, 15 + r, 500, 40 * r);
+    tr_->label(1);
+    tr_->setLabelPos(1, 0, 0, true);
+    tr_->setLabelAlignment(1, Qt::AlignHCenter);
+    tr_->setLabelMode(1, RChart::LabelMode::Off);
+    for (RChart *c : {t, f, tr_})
+        c->setToolTip(QString());
 
     IniGraficos();
     SetFiguraGrafico();
@@ -395,6 +401,9 @@ void TFrameSinal::FrameCreate()
     cell(3, 10, tr("ºC"));
 
     SetaNrPontos();
+    Alarme.Nome[0] = QStringLiteral("RMS");
+    Alarme.Nome[1] = QStringLiteral("Pico Max.");
+    Alarme.Nome[2] = QStringLiteral("F. Crista");
     ui->BtnHarmonica->setToolTip(tr("Visualizar Harmônicas") + QStringLiteral("\n(shift)"));
     ui->BtnIntegral->setToolTip(tr("Integra o Sinal") + QStringLiteral("\n(shift)"));
 
@@ -788,11 +797,13 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
     ui->BtnIntegral->setChecked(false);
     ui->BtnFiltraFaixa->setChecked(false);
     for (RChart *c : {ui->RChartTempo, ui->RChartFreq}) {
-        c->removeClass(1);
-        c->removeClass(2);
-        c->removeClass(7);
-        for (int n : {13, 14, 15})
-            c->setLabelMode(n, RChart::LabelMode::Off);
+        if (!m.repetir) {
+            c->removeClass(1);
+            c->removeClass(2);
+            c->removeClass(7);
+            for (int n : {13, 14, 15})
+                c->setLabelMode(n, RChart::LabelMode::Off);
+        }
         c->redraw();
     }
     MontaNome();
