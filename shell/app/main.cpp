@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
     // One copy per user: a second start hands its paths to the running copy and ends.
     SingleInstance instance(folder);
     QString error;
-    switch (instance.acquire(&error)) {
+    const SingleInstance::Role role = instance.acquire(&error);
+    switch (role) {
     case SingleInstance::Role::Second: {
         const SingleInstance::Reply reply = instance.forward(paths);
         if (!reply.delivered) {
@@ -53,8 +54,9 @@ int main(int argc, char *argv[])
         return reply.notOpened.isEmpty() ? 0 : 3;
     }
     case SingleInstance::Role::Failed:
+        // Without a lock the program still runs; it only cannot tell a second start.
         report(error);
-        return 1;
+        break;
     case SingleInstance::Role::First:
         break;
     }
@@ -67,7 +69,7 @@ int main(int argc, char *argv[])
     instance.setHandler([main](const QStringList &forwarded) {
         return main ? main->openForwarded(forwarded) : forwarded;
     });
-    if (!instance.listen(&error))
+    if (role == SingleInstance::Role::First && !instance.listen(&error))
         report(error);
     const int rc = app.exec();
     Prompter::setInstance(nullptr);
