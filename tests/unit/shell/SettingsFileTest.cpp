@@ -189,7 +189,7 @@ TEST(SettingsFile, ReadsOddValuesSafely)
     EXPECT_EQ(v.diretorioBase, base + "/");
     EXPECT_EQ(v.balDirRel, base + "/");   // the report folders start at the base folder
 
-    // A file written by the old program in Windows-1252.
+    // A settings file stored in Windows-1252.
     writeAll(path, QByteArray("[Op\xE7\xF5" "es]\r\nGridFontMames=Fonte \xC7\r\n[Prefer\xEAncias]\r\nAtualiza\xE7\xF5" "es=1\r\n"));
     ASSERT_TRUE(SettingsFile::load(path, v));
     EXPECT_EQ(v.gridFontMames, QStringLiteral("Fonte Ç"));
