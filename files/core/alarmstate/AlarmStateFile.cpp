@@ -97,9 +97,9 @@ Json measurementObject(const TabInput &tab, int *measurementState)
         auto date = dateObject(tab.newestRows[k], tab.bands, &dateState);
         if (!date)
             continue;
-        // The measurement is judged by its newest reading only: an older reading in alarm
-        // does not keep the point in alarm once a newer one is within its levels.
-        if (k == 0)
+        // The measurement is judged by its newest reported reading only: an older reading in
+        // alarm does not keep the point in alarm once a newer one is within its levels.
+        if (datas.empty())
             state = dateState;
         datas.push_back(std::move(*date));
     }

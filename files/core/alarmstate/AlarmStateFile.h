@@ -12,7 +12,8 @@
 // States: 0 "Sem Alarme Definido", 1 "Satisfatório", 2 "ATENÇÃO", 3 "Inaceitável". A band
 // is judged when it is active and both of its levels are set (above 0), as everywhere else
 // in the program; the comparison is "at or above" a level. A date's state is the largest of
-// its bands, a measurement's state is the state of its newest date, a channel's the largest
+// its bands, a measurement's state is the state of its newest reported date (a row that
+// cannot be reported does not hide the readings below it), a channel's the largest
 // of its measurements, the configuration's the largest of its channels.
 
 #include "platform/core/json/JsonFile.h"
