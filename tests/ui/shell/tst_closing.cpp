@@ -127,6 +127,47 @@ private slots:
         QCOMPARE(main->buttonJanela()->toolTip(), QStringLiteral("Fechar Todas"));
         QTest::qWait(300);   // the removal timer finds nothing more to do
         QCOMPARE(main->FCanal.size(), remaining);
+        for (QWidget *w : app.startup->toolWindows())
+            if (w->objectName() == "FrmCadMaquina")
+                QCOMPARE(w->windowTitle(), QStringLiteral("Cadastro de Máquinas"));
+    }
+
+    void splitButtonRepeatsTheLastArrangement_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("vertical") << "Vertical" << "actJanelasVer" << "Ajusta Janelas Verticalmente";
+        QTest::newRow("horizontal") << "Horizontal" << "actJanelasHor" << "Ajusta Janelas Horizontalmente";
+        QTest::newRow("cascade") << "Cascata" << "actCascata" << "Cascata";
+        QTest::newRow("minimise") << "MinimizarTodas" << "actMinimizar" << "Minimizar Todas";
+    }
+    void splitButtonRepeatsTheLastArrangement()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, action);
+        QFETCH(QString, hint);
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->NovaJanela();
+        main->NovaJanela();
+        auto *popup = main->findChild<QMenu *>("PopupMenuJanela");
+        QVERIFY(popup && popup->actions().contains(main->findChild<QAction *>(item)));
+        main->findChild<QAction *>(item)->trigger();
+        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>(action));
+        QCOMPARE(main->buttonJanela()->toolTip(), hint);
+        QCOMPARE(main->FCanal.size(), 2);
+        auto *area = main->findChild<QMdiArea *>("MdiArea");
+        const QList<QMdiSubWindow *> subs = area->subWindowList();
+        if (action == "actJanelasVer") {
+            QCOMPARE(subs[0]->y(), subs[1]->y());          // side by side
+            QVERIFY(subs[0]->x() != subs[1]->x());
+        } else if (action == "actJanelasHor") {
+            QCOMPARE(subs[0]->x(), subs[1]->x());          // one above the other
+            QVERIFY(subs[0]->y() != subs[1]->y());
+        } else if (action == "actMinimizar") {
+            QVERIFY(subs[0]->isMinimized() && subs[1]->isMinimized());
+        }
     }
 
     void closingIsRefusedWhileBusy_data()
