@@ -152,8 +152,16 @@ void RChart::setBackGroundImg(TBakGndImg *background)
 {
     if (m_bgConnection)
         disconnect(m_bgConnection);
+    if (m_bgDestroyed)
+        disconnect(m_bgDestroyed);
     m_background = background ? background : m_ownBackground;
     m_bgConnection = connect(m_background, &TBakGndImg::changed, this, &RChart::onBackgroundChanged);
+    // An object given from outside may go first: the chart then falls back to its own.
+    if (m_background != m_ownBackground)
+        m_bgDestroyed = connect(m_background, &QObject::destroyed, this, [this] {
+            m_background = m_ownBackground;
+            m_bgConnection = connect(m_background, &TBakGndImg::changed, this, &RChart::onBackgroundChanged);
+        });
     if (m_autoRedraw)
         redraw();
 }

@@ -201,6 +201,7 @@ private:
     TBakGndImg *m_background = nullptr;
     TBakGndImg *m_ownBackground = nullptr;
     QMetaObject::Connection m_bgConnection;
+    QMetaObject::Connection m_bgDestroyed;
     BackgroundLayerable *m_bgPainter = nullptr;
     QCPTextElement *m_title = nullptr;
     QCPLayer *m_overlay = nullptr;

@@ -142,6 +142,15 @@ void TestRChart::logoSitsInsideTopRightOnlyForOutputs()
     // the tiles stay under the logo
     QVERIFY(near(logo.pixelColor(a.topLeft() + QPoint(203, 3)), kMarker));
     QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+
+    // A background object shared from outside may be destroyed first.
+    auto *shared = new TBakGndImg;
+    shared->setImagem1(tilePicture());
+    c.setBackGroundImg(shared);
+    QCOMPARE(c.BackGroundImg(), shared);
+    delete shared;
+    QVERIFY(c.BackGroundImg() != nullptr);
+    QVERIFY(!c.toImage(300, 160).isNull());
 }
 
 void TestRChart::settingAPictureWithoutAutoRedrawWaitsForRedraw()
