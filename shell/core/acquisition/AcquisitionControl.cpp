@@ -514,7 +514,9 @@ bool AcquisitionControl::LerCanal(int k)
                 if (ch->useK0()) {
                     Mede_RPM();
                     if (simulated) {
-                        s.SomaRotacaoMain += s.RotacaoMain + float(QRandomGenerator::global()->bounded(2));
+                        // the set speed with the last digit of a real measurement; a stopped machine stays at 0
+                        const float jitter = s.RotacaoMain > 0 ? float(QRandomGenerator::global()->bounded(2)) : 0.0f;
+                        s.SomaRotacaoMain += s.RotacaoMain + jitter;
                         s.ContaMediaRotacao += 1;
                     }
                     const float rpm = s.ContaMediaRotacao > 0 ? s.SomaRotacaoMain / float(s.ContaMediaRotacao) : 0.0f;
