@@ -359,11 +359,105 @@ void writeBands(Json &doc, const Bands &bands)
 
 namespace {
 
-ReadResult fromDocument(JsonFile::ReadResult &&r)
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// End (one past) of the JSON string starting at the quote at i; -1 when it is cut.
+qsizetype stringEnd(const QByteArray &b, qsizetype i)
+{
+    for (++i; i < b.size(); ++i) {
+        if (b[i] == '\\')
+            ++i;
+        else if (b[i] == '"')
+            return i + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+Salvaged salvage(const QByteArray &b)
+{
+    Salvaged out;
+    const qsizetype n = b.size();
+    auto skipBlanks = [&](qsizetype i) {
+        while (i < n && isBlank(b[i]))
+            ++i;
+        return i;
+    };
+    // The value after a top-level key: position of its first character, or -1.
+    auto valueOf = [&](const QByteArray &key) -> qsizetype {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype k = b.indexOf(key, from);
+            if (k < 0)
+                return -1;
+            qsizetype i = skipBlanks(k + key.size());
+            if (i < n && b[i] == ':')
+                return skipBlanks(i + 1);
+            from = k + 1;
+        }
+    };
+
+    if (const qsizetype v = valueOf("\"NomeConfig\""); v >= 0 && v < n && b[v] == '"') {
+        const qsizetype e = stringEnd(b, v);
+        if (e > 0) {
+            const Json s = Json::parse(b.constBegin() + v, b.constBegin() + e, nullptr, false);
+            if (s.is_string())
+                out.nomeConfig = JsonFile::toQString(s);
+        }
+    }
+
+    qsizetype i = valueOf("\"Data\"");
+    if (i < 0 || i >= n || b[i] != '[')
+        return out;
+    ++i;
+    for (;;) {
+        while (i < n && (isBlank(b[i]) || b[i] == ','))
+            ++i;
+        if (i >= n || b[i] != '[')
+            break;
+        // One row: a flat array of texts, numbers, booleans and nulls.
+        const qsizetype start = i;
+        bool complete = false;
+        for (++i; i < n; ++i) {
+            const char c = b[i];
+            if (c == '"') {
+                const qsizetype e = stringEnd(b, i);
+                if (e < 0)
+                    break;
+                i = e - 1;
+            } else if (c == '[' || c == '{') {
+                break;   // nested: not a row of this file
+            } else if (c == ']') {
+                complete = true;
+                ++i;
+                break;
+            }
+        }
+        if (!complete)
+            break;
+        Json row = Json::parse(b.constBegin() + start, b.constBegin() + i, nullptr, false);
+        if (row.is_discarded() || !row.is_array())
+            break;
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+namespace {
+
+ReadResult fromDocument(JsonFile::ReadResult &&r, const QByteArray *bytes)
 {
     ReadResult out;
     out.status = r.status;
     out.error = r.error;
+    if (r.status == JsonFile::Status::Damaged && bytes) {
+        Salvaged s = salvage(*bytes);
+        out.nomeConfig = s.nomeConfig;
+        for (const Json &item : s.rows)
+            if (auto row = rowFromJson(item))
+                out.rows.push_back(std::move(*row));
+    }
     if (!r.ok())
         return out;
     if (!r.value.is_object()) {
@@ -395,12 +489,17 @@ ReadResult fromDocument(JsonFile::ReadResult &&r)
 
 ReadResult read(const QString &path)
 {
-    return fromDocument(JsonFile::read(path));
+    JsonFile::ReadResult r = JsonFile::read(path);
+    if (r.status != JsonFile::Status::Damaged)
+        return fromDocument(std::move(r), nullptr);
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return fromDocument(std::move(r), &bytes);
 }
 
 ReadResult parse(const QByteArray &bytes)
 {
-    return fromDocument(JsonFile::parse(bytes));
+    return fromDocument(JsonFile::parse(bytes), &bytes);
 }
 
 QString historyPath(const QString &dataFolder, const QString &tabName)

@@ -103,8 +103,18 @@ struct ReadResult
     bool dataDamaged = false;      // "Data" present but not an array
 };
 
+// A file that does not parse still gives the rows before the damage (status stays Damaged).
 ReadResult read(const QString &path);
 ReadResult parse(const QByteArray &bytes);
+
+// What can still be read from a history that does not parse: "NomeConfig" and every
+// complete row of "Data" before the damage.
+struct Salvaged
+{
+    QString nomeConfig;
+    std::vector<Json> rows;
+};
+Salvaged salvage(const QByteArray &bytes);
 
 // File names of a tab.
 QString historyPath(const QString &dataFolder, const QString &tabName);       // <folder><tab>.HST9

@@ -86,6 +86,7 @@ struct Doc
     QString error;
     bool dataDamaged = false;    // "Data" is there but not an array
     bool badRows = false;        // some item of "Data" is not a row
+    Salvaged salvaged;           // what a damaged file still gives
     bool partial() const { return status != JsonFile::Status::Ok || dataDamaged || badRows; }
 };
 
@@ -95,6 +96,11 @@ Doc inspect(const QString &path)
     JsonFile::ReadResult r = JsonFile::read(path);
     d.status = r.status;
     d.error = r.error;
+    if (r.status == JsonFile::Status::Damaged) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            d.salvaged = salvage(f.readAll());
+    }
     if (!r.ok())
         return d;
     if (!r.value.is_object()) {
@@ -140,11 +146,15 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
     case JsonFile::Status::Damaged:
         if (!keepAside(historyPath, &backup, &why))
             return failure(damagedMessage(historyPath, why));
+        // Start anew from what could still be read.
         doc = Json::object();
-        if (!nomeConfig.isEmpty())
-            doc["NomeConfig"] = JsonFile::fromQString(nomeConfig);
+        if (const QString name = nomeConfig.isEmpty() ? r.salvaged.nomeConfig : nomeConfig; !name.isEmpty())
+            doc["NomeConfig"] = JsonFile::fromQString(name);
         if (bands)
             writeBands(doc, *bands);
+        doc["Data"] = Json::array();
+        for (Json &row : r.salvaged.rows)
+            doc["Data"].push_back(std::move(row));
         break;
     case JsonFile::Status::Ok:
         doc = std::move(r.doc);

@@ -28,7 +28,8 @@ struct WriteResult
 
 // Appends one row to "Data" (creating the folder and the file when missing). A file that
 // does not parse is first copied to the next numbered backup and then started anew with
-// nomeConfig and bands (when given) and the row; if that copy fails nothing is written.
+// nomeConfig and bands (when given), the rows before the damage and the new row; if that
+// copy fails nothing is written.
 // A row whose date names the same signal file as the new one (a reading saved again over
 // its file) is replaced instead, so that two rows never share one signal file.
 WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig = QString(),

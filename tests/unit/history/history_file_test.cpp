@@ -97,6 +97,26 @@ TEST_F(HistoryFileTest, DamagedOrOddDocumentsAreReportedNotEmpty)
     }
 }
 
+TEST_F(HistoryFileTest, DamagedFileGivesTheRowsBeforeTheDamage)
+{
+    struct Case { const char *bytes; int rows; const char *nomeConfig; };
+    const Case cases[] = {
+        {R"({"NomeConfig": "Planta\\B\"x\".CFG9", "Data": [["1", true], ["2", false, "a]b"], ["3", tr)", 2, R"(Planta\B"x".CFG9)"},
+        {R"({"Data" : [ ["1"] , ["2"]  )", 2, ""},
+        {R"({"Data": [["1", [2]], ["3"]]x)", 0, ""},        // nested items are not rows
+        {R"({"Data": [)", 0, ""},
+        {R"({"Bandas": {"Nome": ["Data"]}, "Data": [["7"]] ,)", 1, ""},
+        {R"("Data")", 0, ""},
+    };
+    for (const Case &c : cases) {
+        const ReadResult r = parse(QByteArray(c.bytes));
+        EXPECT_EQ(r.status, JsonFile::Status::Damaged) << c.bytes;
+        EXPECT_TRUE(r.partial());
+        EXPECT_EQ(int(r.rows.size()), c.rows) << c.bytes;
+        EXPECT_EQ(r.nomeConfig, QString::fromUtf8(c.nomeConfig)) << c.bytes;
+    }
+}
+
 TEST_F(HistoryFileTest, BandArraysRoundTripAndKeepOtherKeys)
 {
     Bands b;

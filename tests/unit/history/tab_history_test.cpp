@@ -208,6 +208,29 @@ TEST_F(TabHistoryTest, DamagedFileIsKeptAsideAndNeverEmptied)
     EXPECT_EQ(doc["Data"].size(), 1u);
 }
 
+TEST_F(TabHistoryTest, RowsBeforeTheDamageSurviveTheNextSaves)
+{
+    const QByteArray cut = R"({"NomeConfig": "Planta\\Bomba.CFG9", "Data": [
+        ["45356,5", true, "1,0", "20", "0,3"],
+        ["45357,5", true, "2,0", "21", "0,4"],
+        ["45358,5", tr)";
+    writeBytes(hst, cut);
+    ASSERT_TRUE(h.AbreHistorico(prompter));
+    EXPECT_EQ(h.model()->rowCount(), 2);
+    EXPECT_EQ(prompter.texts(Prompter::Kind::Warning).size(), 1);
+
+    // A new reading: the damaged file is kept, the two rows and the new one are written.
+    ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 9), 0.1), prompter));
+    EXPECT_EQ(readBytes(QDir(folder).filePath(QStringLiteral("V 2kHz 8k.BK1_HST9"))), cut);
+    const std::vector<Row> rows = fileRows(hst);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].bandas[0], "0,4");
+    EXPECT_EQ(readJson(hst)["NomeConfig"], "Planta\\Bomba.CFG9");
+    ASSERT_TRUE(h.SalvaTabela(prompter));
+    EXPECT_EQ(fileRows(hst).size(), 3u);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("V 2kHz 8k.BK2_HST9"))));
+}
+
 TEST_F(TabHistoryTest, PartlyReadFileIsCopiedBeforeTheTableSave)
 {
     const QByteArray partial = R"({"Data": [["45356,5", true, "1,0"], 17, ["45357,5", true, "2,0"]]})";
