@@ -8,9 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace AlarmState {
 
@@ -28,8 +32,6 @@ QString cleanFolder(const QString &path)
     p.replace(u'\\', u'/');
     return QDir::cleanPath(p);
 }
-
-Json jsonText(const QString &s) { return Json(s.toStdString()); }
 
 // Value of a band cell: empty is 0 (the table leaves zero values blank); nullopt when the
 // cell holds text that is not a number.
@@ -49,12 +51,130 @@ bool validDate(double data)
     return DayTime::split(data, &d, &t);
 }
 
-// The date object of one row; nullopt when the row cannot be reported.
-std::optional<Json> dateObject(const History::Row &row, const History::Bands &bands, int *dateState)
+// Writes the document text directly, in exactly the form JsonFile writes any document
+// (two-space indentation, CRLF, ": " after keys, every character outside ASCII as \uXXXX,
+// floats in their shortest form), without building a JSON tree first: a configuration of
+// eight channels with six tabs holds thousands of band objects.
+class Writer
 {
+public:
+    explicit Writer(std::string &out) : m_out(out) {}
+
+    void beginObject() { begin('{'); }
+    void endObject() { end('}'); }
+    void beginArray() { begin('['); }
+    void endArray() { end(']'); }
+
+    // Key of the next member (UTF-8).
+    void key(std::string_view k)
+    {
+        item();
+        if (std::all_of(k.begin(), k.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+            m_out += '"';
+            m_out += k;
+            m_out += '"';
+        } else {
+            text(QString::fromUtf8(k.data(), qsizetype(k.size())));
+        }
+        m_out += ": ";
+    }
+    // Opens an array or object as a value of the current array.
+    void element() { item(); }
+
+    void text(const QString &s)
+    {
+        static const char digits[] = "0123456789abcdef";
+        m_out += '"';
+        for (const QChar qc : s) {
+            const char16_t c = qc.unicode();
+            switch (c) {
+            case u'"': m_out += "\\\""; break;
+            case u'\\': m_out += "\\\\"; break;
+            case u'\b': m_out += "\\b"; break;
+            case u'\f': m_out += "\\f"; break;
+            case u'\n': m_out += "\\n"; break;
+            case u'\r': m_out += "\\r"; break;
+            case u'\t': m_out += "\\t"; break;
+            default:
+                if (c < 0x20 || c >= 0x7F) {
+                    m_out += "\\u";
+                    m_out += digits[(c >> 12) & 0xF];
+                    m_out += digits[(c >> 8) & 0xF];
+                    m_out += digits[(c >> 4) & 0xF];
+                    m_out += digits[c & 0xF];
+                } else {
+                    m_out += char(c);
+                }
+            }
+        }
+        m_out += '"';
+    }
+    void text(const char *utf8) { text(QString::fromUtf8(utf8)); }
+
+    void integer(long long v) { m_out += std::to_string(v); }
+
+    void number(double v)
+    {
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, v);
+        const std::string_view t(buf, std::size_t(res.ptr - buf));
+        m_out += t;
+        if (t.find_first_of(".e") == std::string_view::npos)
+            m_out += ".0";
+    }
+
+private:
+    void newLine()
+    {
+        m_out += "\r\n";
+        m_out.append(std::size_t(m_level) * 2, ' ');
+    }
+    void item()
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        newLine();
+    }
+    void begin(char c)
+    {
+        m_out += c;
+        m_stack.push_back(m_first);
+        m_first = true;
+        ++m_level;
+    }
+    void end(char c)
+    {
+        --m_level;
+        if (!m_first)
+            newLine();
+        m_out += c;
+        m_first = m_stack.back();
+        m_stack.pop_back();
+    }
+
+    std::string &m_out;
+    int m_level = 0;
+    bool m_first = true;
+    std::vector<bool> m_stack;
+};
+
+// One band of a row, ready to be written.
+struct BandOut
+{
+    int band = 0;
+    double value = 0;
+    double n1 = 0;
+    double n2 = 0;
+    int state = NoAlarmDefined;
+};
+
+// The bands of one row; false when the row cannot be reported.
+bool gatherRow(const History::Row &row, const History::Bands &bands, std::vector<BandOut> &out, int *dateState)
+{
+    out.clear();
     if (!validDate(row.data))
-        return std::nullopt;
-    Json bandas = Json::array();
+        return false;
     int state = NoAlarmDefined;
     for (int b = 0; b < History::BandCount; ++b) {
         const auto k = std::size_t(b);
@@ -63,57 +183,89 @@ std::optional<Json> dateObject(const History::Row &row, const History::Bands &ba
             continue;
         const auto value = cellValue(row.bandas[k]);
         if (!value)
-            return std::nullopt;
-        const double n1 = active ? bands.nivel1[k] : 0.0;
-        const double n2 = active ? bands.nivel2[k] : 0.0;
-        const int s = bandState(active, *value, n1, n2);
-        state = std::max(state, s);
-        Json band = Json::object();
-        band[Key::Alarme1] = jsonText(FormataValor(float(n1)));
-        band[Key::Alarme2] = jsonText(FormataValor(float(n2)));
-        band[Key::NomeDaBanda] = jsonText(bands.nome[k]);
-        band[Key::Valor] = jsonText(FormataValor(float(*value)));
-        band[Key::Estado] = stateWord(s);
-        bandas.push_back(std::move(band));
+            return false;
+        BandOut o;
+        o.band = b;
+        o.value = *value;
+        o.n1 = active ? bands.nivel1[k] : 0.0;
+        o.n2 = active ? bands.nivel2[k] : 0.0;
+        o.state = bandState(active, o.value, o.n1, o.n2);
+        state = std::max(state, o.state);
+        out.push_back(o);
     }
-    Json date = Json::object();
-    date[Key::Data] = row.data;
-    date[Key::DataS] = jsonText(History::displayDate(row.data));
-    date[Key::Bandas] = std::move(bandas);
-    date[Key::EstadoDaData] = stateWord(state);
     *dateState = state;
-    return date;
+    return true;
 }
 
-Json measurementObject(const TabInput &tab, int *measurementState)
+void writeDate(Writer &w, const History::Row &row, const History::Bands &bands, const std::vector<BandOut> &list,
+               int dateState)
 {
-    Json m = Json::object();
-    m[Key::NormaDaMedida] = jsonText(tab.norma);
-    Json datas = Json::array();
+    w.element();
+    w.beginObject();
+    w.key(Key::Data);
+    w.number(row.data);
+    w.key(Key::DataS);
+    w.text(History::displayDate(row.data));
+    w.key(Key::Bandas);
+    w.beginArray();
+    for (const BandOut &o : list) {
+        w.element();
+        w.beginObject();
+        w.key(Key::Alarme1);
+        w.text(FormataValor(float(o.n1)));
+        w.key(Key::Alarme2);
+        w.text(FormataValor(float(o.n2)));
+        w.key(Key::NomeDaBanda);
+        w.text(bands.nome[std::size_t(o.band)]);
+        w.key(Key::Valor);
+        w.text(FormataValor(float(o.value)));
+        w.key(Key::Estado);
+        w.text(stateWord(o.state));
+        w.endObject();
+    }
+    w.endArray();
+    w.key(Key::EstadoDaData);
+    w.text(stateWord(dateState));
+    w.endObject();
+}
+
+int writeMeasurement(Writer &w, const TabInput &tab, std::vector<BandOut> &scratch)
+{
+    w.element();
+    w.beginObject();
+    w.key(Key::NormaDaMedida);
+    w.text(tab.norma);
+    w.key(Key::Data);
+    w.beginArray();
     int state = NoAlarmDefined;
+    bool any = false;
     const std::size_t n = std::min<std::size_t>(tab.newestRows.size(), MaxDates);
     for (std::size_t k = 0; k < n; ++k) {
         int dateState = NoAlarmDefined;
-        auto date = dateObject(tab.newestRows[k], tab.bands, &dateState);
-        if (!date)
+        if (!gatherRow(tab.newestRows[k], tab.bands, scratch, &dateState))
             continue;
         // The measurement is judged by its newest reported reading only: an older reading in
         // alarm does not keep the point in alarm once a newer one is within its levels.
-        if (datas.empty())
+        if (!any)
             state = dateState;
-        datas.push_back(std::move(*date));
+        any = true;
+        writeDate(w, tab.newestRows[k], tab.bands, scratch, dateState);
     }
-    m[Key::Data] = std::move(datas);
-    m[Key::EstadoDaMedida] = stateWord(state);
-    *measurementState = state;
-    return m;
+    w.endArray();
+    w.key(Key::EstadoDaMedida);
+    w.text(stateWord(state));
+    w.endObject();
+    return state;
 }
 
-Json channelObject(const ChannelInput &ch, int versaoHardware, int *channelState)
+int writeChannel(Writer &w, const ChannelInput &ch, int versaoHardware, std::vector<BandOut> &scratch)
 {
-    Json c = Json::object();
-    c[Key::NumeroDoCanal] = ch.nrCanal;
-    c[Key::NomeDoCanal] = jsonText(ch.nomeCanal);
+    w.element();
+    w.beginObject();
+    w.key(Key::NumeroDoCanal);
+    w.integer(ch.nrCanal);
+    w.key(Key::NomeDoCanal);
+    w.text(ch.nomeCanal);
     if (versaoHardware >= FirstCableHardware) {
         const char *cabo = CaboOk;
         if (ch.cableCheck) {
@@ -122,21 +274,21 @@ Json channelObject(const ChannelInput &ch, int versaoHardware, int *channelState
             else if (ch.cableOpen)
                 cabo = CaboEmAberto;
         }
-        c[Key::CaboDoSensor] = cabo;
+        w.key(Key::CaboDoSensor);
+        w.text(cabo);
     }
-    Json medidas = Json::array();
+    w.key(Key::Medidas);
+    w.beginArray();
     int state = NoAlarmDefined;
     for (const TabInput &tab : ch.tabs) {
-        if (!tab.sinalLido)
-            continue;
-        int ms = NoAlarmDefined;
-        medidas.push_back(measurementObject(tab, &ms));
-        state = std::max(state, ms);
+        if (tab.sinalLido)
+            state = std::max(state, writeMeasurement(w, tab, scratch));
     }
-    c[Key::Medidas] = std::move(medidas);
-    c[Key::EstadoDoCanal] = stateWord(state);
-    *channelState = state;
-    return c;
+    w.endArray();
+    w.key(Key::EstadoDoCanal);
+    w.text(stateWord(state));
+    w.endObject();
+    return state;
 }
 
 } // namespace
@@ -229,21 +381,46 @@ std::vector<History::Row> newestRows(const TrendTableModel &model, int max)
     return rows;
 }
 
+std::string render(const Input &input)
+{
+    // Room for the whole text at once: a band object takes about 300 characters.
+    std::size_t bandObjects = 0;
+    for (const ChannelInput &ch : input.channels) {
+        for (const TabInput &tab : ch.tabs) {
+            if (!tab.sinalLido)
+                continue;
+            const auto active = std::size_t(std::count(tab.bands.ativo.begin() + 2, tab.bands.ativo.end(), true));
+            bandObjects += std::min<std::size_t>(tab.newestRows.size(), MaxDates) * (2 + active);
+        }
+    }
+    std::string out;
+    out.reserve(1024 + input.channels.size() * 512 + bandObjects * 300);
+
+    Writer w(out);
+    w.beginObject();
+    w.key(Key::NomeDoMonitor);
+    w.text(input.monitorName);
+    w.key(Key::NomeDaConfiguracao);
+    w.text(input.configurationName);
+    w.key(Key::Canais);
+    w.beginArray();
+    int state = NoAlarmDefined;
+    std::vector<BandOut> scratch;
+    scratch.reserve(History::BandCount);
+    for (const ChannelInput &ch : input.channels)
+        state = std::max(state, writeChannel(w, ch, input.versaoHardware, scratch));
+    w.endArray();
+    w.key(Key::EstadoDaConfiguracao);
+    w.text(stateWord(state));
+    w.endObject();
+    return out;
+}
+
 Json build(const Input &input)
 {
-    Json root = Json::object();
-    root[Key::NomeDoMonitor] = jsonText(input.monitorName);
-    root[Key::NomeDaConfiguracao] = jsonText(input.configurationName);
-    Json canais = Json::array();
-    int state = NoAlarmDefined;
-    for (const ChannelInput &ch : input.channels) {
-        int cs = NoAlarmDefined;
-        canais.push_back(channelObject(ch, input.versaoHardware, &cs));
-        state = std::max(state, cs);
-    }
-    root[Key::EstadoDaConfiguracao] = stateWord(state);
-    root[Key::Canais] = std::move(canais);
-    return root;
+    const std::string text = render(input);
+    JsonFile::ReadResult r = JsonFile::parse(QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    return r.ok() ? std::move(r.value) : Json();
 }
 
 bool write(const QString &path, const Input &input, QString *error)
@@ -259,7 +436,17 @@ bool write(const QString &path, const Input &input, QString *error)
             *error = tr("Não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    return JsonFile::save(path, build(input), error);
+    const std::string text = render(input);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
+        || !file.commit()) {
+        if (error)
+            *error = tr("Não foi possível gravar o arquivo %1: %2")
+                         .arg(QDir::toNativeSeparators(path), file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 bool isAlarmStateDocument(const Json &doc)

@@ -20,6 +20,7 @@
 #include "signal/core/history/HistoryFile.h"
 
 #include <QString>
+#include <string>
 #include <vector>
 
 enum class LinkKind;
@@ -123,8 +124,12 @@ QString relativeBelow(const QString &folder, const QString &path);
 // The newest rows of a trend table (table rows 0.., newest first), at most max.
 std::vector<History::Row> newestRows(const TrendTableModel &model, int max = MaxDates);
 
-// The whole document. A row whose date is not a valid date-time, or whose band cell holds
-// text that is not a number, is left out; everything else is written.
+// The bytes of the whole document, exactly as JsonFile writes a document (the file is
+// written from this text directly, without building a JSON tree). A row whose date is not
+// a valid date-time, or whose band cell holds text that is not a number, is left out;
+// everything else is written.
+std::string render(const Input &input);
+// The same document as a JSON value.
 Json build(const Input &input);
 
 // Builds and writes the document to path (folders created as needed; written to a temporary
