@@ -329,7 +329,7 @@ std::optional<SignalHeader> readSignalHeader(const QString &path)
 double fallbackDate(const QString &path)
 {
     const QFileInfo fi(path);
-    static const QRegularExpression stem(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2})_(\\d{2})(\\d{2})(\\d{2})"));
+    const QRegularExpression stem(QStringLiteral("^(\\d{2})(\\d{2})(\\d{2})_(\\d{2})(\\d{2})(\\d{2})"));
     const auto m = stem.match(fi.completeBaseName());
     if (m.hasMatch()) {
         const QDate d(2000 + m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
