@@ -1,0 +1,55 @@
+#pragma once
+// What a channel window needs from the main window: the link, the preferences it starts
+// from, the other channel windows, and the acquisition and menu services. The main window
+// implements it; tests use a small host.
+
+#include "signal/ui/FrameHost.h"
+
+#include <QList>
+#include <QString>
+
+class InstrumentLink;
+class QPrinter;
+class TFrmCanal;
+
+// Defaults a new channel window takes from the preferences window.
+struct ChannelDefaults
+{
+    bool acelPadrao = true;                     // CheckBoxAcelPadrao
+    bool icpPadrao = true;                      // CheckBoxICPPadrao
+    QString sensiPadrao = QStringLiteral("100");   // NumIOSensiPadrao
+    QString unidadePadrao = QStringLiteral("g");   // EditUnidadePadrao
+    bool cpm = false;                           // RadioButtonCPM
+    bool poliaP1 = true;                        // RadioButtonPoliaP1
+    int organizarNovaJanela = 0;                // rdgrpOrganizarNovaJanela item
+};
+
+class ChannelWindowHost
+{
+public:
+    virtual ~ChannelWindowHost() = default;
+
+    // The instrument link (null: none, every command then fails).
+    virtual InstrumentLink *link() = 0;
+    virtual ChannelDefaults channelDefaults() const = 0;
+    virtual FramePreferences framePreferences() const = 0;
+    virtual QImage logo() const { return {}; }
+    virtual bool choosePrinter(QPrinter &) { return false; }
+    // The main window's acquisition button is down.
+    virtual bool adquirindo() const = 0;
+    // Every channel window, in FCanal order.
+    virtual QList<TFrmCanal *> channelWindows() const = 0;
+    // The selected folder of the data tree (empty: none).
+    virtual QString pastaSelecionada() const { return {}; }
+
+    virtual void Gera_Menu_Canais() {}
+    // TFormMain.VerificaCanal / LerCanal / Leitura_Habilitada of the acquisition.
+    virtual bool VerificaCanal(int) { return false; }
+    virtual bool LerCanal(int) { return false; }
+    virtual void Leitura_Habilitada(bool) {}
+    // IndexCanalAtivo := (window, tab).
+    virtual void setIndexCanalAtivo(int, int) {}
+    // The window is going: the main window removes it from FCanal (deleteLater, its removal
+    // queue) and hands the bearing search panel back to itself if this window held it.
+    virtual void channelWindowClosing(TFrmCanal *) {}
+};

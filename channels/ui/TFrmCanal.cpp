@@ -1,0 +1,826 @@
+#include "channels/ui/TFrmCanal.h"
+
+#include "ui_TFrmCanal.h"
+
+#include "channels/core/channel/ChannelCommands.h"
+#include "common/core/NumberFormat.h"
+#include "common/iface/InstrumentLink.h"
+#include "common/iface/MainState.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/wait/Wait.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/TabSetup.h"
+#include "signal/ui/TFrameSinal.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char *const kGroupNames[7] = {"GroupRolSel", "GroupRolamento", "GroupRedutor", "GroupPlanetario",
+                                    "GroupFF", "GroupFreqCorreias", "GroupCorrente"};
+const char *const kGroupCaptions[7] = {QT_TRANSLATE_NOOP("TFrmCanal", "Rol. Selecionado"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Rolamentos"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Redutor"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Red.  Planetário"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Freq. Falhas"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Correias"),
+                                       QT_TRANSLATE_NOOP("TFrmCanal", "Motor Gaiola")};
+
+TabSetup setupOf(const TabSettings::Settings &s)
+{
+    TabSetup t;
+    t.modeIndex = std::clamp(s.norma, 0, 3);
+    t.indexFreq = s.freqMax;
+    t.indexPontos = s.nroPontos;
+    t.averages = std::clamp(s.medias, 1, 100);
+    if (const std::optional<double> hp = NumberFormat::parse(s.filtro); hp && *hp > 0)
+        t.highPassHz = float(*hp);
+    return t;
+}
+
+} // namespace
+
+TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex, QWidget *parent)
+    : QWidget(parent), MyIndex(myIndex), m_host(host), m_state(state), ui(std::make_unique<Ui::TFrmCanal>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FrmCanal"));
+    ui->PanelCanal->hide();
+    ui->StatusPaneOver->hide();
+    ui->PanelAnaliseLeft->hide();
+    ui->EditNomeCanal->installEventFilter(this);
+    ui->PanelRPM->installEventFilter(this);
+    buildAnalysisGroups();
+
+    // FormCreate
+    FecharTodosTabs = false;
+    NrCanal = 1;
+    const ChannelDefaults d = m_host->channelDefaults();
+    ui->BtnCPM->setChecked(d.cpm);
+    m_config.correiaEntrada = d.poliaP1;
+    const FramePreferences fp = m_host->framePreferences();
+    m_splitCentral = fp.splitCentral;
+    m_splitEsquerdo = fp.splitEsquerdo;
+    m_splitDireito = fp.splitDireito;
+    connectControls();
+    ResetJanela();
+}
+
+TFrmCanal::~TFrmCanal()
+{
+    // The bearing search panel may still be parented here: the main window takes it back
+    // before the children are destroyed.
+    m_host->channelWindowClosing(this);
+}
+
+void TFrmCanal::ResetJanela()
+{
+    m_config = ChannelConfig();
+    for (int g = 0; g < 7; ++g)
+        setGroupOpen(Group(g), false);
+    const ChannelDefaults d = m_host->channelDefaults();
+    m_config.correiaEntrada = d.poliaP1;
+    {
+        const QSignalBlocker b1(ui->RdBtnAcel), b2(ui->RdBtnOutro);
+        (d.acelPadrao ? ui->RdBtnAcel : ui->RdBtnOutro)->setChecked(true);
+    }
+    ui->NumIOSensi->setText(d.sensiPadrao);
+    ui->EditUnidade->setText(d.unidadePadrao);
+    RdBtnAcelClick();
+    if (ui->CheckBoxICP->isVisible() || ui->RdBtnAcel->isChecked()) {
+        // Setting the box runs its click handling: a default that differs from the unticked
+        // state switches the supply on (not while a configuration is being opened).
+        const bool icp = d.icpPadrao && ui->RdBtnAcel->isChecked();
+        if (ui->CheckBoxICP->isChecked() != icp) {
+            const QSignalBlocker b(ui->CheckBoxICP);
+            ui->CheckBoxICP->setChecked(icp);
+            ICPClick();
+        }
+    }
+    if (m_state)
+        m_state->setMudouConfig(false);
+    const bool cabo = m_state && m_state->versaoHardware() >= 12;
+    ui->ckbxCabo->setVisible(cabo);
+    if (!cabo)
+        ui->ckbxCabo->setChecked(false);
+    setNrCanal(NrCanal);
+}
+
+void TFrmCanal::connectControls()
+{
+    connect(ui->BtnNovaAba, &QToolButton::clicked, this, &TFrmCanal::BtnNovaAbaClick);
+    connect(ui->BtnLerCanal, &QToolButton::clicked, this, &TFrmCanal::BtnLerCanalClick);
+    connect(ui->BtnCPM, &QToolButton::clicked, this, &TFrmCanal::BtnCPMClick);
+    connect(ui->BtnAnalise, &QToolButton::clicked, this, &TFrmCanal::BtnAnaliseClick);
+    connect(ui->BtnNrCanal, &QPushButton::clicked, this, &TFrmCanal::BtnNrCanalClick);
+    connect(ui->BtnK0, &QToolButton::clicked, this, [this] { setMudouConfig(); });
+    connect(ui->ControlDropDownCanal, &QToolButton::toggled, this, [this](bool down) {
+        ui->PanelCanal->setVisible(down);
+        if (!down)
+            ControlDropDownCanalDropUp();
+    });
+    connect(ui->BtnFecharCanal, &QPushButton::clicked, this, [this] { ui->ControlDropDownCanal->setChecked(false); });
+    for (QRadioButton *r : {ui->RdBtnAcel, ui->RdBtnCorr, ui->RdBtnProx, ui->RdBtnOutro})
+        connect(r, &QRadioButton::clicked, this, [this] {
+            RdBtnAcelClick();
+            setMudouConfig();
+        });
+    connect(ui->CheckBoxICP, &QCheckBox::clicked, this, [this] {
+        ICPClick();
+        setMudouConfig();
+    });
+    connect(ui->ComboBoxGanho, &QComboBox::activated, this, [this] {
+        SetBoxGanho();
+        setMudouConfig();
+    });
+    for (QCheckBox *c : {ui->CheckBoxGanhoAuto, ui->ckbxCabo})
+        connect(c, &QCheckBox::clicked, this, [this] { setMudouConfig(); });
+    for (QLineEdit *e : {ui->NumIOSensi, ui->EditUnidade})
+        connect(e, &QLineEdit::textEdited, this, [this] { setMudouConfig(); });
+    connect(ui->EditNomeCanal, &QLineEdit::textChanged, this, &TFrmCanal::EditNomeCanalChange);
+    connect(ui->EditRPM, &QLineEdit::textChanged, this, &TFrmCanal::EditRPMChange);
+    connect(ui->PageControlCanal, &QTabWidget::currentChanged, this, [this] { PageControlCanalChange(); });
+    connect(ui->PageControlCanal, &QTabWidget::tabCloseRequested, this, [this](int i) { PageControlCanalClose(i); });
+    connect(ui->PageControlCanal->tabBar(), &QTabBar::tabMoved, this, [this] { m_host->Gera_Menu_Canais(); });
+}
+
+void TFrmCanal::message(const QString &text) { Prompter::instance().warning(tr("ATENÇÃO"), text); }
+
+void TFrmCanal::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        for (int g = 0; g < 7; ++g)
+            if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
+                b->setText(tr(kGroupCaptions[g]));
+        setNrCanal(NrCanal);
+    }
+    QWidget::changeEvent(event);
+}
+
+// ---- tabs ------------------------------------------------------------------------------------
+
+int TFrmCanal::tabCount() const { return ui->PageControlCanal->count(); }
+
+TFrameSinal *TFrmCanal::frame(int tab) const
+{
+    return qobject_cast<TFrameSinal *>(ui->PageControlCanal->widget(tab));
+}
+
+int TFrmCanal::NovaAba()
+{
+    auto *f = new TFrameSinal(this, ui->PageControlCanal);
+    f->setObjectName(QString());
+    f->FrameCreate();
+    m_tabs[f] = TabSettings::Settings();
+    const int index = ui->PageControlCanal->addTab(f, f->Norma.Nome);
+    ui->PageControlCanal->setCurrentIndex(index);
+    connect(f, &QObject::destroyed, this, [this, f] { m_tabs.erase(f); });
+    return index;
+}
+
+void TFrmCanal::BtnNovaAbaClick()
+{
+    NovaAba();
+    setMudouConfig();
+    m_host->Gera_Menu_Canais();
+}
+
+bool TFrmCanal::FrameClose(TFrameSinal *f)
+{
+    if (!f)
+        return true;
+    if (f->property("TabelaDesatualizada").toBool() && !FecharTodosTabs) {
+        const Prompter::Button b = Prompter::instance().question(
+            tr("Confirmação"), tr("A tabela de dados está desatualizada, deseja atualizá-la agora?"),
+            {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel}, Prompter::Button::Yes);
+        if (b == Prompter::Button::Cancel)
+            return false;
+        if (b == Prompter::Button::Yes) {
+            f->setProperty("TabelaDesatualizada", false);
+            emit trendTableUpdateRequested(f);
+        }
+    }
+    // Frame clean-up: its charts' calculator lines and menus go with it.
+    f->RChartFreq()->removeClass(CalculatorLineClass);
+    f->RChartTempo()->removeClass(CalculatorLineClass);
+    return true;
+}
+
+bool TFrmCanal::PageControlCanalClose(int index)
+{
+    TFrameSinal *f = frame(index);
+    if (!f)
+        return false;
+    if (tabCount() <= 1 && !FecharTodosTabs)
+        return false;
+    if (ConfirmaFechaAba && !FecharTodosTabs) {
+        if (Prompter::instance().question(tr("Confirmação"), tr("Fechar Janela"),
+                                          {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No)
+            != Prompter::Button::Yes)
+            return false;
+    }
+    if (m_host->adquirindo() || f->isReading()) {
+        message(tr("O ZUNO está Adquirindo"));
+        return false;
+    }
+    // The out-of-date question comes before the tab goes: Cancel keeps it.
+    if (!FrameClose(f))
+        return false;
+    ui->PageControlCanal->removeTab(index);
+    m_tabs.erase(f);
+    f->deleteLater();
+    setMudouConfig();
+    m_host->Gera_Menu_Canais();
+    return true;
+}
+
+void TFrmCanal::PageControlCanalChange()
+{
+    TFrameSinal *f = frame(ui->PageControlCanal->currentIndex());
+    if (!f)
+        return;
+    m_host->setIndexCanalAtivo(MyIndex, ui->PageControlCanal->currentIndex());
+}
+
+void TFrmCanal::setTabCaption(TFrameSinal *f, const QString &caption)
+{
+    const int i = ui->PageControlCanal->indexOf(f);
+    if (i >= 0)
+        ui->PageControlCanal->setTabText(i, caption);
+}
+
+// ---- channel ------------------------------------------------------------------------------------
+
+void TFrmCanal::setNrCanal(int n)
+{
+    NrCanal = n;
+    ui->BtnNrCanal->setText(QString::number(n));
+    ui->ControlDropDownCanal->setText(tr("Canal") + QLatin1Char(' ') + QString::number(n));
+    ui->BtnFecharCanal->setText(tr("Nr. Canal = ") + QString::number(n));
+}
+
+void TFrmCanal::BtnNrCanalClick()
+{
+    const int count = m_state ? std::max(1, m_state->numeroCanais()) : 8;
+    setNrCanal(NrCanal >= count ? 1 : NrCanal + 1);
+    setMudouConfig();
+    m_host->Gera_Menu_Canais();
+}
+
+void TFrmCanal::RdBtnAcelClick()
+{
+    const bool acel = ui->RdBtnAcel->isChecked();
+    ui->EditUnidade->setEnabled(ui->RdBtnOutro->isChecked());
+    ui->CheckBoxICP->setVisible(acel);
+    if (ui->RdBtnCorr->isChecked())
+        ui->EditUnidade->setText(QStringLiteral("Amp"));
+    else if (ui->RdBtnProx->isChecked())
+        ui->EditUnidade->setText(QStringLiteral("µm"));
+    else if (acel)
+        ui->EditUnidade->setText(QStringLiteral("g"));
+    if (!acel && ui->CheckBoxICP->isChecked()) {
+        {
+            const QSignalBlocker b(ui->CheckBoxICP);
+            ui->CheckBoxICP->setChecked(false);
+        }
+        ICPClick();   // the supply goes off with the box
+    }
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i))
+            f->SetNorma();
+}
+
+bool TFrmCanal::ICPClick()
+{
+    if (m_state && m_state->abrindoConfig())
+        return true;
+    InstrumentLink *link = m_host->link();
+    if (!link)
+        return false;
+    return ChannelCommands::sendIcp(*link, m_state, NrCanal, ui->CheckBoxICP->isChecked());
+}
+
+bool TFrmCanal::SetBoxGanho()
+{
+    if (m_state && m_state->abrindoConfig())
+        return true;
+    InstrumentLink *link = m_host->link();
+    if (!link)
+        return false;
+    return ChannelCommands::sendGain(*link, m_state, NrCanal, std::max(0, ui->ComboBoxGanho->currentIndex()));
+}
+
+bool TFrmCanal::AjustaGanho()
+{
+    ui->StatusPaneStatus->setText(tr("Ajustando Ganho Canal") + QLatin1Char(' ') + QString::number(NrCanal));
+    InstrumentLink *link = m_host->link();
+    if (link && link->linkKind() == LinkKind::Virtual)
+        for (int i = 0; i < 10; ++i)
+            waitFor(5);
+    if (ui->ComboBoxGanho->count() < ChannelCommands::GainCount) {
+        const QSignalBlocker b(ui->ComboBoxGanho);
+        ui->ComboBoxGanho->clear();
+        ui->ComboBoxGanho->addItems({"1", "2", "4", "8", "16", "32"});
+        ui->ComboBoxGanho->setCurrentIndex(3);
+    }
+    const bool over = link && link->linkState().Over;
+    const bool under = link && link->linkState().Under;
+    int index = ui->ComboBoxGanho->currentIndex();
+    const bool changed = ChannelCommands::adjustGain(index, over, under, FlagSubiuGanho);
+    if (changed) {
+        const QSignalBlocker b(ui->ComboBoxGanho);
+        ui->ComboBoxGanho->setCurrentIndex(index);   // the caller repeats the check, which sends it
+    }
+    return changed;
+}
+
+void TFrmCanal::showLevel(bool over, bool under)
+{
+    QLabel *pane = ui->StatusPaneOver;
+    if (!over && !under) {
+        pane->hide();
+        return;
+    }
+    if (over || FlagOver) {
+        pane->setText(QStringLiteral("OVER"));
+        pane->show();
+    } else if (ui->ComboBoxGanho->currentIndex() > 4) {
+        pane->hide();
+    } else {
+        pane->setText(QStringLiteral("UNDER"));
+        pane->show();
+    }
+}
+
+void TFrmCanal::showCable(bool aberto, bool curto)
+{
+    InstrumentLinkState s;
+    s.FlagCaboAberto = aberto;
+    s.FlagCaboCurto = curto;
+    const QString text = ChannelCommands::cableText(s);
+    ui->StatusPaneOver->setText(text);
+    ui->StatusPaneOver->setVisible(!text.isEmpty());
+    ui->PageControlCanal->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }"));
+}
+
+// ---- names --------------------------------------------------------------------------------------
+
+QString TFrmCanal::pointName() const { return ui->EditNomeCanal->text(); }
+
+QString TFrmCanal::nameProblem() const
+{
+    const QString name = pointName();
+    if (name.trimmed().isEmpty())
+        return tr("Defina um Nome para o Canal") + QLatin1Char(' ') + QString::number(NrCanal);
+    if (const std::optional<QString> p = PointName::problem(name))
+        return *p;
+    for (TFrmCanal *w : m_host->channelWindows())
+        if (w && w != this && w->pointName().trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return tr("Nome já existe") + QStringLiteral(": ") + name.trimmed() + QLatin1Char('\n')
+                 + tr("Duas janelas com o mesmo nome gravariam na mesma pasta de dados.");
+    return {};
+}
+
+void TFrmCanal::EditNomeCanalChange()
+{
+    // Pasted or loaded text is filtered like typed text; a loaded name is left as stored
+    // (reading and saving refuse it instead).
+    if (!m_loading) {
+        const QString clean = PointName::filtered(ui->EditNomeCanal->text());
+        if (clean != ui->EditNomeCanal->text()) {
+            const int pos = ui->EditNomeCanal->cursorPosition();
+            const QSignalBlocker b(ui->EditNomeCanal);
+            ui->EditNomeCanal->setText(clean);
+            ui->EditNomeCanal->setCursorPosition(std::min<int>(pos, int(clean.size())));
+        }
+        setMudouConfig();
+    }
+    setWindowTitle(ui->EditNomeCanal->text());
+}
+
+bool TFrmCanal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->EditNomeCanal && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        // Any key asks for the configuration to be saved under a name again.
+        if (m_state)
+            m_state->setNomeConfig(QString());
+        const QString t = k->text();
+        if (t.size() == 1 && PointName::isRefusedKey(t[0]))
+            return true;
+    }
+    if (watched == ui->PanelRPM && event->type() == QEvent::MouseButtonDblClick) {
+        TFrameSinal *f = frame(ui->PageControlCanal->currentIndex());
+        if (f) {
+            // The main spectrum cursor stands on the located peak (x in Hz, or kCPM).
+            const double peak = f->RChartFreq()->crosshairPos(1).x();
+            ui->EditRPM->setText(NumberFormat::format(ui->BtnCPM->isChecked() ? peak * 1000.0 : peak * 60.0));
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrmCanal::ControlDropDownCanalDropUp()
+{
+    for (TFrmCanal *w : m_host->channelWindows()) {
+        if (!w || w == this)
+            continue;
+        if (w->NrCanal == NrCanal)
+            message(tr("Canal já existe"));
+        if (!pointName().trimmed().isEmpty()
+            && w->pointName().trimmed().compare(pointName().trimmed(), Qt::CaseInsensitive) == 0)
+            message(tr("Nome já existe"));
+    }
+    m_host->Gera_Menu_Canais();
+}
+
+void TFrmCanal::BtnLerCanalClick()
+{
+    if (m_state)
+        m_state->setStop(false);
+    // Two windows with one name, or a name that leaves the data folder, would write into the
+    // wrong folder: refused before anything is sent.
+    const QString problem = nameProblem();
+    if (!problem.isEmpty()) {
+        message(problem);
+        return;
+    }
+    if (m_host->VerificaCanal(MyIndex)) {
+        m_host->Leitura_Habilitada(false);
+        m_host->LerCanal(MyIndex);
+        m_host->Leitura_Habilitada(true);
+    }
+}
+
+// ---- speed, CPM, analysis panel -----------------------------------------------------------------
+
+void TFrmCanal::EditRPMChange()
+{
+    if (m_loading)
+        return;
+    const float rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
+    if (m_config.redutorEntradaRPM == 0)
+        ChannelConfigIO::recomputeReducer(m_config.redutor, std::clamp(rpm, 0.0f, 10000000.0f));
+}
+
+void TFrmCanal::BtnCPMClick()
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        TFrameSinal *f = frame(i);
+        if (!f)
+            continue;
+        f->AtualizaCPM();
+        f->RChartFreq()->removeClass(CalculatorLineClass);
+        f->BtnAutoEscFreqClick();
+    }
+    if (ui->BtnAnalise->isChecked())
+        BtnAnaliseClick();
+}
+
+void TFrmCanal::buildAnalysisGroups()
+{
+    auto *content = new QWidget;
+    auto *lay = new QVBoxLayout(content);
+    lay->setContentsMargins(2, 2, 2, 2);
+    for (int g = 0; g < 7; ++g) {
+        auto *b = new QToolButton(content);
+        b->setObjectName(QString::fromLatin1(kGroupNames[g]));
+        b->setText(tr(kGroupCaptions[g]));
+        b->setCheckable(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        lay->addWidget(b);
+        m_groupHeaders[std::size_t(g)] = b;
+        connect(b, &QToolButton::clicked, this, [this, g](bool open) { setGroupOpen(Group(g), open); });
+    }
+    lay->addStretch();
+    ui->GroupBarAnalise->setWidget(content);
+}
+
+bool TFrmCanal::groupOpen(Group g) const { return m_groupOpen[std::size_t(g)]; }
+
+void TFrmCanal::setGroupOpen(Group g, bool open)
+{
+    auto set = [this](Group x, bool o) {
+        m_groupOpen[std::size_t(x)] = o;
+        if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(x)])) {
+            const QSignalBlocker blk(b);
+            b->setChecked(o);
+        }
+    };
+    set(g, open);
+    if (!open) {
+        if (g == GroupFreqCorreias || g == GroupFF || g == GroupRolSel)
+            LimpaHarmonicas();
+        return;
+    }
+    // Opening a group closes the others it excludes.
+    static const std::vector<Group> closes[7] = {
+        {},                                                                                      // RolSel
+        {GroupRedutor, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},              // Rolamento
+        {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},            // Redutor
+        {GroupCorrente, GroupFF, GroupRedutor, GroupFreqCorreias},                                // Planetario
+        {GroupRolamento, GroupCorrente, GroupRedutor, GroupFreqCorreias, GroupPlanetario, GroupRolSel},   // FF
+        {GroupFF, GroupRedutor, GroupRolamento, GroupPlanetario, GroupCorrente, GroupRolSel},            // Correias
+        {GroupRolSel, GroupRolamento, GroupFF, GroupFreqCorreias, GroupRedutor, GroupPlanetario},        // Corrente
+    };
+    for (Group c : closes[g])
+        set(c, false);
+    if (g == GroupRolamento || g == GroupRedutor)
+        set(GroupRolSel, true);
+}
+
+void TFrmCanal::BtnAnaliseClick()
+{
+    const bool shown = ui->BtnAnalise->isChecked();
+    ui->PanelAnaliseLeft->setVisible(shown);
+    if (!shown)
+        for (Group g : {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario, GroupRedutor})
+            setGroupOpen(g, false);
+    LimpaHarmonicas();
+    PageControlCanalChange();
+}
+
+void TFrmCanal::LimpaHarmonicas()
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        TFrameSinal *f = frame(i);
+        if (!f)
+            continue;
+        for (RChart *c : {f->RChartFreq(), f->RChartTempo()}) {
+            c->removeClass(CalculatorLineClass);
+            c->replot();
+        }
+    }
+}
+
+void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val)
+{
+    LimpaHarmonicas();
+    if (!(rot > 0) || !(val > 0))
+        return;
+    const double fCpm = double(rot) * double(val) / 1000.0;
+    const bool cpm = ui->BtnCPM->isChecked();
+    const double f = cpm ? fCpm / 1000.0 : fCpm / 60.0;
+    const double periodMs = 1000.0 / (fCpm / 60.0);
+    const FramePreferences p = m_host->framePreferences();
+    for (int t = 0; t < tabCount(); ++t) {
+        TFrameSinal *fr = frame(t);
+        if (!fr)
+            continue;
+        RChart *spec = fr->RChartFreq();
+        RChart *wave = fr->RChartTempo();
+        spec->setItemClass(CalculatorLineClass);
+        wave->setItemClass(CalculatorLineClass);
+        const double top = spec->xRange().upper;
+        if (showAll) {
+            double x = f;
+            for (int i = 1; i < 100; ++i) {
+                x = i * f;
+                spec->addLine(x, 0, x, 500, p.cursor3, 1, Qt::DashLine);
+                if (x >= top)
+                    break;
+            }
+        } else {
+            spec->addLine(f, 0, f, 500, p.cursor3, 1, Qt::DashLine);
+        }
+        // Period lines on the waveform.
+        const QCPRange tr = wave->xRange();
+        const QCPRange ty = wave->yRange();
+        if (periodMs > 0 && std::isfinite(periodMs)) {
+            for (int k = 1; k < 200 && k * periodMs <= tr.upper; ++k)
+                wave->addLine(k * periodMs, ty.lower, k * periodMs, ty.upper, p.cursor3, 1, Qt::DotLine);
+        }
+        const QCPRange xr = spec->xRange();
+        const QCPRange yr = spec->yRange();
+        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.9, s1, 9, p.linha);
+        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.8, s2, 9, p.linha);
+        spec->setItemClass(1);
+        wave->setItemClass(1);
+        spec->replot();
+        wave->replot();
+    }
+}
+
+void TFrmCanal::SetPosSplitter(QChar s, int pos)
+{
+    if ((m_state && m_state->abrindoConfig()) || m_movendoSplit || tabCount() == 0)
+        return;
+    m_movendoSplit = true;
+    if (s == QLatin1Char('E'))
+        m_splitEsquerdo = pos;
+    else if (s == QLatin1Char('D'))
+        m_splitDireito = pos;
+    else if (s == QLatin1Char('C'))
+        m_splitCentral = pos;
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i))
+            f->setSplitterPercents(m_splitCentral, m_splitEsquerdo, m_splitDireito);
+    m_movendoSplit = false;
+}
+
+void TFrmCanal::splitterMoved(TFrameSinal *from, QChar which, const QList<int> &sizes)
+{
+    if (m_movendoSplit || (m_state && m_state->abrindoConfig()))
+        return;
+    m_movendoSplit = true;
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i); f && f != from)
+            f->setSplitterSizes(which, sizes);
+    m_movendoSplit = false;
+}
+
+// ---- FrameHost ----------------------------------------------------------------------------------
+
+FramePreferences TFrmCanal::preferences() const { return m_host->framePreferences(); }
+
+FrameChannel TFrmCanal::channel() const
+{
+    FrameChannel c;
+    c.nomeCanal = ui->EditNomeCanal->text();
+    c.unidade = ui->EditUnidade->text();
+    c.numeroCanal = ui->BtnNrCanal->text();
+    c.acelerometro = ui->RdBtnAcel->isChecked();
+    c.cpm = ui->BtnCPM->isChecked();
+    return c;
+}
+
+FrameMainState TFrmCanal::mainState() const
+{
+    FrameMainState m;
+    if (m_state) {
+        m.mede20kHz = m_state->mede20kHz();
+        m.mede64kLinhas = m_state->mede64kLinhas();
+        m.diretorioBase = m_state->diretorioBase();
+    }
+    m.pastaSelecionada = m_host->pastaSelecionada();
+    m.temCanais = true;
+    m.movendoSplit = m_movendoSplit;
+    return m;
+}
+
+QImage TFrmCanal::logo() const { return m_host->logo(); }
+bool TFrmCanal::choosePrinter(QPrinter &printer) { return m_host->choosePrinter(printer); }
+
+void TFrmCanal::setMudouConfig()
+{
+    if (m_state && !m_state->abrindoConfig() && !m_loading)
+        m_state->setMudouConfig(true);
+}
+
+void TFrmCanal::rebuildChannelMenu() { m_host->Gera_Menu_Canais(); }
+
+// ---- configuration ------------------------------------------------------------------------------
+
+TabSettings::Settings TFrmCanal::tabSettings(int tab) const
+{
+    TFrameSinal *f = frame(tab);
+    TabSettings::Settings s;
+    if (!f)
+        return s;
+    if (auto it = m_tabs.find(f); it != m_tabs.end())
+        s = it->second;   // housekeeping and automatic bands the frame keeps no control for
+    const TabSetup t = f->setup();
+    s.norma = t.modeIndex;
+    s.freqMax = t.indexFreq;
+    s.nroPontos = t.indexPontos;
+    s.medias = t.averages;
+    if (NumberFormat::parse(s.filtro).value_or(-1.0) != double(t.highPassHz))
+        s.filtro = NumberFormat::format(double(t.highPassHz));
+    s.unidade = f->Norma.Unidade.isEmpty() ? s.unidade : f->Norma.Unidade;
+    s.alarme = f->Alarme;
+    s.marcas = f->MarcasLblFreq;
+    if (s.marcas.empty() || !s.marcas.back().Coment.isEmpty())
+        s.marcas.push_back(TMarca{});
+    return s;
+}
+
+void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
+{
+    TFrameSinal *f = frame(tab);
+    if (!f)
+        return;
+    m_tabs[f] = s;
+    f->setSetup(setupOf(s));
+    f->Alarme = s.alarme;
+    f->MarcasLblFreq = s.marcas;
+    f->SetNorma();
+    f->MontaNome();
+    f->IndexPontosAnt = s.nroPontos;
+    f->IndexFreqAnt = s.freqMax;
+    f->MudouParametro = false;
+}
+
+ChannelConfig TFrmCanal::SalvaConfigCanal() const
+{
+    ChannelConfig c = m_config;
+    c.nrCanal = NrCanal;
+    c.nome = ui->EditNomeCanal->text();
+    c.rpm = ui->EditRPM->text();
+    c.acel = ui->RdBtnAcel->isChecked();
+    c.amp = ui->RdBtnCorr->isChecked();
+    c.um = ui->RdBtnProx->isChecked();
+    c.outro = ui->RdBtnOutro->isChecked();
+    c.icp = ui->CheckBoxICP->isChecked();
+    c.k0 = ui->BtnK0->isChecked();
+    c.sensi = ui->NumIOSensi->text();
+    c.unidade = ui->EditUnidade->text();
+    c.ganhoAuto = ui->CheckBoxGanhoAuto->isChecked();
+    c.verificaCabo = ui->ckbxCabo->isChecked();
+    const QWidget *frameWidget = parentWidget() ? parentWidget() : this;
+    const QRect r = frameWidget->geometry();
+    c.top = r.top();
+    c.left = r.left();
+    c.height = r.height();
+    c.width = r.width();
+    c.abas.clear();
+    for (int i = 0; i < tabCount(); ++i)
+        c.abas.push_back(tabSettings(i));
+    if (c.abas.empty())
+        c.abas.resize(1);
+    return c;
+}
+
+void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
+{
+    m_loading = true;
+    m_config = c;
+    setNrCanal(c.nrCanal);
+    {
+        const QSignalBlocker b1(ui->EditNomeCanal), b2(ui->EditRPM), b3(ui->NumIOSensi), b4(ui->EditUnidade);
+        const QSignalBlocker b5(ui->RdBtnAcel), b6(ui->RdBtnCorr), b7(ui->RdBtnProx), b8(ui->RdBtnOutro);
+        const QSignalBlocker b9(ui->CheckBoxICP), b10(ui->CheckBoxGanhoAuto), b11(ui->ckbxCabo), b12(ui->BtnK0);
+        ui->EditNomeCanal->setText(c.nome);
+        ui->EditRPM->setText(c.rpm);
+        ui->NumIOSensi->setText(c.sensi);
+        if (c.amp)
+            ui->RdBtnCorr->setChecked(true);
+        else if (c.um)
+            ui->RdBtnProx->setChecked(true);
+        else if (c.outro)
+            ui->RdBtnOutro->setChecked(true);
+        else
+            ui->RdBtnAcel->setChecked(true);
+        ui->EditUnidade->setEnabled(c.outro);
+        ui->CheckBoxICP->setVisible(ui->RdBtnAcel->isChecked());
+        ui->EditUnidade->setText(c.unidade);
+        ui->CheckBoxICP->setChecked(c.icp);
+        ui->CheckBoxGanhoAuto->setChecked(c.ganhoAuto);
+        ui->ckbxCabo->setChecked(c.verificaCabo);
+        ui->BtnK0->setChecked(c.k0);
+    }
+    setWindowTitle(c.nome);
+    if (m_host->channelDefaults().organizarNovaJanela == 3 && c.width > 0 && c.height > 0) {
+        QWidget *w = parentWidget() ? parentWidget() : this;
+        w->setGeometry(c.left, c.top, c.width, c.height);
+    }
+
+    // Tabs: surplus ones close without asking (one always remains); missing ones are made.
+    ConfirmaFechaAba = false;
+    const int wanted = std::max<int>(1, int(c.abas.size()));
+    while (tabCount() > wanted) {
+        TFrameSinal *f = frame(tabCount() - 1);
+        FecharTodosTabs = true;
+        FrameClose(f);
+        FecharTodosTabs = false;
+        ui->PageControlCanal->removeTab(tabCount() - 1);
+        m_tabs.erase(f);
+        delete f;
+    }
+    ConfirmaFechaAba = true;
+    for (int i = 0; i < int(c.abas.size()); ++i) {
+        if (i >= tabCount())
+            NovaAba();
+        applyTabSettings(i, c.abas[std::size_t(i)]);
+    }
+    m_loading = false;
+    EditRPMChange();
+    PageControlCanalChange();
+    if (m_state)
+        m_state->setMudouConfig(false);
+}
+
+void TFrmCanal::closeEvent(QCloseEvent *event)
+{
+    if (m_host->adquirindo()) {
+        message(tr("O ZUNO está Adquirindo"));
+        event->ignore();
+        return;
+    }
+    FecharTodosTabs = true;
+    ConfirmaFechaAba = false;
+    for (int i = 0; i < tabCount(); ++i)
+        FrameClose(frame(i));
+    event->accept();
+    m_host->channelWindowClosing(this);
+}

@@ -1,0 +1,129 @@
+#pragma once
+// TFrmCanal: a channel window in the MDI area - one input channel of the collector with its
+// sensor, gain, ICP supply, cable check and real speed, and a page control whose tabs each
+// hold a signal frame. Its part of the measurement configuration is a ChannelConfig: the
+// window shows the controls' part and keeps the calculators' data.
+
+#include "channels/core/channel/ChannelConfig.h"
+#include "channels/ui/ChannelWindowHost.h"
+#include "signal/ui/FrameHost.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+class MainStateView;
+class Prompter;
+class TFrameSinal;
+namespace Ui { class TFrmCanal; }
+
+class TFrmCanal : public QWidget, public FrameHost
+{
+    Q_OBJECT
+public:
+    // Chart item class of the calculators' lines (PosRol, LimpaHarmonicas).
+    static constexpr int CalculatorLineClass = 20;
+
+    TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex, QWidget *parent = nullptr);
+    ~TFrmCanal() override;
+
+    Ui::TFrmCanal *form() const { return ui.get(); }
+
+    // ---- fields known to the rest of the program ------------------------------------------
+    int NrCanal = 1;
+    int MyIndex = 0;
+    bool FlagSubiuGanho = false;
+    bool FlagOver = false;
+    bool FecharTodosTabs = false;
+    bool ConfirmaFechaAba = true;
+    QString NomeArquivoAudio;
+    QString EnderArquivoAudio;
+    TShowRol Rolamento_ToShow;
+
+    // ---- tabs ------------------------------------------------------------------------------
+    int NovaAba();
+    void BtnNovaAbaClick();
+    int tabCount() const;
+    TFrameSinal *frame(int tab) const;
+    // Close button of tab index; true when the tab went.
+    bool PageControlCanalClose(int index);
+    // Clean-up of a frame before its tab goes; false when the user cancelled.
+    bool FrameClose(TFrameSinal *frame);
+    void PageControlCanalChange();
+
+    // ---- channel commands ---------------------------------------------------------------------
+    bool ICPClick();
+    bool SetBoxGanho();
+    bool AjustaGanho();
+    void BtnNrCanalClick();
+    void BtnLerCanalClick();
+    void BtnCPMClick();
+    void BtnAnaliseClick();
+    void RdBtnAcelClick();
+    void ControlDropDownCanalDropUp();
+    void EditRPMChange();
+    void SetPosSplitter(QChar s, int pos);
+    // The level and cable answers of the last check (shown in StatusPaneOver).
+    void showLevel(bool over, bool under);
+    void showCable(bool aberto, bool curto);
+
+    // PosRol: one family of fault-frequency lines on every tab (speed in RPM, factor in
+    // thousandths of the speed); LimpaHarmonicas removes them.
+    void PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val);
+    void LimpaHarmonicas();
+
+    // ---- names -------------------------------------------------------------------------------
+    QString pointName() const;
+    // Why this window may not read or save (missing, unsafe or repeated point name).
+    QString nameProblem() const;
+
+    // ---- configuration -----------------------------------------------------------------------
+    ChannelConfig SalvaConfigCanal() const;
+    void AbreConfigCanal(const ChannelConfig &config);
+    // Groups of the analysis panel (an accordion with its own rules).
+    enum Group { GroupRolSel, GroupRolamento, GroupRedutor, GroupPlanetario, GroupFF, GroupFreqCorreias, GroupCorrente };
+    void setGroupOpen(Group group, bool open);
+    bool groupOpen(Group group) const;
+
+    // ---- FrameHost ---------------------------------------------------------------------------
+    FramePreferences preferences() const override;
+    FrameChannel channel() const override;
+    FrameMainState mainState() const override;
+    QImage logo() const override;
+    bool choosePrinter(QPrinter &printer) override;
+    void setTabCaption(TFrameSinal *frame, const QString &caption) override;
+    void setMudouConfig() override;
+    void rebuildChannelMenu() override;
+    void splitterMoved(TFrameSinal *frame, QChar which, const QList<int> &sizes) override;
+
+signals:
+    void trendTableUpdateRequested(TFrameSinal *frame);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void ResetJanela();
+    void connectControls();
+    void setNrCanal(int n);
+    void EditNomeCanalChange();
+    void message(const QString &text);
+    void buildAnalysisGroups();
+    TabSettings::Settings tabSettings(int tab) const;
+    void applyTabSettings(int tab, const TabSettings::Settings &s);
+
+    ChannelWindowHost *m_host;
+    MainStateView *m_state;
+    std::unique_ptr<Ui::TFrmCanal> ui;
+    // Calculator data and tab settings the controls do not show.
+    ChannelConfig m_config;
+    std::map<const TFrameSinal *, TabSettings::Settings> m_tabs;
+    std::array<QWidget *, 7> m_groupHeaders{};
+    std::array<bool, 7> m_groupOpen{};
+    bool m_movendoSplit = false;
+    bool m_loading = false;
+    int m_splitCentral = 25, m_splitEsquerdo = 62, m_splitDireito = 79;
+};
