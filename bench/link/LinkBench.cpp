@@ -79,16 +79,12 @@ void BM_IdleWaitSilentCollector(benchmark::State &state)
     link.network.ipAddress = QStringLiteral("127.0.0.1");
     link.network.porta = QString::number(server.serverPort());
     model.s.Stop = false;
-    // Connect once (both rounds stay silent); then only the plain wait is measured.
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        link.send(P::cmdIdentify());   // reconnection rounds, not measured
-        QTcpSocket probe;
         state.PauseTiming();
+        link.ConectaRede();   // connected; the collector stays silent
         state.ResumeTiming();
-        // The reconnection left the socket closed; connect it without waiting for answers.
         QElapsedTimer t;
-        link.ConectaRede();
         const double c0 = cpuSeconds();
         t.start();
         const SendResult r = link.send(P::cmdSpeed());

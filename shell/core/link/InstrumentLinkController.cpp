@@ -310,7 +310,7 @@ SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
 
 // ---- serial --------------------------------------------------------------------------------
 
-void InstrumentLinkController::setupSequence(bool)
+void InstrumentLinkController::setupSequence()
 {
     writeLink(P::cmdReset());
     pause(P::kSetupPauseMs);
@@ -336,7 +336,7 @@ bool InstrumentLinkController::tryPort()
     m_model->setStatusComunica(tr("Porta") + QStringLiteral(" ") + name + QStringLiteral(" ") + tr("Aberta"));
     const LinkKind kind = m_kind;
     m_kind = LinkKind::Usb;
-    setupSequence(false);
+    setupSequence();
     m_kind = kind;
     return true;
 }
@@ -443,7 +443,7 @@ bool InstrumentLinkController::ConectaRede()
     TimerWDT.stop();
     if (s.Stop || !socketConnected())
         return false;
-    setupSequence(false);
+    setupSequence();
     return true;
 }
 

@@ -118,7 +118,7 @@ private:
     int scaled(int ms) const;
     void startWatchdog();
     bool tryPort();
-    void setupSequence(bool pumpFirst);
+    void setupSequence();
     QString currentAddress() const;
     void applyIdentification();
     void identifyWhenIdle();
