@@ -1,0 +1,383 @@
+#include "shell/core/save/SaveAll.h"
+
+#include "common/core/DayTime.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/StoredPath.h"
+#include "common/iface/MainState.h"
+#include "files/core/alarmstate/AlarmStateFile.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/wait/Wait.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "signal/core/TabSignals.h"
+#include "signal/core/bands/BandEvaluation.h"
+#include "signal/core/history/TabHistory.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+void SaveHost::message(const QString &text)
+{
+    Prompter::instance().warning(QCoreApplication::translate("SaveAll", "ATENÇÃO"), text);
+}
+
+namespace {
+
+QString channelText(int nrCanal)
+{
+    return SaveAll::tr("para o canal") + QLatin1Char(' ') + QString::number(nrCanal);
+}
+
+// The folder as a key that ignores letter case and separators.
+QString folderKey(const QString &folder)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(folder)).toCaseFolded();
+}
+
+QString storedConfigOf(const QString &base, const QString &nomeConfig)
+{
+    const QString rel = StoredPath::relativeTo(base, nomeConfig);
+    return rel.isEmpty() ? StoredPath::toStored(nomeConfig) : rel;
+}
+
+} // namespace
+
+SaveAll::SaveAll(SaveHost &host, bool *busyFlag, Prompter *prompter)
+    : m_host(host), m_busy(busyFlag ? busyFlag : &m_ownBusy), m_prompter(prompter)
+{
+}
+
+Prompter &SaveAll::prompter() const
+{
+    return m_prompter ? *m_prompter : Prompter::instance();
+}
+
+bool SaveAll::holdsUnsavedReading(SaveTab &tab)
+{
+    const TabSignals &e = tab.engine();
+    return e.Sinal_Lido && !e.SalvouSinal;
+}
+
+AcquireStep SaveAll::acquireWith(AcquisitionControl &acquisition)
+{
+    return [&acquisition] {
+        AcquireOutcome out;
+        out.ran = acquisition.actAdquireExecute();
+        out.stopped = acquisition.stopped();
+        return out;
+    };
+}
+
+SignalFile::Reading SaveAll::readingOf(SaveChannel &channel, SaveTab &tab, const QString &storedConfig)
+{
+    const TabSignals &e = tab.engine();
+    const TabSetup setup = tab.tabSetup();
+    SignalFile::Reading r;
+    r.nomeConfig = storedConfig;
+    r.dataHora = e.Dados.DataHora;
+    r.nome = SignalFile::fileName(e.Dados.DataHora);
+    // The sensitivity the reading was converted with; the edit's text when it still says so.
+    const QString typed = channel.sensiText().trimmed();
+    const std::optional<double> typedValue = NumberFormat::parse(typed);
+    if (!typed.isEmpty() && typedValue && float(*typedValue) == e.inputs.sensi)
+        r.sensi = typed;
+    else
+        r.sensi = QString::number(double(e.inputs.sensi), 'g', 7);
+    r.ganho = e.inputs.gainIndex;
+    r.pico = e.Dados.Bandas[1];
+    r.rms = e.Dados.Bandas[0];
+    r.rpm = e.Dados.RPM;
+    r.temperatura = e.Dados.Temperatura;
+    r.norma = setup.modeIndex;
+    r.np = setup.indexPontos;
+    r.fq = setup.indexFreq;
+    r.acel = e.inputs.accelerometer;
+    r.marks = e.Tabela_K0;
+    r.notes = tab.notes();
+    r.samples = e.Dados.Sinal;
+    return r;
+}
+
+AlarmState::Input SaveAll::alarmStateInput(SaveHost &host)
+{
+    AlarmState::Input in;
+    in.monitorName = host.monitorName();
+    in.configurationName = AlarmState::configurationName(host.baseFolder(), host.nomeConfig());
+    in.versaoHardware = host.versaoHardware();
+    for (SaveChannel *ch : host.channels()) {
+        AlarmState::ChannelInput c;
+        c.nrCanal = ch->nrCanal();
+        c.nomeCanal = ch->nomeCanal();
+        c.cableCheck = ch->verificaCabo();
+        c.cableShort = ch->caboCurto();
+        c.cableOpen = ch->caboAberto();
+        for (SaveTab *tab : ch->tabs()) {
+            AlarmState::TabInput t;
+            t.norma = tab->tabSetup().nome();
+            t.sinalLido = tab->engine().Sinal_Lido;
+            t.bands = History::bandsFrom(tab->alarme());
+            if (t.sinalLido)
+                t.newestRows = AlarmState::newestRows(*tab->history().model());
+            c.tabs.push_back(std::move(t));
+        }
+        in.channels.push_back(std::move(c));
+    }
+    return in;
+}
+
+// ---- save all ---------------------------------------------------------------------------------
+
+SaveResult SaveAll::actSalvarTodosExecute(const SaveOptions &options)
+{
+    BusyGuard guard(*m_busy);
+    if (!guard) {
+        SaveResult r;
+        r.status = SaveResult::Status::Busy;
+        return r;
+    }
+    MainBusyScope holdMain;
+    return saveLocked(options);
+}
+
+std::optional<QString> SaveAll::refusal()
+{
+    auto configExists = [this] {
+        const QString path = m_host.nomeConfig();
+        return !path.isEmpty() && QFileInfo(path).isFile();
+    };
+    if (!configExists() || m_host.mudouConfig())
+        m_host.salvaConfigComo();
+    if (!configExists())
+        return tr("Salve a Configuração antes de salvar o Sinal");
+
+    if (m_host.termometro() && m_host.temperaturaMain() == 0.0f)
+        return tr("Falta Medida Temperatura");
+
+    // Two tabs writing into one data folder would mix their signal files and share one history.
+    QSet<QString> folders;
+    for (SaveChannel *ch : m_host.channels()) {
+        for (SaveTab *tab : ch->tabs()) {
+            if (!tab->engine().Sinal_Lido || tab->dataFolder().isEmpty())
+                continue;
+            const QString key = folderKey(tab->dataFolder());
+            if (folders.contains(key))
+                return tr("Configuração Repetida!") + QLatin1Char(' ') + channelText(ch->nrCanal());
+            folders.insert(key);
+        }
+    }
+    return std::nullopt;
+}
+
+SaveResult SaveAll::saveLocked(const SaveOptions &options)
+{
+    SaveResult result;
+    if (const std::optional<QString> refused = refusal()) {
+        result.status = SaveResult::Status::Refused;
+        result.message = *refused;
+        m_host.message(*refused);
+        return result;
+    }
+
+    // Tabs with a reading still to be saved.
+    struct Item
+    {
+        SaveChannel *channel;
+        SaveTab *tab;
+    };
+    std::vector<Item> items;
+    for (SaveChannel *ch : m_host.channels())
+        for (SaveTab *tab : ch->tabs())
+            if (holdsUnsavedReading(*tab))
+                items.push_back({ch, tab});
+    if (items.empty()) {
+        result.status = SaveResult::Status::NothingToSave;
+        return result;
+    }
+
+    RouteMarking &route = RouteMarking::instance();
+    const RouteMarking::Previous previous = route.checkPoint();
+    if (previous == RouteMarking::Previous::Cancel) {
+        result.status = SaveResult::Status::Cancelled;
+        return result;
+    }
+
+    const QString storedConfig = storedConfigOf(m_host.baseFolder(), m_host.nomeConfig());
+    const float temperatura = m_host.temperaturaMain();
+    RouteReading point;
+    point.dataHora = DayTime::now();
+    bool allSaved = true;
+    QStringList failures;
+    for (const Item &item : items) {
+        item.tab->engine().Dados.Temperatura = temperatura;
+        TabSaveResult t = saveTab(*item.channel, *item.tab, storedConfig, options);
+        allSaved = allSaved && t.saved();
+        if (!t.saved() && !t.message.isEmpty())
+            failures << t.message;
+
+        const TabSignals &e = item.tab->engine();
+        const TAlarme &alarme = item.tab->alarme();
+        const Bands::Evaluation eval = Bands::evaluate(alarme, e.Dados.Bandas);
+        point.highestAlarm = std::max(point.highestAlarm, int(eval.alarmeFrame));
+        if (item.tab->tabSetup().modeIndex == TabSetup::Velocity) {
+            point.hasValue = true;
+            point.value = e.Dados.Bandas[0];
+        }
+        RouteReading::Tab rt;
+        rt.tabName = item.tab->tabSetup().nome();
+        rt.unit = item.tab->unit();
+        rt.saved = t.saved();
+        for (int b = 0; b < RouteReading::BandCount; ++b) {
+            rt.bandNames[std::size_t(b)] = alarme.Nome[std::size_t(b)].text();
+            rt.values[std::size_t(b)] = e.Dados.Bandas[std::size_t(b)];
+            rt.states[std::size_t(b)] = eval.flags[std::size_t(b)];
+        }
+        point.tabs.push_back(std::move(rt));
+        result.tabs.push_back(std::move(t));
+    }
+    point.allSaved = allSaved;
+
+    // Every tab still holding an unsaved reading keeps the action enabled for another try.
+    bool unsavedLeft = false;
+    for (SaveChannel *ch : m_host.channels())
+        for (SaveTab *tab : ch->tabs())
+            unsavedLeft = unsavedLeft || holdsUnsavedReading(*tab);
+    m_host.setSaveEnabled(unsavedLeft);
+
+    // The earlier reading of a route point is replaced only where the new one was saved.
+    if (previous == RouteMarking::Previous::Replace) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!result.tabs[i].saved())
+                continue;
+            TabHistory &h = items[i].tab->history();
+            if (h.model()->rowCount() >= 2 && h.RemoveLinha(1, false, prompter()))
+                h.SalvaTabela(prompter());
+        }
+    }
+
+    result.alarmStatePath =
+        AlarmState::alarmFilePath(m_host.summaryFolder(), m_host.baseFolder(), m_host.nomeConfig());
+    if (!result.alarmStatePath.isEmpty()) {
+        QString error;
+        result.alarmStateWritten = AlarmState::write(result.alarmStatePath, alarmStateInput(m_host), &error);
+        if (!result.alarmStateWritten) {
+            result.alarmStateError = error.isEmpty()
+                ? tr("O arquivo de estado de alarme %1 não pôde ser gravado.")
+                      .arg(QDir::toNativeSeparators(result.alarmStatePath))
+                : error;
+            failures << result.alarmStateError;
+            if (options.policy == SignalFile::SavePolicy::Ask)
+                m_host.message(result.alarmStateError);
+        }
+    }
+
+    route.markPoint(point);
+
+    const bool ok = allSaved && (result.alarmStatePath.isEmpty() || result.alarmStateWritten);
+    result.status = ok ? SaveResult::Status::Saved : SaveResult::Status::Failed;
+    result.message = failures.join(QLatin1Char('\n'));
+    return result;
+}
+
+TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig,
+                               const SaveOptions &options)
+{
+    TabSaveResult t;
+    t.nrCanal = channel.nrCanal();
+    t.nomeCanal = channel.nomeCanal();
+    t.tabName = tab.tabSetup().nome();
+    const QString folder = tab.dataFolder();
+    if (folder.isEmpty()) {
+        t.status = TabSaveResult::Status::NoFolder;
+        t.message = tr("Defina um Nome") + QLatin1Char(' ') + channelText(t.nrCanal);
+        if (options.policy == SignalFile::SavePolicy::Ask)
+            m_host.message(t.message);
+        tab.afterSave(false);
+        return t;
+    }
+    TabSignals &e = tab.engine();
+    t.signalPath = TabSetup::signalFile(folder, e.Dados.DataHora);
+    const SignalFile::SaveResult s =
+        SignalFile::saveReading(t.signalPath, readingOf(channel, tab, storedConfig), options.policy, prompter());
+    switch (s.outcome) {
+    case SignalFile::SaveOutcome::Saved:
+        break;
+    case SignalFile::SaveOutcome::Declined:
+        t.status = TabSaveResult::Status::Declined;
+        tab.afterSave(false);
+        return t;
+    case SignalFile::SaveOutcome::KeptExisting:
+        t.status = TabSaveResult::Status::KeptExisting;
+        t.message = s.message;
+        tab.afterSave(false);
+        return t;
+    case SignalFile::SaveOutcome::Failed:
+        t.status = TabSaveResult::Status::SignalFailed;
+        t.message = s.message.isEmpty() ? tr("Erro ao salvar arquivo") : s.message;
+        e.SalvouSinal = false;
+        tab.afterSave(false);
+        return t;
+    }
+    e.SalvouSinal = true;
+
+    TabHistory &h = tab.history();
+    if (!h.SalvaLinhaHistorico(TabHistory::Reading::from(e.Dados), prompter())) {
+        t.status = TabSaveResult::Status::HistoryFailed;
+        t.message = tr("A linha de histórico não foi gravada: %1").arg(QDir::toNativeSeparators(h.nomeHistorico()));
+    } else {
+        t.status = TabSaveResult::Status::Saved;
+        // Edits of the trend table (ticks, temperatures) that are not in the file yet.
+        if (h.tabelaDesatualizada())
+            h.SalvaTabela(prompter());
+    }
+    tab.afterSave(true);
+    return t;
+}
+
+// ---- acquire and save -------------------------------------------------------------------------
+
+bool SaveAll::completed(const AcquireOutcome &outcome)
+{
+    if (!outcome.ran || outcome.stopped)
+        return false;
+    int active = 0;
+    for (SaveChannel *ch : m_host.channels()) {
+        for (SaveTab *tab : ch->tabs()) {
+            if (!tab->isActive())
+                continue;
+            ++active;
+            if (!holdsUnsavedReading(*tab))
+                return false;
+        }
+    }
+    return active > 0;
+}
+
+SaveResult SaveAll::actMedirSalvarExecute(const AcquireStep &acquire, const SaveOptions &options)
+{
+    SaveResult result;
+    if (*m_busy) {
+        result.status = SaveResult::Status::Busy;
+        return result;
+    }
+    const AcquireOutcome outcome = acquire ? acquire() : AcquireOutcome{};
+    if (!outcome.ran) {
+        result.status = SaveResult::Status::NotAcquired;
+        return result;
+    }
+    if (!completed(outcome)) {
+        result.status = SaveResult::Status::Incomplete;
+        result.message = tr("A leitura não foi concluída e não foi salva.");
+        return result;
+    }
+    BusyGuard guard(*m_busy);
+    if (!guard) {
+        result.status = SaveResult::Status::Busy;
+        return result;
+    }
+    MainBusyScope holdMain;
+    return saveLocked(options);
+}
