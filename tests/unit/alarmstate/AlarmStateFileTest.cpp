@@ -6,6 +6,7 @@
 #include "common/iface/InstrumentLink.h"
 #include "files/core/alarmstate/AlarmStateFile.h"
 #include "platform/core/json/JsonFile.h"
+#include "signal/core/history/TrendTableModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -359,6 +360,67 @@ TEST_F(AlarmStateTest, WritingReplacesTheFileAndReportsAFolderThatCannotBeMade)
     EXPECT_FALSE(write(dir.filePath(QStringLiteral("x/y/P.json")), in, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(write(QString(), in, &error));
+}
+
+TEST_F(AlarmStateTest, TextIsWhatTheJsonWriterOfTheProgramWrites)
+{
+    // Names with quotes, backslashes, control characters, accents, a sign beyond Latin-1 and
+    // a character outside the 16-bit range; a whole-number date; a channel without tabs.
+    Input in = workedExample();
+    in.monitorName = QStringLiteral("Coletor \"A\"\\B\tC\u007f");
+    in.configurationName = QStringLiteral("Usina S\u00e3o Jo\u00e3o\\Linha \u20ac 1");
+    in.versaoHardware = 12;
+    TabInput &tab = in.channels[0].tabs[0];
+    tab.norma = QString::fromUtf8("A 10kHz 16k \xF0\x9F\x94\xA7");
+    tab.bands.nome[0] = QStringLiteral("Acelera\u00e7\u00e3o\r\n");
+    tab.newestRows = {row(45000.0, {"1", "2"}), row(44999.25, {"7.5", "0"})};
+    ChannelInput empty;
+    empty.nrCanal = 8;
+    in.channels.push_back(empty);
+
+    for (const Input &input : {in, Input{}}) {
+        const std::string text = render(input);
+        const JsonFile::ReadResult parsed = JsonFile::parse(QByteArray::fromStdString(text));
+        ASSERT_TRUE(parsed.ok()) << parsed.error.toStdString();
+        EXPECT_EQ(text, JsonFile::dump(parsed.value));
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c < 0x7F; }));
+        EXPECT_EQ(parsed.value, build(input));
+    }
+    const Json doc = build(in);
+    EXPECT_EQ(doc["Nome_do_Monitor"], "Coletor \"A\"\\B\tC\u007f");
+    EXPECT_EQ(doc["Canais"][0]["Medidas"][0]["Norma_da_Medida"], "A 10kHz 16k \xF0\x9F\x94\xA7");
+    EXPECT_EQ(doc["Canais"][0]["Medidas"][0]["Data"][0]["Data"].get<double>(), 45000.0);
+    EXPECT_NE(render(in).find("\"Data\": 45000.0,"), std::string::npos);
+    EXPECT_TRUE(doc["Canais"][1]["Medidas"].empty());
+}
+
+TEST_F(AlarmStateTest, RowsComeFromTheTrendTableNewestFirst)
+{
+    TrendTableModel model;
+    History::Bands bands = defaultBands();
+    bands.ativo[0] = true;
+    bands.nivel1[0] = 2.8;
+    bands.nivel2[0] = 7.1;
+    model.setBands(bands);
+    std::vector<History::Row> oldestFirst;
+    for (int d = 1; d <= 6; ++d)
+        oldestFirst.push_back(row(at(2024, 7, d, 12, 0, 0), {d == 6 ? "0" : "8", "1"}));
+    model.setRows(oldestFirst);
+
+    const std::vector<History::Row> rows = newestRows(model);
+    ASSERT_EQ(rows.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(rows[std::size_t(i)].data, at(2024, 7, 6 - i, 12, 0, 0));
+
+    Input in = workedExample();
+    in.channels[0].tabs[0].bands = model.bands();
+    in.channels[0].tabs[0].newestRows = rows;
+    const Json m = firstMeasurement(build(in));
+    ASSERT_EQ(m["Data"].size(), 4u);
+    EXPECT_EQ(m["Data"][0]["Bandas"][0]["Valor"], "0.00");   // a zero value is a blank cell in the table
+    EXPECT_EQ(m["Data"][0]["Estado da Data"], "Satisfatório");
+    EXPECT_EQ(m["Data"][1]["Estado da Data"], "Inaceitável");
+    EXPECT_EQ(m["Estado_da_Medida"], "Satisfatório");
 }
 
 } // namespace
