@@ -183,7 +183,6 @@ int TFrmCanal::NovaAba()
     m_tabs[f] = TabSettings::Settings();
     const int index = ui->PageControlCanal->addTab(f, f->Norma.Nome);
     ui->PageControlCanal->setCurrentIndex(index);
-    connect(f, &QObject::destroyed, this, [this, f] { m_tabs.erase(f); });
     return index;
 }
 

@@ -1,0 +1,399 @@
+// TFrmCanal in an MDI area, driven as the main window drives it: configurations opened into
+// real channel windows and saved back, tab rules, point-name rules, sensor choice, channel
+// number, gain steps and fault-frequency lines; the ICP command seen by the collector emulator.
+
+#include "channels/core/channel/ChannelCommands.h"
+#include "channels/core/config/ConfigController.h"
+#include "channels/ui/TFrmCanal.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/link/LinkModel.h"
+#include "signal/ui/TFrameSinal.h"
+#include "ui_TFrmCanal.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The main window's part, as small as the channel windows and the configuration need.
+class Host : public ChannelWindowHost, public ConfigHost
+{
+public:
+    explicit Host(MainModel *state) : m_state(state) {}
+    ~Host() override
+    {
+        for (TFrmCanal *w : windows)
+            delete w->parentWidget();
+    }
+
+    MainModel *m_state;
+    QMdiArea area;
+    QList<TFrmCanal *> windows;
+    ChannelDefaults defaults;
+    FramePreferences prefs;
+    InstrumentLink *instrument = nullptr;
+    bool acquiring = false;
+    int verifica = 0;
+    QString selected;
+
+    TFrmCanal *NovaJanela()
+    {
+        auto *w = new TFrmCanal(this, m_state, int(windows.size()));
+        area.addSubWindow(w);
+        windows << w;
+        w->NovaAba();
+        w->show();
+        return w;
+    }
+
+    // ChannelWindowHost
+    InstrumentLink *link() override { return instrument; }
+    ChannelDefaults channelDefaults() const override { return defaults; }
+    FramePreferences framePreferences() const override { return prefs; }
+    bool adquirindo() const override { return acquiring; }
+    QList<TFrmCanal *> channelWindows() const override { return windows; }
+    QString pastaSelecionada() const override { return selected; }
+    bool VerificaCanal(int) override { ++verifica; return false; }
+    void channelWindowClosing(TFrmCanal *w) override { windows.removeAll(w); }
+
+    // ConfigHost
+    int channelCount() const override { return int(windows.size()); }
+    ChannelConfig channelConfig(int i) const override { return windows[i]->SalvaConfigCanal(); }
+    void setChannelCount(int n) override
+    {
+        while (windows.size() < n)
+            NovaJanela();
+        while (windows.size() > n) {
+            TFrmCanal *w = windows.takeLast();
+            delete w->parentWidget();
+        }
+    }
+    void applyChannel(int i, const ChannelConfig &c, const QString &audio) override
+    {
+        windows[i]->EnderArquivoAudio = audio;
+        windows[i]->AbreConfigCanal(c);
+    }
+    ConfigLink link() const override { return m_link; }
+    void applyLink(const ConfigLink &l, bool) override { m_link = l; }
+    QString versionText() const override { return QStringLiteral("1.0.0.0"); }
+    QString selectedDataFolder() const override { return selected; }
+    void selectDataFolder(const QString &f) override { selected = f; }
+
+    ConfigLink m_link;
+};
+
+Json readJson(const QString &path)
+{
+    const JsonFile::ReadResult r = JsonFile::read(path);
+    return r.value;
+}
+
+QString emulatorPath() { return QStringLiteral(ZUNO_BIN_DIR "/collector-emulator"); }
+
+} // namespace
+
+class TestFrmCanal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        NumberFormat::setDecimalSeparator(QLatin1Char('.'));
+        m_prompter = std::make_unique<ScriptedPrompter>();
+        Prompter::setInstance(m_prompter.get());
+        m_state = std::make_unique<MainModel>();
+        m_state->Versao_Hardware = 12;
+        m_state->NumeroCanais = 8;
+        m_state->Mede20kHz = m_state->Mede64kLinhas = true;
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.path()).mkpath("base/Máquina 1");
+        m_state->DiretorioBase = m_dir.filePath("base") + "/";
+        m_host = std::make_unique<Host>(m_state.get());
+        m_host->defaults.icpPadrao = false;
+        m_host->defaults.organizarNovaJanela = 3;
+        m_host->area.resize(1400, 900);
+        m_host->area.show();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        Prompter::setInstance(nullptr);
+    }
+
+    void fixtureOpensIntoWindowsAndSavesBackKeyByKey()
+    {
+        const QString path = m_state->DiretorioBase + "Máquina 1/Ponto Redutor.CFG9";
+        QVERIFY(QFile::copy(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9", path));
+        m_host->NovaJanela();
+        m_host->NovaJanela();
+        m_host->NovaJanela();
+        ConfigController controller(*m_host, *m_state, *m_prompter);
+        QVERIFY(controller.AbreConfig(path));
+        QCOMPARE(m_host->windows.size(), 2);
+
+        TFrmCanal *a = m_host->windows[0];
+        QCOMPARE(a->form()->EditNomeCanal->text(), QString("Motor Elétrico LA"));
+        QCOMPARE(a->windowTitle(), QString("Motor Elétrico LA"));
+        QVERIFY(a->form()->RdBtnAcel->isChecked());
+        QVERIFY(a->form()->CheckBoxICP->isChecked());
+        QVERIFY(a->form()->CheckBoxGanhoAuto->isChecked());
+        QVERIFY(a->form()->BtnK0->isChecked());
+        QCOMPARE(a->tabCount(), 2);
+        QCOMPARE(a->frame(0)->setup().modeIndex, 2);
+        QCOMPARE(a->frame(1)->setup().modeIndex, 0);
+        QCOMPARE(a->frame(0)->Alarme.Nome[3].text(), QString("1x Rotação"));
+        QCOMPARE(a->form()->PageControlCanal->tabText(0), QString("V 1kHz 8k"));
+        const ChannelConfig ac = a->SalvaConfigCanal();
+        QCOMPARE(ac.rolamento.size(), size_t(2));
+        QCOMPARE(ac.redutor[0].ND1, 20);
+
+        TFrmCanal *b = m_host->windows[1];
+        QCOMPARE(b->NrCanal, 3);
+        QCOMPARE(b->form()->BtnNrCanal->text(), QString("3"));
+        QCOMPARE(b->form()->ControlDropDownCanal->text(), QString("Canal 3"));
+        QVERIFY(b->form()->RdBtnOutro->isChecked());
+        QVERIFY(b->form()->EditUnidade->isEnabled());
+        QVERIFY(!b->form()->CheckBoxICP->isVisibleTo(b));
+        QVERIFY(b->form()->ckbxCabo->isChecked());
+        QCOMPARE(b->tabCount(), 1);
+        QCOMPARE(b->frame(0)->setup().modeIndex, 3);
+        QVERIFY(!m_state->MudouConfig);
+
+        // Saving the windows back gives the same document, key by key.
+        QVERIFY(controller.SalvaConfig(path, true));
+        const Json original = readJson(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9");
+        const Json saved = readJson(path);
+        QCOMPARE(QString::fromStdString(JsonFile::dump(saved)), QString::fromStdString(JsonFile::dump(original)));
+    }
+
+    void tabRules()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        QTabWidget *pc = w->form()->PageControlCanal;
+        QVERIFY(!w->PageControlCanalClose(0));   // the last tab stays
+        QCOMPARE(pc->count(), 1);
+
+        w->form()->BtnNovaAba->click();
+        QCOMPARE(pc->count(), 2);
+        QVERIFY(m_state->MudouConfig);
+
+        struct Row { const char *name; QList<ScriptedPrompter::Answer> answers; bool acquiring; bool outOfDate; bool closes; int updates; };
+        const Row rows[] = {
+            {"No to the question", {Prompter::Button::No}, false, false, false, 0},
+            {"while acquiring", {Prompter::Button::Yes}, true, false, false, 0},
+            {"out-of-date table, Cancel", {Prompter::Button::Yes, Prompter::Button::Cancel}, false, true, false, 0},
+            {"out-of-date table, No", {Prompter::Button::Yes, Prompter::Button::No}, false, true, true, 0},
+            {"out-of-date table, Yes", {Prompter::Button::Yes, Prompter::Button::Yes}, false, true, true, 1},
+        };
+        for (const Row &r : rows) {
+            if (pc->count() < 2)
+                w->NovaAba();
+            m_prompter->calls.clear();
+            for (const auto &a : r.answers)
+                m_prompter->push(a);
+            m_host->acquiring = r.acquiring;
+            TFrameSinal *f = w->frame(1);
+            f->setProperty("TabelaDesatualizada", r.outOfDate);
+            int updates = 0;
+            const auto c = connect(w, &TFrmCanal::trendTableUpdateRequested, this, [&](TFrameSinal *g) { updates += g == f; });
+            QCOMPARE(w->PageControlCanalClose(1), r.closes);
+            disconnect(c);
+            QCOMPARE(pc->count(), r.closes ? 1 : 2);
+            QCOMPARE(updates, r.updates);
+            QCOMPARE(f->property("TabelaDesatualizada").toBool(), r.outOfDate && r.updates == 0);
+            if (r.acquiring)
+                QCOMPARE(m_prompter->texts(Prompter::Kind::Warning), QStringList{"O ZUNO está Adquirindo"});
+        }
+        m_host->acquiring = false;
+    }
+
+    void pointNames()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        TFrmCanal *other = m_host->NovaJanela();
+        QLineEdit *e = w->form()->EditNomeCanal;
+        m_state->NomeConfig = "x.CFG9";
+        e->setFocus();
+        QTest::keyClicks(e, "Bo/mb?a");
+        QCOMPARE(e->text(), QString("Bomba"));
+        QVERIFY(m_state->NomeConfig.isEmpty());   // any key asks for a new name
+        QCOMPARE(w->windowTitle(), QString("Bomba"));
+
+        // Pasted text goes through the same filter.
+        e->clear();
+        e->insert("../../etc");
+        QCOMPARE(e->text(), QString("etc"));
+
+        // A name read from a configuration stays as stored, but reading refuses it.
+        const struct { const char *name; const char *otherName; const char *message; } rows[] = {
+            {"../fora", "Bomba", "O nome do ponto \"../fora\" não pode conter \"/\", \"\\\" nem \"..\""},
+            {"..", "Bomba", "O nome do ponto \"..\" não pode ser usado como pasta"},
+            {"  ", "Bomba", "Defina um Nome para o Canal 1"},
+            {"Motor", "MOTOR", "Nome já existe: Motor\nDuas janelas com o mesmo nome gravariam na mesma pasta de dados."},
+        };
+        for (const auto &r : rows) {
+            ChannelConfig c = w->SalvaConfigCanal();
+            c.nome = QString::fromUtf8(r.name);
+            w->AbreConfigCanal(c);
+            other->form()->EditNomeCanal->setText(QString::fromUtf8(r.otherName));
+            QCOMPARE(w->pointName(), QString::fromUtf8(r.name));
+            m_prompter->calls.clear();
+            m_host->verifica = 0;
+            w->form()->BtnLerCanal->click();
+            QCOMPARE(m_host->verifica, 0);
+            QCOMPARE(m_prompter->texts(Prompter::Kind::Warning), QStringList{QString::fromUtf8(r.message)});
+        }
+        // A sound, unique name goes on to the verification.
+        other->form()->EditNomeCanal->setText("Bomba");
+        e->setText("Motor");
+        w->form()->BtnLerCanal->click();
+        QCOMPARE(m_host->verifica, 1);
+
+        // Closing the drop-down reports a repeated channel and name.
+        other->form()->EditNomeCanal->setText("motor");
+        m_prompter->calls.clear();
+        w->ControlDropDownCanalDropUp();
+        QCOMPARE(m_prompter->texts(Prompter::Kind::Warning), (QStringList{"Canal já existe", "Nome já existe"}));
+    }
+
+    void channelNumberCyclesAndGainSteps()
+    {
+        m_state->NumeroCanais = 4;
+        TFrmCanal *w = m_host->NovaJanela();
+        QList<int> seen;
+        for (int i = 0; i < 5; ++i) {
+            w->form()->BtnNrCanal->click();
+            seen << w->NrCanal;
+        }
+        QCOMPARE(seen, (QList<int>{2, 3, 4, 1, 2}));
+        QCOMPARE(w->form()->ControlDropDownCanal->text(), QString("Canal 2"));
+
+        struct Row { int index; bool over, under, subiu; bool changed; int after; };
+        const Row rows[] = {
+            {0, true, false, false, false, 0}, {3, true, false, false, true, 2},
+            {3, false, true, true, false, 3},  {5, false, true, false, false, 5}, {2, false, true, false, true, 3},
+        };
+        for (const Row &r : rows) {
+            int index = r.index;
+            bool subiu = r.subiu;
+            QCOMPARE(ChannelCommands::adjustGain(index, r.over, r.under, subiu), r.changed);
+            QCOMPARE(index, r.after);
+        }
+    }
+
+    void sensorChoiceAndIcpOnTheWire()
+    {
+        QProcess emu;
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath("emu.log");
+        emu.start(emulatorPath(), {"--tcp", "0", "--code", "12", "--time-scale", "0.01", "--log", log});
+        QVERIFY(emu.waitForStarted(5000));
+        int port = 0;
+        QByteArray out;
+        for (int i = 0; i < 100 && port == 0; ++i) {
+            emu.waitForReadyRead(100);
+            out += emu.readAllStandardOutput();
+            for (const QByteArray &line : out.split('\n'))
+                if (line.startsWith("PORT "))
+                    port = line.mid(5).trimmed().toInt();
+        }
+        QVERIFY(port > 0);
+        LinkModel model;
+        InstrumentLinkController link(&model);
+        link.setTimeScale(0.1);
+        link.selectLink(LinkKind::Intranet);
+        link.network.ipAddress = "127.0.0.1";
+        link.network.porta = QString::number(port);
+        model.s.Stop = false;
+        QCOMPARE(link.send(InstrumentProtocol::cmdIdentify()), SendResult::Answered);
+        m_host->instrument = &link;
+
+        TFrmCanal *w = m_host->NovaJanela();
+        auto *ui = w->form();
+        ui->CheckBoxICP->click();                // on: "I11"
+        QVERIFY(ui->CheckBoxICP->isChecked());
+        ui->ComboBoxGanho->setCurrentIndex(5);
+        emit ui->ComboBoxGanho->activated(5);    // "G15"
+        ui->RdBtnCorr->click();                  // current: the supply goes off, "I10"
+        QCOMPARE(ui->EditUnidade->text(), QString("Amp"));
+        QVERIFY(!ui->CheckBoxICP->isChecked());
+        QVERIFY(!ui->CheckBoxICP->isVisibleTo(w));
+        QVERIFY(!ui->EditUnidade->isEnabled());
+        ui->RdBtnProx->click();
+        QCOMPARE(ui->EditUnidade->text(), QString("µm"));
+        ui->RdBtnOutro->click();
+        QVERIFY(ui->EditUnidade->isEnabled());
+
+        const auto logLines = [&log] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split('\n') : QStringList();
+        };
+        QTRY_VERIFY(logLines().contains("RX I10"));
+        const QStringList lines = logLines();
+        QCOMPARE(lines.count("RX I11"), 1);
+        QCOMPARE(lines.count("RX G15"), 1);
+        QCOMPARE(lines.count("RX I10"), 1);
+
+        // Cable answers shown in the status pane.
+        w->showCable(true, false);
+        QCOMPARE(ui->StatusPaneOver->text(), QString("CABO EM ABERTO"));
+        QVERIFY(ui->StatusPaneOver->isVisibleTo(w));
+        w->showCable(false, false);
+        QVERIFY(!ui->StatusPaneOver->isVisibleTo(w));
+        m_host->instrument = nullptr;
+        emu.kill();
+        emu.waitForFinished(3000);
+    }
+
+    void faultLinesOnEveryTab()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        w->PosRol("BPFO", "6205", true, 1800, 3585);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(w->frame(i)->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass) > 2);
+            QVERIFY(w->frame(i)->RChartTempo()->itemCount(TFrmCanal::CalculatorLineClass) > 0);
+        }
+        w->PosRol("x", "y", false, 1800, 0);   // nothing drawn without a factor
+        QCOMPARE(w->frame(0)->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass), 0);
+        w->PosRol("1x", "", false, 1800, 1000);
+        QCOMPARE(w->frame(1)->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass), 3);   // line and two texts
+        w->LimpaHarmonicas();
+        QCOMPARE(w->frame(1)->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass), 0);
+    }
+
+    void analysisGroupsAccordion()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        w->form()->BtnAnalise->click();
+        QVERIFY(w->form()->PanelAnaliseLeft->isVisibleTo(w));
+        w->setGroupOpen(TFrmCanal::GroupFF, true);
+        w->setGroupOpen(TFrmCanal::GroupRolamento, true);
+        QVERIFY(!w->groupOpen(TFrmCanal::GroupFF));
+        QVERIFY(w->groupOpen(TFrmCanal::GroupRolSel));
+        w->setGroupOpen(TFrmCanal::GroupFreqCorreias, true);
+        QVERIFY(!w->groupOpen(TFrmCanal::GroupRolSel));
+        QVERIFY(!w->groupOpen(TFrmCanal::GroupRolamento));
+        w->form()->BtnAnalise->click();
+        QVERIFY(!w->form()->PanelAnaliseLeft->isVisibleTo(w));
+        QVERIFY(!w->groupOpen(TFrmCanal::GroupFreqCorreias));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<MainModel> m_state;
+    std::unique_ptr<Host> m_host;
+};
+
+QTEST_MAIN(TestFrmCanal)
+#include "tst_frmcanal.moc"
