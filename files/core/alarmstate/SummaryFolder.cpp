@@ -84,6 +84,11 @@ TransferReport transfer(const QString &baseFolder, const QString &newSummary)
     if (baseFolder.trimmed().isEmpty() || newSummary.trimmed().isEmpty() || sameFolder(base, target))
         return report;
     const QString canonicalTarget = QFileInfo(cleanFolder(newSummary)).canonicalFilePath();
+    // The external command file of the base folder belongs to the program that writes it.
+    const QString commandFile = QFileInfo(base + QStringLiteral("Command.json")).absoluteFilePath();
+    auto isCommandFile = [&](const QString &path) {
+        return QFileInfo(path).absoluteFilePath().compare(commandFile, Qt::CaseInsensitive) == 0;
+    };
     auto insideTarget = [&](const QString &path) {
         if (canonicalTarget.isEmpty())
             return false;
@@ -104,7 +109,7 @@ TransferReport transfer(const QString &baseFolder, const QString &newSummary)
         if (info.isDir()) {
             folders << path;
         } else if (info.isFile() && info.suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0
-                   && isAlarmStateFile(path)) {
+                   && !isCommandFile(path) && isAlarmStateFile(path)) {
             alarmFiles << path;
         }
     }

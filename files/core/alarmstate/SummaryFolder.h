@@ -4,8 +4,8 @@
 //
 // Only alarm-state files move: a ".json" file is one when its root object has the keys
 // "Nome_do_Monitor" and "Canais" (the files of the configurations and the per-channel files
-// of the collector import). Other JSON files of the data tree, the external command file
-// among them, stay where they are.
+// of the collector import). Other JSON files of the data tree stay where they are, and so
+// does the base folder's external command file "Command.json" whatever it holds.
 
 #include <QString>
 #include <QStringList>

@@ -28,7 +28,9 @@ QByteArray get(const QString &path)
 const QByteArray kAlarmState = R"({"Nome_do_Monitor": "", "Nome_da_Configura\u00e7\u00e3o": "Planta\\Bomba", )"
                                R"("Estado_da_Configura\u00e7\u00e3o": "Satisfat\u00f3rio", "Canais": []})";
 const QByteArray kCollectorChannel = R"({"Canais": [{"Numero_do_Canal": 1}], "Nome_do_Monitor": "QD310"})";
-const QByteArray kCommand = R"({"Config": "Planta\\Bomba\\Bomba.CFG9", "Result": "", "Start": false})";
+// A command file that another program filled with extra keys, the alarm-state ones among them.
+const QByteArray kCommand = R"({"Config": "Planta\\Bomba\\Bomba.CFG9", "Result": "", "Start": false, )"
+                            R"("Nome_do_Monitor": "", "Canais": []})";
 
 class SummaryFolderTest : public ::testing::Test
 {
@@ -42,6 +44,7 @@ protected:
 TEST_F(SummaryFolderTest, MovesOnlyAlarmStateFilesAndCopiesRegisters)
 {
     put(path("base/Command.json"), kCommand);
+    put(path("base/Planta/Bomba/Command.json"), kAlarmState);   // only the base folder's is the command file
     put(path("base/Planta/Bomba/Bomba.json"), kAlarmState);
     put(path("base/Planta/Bomba/Bomba.CFG9"), "{}");
     put(path("base/Planta/Bomba/Mancal LA.JSON"), kCollectorChannel);
@@ -56,13 +59,14 @@ TEST_F(SummaryFolderTest, MovesOnlyAlarmStateFilesAndCopiesRegisters)
 
     const auto report = SummaryFolder::transfer(path("base"), path("resumo"));
 
-    const char *moved[] = {"Planta/Bomba/Bomba.json", "Planta/Bomba/Mancal LA.JSON", "Planta/Motor/.oculto/Motor.json"};
+    const char *moved[] = {"Planta/Bomba/Bomba.json", "Planta/Bomba/Mancal LA.JSON", "Planta/Motor/.oculto/Motor.json",
+                           "Planta/Bomba/Command.json"};
     for (const char *rel : moved) {
         SCOPED_TRACE(rel);
         EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("base/") + QString::fromUtf8(rel))));
         EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("resumo/") + QString::fromUtf8(rel))));
     }
-    EXPECT_EQ(report.moved.size(), 3);
+    EXPECT_EQ(report.moved.size(), 4);
     EXPECT_EQ(get(path("resumo/Planta/Bomba/Bomba.json")), kAlarmState);
 
     const char *stay[] = {"base/Command.json", "base/Planta/Bomba/Bomba.CFG9", "base/Planta/Bomba/notas.json",
