@@ -102,7 +102,7 @@ ExternalCommand::Outcome ExternalCommand::tick()
     const QString config = JsonFile::str(doc, KeyConfig);
     if (!config.trimmed().isEmpty()) {
         const QString target = StoredPath::resolve(base, config);
-        if (!samePath(target, m_host.openConfiguration())) {
+        if (!samePath(target, m_host.currentConfiguration())) {
             m_running = true;
             const bool ok = m_host.openConfiguration(target);
             m_running = false;

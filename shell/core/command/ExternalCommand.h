@@ -15,7 +15,9 @@
 // once and again only after the other program rewrites the file. A file that cannot be read
 // or parsed (for instance half written) is tried again at the next tick. While the host is
 // busy (a reading, a scheduler run) or a command is being carried out, ticks do nothing and
-// the file waits.
+// the file waits. An empty "Config" keeps the open configuration. When the other program
+// rewrites the file while its command is carried out, the result is not written over the
+// new command, which the next tick reads.
 
 #include <QString>
 
@@ -26,7 +28,7 @@ public:
     // DiretorioBase (empty when not set).
     virtual QString baseFolder() const = 0;
     // NomeConfig: the open configuration's full path (empty when none).
-    virtual QString openConfiguration() const = 0;
+    virtual QString currentConfiguration() const = 0;
     // AbreConfig: true when the configuration at path was opened.
     virtual bool openConfiguration(const QString &path) = 0;
     // Acquire-and-save: true only when the reading completed and every tab, the history rows

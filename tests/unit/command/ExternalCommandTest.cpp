@@ -28,7 +28,7 @@ public:
     std::function<void()> duringAction; // runs inside an open or an acquisition
 
     QString baseFolder() const override { return base; }
-    QString openConfiguration() const override { return open; }
+    QString currentConfiguration() const override { return open; }
     bool openConfiguration(const QString &path) override
     {
         opened << path;
@@ -128,6 +128,12 @@ TEST_F(ExternalCommandTest, OpensTheNamedConfigurationThenAcquiresAndSaves)
     QFile f(commandPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), quiet);
+
+    // Without a configuration named, the open one is read.
+    peerWrites(R"({"Config": "", "Start": true})");
+    EXPECT_EQ(cmd.tick(), Outcome::Saved);
+    EXPECT_EQ(m_host.opened.size(), 1);
+    EXPECT_EQ(m_host.acquisitions, 2);
 }
 
 TEST_F(ExternalCommandTest, FailuresAreReportedOnceAndNeverAsSuccess)
