@@ -7,6 +7,8 @@
 #include "platform/core/prompt/Prompter.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,19 +21,13 @@ class TabHistory::Busy
 public:
     explicit Busy(TabHistory &h) : m_h(h), m_acquired(!h.m_busy)
     {
-        if (!m_acquired)
-            return;
-        m_h.m_busy = true;
-        m_h.m_cancel = false;
-        emit m_h.busyChanged(true);
+        if (m_acquired)
+            m_h.setBusy(true);
     }
     ~Busy()
     {
-        if (!m_acquired)
-            return;
-        m_h.m_busy = false;
-        m_h.m_cancel = false;
-        emit m_h.busyChanged(false);
+        if (m_acquired)
+            m_h.setBusy(false);
     }
     Busy(const Busy &) = delete;
     Busy &operator=(const Busy &) = delete;
@@ -54,6 +50,21 @@ TabHistory::Reading TabHistory::Reading::from(const TDados &dados)
 }
 
 TabHistory::TabHistory(QObject *parent) : QObject(parent), m_model(new TrendTableModel(this)) {}
+
+TabHistory::~TabHistory()
+{
+    // The worker posts to this object: it must end first.
+    *m_cancel = true;
+    if (m_scan.isValid())
+        m_scan.waitForFinished();
+}
+
+void TabHistory::setBusy(bool busy)
+{
+    m_busy = busy;
+    *m_cancel = false;
+    emit busyChanged(busy);
+}
 
 void TabHistory::setTab(const QString &dataFolder, const QString &tabName)
 {
@@ -100,11 +111,11 @@ QString TabHistory::MostraTamanhoBKP() const
 
 bool TabHistory::progressOk(const History::Progress &progress, int done, int total)
 {
-    if (m_cancel)
+    if (*m_cancel)
         return false;
     if (progress && !progress(done, total))
         return false;
-    return !m_cancel;
+    return !*m_cancel;
 }
 
 void TabHistory::warn(Prompter &prompter, const QString &text)
@@ -203,7 +214,46 @@ TabHistory::Outcome TabHistory::RefazHistorico(Prompter &prompter, const History
         return Outcome::Busy;
     History::ScanResult scan = History::scanSignalFolder(
         m_dataFolder, [&](int done, int total) { return progressOk(progress, done, total); });
-    if (scan.cancelled)
+    return applyRebuild(std::move(scan), prompter, progress, evaluate);
+}
+
+bool TabHistory::RefazHistoricoAsync(const SignalEvaluator &evaluate)
+{
+    if (m_busy)
+        return false;
+    setBusy(true);
+    const QString folder = m_dataFolder;
+    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
+    m_scan = QtConcurrent::run([this, folder, cancel] {
+        return History::scanSignalFolder(folder, [this, cancel](int done, int total) {
+            QMetaObject::invokeMethod(this, [this, done, total] { emit progressChanged(done, total); },
+                                      Qt::QueuedConnection);
+            return !*cancel;
+        });
+    });
+    auto *watcher = new QFutureWatcher<History::ScanResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, evaluate] {
+        watcher->deleteLater();
+        History::ScanResult scan = m_scan.result();
+        m_scan = {};
+        const Outcome o = applyRebuild(
+            std::move(scan), Prompter::instance(),
+            [this](int done, int total) {
+                emit progressChanged(done, total);
+                return true;
+            },
+            evaluate);
+        setBusy(false);
+        emit refazFinished(o);
+    });
+    watcher->setFuture(m_scan);
+    return true;
+}
+
+TabHistory::Outcome TabHistory::applyRebuild(History::ScanResult &&scan, Prompter &prompter,
+                                             const History::Progress &progress, const SignalEvaluator &evaluate)
+{
+    if (scan.cancelled || *m_cancel)
         return Outcome::Cancelled;
     const History::WriteResult w = History::writeNew(m_historyPath, m_nomeConfig, m_model->bands(), scan.rows);
     if (!w.ok) {

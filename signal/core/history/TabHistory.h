@@ -11,11 +11,13 @@
 #include "signal/core/history/HistoryOps.h"
 #include "signal/core/history/TrendTableModel.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,7 @@ public:
     enum class Outcome { Done, Failed, Cancelled, Busy };
 
     explicit TabHistory(QObject *parent = nullptr);
+    ~TabHistory() override;
 
     // DiretorioDeDados (the tab data folder) and Norma.Nome (the tab name).
     void setTab(const QString &dataFolder, const QString &tabName);
@@ -74,7 +77,7 @@ public:
 
     bool isBusy() const { return m_busy; }
     // Asks the running long operation to stop at its next file.
-    void cancel() { m_cancel = true; }
+    void cancel() { *m_cancel = true; }
 
     // Loads the table from the history file. A damaged file is reported and left in place;
     // it is copied aside before anything is written over it. True when the table has rows.
@@ -96,6 +99,12 @@ public:
     // Cancelled leaves the old file and the table untouched.
     Outcome RefazHistorico(Prompter &prompter, const History::Progress &progress = {},
                            const SignalEvaluator &evaluate = {});
+
+    // The same with the signal files read in a worker thread; the rows are applied, the
+    // evaluator runs and messages go to Prompter::instance() in this object's thread.
+    // Progress arrives as progressChanged, the end as refazFinished. False (nothing started)
+    // while another operation runs.
+    bool RefazHistoricoAsync(const SignalEvaluator &evaluate = {});
 
     // Re-reads the signal file of every row (newest first), writes speed, temperature and
     // band values into the table and the automatic-band values into the .HSTABA, then saves.
@@ -124,6 +133,8 @@ public:
 
 signals:
     void busyChanged(bool busy);
+    void progressChanged(int done, int total);
+    void refazFinished(TabHistory::Outcome outcome);
 
 private:
     class Busy;
@@ -131,6 +142,9 @@ private:
     void warn(Prompter &prompter, const QString &text);
     QStringList moveByLimit(double limit);
     bool saveTable(Prompter &prompter);
+    Outcome applyRebuild(History::ScanResult &&scan, Prompter &prompter, const History::Progress &progress,
+                         const SignalEvaluator &evaluate);
+    void setBusy(bool busy);
     Outcome updateValues(const SignalEvaluator &evaluate, Prompter &prompter, const History::Progress &progress);
 
     TrendTableModel *m_model;
@@ -141,5 +155,6 @@ private:
     QString m_backupFolder;
     std::vector<double> m_ala1, m_ala2;
     bool m_busy = false;
-    std::atomic<bool> m_cancel{false};
+    std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
+    QFuture<History::ScanResult> m_scan;   // the worker of RefazHistoricoAsync
 };

@@ -5,8 +5,10 @@
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/history/TabHistory.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace History;
 using namespace HistoryTest;
@@ -331,6 +333,48 @@ TEST_F(TabHistoryTest, CancelledRebuildLeavesTheOldFile)
     EXPECT_EQ(readBytes(hst), QByteArray(R"({"Data": []})"));
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("V 2kHz 8k.BK1_HST9"))));
     EXPECT_FALSE(h.isBusy());
+}
+
+TEST_F(TabHistoryTest, RebuildInAWorkerAppliesRowsInThisThread)
+{
+    Prompter::setInstance(&prompter);
+    const double d1 = at(2024, 1, 10), d2 = at(2024, 1, 11);
+    writeSignalAt(folder, d2);
+    writeSignalAt(folder, d1);
+    auto waitForEnd = [&] {
+        std::optional<TabHistory::Outcome> outcome;
+        QEventLoop loop;
+        const auto c = QObject::connect(&h, &TabHistory::refazFinished, &loop, [&](TabHistory::Outcome o) {
+            outcome = o;
+            loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);   // a hang fails instead of blocking
+        loop.exec();
+        QObject::disconnect(c);
+        return outcome;
+    };
+
+    int progress = 0;
+    QObject::connect(&h, &TabHistory::progressChanged, [&] { ++progress; });
+    ASSERT_TRUE(h.RefazHistoricoAsync());
+    EXPECT_TRUE(h.isBusy());
+    EXPECT_FALSE(h.RefazHistoricoAsync());
+    EXPECT_FALSE(h.RemoveLinha(0, false, prompter));
+    EXPECT_EQ(waitForEnd(), TabHistory::Outcome::Done);
+    EXPECT_FALSE(h.isBusy());
+    EXPECT_GT(progress, 0);
+    ASSERT_EQ(h.model()->rowCount(), 2);
+    EXPECT_DOUBLE_EQ(h.model()->dateAt(0), d2);
+    EXPECT_EQ(fileRows(hst).size(), 2u);
+
+    // Cancelled before the rows are applied: the file stays as it was, no backup is made.
+    const QByteArray before = readBytes(hst);
+    ASSERT_TRUE(h.RefazHistoricoAsync());
+    h.cancel();
+    EXPECT_EQ(waitForEnd(), TabHistory::Outcome::Cancelled);
+    EXPECT_EQ(readBytes(hst), before);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("V 2kHz 8k.BK1_HST9"))));
+    Prompter::setInstance(nullptr);
 }
 
 TEST_F(TabHistoryTest, RebuildOfAnEmptyFolderLeavesHeaderAndNoRows)
