@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
+        // Dates are shown and read in the Brazilian form whatever the machine's locale.
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         NumberFormat::setDecimals(2);
         NumberFormat::setDecimalSeparator(u',');
         folder = tmp.path() + QStringLiteral("/Planta/Bomba/Canal 1/V 2kHz 8k/");

@@ -147,6 +147,7 @@ TEST_F(TabHistoryTest, LoadShowsNewestFirstAndSaveWritesOldestFirst)
     EXPECT_EQ(m.index(2, 4).data().toString(), "");          // 0 is shown empty
     EXPECT_EQ(m.index(0, 3).data().toString(), "20,0");
     EXPECT_DOUBLE_EQ(m.index(1, 0).data(TrendTableModel::DateRole).toDouble(), at(2024, 3, 5, 12));
+    EXPECT_EQ(m.index(1, 0).data().toString(), "05/03/2024 12:00:00");
 
     ASSERT_TRUE(h.SalvaTabela(prompter));
     const Json doc = readJson(hst);
