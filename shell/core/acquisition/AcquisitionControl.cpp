@@ -62,14 +62,22 @@ bool AcquisitionChannel::AjustaGanho(bool over, bool under)
     const int index = gainIndex();
     if (over && index > 0) {
         setGainIndex(index - 1);
-        FlagSubiuGanho = true;
+        flagSubiuGanho() = true;
         return true;
     }
-    if (under && !FlagSubiuGanho && index < InputGainCount - 1) {
+    if (under && !flagSubiuGanho() && index < InputGainCount - 1) {
         setGainIndex(index + 1);
         return true;
     }
     return false;
+}
+
+std::optional<QString> AcquisitionFrame::prepareReading(const ReadingInputs &inputs, double dataHora)
+{
+    auto refusal = engine().Inicia_Leitura(tabSetup(), inputs, dataHora);
+    if (refusal)
+        Prompter::instance().error(QCoreApplication::translate("AcquisitionControl", "Aquisição"), *refusal);
+    return refusal;
 }
 
 void AcquisitionMain::message(const QString &text)
@@ -347,7 +355,7 @@ void AcquisitionControl::LerTodosCanais()
             bool failed = false;
             if (VerificaCanal(k)) {
                 ch->setEditRPM(QString());
-                ch->FlagOver = false;
+                ch->flagOver() = false;
                 if (stopped())
                     break;
                 failed = !LerCanal(k);
@@ -393,7 +401,7 @@ bool AcquisitionControl::levelStep(AcquisitionChannel &ch)
     InstrumentLinkState &s = m_link->linkState();
     s.Over = false;
     s.Under = false;
-    ch.FlagOver = false;
+    ch.flagOver() = false;
     if (isVirtual()) {
         if (!m_sim)
             return false;
@@ -425,7 +433,7 @@ void AcquisitionControl::showLevel(AcquisitionChannel &ch)
     const InstrumentLinkState &s = m_link->linkState();
     if (!s.Over && !s.Under)
         return;
-    if (s.Over || ch.FlagOver)
+    if (s.Over || ch.flagOver())
         ch.setStatusOver(true, tr("OVER"));
     else
         ch.setStatusOver(ch.gainIndex() <= 4, tr("UNDER"));
@@ -440,7 +448,7 @@ bool AcquisitionControl::LerCanal(int k)
     InstrumentLinkState &s = m_link->linkState();
     if (MainStateView *state = MainStateView::instance())
         state->setAbrindoConfig(false);
-    ch->FlagSubiuGanho = false;
+    ch->flagSubiuGanho() = false;
     if (m_main->windowToFront())
         ch->bringToFront();
     ch->setSettingsEnabled(false);
@@ -484,8 +492,7 @@ bool AcquisitionControl::LerCanal(int k)
             const InstrumentCapabilities &caps = m_link->model().caps;
             in.mede20kHz = caps.mede20kHz;
             in.mede64kLinhas = caps.mede64kLinhas;
-            if (const auto refusal = frame->prepareReading(in, DayTime::now())) {
-                m_main->message(*refusal);
+            if (frame->prepareReading(in, DayTime::now())) {   // the frame has shown why
                 stopReading();
                 return finish(false);
             }
@@ -501,7 +508,7 @@ bool AcquisitionControl::LerCanal(int k)
                 }
                 if (m_blockOver) {
                     s.Over = true;
-                    ch->FlagOver = true;
+                    ch->flagOver() = true;
                     ch->setStatusOver(true, tr("OVER"));
                     if (ch->ganhoAuto() && levelPasses < kMaxLevelPasses && ch->AjustaGanho(true, false)) {
                         ++levelPasses;
@@ -633,11 +640,10 @@ bool AcquisitionControl::handOff(AcquisitionFrame &frame, const QByteArray &line
         if (simulated) {
             std::copy_n(block.begin(), std::min(block.size(), e.Adquirido.Sinal.size()), e.Adquirido.Sinal.begin());
             e.Tabela_K0 = blockMarks;
-            state->result = e.GeraGraficoSimulado();
+            state->result = fp->GeraGraficoSimulado();
         } else {
-            state->result = e.GeraGrafico(line);
+            state->result = fp->GeraGrafico(line);
         }
-        fp->showBlock(state->result);
         state->done = true;
     };
     QPointer<QObject> context = frame.context();

@@ -51,13 +51,13 @@ public:
     // Start of a pass: charts back to the background colour and redrawn, tab colour reset,
     // Sinal_Lido cleared and the reading's speed set to 0.
     virtual void clearForPass() { engine().Sinal_Lido = false; engine().Dados.RPM = 0.0f; }
-    // Integration and band-filter buttons released, then Inicia_Leitura; a refusal is returned.
-    virtual std::optional<QString> prepareReading(const ReadingInputs &inputs, double dataHora)
-    {
-        return engine().Inicia_Leitura(tabSetup(), inputs, dataHora);
-    }
-    // Draws what the engine holds after a block (intermediate or final).
-    virtual void showBlock(const TabSignals::BlockResult &) {}
+    // Integration and band-filter buttons released, then Inicia_Leitura. A refusal is shown to
+    // the user here and returned.
+    virtual std::optional<QString> prepareReading(const ReadingInputs &inputs, double dataHora);
+    // One block handed over from the graph thread, processed and drawn: the collector's sample
+    // line, or the simulator's samples already placed in Adquirido.Sinal and Tabela_K0.
+    virtual TabSignals::BlockResult GeraGrafico(QByteArrayView line) { return engine().GeraGrafico(line); }
+    virtual TabSignals::BlockResult GeraGraficoSimulado() { return engine().GeraGraficoSimulado(); }
     // After the averages: save button and locate enabled, chart fonts, trend choice; the
     // once-per-revolution marks drawn when drawMarks.
     virtual void finishReading(bool /*drawMarks*/) {}
@@ -84,8 +84,10 @@ public:
     virtual bool useK0() const = 0;              // BtnK0 down
     virtual QList<AcquisitionFrame *> frames() = 0;   // tabs in order
 
-    bool FlagOver = false;
-    bool FlagSubiuGanho = false;
+    // The window's FlagOver (over-range seen in this reading) and FlagSubiuGanho (the
+    // automatic gain was lowered in this reading: it is not raised again).
+    virtual bool &flagOver() = 0;
+    virtual bool &flagSubiuGanho() = 0;
 
     virtual void setEditRPM(const QString &text) = 0;
     virtual QString editRPM() const = 0;

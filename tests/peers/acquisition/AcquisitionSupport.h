@@ -26,7 +26,18 @@ struct TestFrame : QObject, AcquisitionFrame
     bool isActive() const override { return active; }
     int trendRows() const override { return trend; }
     QObject *context() override { return this; }
-    void showBlock(const TabSignals::BlockResult &r) override { shown << r.status; }
+    TabSignals::BlockResult GeraGrafico(QByteArrayView line) override
+    {
+        const auto r = eng.GeraGrafico(line);
+        shown << r.status;
+        return r;
+    }
+    TabSignals::BlockResult GeraGraficoSimulado() override
+    {
+        const auto r = eng.GeraGraficoSimulado();
+        shown << r.status;
+        return r;
+    }
     void finishReading(bool drawMarks) override
     {
         ++finished;
@@ -68,6 +79,10 @@ struct TestChannel : AcquisitionChannel
     bool raised = false;
     bool readEnabled = true;
     QList<bool> readEnabledLog;
+    bool FlagOver = false;
+    bool FlagSubiuGanho = false;
+    bool &flagOver() override { return FlagOver; }
+    bool &flagSubiuGanho() override { return FlagSubiuGanho; }
 
     int nrCanal() const override { return nr; }
     QString nomeCanal() const override { return nome; }
