@@ -77,6 +77,8 @@ public:
     bool caboAberto() const override { return CaboAberto; }
     bool useK0() const override { return K0; }
     QList<AcquisitionFrame *> frames() override;
+    bool &flagOver() override { return m_flagOver; }
+    bool &flagSubiuGanho() override { return m_flagSubiuGanho; }
     QList<SaveTab *> tabs() override;
     void setEditRPM(const QString &text) override { EditRPM = text; }
     QString editRPM() const override { return EditRPM; }
@@ -99,12 +101,16 @@ public:
     QString Caption;
 
     // Where readings go: the data folder selected in the data tree (with a trailing "/"),
-    // the base folder and the configuration's stored path for the tabs' histories.
+    // the base folder, the backup folder of the preferences (empty: the trash) and the
+    // configuration's stored path for the tabs' histories.
     QString dataRoot;
     QString baseFolder;
+    QString backupFolder;
     QString nomeConfigStored;
     Prompter *prompter = nullptr;   // null: Prompter::instance()
 
 private:
     std::vector<std::unique_ptr<EngineSaveTab>> m_tabs;
+    bool m_flagOver = false;
+    bool m_flagSubiuGanho = false;
 };

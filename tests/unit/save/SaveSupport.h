@@ -21,7 +21,9 @@
 #include <memory>
 #include <vector>
 
+#ifndef ZUNO_PRINTTO_QSTRING   // the peer support header brings its own
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 struct TestSaveHost : SaveHost
 {
@@ -136,6 +138,7 @@ struct SaveRig
         EngineSaveChannel &ch = *host.chans.back();
         ch.dataRoot = dataRoot();
         ch.baseFolder = host.base;
+        ch.backupFolder = dir.filePath("backup") + '/';
         ch.nomeConfigStored = QStringLiteral("Plant\\Pump 1\\Pump 1.CFG9");
         ch.prompter = &prompter;
         return ch;
