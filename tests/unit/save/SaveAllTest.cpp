@@ -306,3 +306,28 @@ TEST(SaveAll, AnInactiveTabDoesNotKeepAReadingFromBeingComplete)
     EXPECT_EQ(r.status, Status::Saved);
     EXPECT_EQ(filesBelow(rig.host.base, "*.ZUNO8").size(), 1);
 }
+
+TEST(SaveAll, TheSignalFileKeepsTheSensitivityTheReadingWasTakenWith)
+{
+    const struct
+    {
+        const char *typedAfterReading;
+        const char *stored;
+    } cases[] = {
+        {"100", "100"},
+        {"100,0", "100,0"},   // the user's own text for the same value
+        {"250", "100"},       // changed after the reading: the reading's value is stored
+        {"", "100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typedAfterReading);
+        SaveRig rig;
+        EngineSaveChannel &ch = rig.addChannel(1, "Bomba");
+        EngineSaveTab &tab = SaveRig::addTab(ch, TabSetup::Velocity);
+        ASSERT_TRUE(SaveRig::read(ch, tab, dayAt(13, 8, 0, 0)));
+        ch.Sensi = QString::fromUtf8(c.typedAfterReading);
+        const SaveResult r = rig.save.actSalvarTodosExecute();
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(SignalFile::read(r.tabs[0].signalPath).reading.sensi, QString::fromUtf8(c.stored));
+    }
+}
