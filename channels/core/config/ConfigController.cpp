@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -138,13 +139,48 @@ bool ConfigController::openFromPicker(const QString &path)
     return ok;
 }
 
+bool ConfigController::openForFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        return false;
+    const QString ext = fi.suffix().toUpper();
+    QString config;
+    if (ext == QLatin1String("CFG9")) {
+        config = path;
+    } else if (ext == QLatin1String("HST9") || ext == QLatin1String("ZUNO8")) {
+        QString history = path;
+        if (ext == QLatin1String("ZUNO8")) {
+            QStringList found = QDir(fi.absolutePath()).entryList(QDir::Files, QDir::Name);
+            found = found.filter(QRegularExpression(QStringLiteral("\\.HST9$"), QRegularExpression::CaseInsensitiveOption));
+            if (found.isEmpty())
+                return false;
+            history = fi.absolutePath() + QLatin1Char('/') + found.first();
+        }
+        const JsonFile::ReadResult r = JsonFile::read(history);
+        const QString stored = r.ok() ? JsonFile::str(r.value, "NomeConfig") : QString();
+        if (stored.isEmpty()) {
+            message(r.ok() ? tr("O histórico não indica a configuração: %1").arg(QDir::toNativeSeparators(history))
+                           : r.error);
+            return false;
+        }
+        config = StoredPath::resolve(base(), stored);
+    } else {
+        return false;
+    }
+    const bool ok = AbreConfig(config);
+    if (ok)
+        AtualizaRecentes();
+    return ok;
+}
+
 void ConfigController::ControlDropDownDirBaseBeforeDropUp()
 {
     const QString folder = m_host.selectedDataFolder();
     if (folder.isEmpty())
         return;
-    if (!QDir(folder).entryList({QStringLiteral("*.CFG9")}, QDir::Files, QDir::NoSort).isEmpty()
-        || !QDir(folder).entryList({QStringLiteral("*.cfg9")}, QDir::Files, QDir::NoSort).isEmpty())
+    // Name filters match without regard to letter case.
+    if (!QDir(folder).entryList({QStringLiteral("*.CFG9")}, QDir::Files, QDir::NoSort).isEmpty())
         message(tr("Já existe uma configuração nesse diretório"));
 }
 

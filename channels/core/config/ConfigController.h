@@ -78,6 +78,10 @@ public:
     bool MenuRecentesClick(int index);
     // Opens a configuration chosen in the picker (double click or footer button).
     bool openFromPicker(const QString &path);
+    // A file named on the command line: a configuration (.CFG9), a history (.HST9: its
+    // "NomeConfig"), or a signal (.ZUNO8: the "NomeConfig" of the first history in its folder).
+    // On success the recent list is updated. False for other files or when nothing opened.
+    bool openForFile(const QString &path);
     // The picker's drop-down closed: warns when the selected folder already holds a .CFG9.
     void ControlDropDownDirBaseBeforeDropUp();
 

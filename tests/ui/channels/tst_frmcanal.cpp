@@ -30,7 +30,8 @@ public:
     explicit Host(MainModel *state) : m_state(state) {}
     ~Host() override
     {
-        for (TFrmCanal *w : windows)
+        const QList<TFrmCanal *> all = windows;   // each window leaves the list as it goes
+        for (TFrmCanal *w : all)
             delete w->parentWidget();
     }
 

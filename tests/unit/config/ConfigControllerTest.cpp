@@ -326,3 +326,51 @@ TEST(ConfigController, MissingHidKeepsTheItemAndMissingThermometerReleasesIt)
     EXPECT_TRUE(b.host.currentLink.hid);
     EXPECT_FALSE(b.host.currentLink.termometro);
 }
+
+TEST(ConfigController, FilesNamedOnTheCommandLineOpenTheirConfiguration)
+{
+    ConfigBench b;
+    const QString cfg = b.place(kFixture);
+    const QString tabFolder = b.machine() + "/Motor/V 1kHz 8k";
+    QDir().mkpath(tabFolder);
+    Json hst = Json::object();
+    hst["NomeConfig"] = "Máquina 1\\Ponto Redutor.CFG9";
+    ASSERT_TRUE(JsonFile::save(tabFolder + "/V 1kHz 8k.HST9", hst));
+    QFile signal(tabFolder + "/240101_120000.ZUNO8");
+    ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+    signal.close();
+    QFile exe(b.machine() + "/zuno.EXE");
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.close();
+    QDir().mkpath(b.machine() + "/Vazia");
+    QFile lone(b.machine() + "/Vazia/240101_120000.ZUNO8");
+    ASSERT_TRUE(lone.open(QIODevice::WriteOnly));
+    lone.close();
+
+    const struct { QString path; bool opens; } rows[] = {
+        {cfg, true},
+        {tabFolder + "/V 1kHz 8k.HST9", true},
+        {tabFolder + "/240101_120000.ZUNO8", true},
+        {b.machine() + "/Vazia/240101_120000.ZUNO8", false},   // no history beside it
+        {b.machine() + "/Nada.CFG9", false},
+        {b.machine() + "/zuno.EXE", false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        b.state.NomeConfig.clear();
+        b.controller.ListaMenuArquivos.clear();
+        EXPECT_EQ(b.controller.openForFile(row.path), row.opens);
+        EXPECT_EQ(b.state.NomeConfig, row.opens ? cfg : QString());
+        EXPECT_EQ(b.controller.ListaMenuArquivos, row.opens ? QStringList{"Máquina 1\\Ponto Redutor"} : QStringList());
+    }
+}
+
+TEST(ConfigController, PickerWarnsWhenTheFolderAlreadyHoldsAConfiguration)
+{
+    ConfigBench b;
+    b.controller.ControlDropDownDirBaseBeforeDropUp();
+    EXPECT_TRUE(b.prompter.calls.isEmpty());
+    b.place(kFixture, "ponto.Cfg9");
+    b.controller.ControlDropDownDirBaseBeforeDropUp();
+    EXPECT_EQ(b.prompter.texts(Prompter::Kind::Warning), QStringList{"Já existe uma configuração nesse diretório"});
+}
