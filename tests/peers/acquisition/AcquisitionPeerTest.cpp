@@ -196,3 +196,28 @@ TEST(AcquisitionPeer, OpenCableRefusesTheChannel)
     EXPECT_TRUE(receivedCommands(rig.emu).contains("CABO0"));
     EXPECT_FALSE(receivedCommands(rig.emu).contains("NIVEL04"));
 }
+
+// The speed wait ends under the watchdog: a damaged speed answer leaves that average
+// without a speed, and the mean counts only the speeds that came; a stopped shaft reads 0.
+TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
+{
+    struct Case { const char *name; QStringList args; double rpm; bool marks; };
+    const Case cases[] = {
+        {"first answer damaged", {"--garbage-on", "CPM", "--rpm", "1500"}, 1500.0, true},
+        {"shaft stopped", {"--rpm", "0"}, 0.0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig(QStringList{"--code", "12", "--time-scale", "0.02"} << c.args);
+        ASSERT_TRUE(rig.emu.ready);
+        TestChannel &ch = rig.main.add(1, "Motor");
+        TestFrame &tab = ch.addTab(TabSetup::Velocity, 4, 0, 2);
+        ASSERT_TRUE(rig.control.actAdquireExecute());
+        EXPECT_TRUE(tab.eng.Sinal_Lido);
+        EXPECT_EQ(receivedCommands(rig.emu).count("CPM"), 2);
+        EXPECT_NEAR(NumberFormat::parse(ch.rpmText).value_or(-1), c.rpm, 0.5);
+        EXPECT_NEAR(tab.eng.Dados.RPM, c.rpm, 0.5);
+        EXPECT_EQ(tab.marksDrawn, c.marks);
+        EXPECT_TRUE(rig.main.messages.isEmpty());
+    }
+}
