@@ -221,3 +221,28 @@ TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
         EXPECT_TRUE(rig.main.messages.isEmpty());
     }
 }
+
+TEST(AcquisitionPeer, ReadingOverASerialPty)
+{
+    QTemporaryDir dir;
+    PtyPair pty(dir, "acq");
+    ASSERT_TRUE(pty.ready);
+    Emulator emu({"--serial", pty.b(), "--code", "11", "--time-scale", "0.02", "--rpm", "2400"});
+    ASSERT_TRUE(emu.ready);
+    TestLink link{0.1};
+    link.useSerial({pty.a()});
+    TestMain main;
+    AcquisitionControl control(&main, &link.c);
+    control.setTimeScale(0.1);
+    TestChannel &ch = main.add(2, "Redutor entrada");
+    ch.icpOn = false;
+    TestFrame &tab = ch.addTab(TabSetup::Acceleration, 5, 1, 2);
+    ASSERT_TRUE(control.actAdquireExecute());
+    EXPECT_TRUE(main.messages.isEmpty()) << main.messages.join('|').toStdString();
+    EXPECT_TRUE(tab.eng.Sinal_Lido);
+    const QStringList rx = receivedCommands(emu);
+    const QStringList expected{"ATT", "I20", "G23", "I20", "G23", "NIVEL14", "115113", "CPM", "115113", "CPM"};
+    ASSERT_GE(rx.size(), expected.size());
+    EXPECT_EQ(rx.mid(rx.size() - expected.size()), expected) << rx.join(' ').toStdString();
+    EXPECT_NEAR(NumberFormat::parse(ch.rpmText).value_or(0), 2400.0, 0.5);
+}
