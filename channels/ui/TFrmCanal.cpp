@@ -12,7 +12,11 @@
 #include "signal/core/TabSetup.h"
 #include "signal/ui/TFrameSinal.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -147,6 +151,32 @@ void TFrmCanal::connectControls()
         connect(e, &QLineEdit::textEdited, this, [this] { setMudouConfig(); });
     connect(ui->EditNomeCanal, &QLineEdit::textChanged, this, &TFrmCanal::EditNomeCanalChange);
     connect(ui->EditRPM, &QLineEdit::textChanged, this, &TFrmCanal::EditRPMChange);
+    // Real speed: a number with "." or "," as its decimal separator, at most 10000000.
+    ui->EditRPM->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^(10000000([.,]0*)?|\\d{0,7}([.,]\\d*)?)$")), ui->EditRPM));
+    ui->PanelRPM->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copiar = new QAction(tr("Copiar"), ui->PanelRPM);
+    auto *colar = new QAction(tr("Colar"), ui->PanelRPM);
+    auto *colarTodas = new QAction(tr("Colar em Todas Janelas"), ui->PanelRPM);
+    auto *define = new QAction(tr("Define RPM"), ui->PanelRPM);
+    copiar->setObjectName(QStringLiteral("MenuCopiarRPM"));
+    colar->setObjectName(QStringLiteral("MenuColarRPM"));
+    colarTodas->setObjectName(QStringLiteral("MenuColarTodasRPM"));
+    define->setObjectName(QStringLiteral("MenuDefineRPM"));
+    ui->PanelRPM->addActions({copiar, colar, colarTodas, define});
+    connect(copiar, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ui->EditRPM->text()); });
+    connect(colar, &QAction::triggered, this, [this] {
+        const QString t = QGuiApplication::clipboard()->text().trimmed();
+        int pos = 0;
+        QString probe = t;
+        if (ui->EditRPM->validator()->validate(probe, pos) == QValidator::Acceptable)
+            ui->EditRPM->setText(t);
+    });
+    connect(colarTodas, &QAction::triggered, this, [this] {
+        for (TFrmCanal *w : m_host->channelWindows())
+            if (w && w != this)
+                w->ui->EditRPM->setText(ui->EditRPM->text());
+    });
     connect(ui->PageControlCanal, &QTabWidget::currentChanged, this, [this] { PageControlCanalChange(); });
     connect(ui->PageControlCanal, &QTabWidget::tabCloseRequested, this, [this](int i) { PageControlCanalClose(i); });
     connect(ui->PageControlCanal->tabBar(), &QTabBar::tabMoved, this, [this] { m_host->Gera_Menu_Canais(); });
