@@ -175,13 +175,6 @@ std::optional<QString> SaveAll::refusal()
 SaveResult SaveAll::saveLocked(const SaveOptions &options)
 {
     SaveResult result;
-    if (const std::optional<QString> refused = refusal()) {
-        result.status = SaveResult::Status::Refused;
-        result.message = *refused;
-        m_host.message(*refused);
-        return result;
-    }
-
     // Tabs with a reading still to be saved.
     struct Item
     {
@@ -195,6 +188,12 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
                 items.push_back({ch, tab});
     if (items.empty()) {
         result.status = SaveResult::Status::NothingToSave;
+        return result;
+    }
+    if (const std::optional<QString> refused = refusal()) {
+        result.status = SaveResult::Status::Refused;
+        result.message = *refused;
+        m_host.message(*refused);
         return result;
     }
 

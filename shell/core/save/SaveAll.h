@@ -2,7 +2,8 @@
 // Saving an acquisition ("Salvar Todos", F2) and acquire-and-save ("Adquire e Salva", F5,
 // the global hot key and the external command file).
 //
-// Save all, in this order:
+// Save all (nothing at all, no dialog and no message, when no tab holds an unsaved reading),
+// in this order:
 // 1. the configuration must exist on disk (unsaved or changed: the save-as dialog first);
 //    else "Salve a Configuração antes de salvar o Sinal" and nothing is written;
 // 2. with the thermometer toggle down a temperature must have been read, else

@@ -331,3 +331,16 @@ TEST(SaveAll, TheSignalFileKeepsTheSensitivityTheReadingWasTakenWith)
         EXPECT_EQ(SignalFile::read(r.tabs[0].signalPath).reading.sensi, QString::fromUtf8(c.stored));
     }
 }
+
+TEST(SaveAll, WithoutAnUnsavedReadingNothingIsAskedOrWritten)
+{
+    SaveRig rig;
+    rig.host.config.clear();   // would otherwise open the save-as dialog
+    rig.host.termo = true;     // and refuse for the temperature
+    EngineSaveChannel &ch = rig.addChannel(1, "Bomba");
+    SaveRig::addTab(ch, TabSetup::Velocity);
+    EXPECT_EQ(rig.save.actSalvarTodosExecute().status, SaveResult::Status::NothingToSave);
+    EXPECT_EQ(rig.host.saveAsCalls, 0);
+    EXPECT_TRUE(rig.host.messages.isEmpty());
+    EXPECT_TRUE(filesBelow(rig.host.summary, "*.json").isEmpty());
+}
