@@ -40,6 +40,7 @@ struct FramePreferences
     int freqVelIni = 0;                        // RdGroupFreqVelIni: 0 -> 1 kHz, else 2 kHz
     int prefLinhas = 2;                        // CmbBoxPrefLinhas
     double freqIntegral = 2.0;                 // NumFreqIntegralPreferencial
+    int alarPadrao = 60;                       // SpinEditAlarPadrao: percentage above a value or level
 };
 
 // The channel window's part.
@@ -63,6 +64,8 @@ struct FrameMainState
     bool temCanais = true;       // the main window has channel windows
     bool movendoSplit = false;   // MovendoSplit
     bool repetir = false;        // the repeat button BtnRepeat is down: charts kept between readings
+    QString nomeConfig;          // NomeConfig: full path of the open measurement configuration
+    QString diretorioBackup;     // the preferences' backup folder (empty: removed files go to the trash)
 };
 
 class FrameHost
@@ -84,4 +87,10 @@ public:
     virtual void setContaRecebeSerial(int) {}
     // A splitter of one tab moved ('E', 'C' or 'D', new sizes): copy it to the other tabs.
     virtual void splitterMoved(TFrameSinal *, QChar, const QList<int> &) {}
+    // A band tied to the relay went above level 2: switch the collector's relay on through
+    // the link's command path. Called from the event loop, never from inside block processing;
+    // several requests before delivery arrive as one.
+    virtual void requestRelay(TFrameSinal *) {}
+    // The worst alarm state of the frame changed its colour (empty: the normal colours).
+    virtual void setAlarmColour(TFrameSinal *, const QColor &) {}
 };

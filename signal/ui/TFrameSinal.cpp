@@ -50,6 +50,10 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     ui->setupUi(this);
     buildMenus();
     connectControls();
+    buildBandEditor();
+    buildAutoBands();
+    buildHistoryBar();
+    connectPanels();
 }
 
 TFrameSinal::~TFrameSinal() = default;
@@ -783,6 +787,11 @@ void TFrameSinal::MostraTempoAquisicao()
 
 std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
 {
+    if (isHistoryBusy()) {
+        const QString refusal = tr("Aguarde o fim da operação do histórico");
+        Prompter::instance().warning(tr("Aquisição"), refusal);
+        return refusal;
+    }
     SetNorma();
     SetaNrPontos();
     ReadingInputs in = inputs;
@@ -841,7 +850,7 @@ TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
             GraficoFreq();
         }
         break;
-    case TabSignals::BlockStatus::Final: showReading(); break;
+    case TabSignals::BlockStatus::Final: afterFinalReading(); break;
     default: break;
     }
     return r;
@@ -1021,6 +1030,9 @@ void TFrameSinal::GraficoFreq()
         }
     }
     c->setItemClass(1);
+    drawBands();
+    if (ui->BtnCPB->isChecked())
+        PlotaCPB();
     SetCaptionRchart();
     c->redraw();
 }
@@ -1056,6 +1068,9 @@ void TFrameSinal::BtnAutoEscFreqClick()
         float m = m_engine.Dados.MaxAmpF;
         if (ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled())
             m = std::max(m, m_engine.SinalIntegrado.MaxAmpF);
+        m = std::max(m, Max.Banda);
+        if (ui->BtnCPB->isChecked())
+            m = std::max(m, Max.CPB);
         ContaEscalaF = scaleStepFor(m);
         if (xTop > 0)
             c->setXRange(0, xTop);

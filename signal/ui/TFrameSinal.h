@@ -7,6 +7,9 @@
 #include "common/core/Geral.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/TabSignals.h"
+#include "signal/core/bands/AutoBands.h"
+#include "signal/core/bands/BandEvaluation.h"
+#include "signal/core/files/SignalFile.h"
 #include "signal/ui/FrameHost.h"
 
 #include <QPointer>
@@ -14,9 +17,13 @@
 #include <memory>
 #include <vector>
 
+class AlarmSink;
 class QAction;
 class QMenu;
+class QTimer;
 class RChart;
+class RelayRequest;
+class TabHistory;
 namespace Ui { class TFrameSinal; }
 
 class TFrameSinal : public QWidget
@@ -35,8 +42,13 @@ public:
     // Index of the tab that holds the frame, found when asked (tabs closing before it shift
     // it); -1 outside a page control.
     int MyIndex() const;
-    // Between the preparation of a reading and its last average: the tab must not close.
-    bool isReading() const { return !m_engine.FimThreadGrafico; }
+    // Between the preparation of a reading and its last average, and while a long history
+    // operation runs: the tab must not close.
+    bool isReading() const { return !m_engine.FimThreadGrafico || isHistoryBusy(); }
+    // A long history operation (rebuild, update, housekeeping) runs: no closing, no acquisition.
+    bool isHistoryBusy() const;
+    // The tab may close now (no reading under way, no history operation running).
+    bool canClose() const { return !isReading(); }
 
     // ---- creation and preferences ------------------------------------------------------
     void FrameCreate();
@@ -144,6 +156,75 @@ public:
     std::vector<TFreqPrinc> FreqPrinc;
     TAlarme Alarme;
 
+    // ---- bands and alarms ----------------------------------------------------------------------
+    // The evaluation after a reading, an opened file or a change of "Exclui Bandas".
+    void GetAlarme();
+    void BtnAlarmeClick();
+    void SpinEditContaBandaChange();
+    void CheckBoxBandaClick();
+    void BtnAjustaFiltroClick();
+    void BtnAjustaPelaMediaClick();
+    void BtnEliminaBandaClick();
+    void CheckBoxVerBandasClick();
+    void SpinEditBandaExclChange();
+    void BtnDefFreqExclClick();
+    void CkBxFiltraBandasClick();
+    // The band definitions were replaced from outside (configuration): editor and table follow.
+    void bandsChanged();
+    // The scheduler's status list (null while no scheduler exists).
+    void setAlarmSink(AlarmSink *sink) { m_alarmSink = sink; }
+    std::array<std::uint8_t, BandCount> FlagAlarme{};
+    std::uint8_t AlarmeFrame = 1;
+    float RMSBanda = 0.0f;
+
+    // ---- automatic bands ------------------------------------------------------------------------
+    void CalculaCPB();
+    void GeraTab_CPB();
+    void AtualizaValoresCPB();
+    void VerificaAlarmeCPB();
+    void PlotaCPB();
+    void BtnCPBClick();
+    void BtnDefCPBClick();
+    void BtnTabelaCPBClick();
+    void GridCPBCellChanging(int row, int column);
+    void BtnCPB_UPClick();
+    void BtnCPB_DownClick();
+    void Btn_Ajuste_CPB_OKClick();
+    AutoBands::Set CPB;                 // Ala_CPB, Val_CPB, NrBandas_CPB, Max.CPB
+    std::uint8_t Estado_Ala_CPB = 0;
+
+    // ---- signal file ------------------------------------------------------------------------------
+    // "Salvar este sinal": the signal file, then the history row; false when nothing was saved.
+    bool ButtonSalvarSinalClick();
+    // Writes NomeArquivoSinal; false (with a message) when it could not be written.
+    bool SalvaSinal();
+    // Reads NomeArquivoSinal into the tab and shows it; false when nothing could be shown.
+    bool AbreArquivo();
+    bool Salvando = false;
+    QString NomeArquivoSinalOld;
+    // Notes of the spectrum written into the signal file.
+    std::vector<SignalFile::Note> notas() const { return m_notes; }
+    void setNotas(const std::vector<SignalFile::Note> &notes) { m_notes = notes; }
+
+    // ---- history ------------------------------------------------------------------------------------
+    TabHistory &history() { return *m_history; }
+    // Points the history at the tab's data folder and loads the trend table.
+    bool AbreHistorico();
+    bool BtnSalvaTendenciaClick();
+    bool BtnLimpaHistoricoClick();
+    // Rebuild from the signal files in a worker; progress and cancel on the table's tool bar.
+    bool BtnRefazClick();
+    bool BtnRefazTendenciaClick();
+    bool BtnRemoveLinhaClick();
+    bool RemoveLinha(int Linha, bool Confirm);
+    double Get_Data_Tend(int Linha) const;
+    void ChkBxEliminaEspectrosClick();
+    void ChkBxEliminaLinhasClick();
+    void CheckBoxPilhaClick();
+    void MostraTamanhoBKP();
+    // The rows of the trend table were copied from the model (coalesced after each change).
+    void syncTrendTable();
+
     // Caption of the shown reading (SetCaptionRchart).
     QString readingCaption() const { return m_caption; }
     QMenu *menuFreq() const { return m_menuFreq; }
@@ -155,8 +236,26 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildBandEditor();
+    void buildAutoBands();
+    void buildHistoryBar();
+    void connectPanels();
+    int selectedBand() const;
+    int selectedExcl() const;
+    void storeEditorField(int field);
+    void paintLevelFields();
+    void drawBands();
+    void afterFinalReading();
+    void applyAlarmColours();
+    void refreshCpbRow(int row);
+    void scheduleTrendSync();
+    void historyBusyChanged(bool busy);
+    SignalFile::Reading currentReading() const;
+    float cursorLine(int n) const;
+
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
     void retranslateMenus();
@@ -183,6 +282,12 @@ private:
 
     QMenu *m_menuFreq = nullptr;
     QMenu *m_menuTempo = nullptr;
+    AlarmSink *m_alarmSink = nullptr;
+    RelayRequest *m_relay = nullptr;
+    TabHistory *m_history = nullptr;
+    QTimer *m_trendSync = nullptr;
+    bool m_editorLoading = false;
+    std::vector<SignalFile::Note> m_notes;
     QMenu *m_menuZoomFreq = nullptr;
     QMenu *m_menuCopiarFreq = nullptr;
     QMenu *m_menuDadosFreq = nullptr;

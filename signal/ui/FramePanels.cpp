@@ -1,0 +1,1353 @@
+// The signal frame's band editor, automatic bands, signal file and history actions.
+
+#include "signal/ui/TFrameSinal.h"
+
+#include "common/core/Codecs.h"
+#include "common/core/DayTime.h"
+#include "common/core/NumberFormat.h"
+#include "common/core/StoredPath.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/bands/AlarmSink.h"
+#include "signal/core/bands/BandEditor.h"
+#include "signal/core/bands/GetAlarme.h"
+#include "signal/core/bands/LevelText.h"
+#include "signal/core/bands/RelayRequest.h"
+#include "signal/core/files/SignalSave.h"
+#include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/ui/ChartScale.h"
+
+#include "ui_TFrameSinal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+QColor storedColour(std::uint32_t c)
+{
+    // Stored colour numbers are blue-green-red.
+    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
+}
+
+template <typename W>
+W *make(QWidget *parent, const char *name)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, bool checkable = false)
+{
+    auto *b = make<QToolButton>(parent, name);
+    b->setText(text);
+    b->setCheckable(checkable);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = make<QCheckBox>(parent, name);
+    b->setText(text);
+    return b;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name)
+{
+    auto *e = make<QLineEdit>(parent, name);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+double editValue(const QLineEdit *e)
+{
+    return NumberFormat::parse(e->text().trimmed()).value_or(0.0);
+}
+
+template <typename T>
+T *child(const QObject *o, const char *name)
+{
+    return o->findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// ---- construction of the panels ------------------------------------------------------------------
+
+void TFrameSinal::buildBandEditor()
+{
+    QFrame *p = ui->PanelBaseAlarmes;
+    auto *grid = new QGridLayout(p);
+    grid->setContentsMargins(4, 4, 4, 4);
+    auto *lbl = new QLabel(tr("Banda"), p);
+    auto *spin = make<QSpinBox>(p, "SpinEditContaBanda");
+    spin->setRange(1, BandCount);
+    auto *ativa = makeCheck(p, "CheckBoxBanda", tr("Ativa"));
+    auto *rele = makeCheck(p, "CheckBoxRele", tr("Relê"));
+    auto *nome = makeEdit(p, "EditNomeBanda");
+    nome->setMaxLength(25);
+    nome->setMaximumWidth(160);
+    auto *n1 = makeEdit(p, "NumIOBandaNivel1");
+    auto *n2 = makeEdit(p, "NumIOBandaNivel2");
+    auto *fi = makeEdit(p, "NumIOFreqInf");
+    auto *fs = makeEdit(p, "NumIOFreqSup");
+    auto *lfi = make<QLabel>(p, "LabelFreqInf");
+    auto *lfs = make<QLabel>(p, "LabelFreqSup");
+    auto *atual = make<QPushButton>(p, "BtnAjustaFiltro");
+    atual->setText(tr("Define %Atual"));
+    auto *media = make<QPushButton>(p, "BtnAjustaPelaMedia");
+    media->setText(tr("Define %Média"));
+    auto *elimina = make<QPushButton>(p, "BtnEliminaBanda");
+    elimina->setText(QStringLiteral("X"));
+    auto *ver = makeCheck(p, "CheckBoxVerBandas", tr("Visualizar Bandas no Gráfico"));
+    auto *cursor = makeCheck(p, "CheckCursorBandas", tr("Cursor de Bandas"));
+    int r = 0;
+    grid->addWidget(lbl, r, 0);
+    grid->addWidget(spin, r, 1);
+    grid->addWidget(ativa, r, 2);
+    grid->addWidget(rele, r, 3);
+    grid->addWidget(nome, ++r, 0, 1, 3);
+    grid->addWidget(elimina, r, 3);
+    grid->addWidget(new QLabel(tr("Alarme 1"), p), ++r, 0);
+    grid->addWidget(n1, r, 1);
+    grid->addWidget(new QLabel(tr("Alarme 2"), p), r, 2);
+    grid->addWidget(n2, r, 3);
+    grid->addWidget(lfi, ++r, 0);
+    grid->addWidget(fi, r, 1);
+    grid->addWidget(lfs, r, 2);
+    grid->addWidget(fs, r, 3);
+    grid->addWidget(atual, ++r, 0, 1, 2);
+    grid->addWidget(media, r, 2, 1, 2);
+    grid->addWidget(ver, ++r, 0, 1, 4);
+    grid->addWidget(cursor, ++r, 0, 1, 4);
+
+    auto *excl = make<QGroupBox>(p, "GroupBoxBandasExcl");
+    excl->setTitle(tr("Bandas Excluidas:"));
+    auto *eg = new QGridLayout(excl);
+    auto *es = make<QSpinBox>(excl, "SpinEditBandaExcl");
+    es->setRange(1, BandCount);
+    eg->addWidget(es, 0, 0);
+    eg->addWidget(makeCheck(excl, "CkBxBandaExclAtiva", tr("Ativa")), 0, 1);
+    auto *def = make<QPushButton>(excl, "BtnDefFreqExcl");
+    def->setText(tr("Define"));
+    eg->addWidget(def, 0, 2);
+    eg->addWidget(makeEdit(excl, "NumIOExclInf"), 1, 0);
+    eg->addWidget(makeEdit(excl, "NumIOExclSup"), 1, 1);
+    eg->addWidget(makeCheck(excl, "CkBxFiltraBandas", tr("Exclui Bandas")), 1, 2);
+    grid->addWidget(excl, ++r, 0, 1, 4);
+
+    // Temperature levels: shown, stored nowhere, evaluated nowhere; they never touch the bands.
+    auto *temp = make<QGroupBox>(p, "GroupBoxTemperatura");
+    temp->setTitle(tr("Temperatura"));
+    auto *tg = new QGridLayout(temp);
+    tg->addWidget(new QLabel(tr("Alarme 1"), temp), 0, 0);
+    tg->addWidget(makeEdit(temp, "NumIOAlaTemp1"), 0, 1);
+    tg->addWidget(new QLabel(tr("Alarme 2"), temp), 0, 2);
+    tg->addWidget(makeEdit(temp, "NumIOAlaTemp2"), 0, 3);
+    grid->addWidget(temp, ++r, 0, 1, 4);
+    grid->setRowStretch(++r, 1);
+    rele->setEnabled(false);
+}
+
+void TFrameSinal::buildAutoBands()
+{
+    QFrame *p = ui->PanelCPB;
+    auto *lay = new QVBoxLayout(p);
+    auto *g = make<QGroupBox>(p, "GroupBoxAlarmeCPB");
+    g->setTitle(tr("Alarme Bandas Auto"));
+    auto *gl = new QGridLayout(g);
+    auto *ala = make<QSpinBox>(g, "SpinEditAlaCPB");
+    ala->setRange(1, 500);
+    ala->setValue(60);
+    auto *fq = make<QSpinBox>(g, "SpinEditFreqCPB");
+    fq->setRange(5, 100);
+    fq->setValue(23);
+    auto *ini = makeEdit(g, "NumFreqIniCPB");
+    ini->setText(QStringLiteral("10"));
+    auto *min = makeEdit(g, "NumAlaMinCPB");
+    min->setText(QStringLiteral("0,1"));
+    gl->addWidget(new QLabel(tr("Nível Alarme"), g), 0, 0);
+    gl->addWidget(ala, 0, 1);
+    gl->addWidget(new QLabel(tr("Banda Freq."), g), 1, 0);
+    gl->addWidget(fq, 1, 1);
+    gl->addWidget(make<QLabel>(g, "LblCPBIni"), 2, 0);
+    gl->addWidget(new QLabel(tr("Banda Freq. Inicial"), g), 3, 0);
+    gl->addWidget(ini, 3, 1);
+    gl->addWidget(new QLabel(tr("Alar. Mín."), g), 4, 0);
+    gl->addWidget(min, 4, 1);
+    auto *v = makeCheck(g, "ChkBoxValCPB", tr("RMS"));
+    auto *a1 = makeCheck(g, "ChkBoxAla1CPB", tr("Alarme 1"));
+    auto *a2 = makeCheck(g, "ChkBoxAla2CPB", tr("Alarme 2"));
+    for (QCheckBox *c : {v, a1, a2})
+        c->setChecked(true);
+    gl->addWidget(v, 5, 0);
+    gl->addWidget(a1, 5, 1);
+    gl->addWidget(a2, 6, 0);
+    lay->addWidget(g);
+    auto *g2 = make<QGroupBox>(p, "GroupBoxCPB");
+    g2->setTitle(QStringLiteral("A.B.A."));
+    auto *hl = new QHBoxLayout(g2);
+    auto *tab = makeButton(g2, "BtnTabelaCPB", tr("Tabela "), true);
+    auto *def = makeButton(g2, "BtnDefCPB", tr("Define "));
+    hl->addWidget(tab);
+    hl->addWidget(def);
+    lay->addWidget(g2);
+    lay->addStretch(1);
+
+    QFrame *pg = ui->PanelGridCPB;
+    auto *vl = new QVBoxLayout(pg);
+    auto *gridCpb = make<QTableWidget>(pg, "GridCPB");
+    gridCpb->setColumnCount(4);
+    gridCpb->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridCpb->verticalHeader()->hide();
+    vl->addWidget(gridCpb, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(make<QLabel>(pg, "LabelAjuste_CPB"));
+    child<QLabel>(pg, "LabelAjuste_CPB")->setText(tr("Ajuste:"));
+    row->addWidget(makeButton(pg, "BtnCPB_UP", QStringLiteral("\u25B2")));
+    row->addWidget(makeButton(pg, "BtnCPB_Down", QStringLiteral("\u25BC")));
+    row->addWidget(makeEdit(pg, "NumIOAjuste_CPB"));
+    row->addWidget(makeButton(pg, "Btn_Ajuste_CPB_OK", tr("OK")));
+    vl->addLayout(row);
+}
+
+void TFrameSinal::buildHistoryBar()
+{
+    // The trend table's tool bar above the table, and the history options in their panel.
+    auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
+    auto *hl = new QHBoxLayout(bar);
+    hl->setContentsMargins(0, 0, 0, 0);
+    auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
+    salva->setEnabled(false);
+    auto *limpa = makeButton(bar, "BtnLimpaHistorico", tr("Limpa Tabela de Histórico"));
+    limpa->setVisible(false);
+    hl->addWidget(salva);
+    hl->addWidget(limpa);
+    hl->addWidget(makeButton(bar, "BtnRefaz", tr("Refaz Tabela a partir dos Arquivos")));
+    hl->addWidget(makeButton(bar, "BtnRefazTendencia", tr("Atualiza Tendencia")));
+    hl->addWidget(makeButton(bar, "BtnRemoveLinha", tr("Remove Linha")));
+    auto *prog = make<QProgressBar>(bar, "ProgressHistorico");
+    prog->setVisible(false);
+    prog->setMaximumWidth(120);
+    hl->addWidget(prog);
+    auto *cancel = makeButton(bar, "BtnCancelaHistorico", tr("Cancelar"));
+    cancel->setVisible(false);
+    hl->addWidget(cancel);
+    hl->addStretch(1);
+    static_cast<QVBoxLayout *>(ui->PanelTabela->layout())->insertWidget(0, bar);
+
+    QFrame *op = ui->PanelOpTendencia;
+    auto *gl = new QGridLayout(op);
+    gl->addWidget(makeCheck(op, "CheckBoxPilha", tr("Pilha de")), 0, 0);
+    auto *pilha = make<QSpinBox>(op, "SpinnerPilhaEspectro");
+    pilha->setRange(1, 1000);
+    pilha->setValue(8);
+    gl->addWidget(pilha, 0, 1);
+    gl->addWidget(new QLabel(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"), op), 0, 2);
+    auto ageRow = [op, gl](int r, const char *check, const QString &caption, const char *spin, const char *combo) {
+        gl->addWidget(makeCheck(op, check, caption), r, 0);
+        auto *s = make<QSpinBox>(op, spin);
+        s->setRange(1, 1000);
+        s->setValue(3);
+        gl->addWidget(s, r, 1);
+        auto *c = make<QComboBox>(op, combo);
+        c->addItems({QCoreApplication::translate("TFrameSinal", "Meses"),
+                     QCoreApplication::translate("TFrameSinal", "Dias")});
+        gl->addWidget(c, r, 2);
+    };
+    ageRow(1, "ChkBxEliminaEspectros", tr("Apaga Espectros  anteriores à"), "SpinnerEliminaEspectro",
+           "ComboBoxEliminaEspectro");
+    ageRow(2, "ChkBxEliminaLinhas", tr("Apaga linhas de Tendencia e Espectros  anteriores à"), "SpinnerEliminaLinhas",
+           "ComboBoxEliminaLinhas");
+    gl->addWidget(make<QLabel>(op, "StatusPaneBKP"), 3, 0, 1, 2);
+    gl->addWidget(makeButton(op, "GlyphStatusVerPasta", tr("Ver na Pasta")), 3, 2);
+    op->setToolTip(tr("Definições para Histórico"));
+}
+
+void TFrameSinal::connectPanels()
+{
+    m_relay = new RelayRequest(this);
+    connect(m_relay, &RelayRequest::relayRequested, this, [this] { m_host->requestRelay(this); });
+    m_history = new TabHistory(this);
+    m_trendSync = new QTimer(this);
+    m_trendSync->setSingleShot(true);
+    m_trendSync->setInterval(0);
+    connect(m_trendSync, &QTimer::timeout, this, &TFrameSinal::syncTrendTable);
+    TrendTableModel *model = m_history->model();
+    connect(model, &QAbstractItemModel::modelReset, this, &TFrameSinal::scheduleTrendSync);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &TFrameSinal::scheduleTrendSync);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TFrameSinal::scheduleTrendSync);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &TFrameSinal::scheduleTrendSync);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TFrameSinal::scheduleTrendSync);
+    connect(model, &TrendTableModel::outOfDateChanged, this, [this](bool outOfDate) {
+        if (outOfDate)
+            child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
+    });
+    connect(m_history, &TabHistory::busyChanged, this, &TFrameSinal::historyBusyChanged);
+    connect(m_history, &TabHistory::progressChanged, this, [this](int done, int total) {
+        auto *bar = child<QProgressBar>(this, "ProgressHistorico");
+        bar->setRange(0, std::max(1, total));
+        bar->setValue(std::min(done, std::max(1, total)));
+    });
+    connect(m_history, &TabHistory::refazFinished, this, [this](TabHistory::Outcome o) {
+        syncTrendTable();
+        child<QToolButton>(this, "BtnRefaz")->setEnabled(true);
+        if (o != TabHistory::Outcome::Done)
+            return;
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+        if (m_history->model()->rowCount() > 0) {
+            setSetupLocked(true);
+            ui->TabTendencia->setCurrentCell(11, 0);
+            NomeArquivoSinal = m_history->signalFileOf(0);
+            if (!QFileInfo::exists(NomeArquivoSinal) || !AbreArquivo())
+                LimpaGraficos();
+        }
+    });
+
+    // band editor
+    auto *spin = child<QSpinBox>(this, "SpinEditContaBanda");
+    connect(spin, &QSpinBox::valueChanged, this, &TFrameSinal::SpinEditContaBandaChange);
+    connect(child<QCheckBox>(this, "CheckBoxBanda"), &QCheckBox::clicked, this, &TFrameSinal::CheckBoxBandaClick);
+    connect(child<QCheckBox>(this, "CheckBoxRele"), &QCheckBox::clicked, this, [this](bool on) {
+        Alarme.Rele[size_t(selectedBand())] = on;
+        m_host->setMudouConfig();
+    });
+    const char *fields[] = {"EditNomeBanda", "NumIOBandaNivel1", "NumIOBandaNivel2", "NumIOFreqInf", "NumIOFreqSup"};
+    for (int i = 0; i < 5; ++i)
+        connect(child<QLineEdit>(this, fields[i]), &QLineEdit::textEdited, this, [this, i] { storeEditorField(i); });
+    connect(child<QPushButton>(this, "BtnAjustaFiltro"), &QPushButton::clicked, this,
+            &TFrameSinal::BtnAjustaFiltroClick);
+    connect(child<QPushButton>(this, "BtnAjustaPelaMedia"), &QPushButton::clicked, this,
+            &TFrameSinal::BtnAjustaPelaMediaClick);
+    connect(child<QPushButton>(this, "BtnEliminaBanda"), &QPushButton::clicked, this,
+            &TFrameSinal::BtnEliminaBandaClick);
+    connect(child<QCheckBox>(this, "CheckBoxVerBandas"), &QCheckBox::clicked, this,
+            &TFrameSinal::CheckBoxVerBandasClick);
+    connect(child<QCheckBox>(this, "CheckCursorBandas"), &QCheckBox::toggled, ui->PanelBandas, &QWidget::setVisible);
+    connect(ui->BtnAlarme, &QToolButton::clicked, this, &TFrameSinal::BtnAlarmeClick);
+    connect(child<QSpinBox>(this, "SpinEditBandaExcl"), &QSpinBox::valueChanged, this,
+            &TFrameSinal::SpinEditBandaExclChange);
+    connect(child<QCheckBox>(this, "CkBxBandaExclAtiva"), &QCheckBox::clicked, this, [this](bool on) {
+        Alarme.ExclAtivo[size_t(selectedExcl())] = on;
+        m_host->setMudouConfig();
+    });
+    connect(child<QPushButton>(this, "BtnDefFreqExcl"), &QPushButton::clicked, this, &TFrameSinal::BtnDefFreqExclClick);
+    for (int i = 0; i < 2; ++i)
+        connect(child<QLineEdit>(this, i == 0 ? "NumIOExclInf" : "NumIOExclSup"), &QLineEdit::textEdited, this,
+                [this, i](const QString &text) {
+                    const float step = Get_EixoX(isCPM, 1);
+                    if (step <= 0)
+                        return;
+                    const int line = int(std::lround(NumberFormat::parse(text).value_or(0.0) / double(step)));
+                    (i == 0 ? Alarme.ExclInf : Alarme.ExclSup)[size_t(selectedExcl())] = std::max(0, line);
+                    m_host->setMudouConfig();
+                });
+    connect(child<QCheckBox>(this, "CkBxFiltraBandas"), &QCheckBox::clicked, this, &TFrameSinal::CkBxFiltraBandasClick);
+
+    // automatic bands
+    connect(ui->BtnCPB, &QToolButton::clicked, this, &TFrameSinal::BtnCPBClick);
+    connect(child<QToolButton>(this, "BtnDefCPB"), &QToolButton::clicked, this, &TFrameSinal::BtnDefCPBClick);
+    connect(child<QToolButton>(this, "BtnTabelaCPB"), &QToolButton::clicked, this, &TFrameSinal::BtnTabelaCPBClick);
+    connect(child<QTableWidget>(this, "GridCPB"), &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { GridCPBCellChanging(row, column); });
+    connect(child<QToolButton>(this, "BtnCPB_UP"), &QToolButton::clicked, this, &TFrameSinal::BtnCPB_UPClick);
+    connect(child<QToolButton>(this, "BtnCPB_Down"), &QToolButton::clicked, this, &TFrameSinal::BtnCPB_DownClick);
+    connect(child<QToolButton>(this, "Btn_Ajuste_CPB_OK"), &QToolButton::clicked, this,
+            &TFrameSinal::Btn_Ajuste_CPB_OKClick);
+    for (const char *n : {"ChkBoxValCPB", "ChkBoxAla1CPB", "ChkBoxAla2CPB"})
+        connect(child<QCheckBox>(this, n), &QCheckBox::clicked, this, &TFrameSinal::PlotaCPB);
+
+    // signal file and history
+    connect(ui->ButtonSalvarSinal, &QToolButton::clicked, this, [this] { ButtonSalvarSinalClick(); });
+    connect(child<QToolButton>(this, "BtnSalvaTendencia"), &QToolButton::clicked, this,
+            [this] { BtnSalvaTendenciaClick(); });
+    connect(child<QToolButton>(this, "BtnLimpaHistorico"), &QToolButton::clicked, this,
+            [this] { BtnLimpaHistoricoClick(); });
+    connect(child<QToolButton>(this, "BtnRefaz"), &QToolButton::clicked, this, [this] { BtnRefazClick(); });
+    connect(child<QToolButton>(this, "BtnRefazTendencia"), &QToolButton::clicked, this,
+            [this] { BtnRefazTendenciaClick(); });
+    connect(child<QToolButton>(this, "BtnRemoveLinha"), &QToolButton::clicked, this, [this] { BtnRemoveLinhaClick(); });
+    connect(child<QToolButton>(this, "BtnCancelaHistorico"), &QToolButton::clicked, this,
+            [this] { m_history->cancel(); });
+    connect(child<QCheckBox>(this, "ChkBxEliminaEspectros"), &QCheckBox::clicked, this,
+            &TFrameSinal::ChkBxEliminaEspectrosClick);
+    connect(child<QCheckBox>(this, "ChkBxEliminaLinhas"), &QCheckBox::clicked, this,
+            &TFrameSinal::ChkBxEliminaLinhasClick);
+    connect(child<QCheckBox>(this, "CheckBoxPilha"), &QCheckBox::clicked, this, &TFrameSinal::CheckBoxPilhaClick);
+    connect(ui->ControlDropDownOpTendencia, &QToolButton::toggled, this, [this](bool down) {
+        if (down)
+            MostraTamanhoBKP();
+        ui->PanelOpTendencia->setVisible(down);
+    });
+    connect(child<QToolButton>(this, "GlyphStatusVerPasta"), &QToolButton::clicked, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_history->bkpFolder())); });
+}
+
+// ---- bands and alarms ---------------------------------------------------------------------------
+
+int TFrameSinal::selectedBand() const
+{
+    return std::clamp(child<QSpinBox>(this, "SpinEditContaBanda")->value() - 1, 0, BandCount - 1);
+}
+
+int TFrameSinal::selectedExcl() const
+{
+    return std::clamp(child<QSpinBox>(this, "SpinEditBandaExcl")->value() - 1, 0, BandCount - 1);
+}
+
+float TFrameSinal::cursorLine(int n) const
+{
+    return float((n == 1 ? ui->ScrollBarF1 : ui->ScrollBarF2)->value());
+}
+
+void TFrameSinal::SpinEditContaBandaChange()
+{
+    const int b = selectedBand();
+    const size_t i = size_t(b);
+    m_editorLoading = true;
+    auto *nome = child<QLineEdit>(this, "EditNomeBanda");
+    nome->setText(Alarme.Nome[i].text());
+    nome->setEnabled(b > 2);
+    child<QPushButton>(this, "BtnEliminaBanda")->setEnabled(b > 2);
+    child<QGroupBox>(this, "GroupBoxBandasExcl")->setVisible(b < 3);
+    child<QLineEdit>(this, "NumIOBandaNivel1")->setText(Bands::levelText(Alarme.Nivel1[i]));
+    child<QLineEdit>(this, "NumIOBandaNivel2")->setText(Bands::levelText(Alarme.Nivel2[i]));
+    const float step = Get_EixoX(isCPM, 1);
+    child<QLineEdit>(this, "NumIOFreqInf")->setText(FormataValor(float(Alarme.FreqInf[i]) * step));
+    child<QLineEdit>(this, "NumIOFreqSup")->setText(FormataValor(float(Alarme.FreqSup[i]) * step));
+    {
+        QSignalBlocker b1(child<QCheckBox>(this, "CheckBoxBanda"));
+        QSignalBlocker b2(child<QCheckBox>(this, "CheckBoxRele"));
+        child<QCheckBox>(this, "CheckBoxBanda")->setChecked(Alarme.Ativo[i]);
+        child<QCheckBox>(this, "CheckBoxRele")->setChecked(Alarme.Rele[i]);
+        child<QCheckBox>(this, "CheckBoxRele")->setEnabled(Alarme.Ativo[i]);
+    }
+    if (b > 2) {
+        ui->ScrollBarF1->setValue(Alarme.FreqSup[i]);
+        ui->ScrollBarF2->setValue(Alarme.FreqInf[i]);
+    }
+    m_editorLoading = false;
+    paintLevelFields();
+}
+
+void TFrameSinal::storeEditorField(int field)
+{
+    if (m_editorLoading)
+        return;
+    const int b = selectedBand();
+    const size_t i = size_t(b);
+    QTableWidget *tab = ui->TabTendencia;
+    auto cell = [tab, b](int row, const QString &text) {
+        if (tab->rowCount() > row && tab->columnCount() > b + 4)
+            tab->setItem(row, b + 4, new QTableWidgetItem(text));
+    };
+    switch (field) {
+    case 0: {
+        const QString text = child<QLineEdit>(this, "EditNomeBanda")->text();
+        if (text.isEmpty() || b <= 2)
+            return;
+        Alarme.Nome[i] = text;
+        cell(3, Alarme.Nome[i].text());
+        cell(10, Alarme.Nome[i].text());
+        break;
+    }
+    case 1:
+    case 2: {
+        const float v = float(editValue(child<QLineEdit>(this, field == 1 ? "NumIOBandaNivel1" : "NumIOBandaNivel2")));
+        (field == 1 ? Alarme.Nivel1 : Alarme.Nivel2)[i] = v;
+        cell(field == 1 ? 5 : 6, v > 0 ? FormataValor(v) : QString());
+        break;
+    }
+    default: {
+        const float step = Get_EixoX(isCPM, 1);
+        if (step <= 0)
+            return;
+        const double v = editValue(child<QLineEdit>(this, field == 3 ? "NumIOFreqInf" : "NumIOFreqSup"));
+        const int line = int(std::lround(v / double(step)));
+        (field == 3 ? Alarme.FreqInf : Alarme.FreqSup)[i] = line;
+        cell(field == 3 ? 7 : 8, v > 0 ? FormataValor(float(v)) : QString());
+        ui->ScrollBarF1->setValue(Alarme.FreqSup[i]);
+        ui->ScrollBarF2->setValue(Alarme.FreqInf[i]);
+        break;
+    }
+    }
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::CheckBoxBandaClick()
+{
+    const int b = selectedBand();
+    const size_t i = size_t(b);
+    auto *box = child<QCheckBox>(this, "CheckBoxBanda");
+    auto *rele = child<QCheckBox>(this, "CheckBoxRele");
+    if (!box->isChecked()) {
+        Alarme.Ativo[i] = false;
+        rele->setEnabled(false);
+        m_history->setBands(History::bandsFrom(Alarme));
+        m_history->model()->setOutOfDate(true);
+        m_host->setMudouConfig();
+        return;
+    }
+    const double n1 = editValue(child<QLineEdit>(this, "NumIOBandaNivel1"));
+    const double n2 = editValue(child<QLineEdit>(this, "NumIOBandaNivel2"));
+    const float step = Get_EixoX(isCPM, 1);
+    // The overall values (RMS, peak, crest factor) have no frequency limits of their own.
+    double lower = 0, upper = 0;
+    if (b > 2) {
+        lower = editValue(child<QLineEdit>(this, "NumIOFreqInf"));
+        upper = editValue(child<QLineEdit>(this, "NumIOFreqSup"));
+    }
+    const QString name = b > 2 ? child<QLineEdit>(this, "EditNomeBanda")->text() : Alarme.Nome[i].text();
+    const Bands::BandCheck check = Bands::validateBand(n1, n2, lower, upper, name);
+    if (check != Bands::BandCheck::Ok) {
+        if (!m_host->mainState().refazHist)
+            Prompter::instance().warning(kAtencao, Bands::checkMessage(check));
+        QSignalBlocker block(box);
+        box->setChecked(false);
+        Alarme.Ativo[i] = false;
+        rele->setEnabled(false);
+        return;
+    }
+    Alarme.Ativo[i] = true;
+    Alarme.Nivel1[i] = float(n1);
+    Alarme.Nivel2[i] = float(n2);
+    if (b > 2 && step > 0) {
+        Alarme.FreqInf[i] = int(std::lround(lower / double(step)));
+        Alarme.FreqSup[i] = int(std::lround(upper / double(step)));
+    }
+    Alarme.Nome[i] = name;
+    QTableWidget *tab = ui->TabTendencia;
+    if (tab->columnCount() > b + 4 && tab->rowCount() > 10) {
+        tab->setItem(5, b + 4, new QTableWidgetItem(FormataValor(Alarme.Nivel1[i])));
+        tab->setItem(6, b + 4, new QTableWidgetItem(FormataValor(Alarme.Nivel2[i])));
+        tab->setItem(3, b + 4, new QTableWidgetItem(Alarme.Nome[i].text()));
+        tab->setItem(10, b + 4, new QTableWidgetItem(Alarme.Nome[i].text()));
+        if (b > 2) {
+            tab->setItem(7, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqInf[i]) * step)));
+            tab->setItem(8, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqSup[i]) * step)));
+        }
+    }
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_history->model()->setOutOfDate(true);
+    child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
+    rele->setEnabled(true);
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::paintLevelFields()
+{
+    const int b = selectedBand();
+    const Bands::EditorHighlight h = Bands::editorHighlight(Alarme, b, m_engine.Dados.Bandas[size_t(b)]);
+    auto paint = [](QLineEdit *e, bool red) {
+        e->setStyleSheet(red ? QStringLiteral("QLineEdit { color: rgb(255, 0, 0); }") : QString());
+    };
+    paint(child<QLineEdit>(this, "NumIOBandaNivel1"), h.level1);
+    paint(child<QLineEdit>(this, "NumIOBandaNivel2"), h.level2);
+}
+
+void TFrameSinal::GetAlarme()
+{
+    const std::vector<float> &amp =
+        m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.AmpF.empty() ? m_engine.SinalExclBandas.AmpF
+                                                                                : m_engine.Dados.AmpF;
+    const Bands::Evaluation e = Bands::getAlarme(Alarme, amp, m_engine.Dados.Bandas, m_host->channel().nomeCanal,
+                                                 m_alarmSink, m_relay);
+    FlagAlarme = e.flags;
+    AlarmeFrame = e.alarmeFrame;
+    applyAlarmColours();
+    paintLevelFields();
+}
+
+void TFrameSinal::applyAlarmColours()
+{
+    const std::optional<std::uint32_t> c = Bands::frameColour(AlarmeFrame);
+    const QColor colour = c ? storedColour(*c) : QColor();
+    const QColor chart = c ? colour : m_host->preferences().fundoGrafico;
+    ui->RChartFreq->setChartColor(chart);
+    ui->RChartTempo->setChartColor(chart);
+    m_host->setAlarmColour(this, colour);
+    QPalette pal = ui->PanelBaseAlarmes->palette();
+    pal.setColor(QPalette::Window, c ? colour : palette().color(QPalette::Button));
+    ui->PanelBaseAlarmes->setAutoFillBackground(c.has_value());
+    ui->PanelBaseAlarmes->setPalette(pal);
+    ui->PanelBaseAlarmes->setProperty("alarmeFrame", int(AlarmeFrame));
+    for (RChart *chartWidget : {ui->RChartFreq, ui->RChartTempo})
+        chartWidget->redraw();
+}
+
+void TFrameSinal::afterFinalReading()
+{
+    GetAlarme();
+    if (!CPB.isEmpty()) {
+        AtualizaValoresCPB();
+        VerificaAlarmeCPB();
+    }
+    ui->ButtonSalvarSinal->setEnabled(true);
+    showReading();
+}
+
+void TFrameSinal::BtnAlarmeClick()
+{
+    const bool down = ui->BtnAlarme->isChecked();
+    ui->PanelBaseAlarmes->setVisible(down);
+    if (down) {
+        ui->RChartFreq->setCrosshairMode(2, RChart::CrossMode::Vertical);
+        SpinEditContaBandaChange();
+    } else {
+        auto *ver = child<QCheckBox>(this, "CheckBoxVerBandas");
+        if (ver->isChecked()) {
+            ver->setChecked(false);
+            CheckBoxVerBandasClick();
+        }
+    }
+}
+
+void TFrameSinal::BtnAjustaFiltroClick()
+{
+    const int b = selectedBand();
+    const size_t i = size_t(b);
+    const int percent = m_host->preferences().alarPadrao;
+    Bands::Levels lv;
+    if (b < 3) {
+        lv = Bands::levelsFrom(m_engine.Dados.Bandas[i], percent);
+    } else {
+        const TabSetup s = setup();
+        const Bands::Limits lim = Bands::limitsFromCursors(int(cursorLine(1)), int(cursorLine(2)), s.highPassHz,
+                                                           m_engine.StepHz > 0 ? m_engine.StepHz : s.finalStepHz());
+        Alarme.FreqInf[i] = lim.inf;
+        Alarme.FreqSup[i] = lim.sup;
+        const float rmsBanda = Bands::spectralValue(m_engine.Dados.AmpF, lim.inf, lim.sup);
+        RMSBanda = rmsBanda;
+        lv = Bands::levelsFrom(rmsBanda, percent);
+    }
+    Alarme.Nivel1[i] = lv.nivel1;
+    Alarme.Nivel2[i] = lv.nivel2;
+    SpinEditContaBandaChange();
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::BtnAjustaPelaMediaClick()
+{
+    const int b = selectedBand();
+    const TrendTableModel *m = m_history->model();
+    std::vector<float> column;
+    for (int r = 0; r < m->rowCount(); ++r)
+        column.push_back(float(m->index(r, b + 4).data(TrendTableModel::ValueRole).toDouble()));
+    const auto lv = Bands::levelsFromMean(column, m_host->preferences().alarPadrao);
+    if (!lv)
+        return;
+    Alarme.Nivel1[size_t(b)] = lv->nivel1;
+    Alarme.Nivel2[size_t(b)] = lv->nivel2;
+    SpinEditContaBandaChange();
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::BtnEliminaBandaClick()
+{
+    const int b = selectedBand();
+    if (b < 3)
+        return;
+    Bands::removeBand(Alarme, b);
+    SpinEditContaBandaChange();
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_host->setMudouConfig();
+    if (child<QCheckBox>(this, "CheckBoxVerBandas")->isChecked())
+        drawBands();
+}
+
+void TFrameSinal::drawBands()
+{
+    RChart *c = ui->RChartFreq;
+    c->removeClass(9);
+    c->hideLabels(1, 12);
+    Max.Banda = 0;
+    if (!child<QCheckBox>(this, "CheckBoxVerBandas")->isChecked())
+        return;
+    const Bands::Drawing d = Bands::bandDrawing(Alarme, m_host->preferences().alarPadrao);
+    const double step = Get_EixoX(isCPM, 1);
+    c->setItemClass(9);
+    // Each zone is filled down to the axis: the highest zones go first, the lower ones over them.
+    std::vector<Bands::Zone> zones = d.zones;
+    std::stable_sort(zones.begin(), zones.end(), [](const Bands::Zone &a, const Bands::Zone &b) { return a.top > b.top; });
+    for (const Bands::Zone &z : zones) {
+        const double x0 = z.lineFrom * step, x1 = z.lineTo * step;
+        const std::vector<double> xs{x0, x0, x1, x1};
+        const std::vector<double> ys{0.0, double(z.top), double(z.top), 0.0};
+        QColor col = storedColour(z.colour);
+        QCPGraph *g = c->addCurve(std::span<const double>(xs), std::span<const double>(ys), col, 1);
+        if (g) {
+            g->setBrush(col);
+            g->setLineStyle(QCPGraph::lsLine);
+        }
+    }
+    for (const Bands::BandLabel &l : d.labels) {
+        c->setLabel(l.label, l.text);
+        c->setLabelPos(l.label, l.line * step, l.top, true);
+        c->setLabelAngle(l.label, 90);
+        c->setLabelMode(l.label, RChart::LabelMode::Simple);
+    }
+    c->setItemClass(1);
+    Max.Banda = d.maxBanda;
+}
+
+void TFrameSinal::CheckBoxVerBandasClick()
+{
+    drawBands();
+    ui->RChartFreq->redraw();
+}
+
+void TFrameSinal::SpinEditBandaExclChange()
+{
+    const size_t e = size_t(selectedExcl());
+    const float step = Get_EixoX(isCPM, 1);
+    auto show = [step](QLineEdit *ed, int line) { ed->setText(line > 0 ? FormataValor(float(line) * step) : QString()); };
+    show(child<QLineEdit>(this, "NumIOExclInf"), Alarme.ExclInf[e]);
+    show(child<QLineEdit>(this, "NumIOExclSup"), Alarme.ExclSup[e]);
+    QSignalBlocker block(child<QCheckBox>(this, "CkBxBandaExclAtiva"));
+    child<QCheckBox>(this, "CkBxBandaExclAtiva")->setChecked(Alarme.ExclAtivo[e]);
+    ui->ScrollBarF1->setValue(Alarme.ExclSup[e]);
+    ui->ScrollBarF2->setValue(Alarme.ExclInf[e]);
+}
+
+void TFrameSinal::BtnDefFreqExclClick()
+{
+    const size_t e = size_t(selectedExcl());
+    const int a = int(cursorLine(1)), b = int(cursorLine(2));
+    Alarme.ExclInf[e] = std::min(a, b);
+    Alarme.ExclSup[e] = std::max(a, b);
+    SpinEditBandaExclChange();
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::CkBxFiltraBandasClick()
+{
+    const bool on = child<QCheckBox>(this, "CkBxFiltraBandas")->isChecked();
+    m_engine.setExclusion(on, Alarme);
+    if (on && m_engine.Sinal_Lido)
+        m_engine.ExcluiBandas(Alarme);
+    GetAlarme();
+    if (m_engine.Sinal_Lido)
+        showReading();
+}
+
+void TFrameSinal::bandsChanged()
+{
+    SpinEditContaBandaChange();
+    SpinEditBandaExclChange();
+    m_history->setBands(History::bandsFrom(Alarme));
+    if (child<QCheckBox>(this, "CheckBoxVerBandas")->isChecked())
+        drawBands();
+}
+
+// ---- automatic bands -----------------------------------------------------------------------------
+
+void TFrameSinal::CalculaCPB()
+{
+    AutoBands::Params p;
+    p.highPassHz = setup().highPassHz;
+    p.firstEdgeHz = editValue(child<QLineEdit>(this, "NumFreqIniCPB"));
+    p.growthPercent = child<QSpinBox>(this, "SpinEditFreqCPB")->value();
+    p.alarmPercent = child<QSpinBox>(this, "SpinEditAlaCPB")->value();
+    p.minLevel = float(editValue(child<QLineEdit>(this, "NumAlaMinCPB")));
+    CPB = AutoBands::define(m_engine.Dados.AmpF, m_engine.StepHz, p);
+    Max.CPB = CPB.maxLevel;
+}
+
+void TFrameSinal::GeraTab_CPB()
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    g->clearContents();
+    g->setRowCount(std::max(0, CPB.count));
+    g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), ordinateTitle()));
+    const double step = m_engine.StepHz > 0 ? m_engine.StepHz : setup().finalStepHz();
+    for (int i = 0; i < CPB.count; ++i) {
+        const QStringList t = AutoBands::rowTexts(CPB, i, step, isCPM);
+        for (int c = 0; c < 4 && c < t.size(); ++c)
+            g->setItem(i, c, new QTableWidgetItem(t[c]));
+    }
+    g->resizeColumnsToContents();
+    int w = 40;
+    for (int c = 0; c < 4; ++c)
+        w += g->columnWidth(c);
+    ui->PanelGridCPB->setMinimumWidth(w);
+    child<QLabel>(this, "LblCPBIni")->setText(FormataValor(setup().highPassHz) + tr(" Hz a"));
+}
+
+void TFrameSinal::AtualizaValoresCPB()
+{
+    if (CPB.val.empty())
+        return;
+    AutoBands::updateValues(CPB, m_engine.Dados.AmpF);
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    for (int i = 0; i < CPB.count && i < g->rowCount(); ++i)
+        g->setItem(i, 1, new QTableWidgetItem(QString::asprintf("%1.1f", double(CPB.val[size_t(i)]))));
+    g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), ordinateTitle()));
+}
+
+void TFrameSinal::VerificaAlarmeCPB()
+{
+    Estado_Ala_CPB = AutoBands::state(CPB);
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    const QColor tip = palette().color(QPalette::ToolTipBase);
+    for (int i = 0; i < CPB.count && i < g->rowCount(); ++i) {
+        const std::uint8_t s = AutoBands::bandState(CPB, i);
+        for (int c : {2, 3})
+            if (!g->item(i, c))
+                g->setItem(i, c, new QTableWidgetItem);
+        g->item(i, 3)->setBackground(s == 2 ? storedColour(AutoBands::ColourLevel2Cell) : tip);
+        g->item(i, 2)->setBackground(s == 1 ? storedColour(AutoBands::ColourLevel1Cell) : tip);
+    }
+    ui->BtnCPB->setProperty("estado", int(Estado_Ala_CPB));
+    ui->BtnCPB->setStyleSheet(Estado_Ala_CPB == 2   ? QStringLiteral("QToolButton { color: rgb(255, 0, 0); }")
+                              : Estado_Ala_CPB == 1 ? QStringLiteral("QToolButton { color: rgb(200, 160, 0); }")
+                                                    : QString());
+}
+
+void TFrameSinal::PlotaCPB()
+{
+    RChart *c = ui->RChartFreq;
+    c->removeClass(11);
+    if (CPB.count < 2 || !ui->BtnCPB->isChecked()) {
+        c->redraw();
+        return;
+    }
+    const double step = Get_EixoX(isCPM, 1);
+    c->setItemClass(11);
+    auto curve = [&](AutoBands::Curve which, const QColor &colour) {
+        const std::vector<QPointF> pts = AutoBands::stepCurve(CPB, which, step);
+        std::vector<double> xs, ys;
+        for (const QPointF &p : pts)
+            xs.push_back(p.x()), ys.push_back(p.y());
+        c->addCurve(std::span<const double>(xs), std::span<const double>(ys), colour, 1);
+    };
+    if (child<QCheckBox>(this, "ChkBoxValCPB")->isChecked())
+        curve(AutoBands::Curve::Values, storedColour(16711680));
+    if (child<QCheckBox>(this, "ChkBoxAla1CPB")->isChecked())
+        curve(AutoBands::Curve::Level1, storedColour(32768));
+    if (child<QCheckBox>(this, "ChkBoxAla2CPB")->isChecked())
+        curve(AutoBands::Curve::Level2, storedColour(255));
+    c->setItemClass(1);
+    BtnAutoEscFreqClick();
+    c->redraw();
+}
+
+void TFrameSinal::BtnCPBClick()
+{
+    const bool down = ui->BtnCPB->isChecked();
+    ui->PanelCPB->setVisible(down);
+    auto *lin = findChild<QAction *>(QStringLiteral("MenuEscalaLinear"));
+    if (lin)
+        lin->setEnabled(!down);
+    RChart *c = ui->RChartFreq;
+    if (down) {
+        c->xAxis->setScaleType(QCPAxis::stLogarithmic);
+        c->setYLogarithmic(true);
+        if (c->xRange().lower <= 0)
+            c->setXRange(std::max(1e-3, double(Get_EixoX(isCPM, 1))), std::max(1.0, c->xRange().upper));
+        PlotaCPB();
+    } else {
+        c->removeClass(11);
+        c->removeClass(9);
+        auto *ver = child<QCheckBox>(this, "CheckBoxVerBandas");
+        ver->setChecked(false);
+        Max.Banda = 0;
+        auto *tab = child<QToolButton>(this, "BtnTabelaCPB");
+        tab->setChecked(false);
+        ui->PanelGridCPB->setVisible(false);
+        // Back to a linear frequency axis; the amplitude axis follows the menu item again.
+        c->xAxis->setScaleType(QCPAxis::stLinear);
+        c->setXRange(0, c->xRange().upper);
+        MenuEscalaLinearClick();
+    }
+    BtnAutoEscFreqClick();
+}
+
+void TFrameSinal::BtnDefCPBClick()
+{
+    CalculaCPB();
+    GeraTab_CPB();
+    VerificaAlarmeCPB();
+    PlotaCPB();
+    m_host->setMudouConfig();
+}
+
+void TFrameSinal::BtnTabelaCPBClick()
+{
+    const bool down = child<QToolButton>(this, "BtnTabelaCPB")->isChecked();
+    ui->PanelGridCPB->setVisible(down);
+    if (down) {
+        ui->RChartFreq->setCrosshairMode(2, RChart::CrossMode::Vertical);
+        GeraTab_CPB();
+        VerificaAlarmeCPB();
+    }
+}
+
+void TFrameSinal::GridCPBCellChanging(int row, int column)
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    if (row < 0 || row >= CPB.count)
+        return;
+    QTableWidgetItem *it = g->item(row, column);
+    child<QLineEdit>(this, "NumIOAjuste_CPB")->setText(it ? it->text() : QString());
+    ui->ScrollBarF1->setValue(CPB.ala[size_t(row)].Freq);
+    ui->ScrollBarF2->setValue(CPB.ala[size_t(row) + 1].Freq);
+    const bool level = column == 2 || column == 3;
+    auto *lbl = child<QLabel>(this, "LabelAjuste_CPB");
+    lbl->setVisible(level);
+    child<QLineEdit>(this, "NumIOAjuste_CPB")->setVisible(level);
+    if (level && g->horizontalHeaderItem(column))
+        lbl->setText(g->horizontalHeaderItem(column)->text());
+}
+
+void TFrameSinal::refreshCpbRow(int row)
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    if (row < 0 || row >= CPB.count || row >= g->rowCount())
+        return;
+    const double step = m_engine.StepHz > 0 ? m_engine.StepHz : setup().finalStepHz();
+    const QStringList t = AutoBands::rowTexts(CPB, row, step, isCPM);
+    for (int c : {0, 2, 3})
+        if (c < t.size())
+            g->setItem(row, c, new QTableWidgetItem(t[c]));
+    if (row < CPB.count - 1) {
+        ui->ScrollBarF1->setValue(CPB.ala[size_t(row)].Freq);
+        ui->ScrollBarF2->setValue(CPB.ala[size_t(row) + 1].Freq);
+    }
+    if (QTableWidgetItem *it = g->currentItem())
+        child<QLineEdit>(this, "NumIOAjuste_CPB")->setText(it->text());
+    VerificaAlarmeCPB();
+    PlotaCPB();
+}
+
+void TFrameSinal::BtnCPB_UPClick()
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    const int row = g->currentRow();
+    if (row < 0 || row >= CPB.count)
+        return;
+    AutoBands::adjustUp(CPB, row, g->currentColumn());
+    refreshCpbRow(row);
+}
+
+void TFrameSinal::BtnCPB_DownClick()
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    const int row = g->currentRow();
+    if (row < 0 || row >= CPB.count)
+        return;
+    AutoBands::adjustDown(CPB, row, g->currentColumn(), setup().highPassHz,
+                          m_engine.StepHz > 0 ? m_engine.StepHz : setup().finalStepHz());
+    refreshCpbRow(row);
+}
+
+void TFrameSinal::Btn_Ajuste_CPB_OKClick()
+{
+    auto *g = child<QTableWidget>(this, "GridCPB");
+    const int row = g->currentRow();
+    if (row < 0 || row >= CPB.count)
+        return;
+    const auto v = NumberFormat::parse(child<QLineEdit>(this, "NumIOAjuste_CPB")->text().trimmed());
+    if (!v)
+        return;
+    AutoBands::adjustTo(CPB, row, g->currentColumn(), float(*v));
+    refreshCpbRow(row);
+}
+
+// ---- signal file ------------------------------------------------------------------------------------
+
+SignalFile::Reading TFrameSinal::currentReading() const
+{
+    const TabSignals &e = m_engine;
+    const TabSetup s = setup();
+    const FrameMainState m = m_host->mainState();
+    SignalFile::Reading r;
+    if (!m.nomeConfig.isEmpty())
+        r.nomeConfig = StoredPath::toStored(m.diretorioBase.isEmpty()
+                                                ? m.nomeConfig
+                                                : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig));
+    r.dataHora = e.Dados.DataHora;
+    r.nome = SignalFile::fileName(e.Dados.DataHora);
+    r.sensi = QString::number(double(e.inputs.sensi), 'g', 7);
+    r.ganho = e.inputs.gainIndex;
+    r.pico = e.Dados.Bandas[1];
+    r.rms = e.Dados.Bandas[0];
+    r.rpm = e.Dados.RPM;
+    r.temperatura = e.Dados.Temperatura;
+    r.norma = s.modeIndex;
+    r.np = s.indexPontos;
+    r.fq = s.indexFreq;
+    r.acel = e.inputs.accelerometer;
+    r.marks = e.Tabela_K0;
+    r.notes = m_notes;
+    r.samples = e.Dados.Sinal;
+    return r;
+}
+
+bool TFrameSinal::SalvaSinal()
+{
+    QString error;
+    if (SignalFile::write(NomeArquivoSinal, currentReading(), &error))
+        return true;
+    Prompter::instance().warning(tr("Erro ao salvar arquivo"), error.isEmpty() ? tr("Erro ao salvar arquivo") : error);
+    return false;
+}
+
+bool TFrameSinal::ButtonSalvarSinalClick()
+{
+    if (!m_engine.Sinal_Lido || isHistoryBusy())
+        return false;
+    if (NomeArquivoSinal.isEmpty() || DiretorioDeDados.isEmpty())
+        MontaNome();
+    if (NomeArquivoSinal.isEmpty()) {
+        Prompter::instance().warning(kAtencao, tr("Erro ao salvar arquivo"));
+        return false;
+    }
+    Prompter &prompter = Prompter::instance();
+    const SignalFile::SaveResult res =
+        SignalFile::saveReading(NomeArquivoSinal, currentReading(), SignalFile::SavePolicy::Ask, prompter);
+    if (!res.saved()) {
+        if (res.outcome == SignalFile::SaveOutcome::Failed)
+            m_engine.SalvouSinal = false;
+        return false;
+    }
+    Salvando = true;
+    if (QDir::cleanPath(m_history->dataFolder()) != QDir::cleanPath(DiretorioDeDados))
+        AbreHistorico();
+    m_history->setBands(History::bandsFrom(Alarme));
+    m_history->SalvaLinhaHistorico(TabHistory::Reading::from(m_engine.Dados), prompter);
+    Salvando = false;
+    m_engine.SalvouSinal = true;
+    NomeArquivoSinalOld = NomeArquivoSinal;
+    ui->ButtonSalvarSinal->setEnabled(false);
+    setSetupLocked(true);
+    ChkBxEliminaEspectrosClick();
+    ChkBxEliminaLinhasClick();
+    syncTrendTable();
+    return true;
+}
+
+bool TFrameSinal::AbreArquivo()
+{
+    const SignalFile::ReadResult rr = SignalFile::read(NomeArquivoSinal);
+    if (rr.status == SignalFile::Status::Missing || rr.status == SignalFile::Status::Unreadable) {
+        LimpaGraficos();
+        if (rr.status == SignalFile::Status::Unreadable && !rr.error.isEmpty())
+            Prompter::instance().warning(kAtencao, rr.error);
+        return false;
+    }
+    if (rr.status == SignalFile::Status::NoDate)
+        return false;
+    const SignalFile::Reading &r = rr.reading;
+    if (rr.dateWasText)
+        SignalFile::storeDateAsNumber(NomeArquivoSinal, r.dataHora);
+    ColetorUsado = r.coletor;
+    TDados &d = m_engine.Dados;
+    d.DataHora = r.dataHora;
+    d.Bandas[1] = r.pico;
+    d.Bandas[0] = r.rms;
+    d.Bandas[2] = r.crestFactor();
+    d.Temperatura = r.temperatura;
+    d.RPM = r.rpm;
+    if (rr.status == SignalFile::Status::NoSignal) {
+        LimpaGraficos();
+        return false;
+    }
+    NomeArquivoSinalOld = NomeArquivoSinal;
+    m_notes = r.notes;
+    const TabSetup s = setup();
+    IndexPontosAnt = s.indexPontos;
+    IndexFreqAnt = s.indexFreq;
+    m_engine.inputs.sensi = float(NumberFormat::parse(r.sensi).value_or(0.0));
+    m_engine.inputs.gainIndex = r.ganho;
+    m_engine.inputs.accelerometer = r.acel;
+    m_engine.setExclusion(child<QCheckBox>(this, "CkBxFiltraBandas")->isChecked(), Alarme);
+    m_engine.loadReading(s, r.samples, r.marks);
+    Max.Tempo = s.blockMs();
+    IniGraficos();
+    afterFinalReading();
+    ui->ButtonSalvarSinal->setEnabled(false);
+    return true;
+}
+
+// ---- history ----------------------------------------------------------------------------------------
+
+bool TFrameSinal::isHistoryBusy() const
+{
+    return m_history && m_history->isBusy();
+}
+
+bool TFrameSinal::AbreHistorico()
+{
+    MontaNome();
+    if (DiretorioDeDados.isEmpty())
+        return false;
+    const FrameMainState m = m_host->mainState();
+    m_history->setTab(DiretorioDeDados, Norma.Nome);
+    m_history->setFolders(m.diretorioBase, m.diretorioBackup);
+    if (!m.nomeConfig.isEmpty())
+        m_history->setNomeConfig(StoredPath::toStored(
+            m.diretorioBase.isEmpty() ? m.nomeConfig : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig)));
+    m_history->setBands(History::bandsFrom(Alarme));
+    const bool rows = m_history->AbreHistorico(Prompter::instance());
+    setSetupLocked(rows);
+    syncTrendTable();
+    child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+    return rows;
+}
+
+bool TFrameSinal::BtnSalvaTendenciaClick()
+{
+    m_history->setBands(History::bandsFrom(Alarme));
+    const bool ok = m_history->SalvaTabela(Prompter::instance());
+    if (ok)
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+    return ok;
+}
+
+bool TFrameSinal::BtnLimpaHistoricoClick()
+{
+    const bool ok = m_history->LimpaHistorico(Prompter::instance());
+    syncTrendTable();
+    return ok;
+}
+
+namespace {
+
+// Reads one signal file and computes what the history keeps of it, without touching a window:
+// the band values over its spectrum and the values of the automatic bands.
+TabHistory::SignalEvaluator makeEvaluator(const TAlarme &alarme, const AutoBands::Set &cpb, const TabSetup &setup,
+                                          bool exclusion)
+{
+    return [alarme, cpb, setup, exclusion](const QString &path) -> std::optional<TabHistory::Evaluated> {
+        const SignalFile::ReadResult rr = SignalFile::read(path);
+        if (!rr.ok())
+            return std::nullopt;
+        const SignalFile::Reading &r = rr.reading;
+        TabSignals e;
+        e.Dados.DataHora = r.dataHora;
+        e.Dados.Bandas[0] = r.rms;
+        e.Dados.Bandas[1] = r.pico;
+        e.Dados.Bandas[2] = r.crestFactor();
+        e.setExclusion(exclusion, alarme);
+        e.loadReading(setup, r.samples, r.marks);
+        Bands::Values v = e.Dados.Bandas;
+        const std::vector<float> &amp =
+            exclusion && !e.SinalExclBandas.AmpF.empty() ? e.SinalExclBandas.AmpF : e.Dados.AmpF;
+        Bands::computeBandValues(alarme, amp, v);
+        TabHistory::Evaluated out;
+        out.dataHora = r.dataHora;
+        out.rpm = r.rpm;
+        out.temperatura = r.temperatura;
+        for (int i = 0; i < BandCount; ++i)
+            out.bandas[size_t(i)] = v[size_t(i)];
+        if (!cpb.isEmpty()) {
+            AutoBands::Set c = cpb;
+            AutoBands::updateValues(c, e.Dados.AmpF);
+            out.automaticas.assign(c.val.begin(), c.val.end());
+        }
+        return out;
+    };
+}
+
+} // namespace
+
+bool TFrameSinal::BtnRefazClick()
+{
+    if (isHistoryBusy())
+        return false;
+    if (m_history->dataFolder().isEmpty() && !AbreHistorico() && DiretorioDeDados.isEmpty())
+        return false;
+    m_history->setBands(History::bandsFrom(Alarme));
+    std::vector<double> a1, a2;
+    for (int i = 0; i < CPB.count && size_t(i) < CPB.ala.size(); ++i) {
+        a1.push_back(CPB.ala[size_t(i)].Ala1);
+        a2.push_back(CPB.ala[size_t(i)].Ala2);
+    }
+    m_history->setAutomaticLevels(a1, a2);
+    child<QToolButton>(this, "BtnRefaz")->setEnabled(false);
+    const bool started =
+        m_history->RefazHistoricoAsync(makeEvaluator(Alarme, CPB, setup(), m_engine.exclusionEnabled()));
+    if (!started)
+        child<QToolButton>(this, "BtnRefaz")->setEnabled(true);
+    return started;
+}
+
+bool TFrameSinal::BtnRefazTendenciaClick()
+{
+    if (isHistoryBusy() || m_history->dataFolder().isEmpty())
+        return false;
+    auto *btn = child<QToolButton>(this, "BtnRefazTendencia");
+    btn->setEnabled(false);
+    m_history->setBands(History::bandsFrom(Alarme));
+    QPointer<TFrameSinal> self(this);
+    const TabHistory::Outcome o = m_history->AtualizaTendencia(
+        makeEvaluator(Alarme, CPB, setup(), m_engine.exclusionEnabled()), Prompter::instance(),
+        [this](int done, int total) {
+            emit m_history->progressChanged(done, total);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
+    if (!self)
+        return false;
+    btn->setEnabled(true);
+    syncTrendTable();
+    if (o == TabHistory::Outcome::Done)
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+    return o == TabHistory::Outcome::Done;
+}
+
+double TFrameSinal::Get_Data_Tend(int Linha) const
+{
+    if (Linha <= 10)
+        return 0;
+    const int i = Linha - 11;
+    return i < m_history->model()->rowCount() ? m_history->Get_Data_Tend(i) : 0.0;
+}
+
+bool TFrameSinal::RemoveLinha(int Linha, bool Confirm)
+{
+    if (Linha <= 10 || isHistoryBusy())
+        return false;
+    const int i = Linha - 11;
+    if (i >= m_history->model()->rowCount())
+        return false;
+    const bool ok = m_history->RemoveLinha(i, Confirm, Prompter::instance());
+    syncTrendTable();
+    if (ok) {
+        const int rows = m_history->model()->rowCount();
+        ui->TabTendencia->setCurrentCell(rows == 0 ? 11 : std::max(11, std::min(Linha - 1, 10 + rows)), 0);
+    }
+    return ok;
+}
+
+bool TFrameSinal::BtnRemoveLinhaClick()
+{
+    const bool ok = RemoveLinha(ui->TabTendencia->currentRow(), true);
+    if (ok)
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
+    return ok;
+}
+
+void TFrameSinal::ChkBxEliminaEspectrosClick()
+{
+    if (!child<QCheckBox>(this, "ChkBxEliminaEspectros")->isChecked() || isHistoryBusy())
+        return;
+    m_history->EliminaEspectros(child<QSpinBox>(this, "SpinnerEliminaEspectro")->value(),
+                                child<QComboBox>(this, "ComboBoxEliminaEspectro")->currentIndex() == 0);
+}
+
+void TFrameSinal::ChkBxEliminaLinhasClick()
+{
+    if (!child<QCheckBox>(this, "ChkBxEliminaLinhas")->isChecked() || isHistoryBusy())
+        return;
+    m_history->EliminaLinhas(child<QSpinBox>(this, "SpinnerEliminaLinhas")->value(),
+                             child<QComboBox>(this, "ComboBoxEliminaLinhas")->currentIndex() == 0,
+                             Prompter::instance());
+    syncTrendTable();
+}
+
+void TFrameSinal::CheckBoxPilhaClick()
+{
+    if (!child<QCheckBox>(this, "CheckBoxPilha")->isChecked() || isHistoryBusy())
+        return;
+    m_history->FazPilha(child<QSpinBox>(this, "SpinnerPilhaEspectro")->value());
+}
+
+void TFrameSinal::MostraTamanhoBKP()
+{
+    child<QLabel>(this, "StatusPaneBKP")->setText(m_history->MostraTamanhoBKP());
+}
+
+void TFrameSinal::historyBusyChanged(bool busy)
+{
+    child<QProgressBar>(this, "ProgressHistorico")->setVisible(busy);
+    child<QToolButton>(this, "BtnCancelaHistorico")->setVisible(busy);
+    for (const char *n : {"BtnSalvaTendencia", "BtnLimpaHistorico", "BtnRemoveLinha", "BtnRefazTendencia"})
+        if (!busy || std::string_view(n) != "BtnSalvaTendencia")
+            child<QToolButton>(this, n)->setEnabled(!busy);
+    if (busy)
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+    ui->ButtonSalvarSinal->setEnabled(!busy && m_engine.Sinal_Lido && !m_engine.SalvouSinal);
+}
+
+void TFrameSinal::scheduleTrendSync()
+{
+    if (!m_trendSync->isActive())
+        m_trendSync->start();
+}
+
+void TFrameSinal::syncTrendTable()
+{
+    m_trendSync->stop();
+    const TrendTableModel *m = m_history->model();
+    QTableWidget *tab = ui->TabTendencia;
+    const int rows = m->rowCount();
+    const int cols = std::min(tab->columnCount(), TrendTableModel::ColumnCount);
+    tab->setUpdatesEnabled(false);
+    tab->setRowCount(rows + 12);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const QModelIndex idx = m->index(r, c);
+            auto *item = new QTableWidgetItem;
+            if (c == TrendTableModel::ColActive) {
+                item->setCheckState(idx.data(Qt::CheckStateRole).value<Qt::CheckState>());
+            } else {
+                item->setText(idx.data(Qt::DisplayRole).toString());
+                const int alarm = idx.data(TrendTableModel::AlarmRole).toInt();
+                if (alarm > 0)
+                    item->setBackground(storedColour(alarm == 2 ? Bands::ColourAlarm2 : Bands::ColourAlarm1));
+            }
+            if (c == TrendTableModel::ColDate)
+                item->setData(TrendTableModel::DateRole, idx.data(TrendTableModel::DateRole));
+            tab->setItem(11 + r, c, item);
+        }
+    }
+    for (int c = 0; c < tab->columnCount(); ++c)
+        tab->setItem(11 + rows, c, nullptr);
+    tab->setUpdatesEnabled(true);
+    ui->ScrollBarTendencia->setMaximum(std::max(1, rows));
+    ui->StatusPaneTendencia->setText(rows == 0 ? QStringLiteral("0/0")
+                                               : QString::number(ui->ScrollBarTendencia->value()) + QLatin1Char('/')
+                                                     + QString::number(rows));
+}
+
+void TFrameSinal::closeEvent(QCloseEvent *event)
+{
+    if (!canClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
