@@ -269,6 +269,9 @@ bool ConfigController::SalvaConfig(const QString &path, bool overWriteHst, QStri
                 return fail(e);
         }
     }
+    // A file marked read-only is not replaced behind the user's back (an atomic save would).
+    if (const QFileInfo old(path); old.exists() && !(old.permissions() & QFileDevice::WriteOwner))
+        return fail(tr("O arquivo está protegido contra gravação: %1").arg(QDir::toNativeSeparators(path)));
     const Json json = ConfigFile::toJson(doc);
     QString e;
     if (!JsonFile::save(path, json, &e))

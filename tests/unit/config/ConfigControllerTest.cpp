@@ -219,6 +219,21 @@ TEST(ConfigController, FailedSaveSaysSoKeepsTheOldFileAndTheChangedFlag)
     ASSERT_EQ(b.prompter.texts(Prompter::Kind::Warning).size(), 1);
     EXPECT_TRUE(b.prompter.texts(Prompter::Kind::Warning)[0].startsWith("A configuração não foi salva"));
 
+    // A file marked read-only is reported, not replaced.
+    // Opening leaves its permissions alone; saving then says so.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser));
+    const ChannelConfig changed = b.host.windows[0];
+    ASSERT_TRUE(b.controller.AbreConfig(path));
+    EXPECT_FALSE(QFileInfo(path).permissions() & QFile::WriteOwner);
+    b.host.windows[0] = changed;
+    b.state.MudouConfig = true;
+    b.prompter.calls.clear();
+    EXPECT_FALSE(b.controller.actSalvaConfigExecute());
+    EXPECT_TRUE(b.state.MudouConfig);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_TRUE(b.prompter.texts(Prompter::Kind::Warning).value(0).contains("protegido contra gravação"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
     // Without the limit the same save goes through.
     b.prompter.calls.clear();
     EXPECT_TRUE(b.controller.actSalvaConfigExecute());
