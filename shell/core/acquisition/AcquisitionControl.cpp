@@ -347,11 +347,13 @@ void AcquisitionControl::LerTodosCanais()
     int failedReads = 0;
     bool gaveUp = false;
     do {
-        for (int k = 0; !gaveUp; ++k) {
-            chs = m_main->channels();
-            if (k >= chs.size())
-                break;
-            AcquisitionChannel *ch = chs[k];
+        // the windows of this pass, followed by identity: one that closes meanwhile is skipped
+        chs = m_main->channels();
+        for (int idx = 0; idx < chs.size() && !gaveUp; ++idx) {
+            AcquisitionChannel *ch = chs[idx];
+            const int k = int(m_main->channels().indexOf(ch));
+            if (k < 0)
+                continue;
             bool failed = false;
             if (VerificaCanal(k)) {
                 ch->setEditRPM(QString());
@@ -377,8 +379,10 @@ void AcquisitionControl::LerTodosCanais()
                 stopReading();
                 break;
             }
-            if (failed)
-                k = -1;   // start again with the first window
+            if (failed) {   // start again with the first window
+                chs = m_main->channels();
+                idx = -1;
+            }
         }
         if (stopped()) {
             Leitura_Habilitada(true);
@@ -482,6 +486,8 @@ bool AcquisitionControl::LerCanal(int k)
         for (AcquisitionFrame *frame : ch->frames()) {
             if (!alive(ch))
                 return true;   // the window closed meanwhile: nothing left to read
+            if (!ch->frames().contains(frame))
+                continue;      // a tab closed meanwhile
             if (!frame->isActive())
                 continue;
             const TabSetup setup = frame->tabSetup();
@@ -500,8 +506,13 @@ bool AcquisitionControl::LerCanal(int k)
             s.ContaMediaRotacao = 0;
             int badBlocks = 0;
             TabSignals &engine = frame->engine();
+            // a window or tab closed during a wait is left alone: nothing of it is touched again
+            auto gone = [&] { return !alive(ch) || !ch->frames().contains(frame); };
             while (engine.ContaMedia <= setup.averages && !stopped()) {
-                if (!Le_Sinal(*ch, *frame)) {
+                const bool read = Le_Sinal(*ch, *frame);
+                if (gone())
+                    return finish(true);
+                if (!read) {
                     if (stopped())
                         break;
                     return finish(false);
@@ -520,6 +531,8 @@ bool AcquisitionControl::LerCanal(int k)
                 const QByteArray line = simulated ? QByteArray() : s.StrDadosMain;
                 if (ch->useK0()) {
                     Mede_RPM();
+                    if (gone())
+                        return finish(true);
                     if (simulated) {
                         // the set speed with the last digit of a real measurement; a stopped machine stays at 0
                         const float jitter = s.RotacaoMain > 0 ? float(QRandomGenerator::global()->bounded(2)) : 0.0f;
@@ -533,8 +546,8 @@ bool AcquisitionControl::LerCanal(int k)
                 TabSignals::BlockResult result;
                 const std::vector<float> samples = simulated ? m_simBlock : std::vector<float>();
                 const std::vector<int> marks = simulated ? m_simMarks : std::vector<int>();
-                if (!handOff(*frame, line, simulated ? &samples : nullptr, simulated ? &marks : nullptr, result))
-                    return true;   // the frame went away with its window
+                if (!handOff(*frame, line, simulated ? &samples : nullptr, simulated ? &marks : nullptr, result) || gone())
+                    return finish(true);   // the frame went away with its window
                 if (result.status == TabSignals::BlockStatus::Incomplete || result.status == TabSignals::BlockStatus::Damaged
                     || result.status == TabSignals::BlockStatus::NotStarted) {
                     if (++badBlocks > kMaxBadBlocks) {

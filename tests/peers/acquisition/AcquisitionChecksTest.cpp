@@ -234,3 +234,35 @@ TEST(AcquisitionSimulator, UnderRangeWithTheHighestGainHidesTheLevelPane)
     EXPECT_TRUE(ch.overVisible);
     EXPECT_EQ(ch.gain, 2);
 }
+
+// A channel window, or one of its tabs, closed while its block is being made: the reading
+// leaves it alone and goes on with the rest.
+TEST(AcquisitionSimulator, WindowOrTabClosedDuringAReading)
+{
+    for (bool wholeWindow : {true, false}) {
+        SCOPED_TRACE(wholeWindow);
+        SimRig rig;
+        TestChannel &first = rig.main.add(1, "Motor");
+        first.addTab(TabSetup::Velocity, 4, 0, 2);
+        first.addTab(TabSetup::Acceleration, 4, 0, 2);
+        TestFrame &other = rig.main.add(2, "Bomba").addTab(TabSetup::Velocity, 4, 0, 1);
+        bool closed = false;
+        rig.vm.pacer = [&](int i, int) {
+            if (closed || i != 3 || rig.main.chans.front()->nr != 1)
+                return;
+            closed = true;
+            if (wholeWindow)
+                rig.main.chans.erase(rig.main.chans.begin());
+            else
+                first.tabs.erase(first.tabs.begin() + 1);   // the tab not being read
+        };
+        ASSERT_TRUE(rig.control.actAdquireExecute());
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(other.eng.Sinal_Lido);
+        if (!wholeWindow) {
+            ASSERT_EQ(first.tabs.size(), 1u);
+            EXPECT_TRUE(first.tabs.front()->eng.Sinal_Lido);
+        }
+        EXPECT_TRUE(rig.main.messages.isEmpty());
+    }
+}
