@@ -95,12 +95,14 @@ class TestHotKey : public QObject
         return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
-    void needX()
+    // Why a test needs to be skipped here; empty when an X server and xdotool are at hand.
+    static QString missingX()
     {
         if (!onX11())
-            QSKIP(qPrintable(QStringLiteral("no X server: ") + g_server->why));
+            return QStringLiteral("no X server: ") + g_server->why;
         if (xdotool().isEmpty())
-            QSKIP("xdotool is not installed");
+            return QStringLiteral("xdotool is not installed");
+        return {};
     }
 
 private slots:
@@ -134,7 +136,8 @@ private slots:
 
     void xdotoolTriggersTheHotKeyOnce()
     {
-        needX();
+        if (const QString why = missingX(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         GlobalHotKey hotKey;
         QVERIFY2(hotKey.registerShortcut(GlobalHotKey::defaultShortcut()), qPrintable(hotKey.lastError()));
         QVERIFY(hotKey.keyValue() != 0);
@@ -161,7 +164,8 @@ private slots:
 
     void releasedWithTheObject()
     {
-        needX();
+        if (const QString why = missingX(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         {
             GlobalHotKey first;
             QVERIFY(first.registerShortcut(GlobalHotKey::defaultShortcut()));
@@ -176,7 +180,8 @@ private slots:
 
     void aKeyHeldByAnotherProgramIsRefused()
     {
-        needX();
+        if (const QString why = missingX(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         // Another client grabs Ctrl+Alt+F11 first.
         xcb_connection_t *other = xcb_connect(g_server->display.constData(), nullptr);
         QVERIFY(other && !xcb_connection_has_error(other));
