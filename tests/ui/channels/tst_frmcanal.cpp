@@ -344,6 +344,15 @@ private slots:
         QCOMPARE(lines.count("RX G15"), 1);
         QCOMPARE(lines.count("RX I10"), 1);
 
+        // A new window whose ICP default is on switches the supply on, unless a configuration
+        // is being opened.
+        m_host->defaults.icpPadrao = true;
+        m_state->AbrindoConfig = true;
+        QVERIFY(m_host->NovaJanela()->form()->CheckBoxICP->isChecked());
+        m_state->AbrindoConfig = false;
+        QVERIFY(m_host->NovaJanela()->form()->CheckBoxICP->isChecked());
+        QTRY_COMPARE(logLines().count("RX I11"), 2);
+
         // Cable answers shown in the status pane.
         w->showCable(true, false);
         QCOMPARE(ui->StatusPaneOver->text(), QString("CABO EM ABERTO"));
@@ -353,6 +362,22 @@ private slots:
         m_host->instrument = nullptr;
         emu.kill();
         emu.waitForFinished(3000);
+    }
+
+    void speedEntryAndPasteToAllWindows()
+    {
+        TFrmCanal *a = m_host->NovaJanela();
+        TFrmCanal *b = m_host->NovaJanela();
+        QLineEdit *e = a->form()->EditRPM;
+        e->setFocus();
+        QTest::keyClicks(e, "17x80,5");
+        QCOMPARE(e->text(), QString("1780,5"));
+        e->setText("12345678");            // above the highest value: refused by the entry
+        QTest::keyClicks(e, "9");
+        QVERIFY(e->text().size() <= 10);
+        e->setText("1780.5");
+        a->form()->PanelRPM->findChild<QAction *>("MenuColarTodasRPM")->trigger();
+        QCOMPARE(b->form()->EditRPM->text(), QString("1780.5"));
     }
 
     void faultLinesOnEveryTab()
