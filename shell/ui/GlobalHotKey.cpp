@@ -192,7 +192,9 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     if (!m_keycodes.contains(key->detail) || (key->state & kRelevant) != m_modifiers)
         return false;
     // The grabbed key belongs to the hot key alone, as a system hot key swallows its keystroke.
+    // The acquisition it starts waits in nested event loops: it runs from the event loop, not
+    // from inside the platform's event dispatch.
     if (type == XCB_KEY_PRESS)
-        emit activated();
+        QMetaObject::invokeMethod(this, &GlobalHotKey::activated, Qt::QueuedConnection);
     return true;
 }

@@ -48,7 +48,8 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
-    // The hot key was pressed: the main window runs actMedirSalvarExecute.
+    // The hot key was pressed (delivered through the event loop): the main window runs
+    // actMedirSalvarExecute.
     void activated();
 
 private:
