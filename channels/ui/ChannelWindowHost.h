@@ -41,6 +41,10 @@ public:
     virtual QList<TFrmCanal *> channelWindows() const = 0;
     // The selected folder of the data tree (empty: none).
     virtual QString pastaSelecionada() const { return {}; }
+    // The preferences' backup folder (empty: removed files go to the trash).
+    virtual QString diretorioBackup() const { return {}; }
+    // The repeat button BtnRepeat is down.
+    virtual bool repetir() const { return false; }
 
     virtual void Gera_Menu_Canais() {}
     // TFormMain.VerificaCanal / LerCanal / Leitura_Habilitada of the acquisition.

@@ -10,11 +10,18 @@
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/TabSetup.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
@@ -227,20 +234,39 @@ bool TFrmCanal::FrameClose(TFrameSinal *f)
 {
     if (!f)
         return true;
-    if (f->property("TabelaDesatualizada").toBool() && !FecharTodosTabs) {
+    if (f->history().tabelaDesatualizada() && !FecharTodosTabs) {
         const Prompter::Button b = Prompter::instance().question(
             tr("Confirmação"), tr("A tabela de dados está desatualizada, deseja atualizá-la agora?"),
             {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel}, Prompter::Button::Yes);
         if (b == Prompter::Button::Cancel)
             return false;
         if (b == Prompter::Button::Yes) {
-            f->setProperty("TabelaDesatualizada", false);
-            emit trendTableUpdateRequested(f);
+            f->history().model()->setOutOfDate(false);
+            f->BtnRefazTendenciaClick();
+            f->BtnSalvaTendenciaClick();
         }
     }
-    // Frame clean-up: its charts' calculator lines and menus go with it.
+    // Frame clean-up: its charts' calculator lines go with it.
     f->RChartFreq()->removeClass(CalculatorLineClass);
     f->RChartTempo()->removeClass(CalculatorLineClass);
+    return true;
+}
+
+bool TFrmCanal::saveTrendTables(QString *error)
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        TFrameSinal *f = frame(i);
+        if (!f)
+            continue;
+        f->MontaNome();
+        if (f->NomeHistorico.isEmpty() || !QFileInfo::exists(f->NomeHistorico))
+            continue;
+        if (!f->BtnSalvaTendenciaClick()) {
+            if (error)
+                *error = tr("A tabela de tendência não foi salva: %1").arg(QDir::toNativeSeparators(f->NomeHistorico));
+            return false;
+        }
+    }
     return true;
 }
 
@@ -693,6 +719,10 @@ FrameMainState TFrmCanal::mainState() const
         m.diretorioBase = m_state->diretorioBase();
     }
     m.pastaSelecionada = m_host->pastaSelecionada();
+    m.diretorioBackup = m_host->diretorioBackup();
+    m.repetir = m_host->repetir();
+    if (m_state)
+        m.nomeConfig = m_state->nomeConfig();
     m.temCanais = true;
     m.movendoSplit = m_movendoSplit;
     return m;
@@ -729,6 +759,23 @@ TabSettings::Settings TFrmCanal::tabSettings(int tab) const
     s.unidade = f->Norma.Unidade.isEmpty() ? s.unidade : f->Norma.Unidade;
     s.alarme = f->Alarme;
     s.marcas = f->MarcasLblFreq;
+    s.cpb = f->CPB;
+    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("CheckBoxPilha")))
+        s.fazerPilha = c->isChecked();
+    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerPilhaEspectro")))
+        s.pilha = c->value();
+    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("ChkBxEliminaEspectros")))
+        s.eliminaEspectro = c->isChecked();
+    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerEliminaEspectro")))
+        s.apagaEspectro = c->value();
+    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBoxEliminaEspectro")))
+        s.apagaEspectroMesDia = std::max(0, c->currentIndex());
+    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("ChkBxEliminaLinhas")))
+        s.eliminaLinhas = c->isChecked();
+    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerEliminaLinhas")))
+        s.apagaLinha = c->value();
+    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBoxEliminaLinhas")))
+        s.apagaLinhaMesDia = std::max(0, c->currentIndex());
     if (s.marcas.empty() || !s.marcas.back().Coment.isEmpty())
         s.marcas.push_back(TMarca{});
     return s;
@@ -743,8 +790,37 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
     f->setSetup(setupOf(s));
     f->Alarme = s.alarme;
     f->MarcasLblFreq = s.marcas;
+    f->CPB = s.cpb;
+    // Housekeeping controls take the stored values without running their handlers.
+    auto setCheck = [f](const char *name, bool v) {
+        if (auto *c = f->findChild<QCheckBox *>(QLatin1String(name))) {
+            const QSignalBlocker b(c);
+            c->setChecked(v);
+        }
+    };
+    auto setSpin = [f](const char *name, int v) {
+        if (auto *c = f->findChild<QSpinBox *>(QLatin1String(name))) {
+            const QSignalBlocker b(c);
+            c->setValue(v);
+        }
+    };
+    auto setCombo = [f](const char *name, int v) {
+        if (auto *c = f->findChild<QComboBox *>(QLatin1String(name))) {
+            const QSignalBlocker b(c);
+            c->setCurrentIndex(v);
+        }
+    };
+    setCheck("CheckBoxPilha", s.fazerPilha);
+    setSpin("SpinnerPilhaEspectro", s.pilha);
+    setCheck("ChkBxEliminaEspectros", s.eliminaEspectro);
+    setSpin("SpinnerEliminaEspectro", s.apagaEspectro);
+    setCombo("ComboBoxEliminaEspectro", s.apagaEspectroMesDia);
+    setCheck("ChkBxEliminaLinhas", s.eliminaLinhas);
+    setSpin("SpinnerEliminaLinhas", s.apagaLinha);
+    setCombo("ComboBoxEliminaLinhas", s.apagaLinhaMesDia);
     f->SetNorma();
     f->MontaNome();
+    f->GeraTab_CPB();
     f->IndexPontosAnt = s.nroPontos;
     f->IndexFreqAnt = s.freqMax;
     f->MudouParametro = false;
@@ -832,6 +908,10 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             NovaAba();
         applyTabSettings(i, c.abas[std::size_t(i)]);
     }
+    // The histories of the tabs as their set-up now names them.
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i))
+            f->AbreHistorico();
     m_loading = false;
     EditRPMChange();
     PageControlCanalChange();

@@ -50,6 +50,9 @@ public:
     bool PageControlCanalClose(int index);
     // Clean-up of a frame before its tab goes; false when the user cancelled.
     bool FrameClose(TFrameSinal *frame);
+    // Writes every tab's trend table back to its history file (a save of the configuration
+    // with OverWriteHst false); false with *error when one could not be written.
+    bool saveTrendTables(QString *error = nullptr);
     void PageControlCanalChange();
 
     // ---- channel commands ---------------------------------------------------------------------
@@ -96,9 +99,6 @@ public:
     void setMudouConfig() override;
     void rebuildChannelMenu() override;
     void splitterMoved(TFrameSinal *frame, QChar which, const QList<int> &sizes) override;
-
-signals:
-    void trendTableUpdateRequested(TFrameSinal *frame);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -11,6 +11,8 @@
 #include "shell/core/MainModel.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -187,13 +189,13 @@ private slots:
         QCOMPARE(pc->count(), 2);
         QVERIFY(m_state->MudouConfig);
 
-        struct Row { const char *name; QList<ScriptedPrompter::Answer> answers; bool acquiring; bool outOfDate; bool closes; int updates; };
+        struct Row { const char *name; QList<ScriptedPrompter::Answer> answers; bool acquiring; bool outOfDate; bool closes; };
         const Row rows[] = {
-            {"No to the question", {Prompter::Button::No}, false, false, false, 0},
-            {"while acquiring", {Prompter::Button::Yes}, true, false, false, 0},
-            {"out-of-date table, Cancel", {Prompter::Button::Yes, Prompter::Button::Cancel}, false, true, false, 0},
-            {"out-of-date table, No", {Prompter::Button::Yes, Prompter::Button::No}, false, true, true, 0},
-            {"out-of-date table, Yes", {Prompter::Button::Yes, Prompter::Button::Yes}, false, true, true, 1},
+            {"No to the question", {Prompter::Button::No}, false, false, false},
+            {"while acquiring", {Prompter::Button::Yes}, true, false, false},
+            {"out-of-date table, Cancel", {Prompter::Button::Yes, Prompter::Button::Cancel}, false, true, false},
+            {"out-of-date table, No", {Prompter::Button::Yes, Prompter::Button::No}, false, true, true},
+            {"out-of-date table, Yes", {Prompter::Button::Yes, Prompter::Button::Yes}, false, true, true},
         };
         for (const Row &r : rows) {
             if (pc->count() < 2)
@@ -203,14 +205,12 @@ private slots:
                 m_prompter->push(a);
             m_host->acquiring = r.acquiring;
             TFrameSinal *f = w->frame(1);
-            f->setProperty("TabelaDesatualizada", r.outOfDate);
-            int updates = 0;
-            const auto c = connect(w, &TFrmCanal::trendTableUpdateRequested, this, [&](TFrameSinal *g) { updates += g == f; });
+            f->history().model()->setOutOfDate(r.outOfDate);
             QCOMPARE(w->PageControlCanalClose(1), r.closes);
-            disconnect(c);
             QCOMPARE(pc->count(), r.closes ? 1 : 2);
-            QCOMPARE(updates, r.updates);
-            QCOMPARE(f->property("TabelaDesatualizada").toBool(), r.outOfDate && r.updates == 0);
+            QCOMPARE(m_prompter->texts(Prompter::Kind::Question).size(), r.answers.size());
+            if (!r.closes)
+                QCOMPARE(f->history().tabelaDesatualizada(), r.outOfDate);
             if (r.acquiring)
                 QCOMPARE(m_prompter->texts(Prompter::Kind::Warning), QStringList{"O ZUNO está Adquirindo"});
         }
