@@ -68,17 +68,21 @@ TEST(ChannelCommandsPeer, IcpAndGainCommandsOnTheWire)
     }
 }
 
-TEST(ChannelCommandsPeer, UnansweredCommandReportsFalse)
+TEST(ChannelCommandsPeer, SilentCollectorFailsAWaitedCommandButNotAWrittenOne)
 {
-    Emulator emu(QStringList{"--tcp", "0", "--code", "12", "--silent-after", "3"} + kFast);
-    ASSERT_TRUE(emu.ready);
-    TestLink l;
-    l.useNetwork(emu.port);
-    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
-    MainModel state;
-    state.Versao_Hardware = 12;
-    EXPECT_FALSE(ChannelCommands::sendGain(l.c, &state, 1, 3));
-    EXPECT_TRUE(eventually([&] { return emu.count("RX G13") == 1; }));   // received, never answered
+    // Code 12 waits for the answer; code 6 writes without waiting and takes true.
+    for (int code : {12, 6}) {
+        SCOPED_TRACE(code);
+        Emulator emu(QStringList{"--tcp", "0", "--code", QString::number(code), "--silent-after", "3"} + kFast);
+        ASSERT_TRUE(emu.ready);
+        TestLink l;
+        l.useNetwork(emu.port);
+        ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+        MainModel state;
+        state.Versao_Hardware = code;
+        EXPECT_EQ(ChannelCommands::sendGain(l.c, &state, 1, 3), code == 6);
+        EXPECT_TRUE(eventually([&] { return emu.count("RX G13") == 1; }));   // received, never answered
+    }
 }
 
 TEST(ChannelCommandsPeer, CableCheckAnswersGiveTheTextShown)
