@@ -218,7 +218,8 @@ int TFrmCanal::NovaAba()
     f->setObjectName(QString());
     f->FrameCreate();
     m_tabs[f] = TabSettings::Settings();
-    const int index = ui->PageControlCanal->addTab(f, f->Norma.Nome);
+    const int index = ui->PageControlCanal->addTab(f, QString());
+    setTabCaption(f, QString());
     ui->PageControlCanal->setCurrentIndex(index);
     return index;
 }
@@ -306,11 +307,17 @@ void TFrmCanal::PageControlCanalChange()
     m_host->setIndexCanalAtivo(MyIndex, ui->PageControlCanal->currentIndex());
 }
 
-void TFrmCanal::setTabCaption(TFrameSinal *f, const QString &caption)
+void TFrmCanal::setTabCaption(TFrameSinal *f, const QString &)
 {
+    // Set_Caption: the maximum-frequency text and the line-count text of the tab's set-up.
     const int i = ui->PageControlCanal->indexOf(f);
-    if (i >= 0)
-        ui->PageControlCanal->setTabText(i, caption);
+    if (i < 0)
+        return;
+    const TabSetup t = f->setup();
+    const QStringList freq = TabSetup::frequencyItems();
+    const QStringList lines = TabSetup::lineItems();
+    ui->PageControlCanal->setTabText(i, freq.value(t.indexFreq) + QLatin1Char(' ') + lines.value(t.indexPontos));
+    ui->PageControlCanal->setTabToolTip(i, f->Norma.Nome);
 }
 
 // ---- channel ------------------------------------------------------------------------------------

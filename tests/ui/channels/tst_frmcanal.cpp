@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(a->frame(0)->setup().modeIndex, 2);
         QCOMPARE(a->frame(1)->setup().modeIndex, 0);
         QCOMPARE(a->frame(0)->Alarme.Nome[3].text(), QString("1x Rotação"));
-        QCOMPARE(a->form()->PageControlCanal->tabText(0), QString("V 1kHz 8k"));
+        QCOMPARE(a->form()->PageControlCanal->tabText(0), QString("1kHz 8k"));
+        QCOMPARE(a->form()->PageControlCanal->tabText(1), QString("1kHz 16k"));
         const ChannelConfig ac = a->SalvaConfigCanal();
         QCOMPARE(ac.rolamento.size(), size_t(2));
         QCOMPARE(ac.redutor[0].ND1, 20);
