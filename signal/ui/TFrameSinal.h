@@ -10,6 +10,7 @@
 #include "signal/core/bands/AutoBands.h"
 #include "signal/core/bands/BandEvaluation.h"
 #include "signal/core/files/SignalFile.h"
+#include "signal/core/history/TabHistory.h"
 #include "signal/ui/FrameHost.h"
 
 #include <QPointer>
