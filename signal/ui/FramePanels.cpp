@@ -246,6 +246,10 @@ void TFrameSinal::buildHistoryBar()
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
     auto *hl = new QHBoxLayout(bar);
     hl->setContentsMargins(0, 0, 0, 0);
+    // The bar never widens the trend part beyond the splitter's place for it.
+    hl->setSizeConstraint(QLayout::SetNoConstraint);
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    bar->setMinimumWidth(0);
     auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
     salva->setEnabled(false);
     auto *limpa = makeButton(bar, "BtnLimpaHistorico", tr("Limpa Tabela de Histórico"));
