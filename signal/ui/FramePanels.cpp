@@ -317,6 +317,18 @@ void TFrameSinal::connectPanels()
             child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
     });
     connect(m_history, &TabHistory::busyChanged, this, &TFrameSinal::historyBusyChanged);
+    // The check box and the temperature of a data row are edited in the table: the model keeps them.
+    connect(ui->TabTendencia, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        const int r = item->row() - 11;
+        TrendTableModel *model = m_history->model();
+        if (r < 0 || r >= model->rowCount())
+            return;
+        const QModelIndex idx = model->index(r, item->column());
+        if (item->column() == TrendTableModel::ColActive)
+            model->setData(idx, int(item->checkState()), Qt::CheckStateRole);
+        else if (item->column() == TrendTableModel::ColTemperature)
+            model->setData(idx, item->text(), Qt::EditRole);
+    });
     connect(m_history, &TabHistory::progressChanged, this, [this](int done, int total) {
         auto *bar = child<QProgressBar>(this, "ProgressHistorico");
         bar->setRange(0, std::max(1, total));
@@ -517,6 +529,7 @@ void TFrameSinal::CheckBoxBandaClick()
     if (!box->isChecked()) {
         Alarme.Ativo[i] = false;
         rele->setEnabled(false);
+        writeBandHeader();
         m_history->setBands(History::bandsFrom(Alarme));
         m_history->model()->setOutOfDate(true);
         m_host->setMudouConfig();
@@ -550,17 +563,7 @@ void TFrameSinal::CheckBoxBandaClick()
         Alarme.FreqSup[i] = int(std::lround(upper / double(step)));
     }
     Alarme.Nome[i] = name;
-    QTableWidget *tab = ui->TabTendencia;
-    if (tab->columnCount() > b + 4 && tab->rowCount() > 10) {
-        tab->setItem(5, b + 4, new QTableWidgetItem(FormataValor(Alarme.Nivel1[i])));
-        tab->setItem(6, b + 4, new QTableWidgetItem(FormataValor(Alarme.Nivel2[i])));
-        tab->setItem(3, b + 4, new QTableWidgetItem(Alarme.Nome[i].text()));
-        tab->setItem(10, b + 4, new QTableWidgetItem(Alarme.Nome[i].text()));
-        if (b > 2) {
-            tab->setItem(7, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqInf[i]) * step)));
-            tab->setItem(8, b + 4, new QTableWidgetItem(FormataValor(float(Alarme.FreqSup[i]) * step)));
-        }
-    }
+    writeBandHeader();
     m_history->setBands(History::bandsFrom(Alarme));
     m_history->model()->setOutOfDate(true);
     child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
@@ -766,8 +769,33 @@ void TFrameSinal::CkBxFiltraBandasClick()
         showReading();
 }
 
+void TFrameSinal::writeBandHeader()
+{
+    // Rows 3 and 10 the band names, 4 the active mark, 5 and 6 the levels, 7 and 8 the limits.
+    QTableWidget *tab = ui->TabTendencia;
+    if (tab->rowCount() < 11 || tab->columnCount() < BandCount + 4)
+        return;
+    QSignalBlocker block(tab);
+    const float step = Get_EixoX(isCPM, 1);
+    for (int b = 0; b < BandCount; ++b) {
+        const size_t i = size_t(b);
+        const int col = b + 4;
+        const bool shown = b < 2 || Alarme.Ativo[i];
+        auto put = [tab, col](int row, const QString &text) { tab->setItem(row, col, new QTableWidgetItem(text)); };
+        put(3, shown ? Alarme.Nome[i].text() : QString());
+        put(10, shown ? Alarme.Nome[i].text() : QString());
+        put(4, Alarme.Ativo[i] ? QStringLiteral("\u2713") : QString());
+        put(5, Alarme.Ativo[i] && Alarme.Nivel1[i] > 0 ? FormataValor(Alarme.Nivel1[i]) : QString());
+        put(6, Alarme.Ativo[i] && Alarme.Nivel2[i] > 0 ? FormataValor(Alarme.Nivel2[i]) : QString());
+        const bool limits = b > 2 && Alarme.Ativo[i] && step > 0;
+        put(7, limits ? FormataValor(float(Alarme.FreqInf[i]) * step) : QString());
+        put(8, limits ? FormataValor(float(Alarme.FreqSup[i]) * step) : QString());
+    }
+}
+
 void TFrameSinal::bandsChanged()
 {
+    writeBandHeader();
     SpinEditContaBandaChange();
     SpinEditBandaExclChange();
     m_history->setBands(History::bandsFrom(Alarme));
@@ -1126,6 +1154,7 @@ bool TFrameSinal::AbreHistorico()
     m_history->setBands(History::bandsFrom(Alarme));
     const bool rows = m_history->AbreHistorico(Prompter::instance());
     setSetupLocked(rows);
+    writeBandHeader();
     syncTrendTable();
     child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
     return rows;
@@ -1320,11 +1349,13 @@ void TFrameSinal::syncTrendTable()
     const int rows = m->rowCount();
     const int cols = std::min(tab->columnCount(), TrendTableModel::ColumnCount);
     tab->setUpdatesEnabled(false);
+    QSignalBlocker block(tab);
     tab->setRowCount(rows + 12);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             const QModelIndex idx = m->index(r, c);
             auto *item = new QTableWidgetItem;
+            item->setFlags(m->flags(idx));
             if (c == TrendTableModel::ColActive) {
                 item->setCheckState(idx.data(Qt::CheckStateRole).value<Qt::CheckState>());
             } else {

@@ -172,6 +172,8 @@ public:
     void CkBxFiltraBandasClick();
     // The band definitions were replaced from outside (configuration): editor and table follow.
     void bandsChanged();
+    // The band rows of the trend table's header (names, active, levels, limits) from Alarme.
+    void writeBandHeader();
     // The scheduler's status list (null while no scheduler exists).
     void setAlarmSink(AlarmSink *sink) { m_alarmSink = sink; }
     std::array<std::uint8_t, BandCount> FlagAlarme{};

@@ -96,6 +96,25 @@ struct Window
     }
 };
 
+// Five signal files of one tab written out of date order, one day apart from base.
+void writeFiveSignalFiles(const QString &folder, const QDateTime &base)
+{
+    const int days[] = {3, 0, 4, 1, 2};
+    for (int d : days) {
+        SignalFile::Reading r;
+        r.dataHora = DayTime::fromDateTime(base.addDays(d));
+        r.nome = SignalFile::fileName(r.dataHora);
+        r.rms = float(1 + d);
+        r.pico = float(3 + d);
+        r.rpm = 1780;
+        r.samples.assign(1024, 0.0f);
+        for (int k = 0; k < 1024; ++k)
+            r.samples[size_t(k)] = float((1 + d) * std::sin(2 * M_PI * 8 * k / 1024.0));
+        QString error;
+        QVERIFY2(SignalFile::write(folder + r.nome, r, &error), qPrintable(error));
+    }
+}
+
 QColor fromStored(std::uint32_t c)
 {
     return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
@@ -117,6 +136,7 @@ private slots:
     void saveThenOpenSignalFile();
     void failedSaveAddsNoHistoryRow();
     void rebuildFillsTableNewestFirstAndLocksTheTab();
+    void tableEditsAndRemovalReachTheFile();
 
 private:
     ScriptedPrompter m_prompter;
@@ -362,22 +382,8 @@ void TestPanels::rebuildFillsTableNewestFirstAndLocksTheTab()
     win.frame->MontaNome();
     const QString folder = win.frame->DiretorioDeDados;
     QVERIFY(!folder.isEmpty());
-    // Five signal files written out of date order.
     const QDateTime base(QDate(2024, 3, 1), QTime(8, 0, 0));
-    const int days[] = {3, 0, 4, 1, 2};
-    for (int d : days) {
-        SignalFile::Reading r;
-        r.dataHora = DayTime::fromDateTime(base.addDays(d));
-        r.nome = SignalFile::fileName(r.dataHora);
-        r.rms = float(1 + d);
-        r.pico = float(3 + d);
-        r.rpm = 1780;
-        r.samples.assign(1024, 0.0f);
-        for (int k = 0; k < 1024; ++k)
-            r.samples[size_t(k)] = float((1 + d) * std::sin(2 * M_PI * 8 * k / 1024.0));
-        QString error;
-        QVERIFY2(SignalFile::write(folder + r.nome, r, &error), qPrintable(error));
-    }
+    writeFiveSignalFiles(folder, base);
 
     QVERIFY(win.frame->BtnRefazClick());
     // While it runs the tab stays: no closing, no acquisition, no second operation.
@@ -405,6 +411,48 @@ void TestPanels::rebuildFillsTableNewestFirstAndLocksTheTab()
     QVERIFY(win.frame->canClose());
     // The newest reading is shown.
     QCOMPARE(win.frame->engine().Dados.DataHora, DayTime::fromDateTime(base.addDays(4)));
+}
+
+void TestPanels::tableEditsAndRemovalReachTheFile()
+{
+    QTemporaryDir dir, backup;
+    Window win(dir.path());
+    win.host.state.diretorioBackup = backup.path();
+    win.frame->MontaNome();
+    const QString folder = win.frame->DiretorioDeDados;
+    const QDateTime base(QDate(2024, 3, 1), QTime(8, 0, 0));
+    writeFiveSignalFiles(folder, base);
+    QVERIFY(win.frame->AbreHistorico() == false);
+    QVERIFY(win.frame->BtnRefazClick());
+    QTRY_VERIFY_WITH_TIMEOUT(!win.frame->isHistoryBusy(), 20000);
+    QTableWidget *tab = win.frame->form()->TabTendencia;
+    QTRY_COMPARE(tab->rowCount(), 5 + 12);
+    QVERIFY(!win.w<QToolButton>("BtnSalvaTendencia")->isEnabled());
+
+    // Unticking a row in the table reaches the model and marks the table out of date.
+    tab->item(12, 1)->setCheckState(Qt::Unchecked);
+    QVERIFY(!win.frame->history().model()->row(1).ativo);
+    QVERIFY(win.frame->history().tabelaDesatualizada());
+    QVERIFY(win.w<QToolButton>("BtnSalvaTendencia")->isEnabled());
+
+    // Removing the newest row keeps a copy of its signal file in the backup folder.
+    const QString newest = win.frame->history().signalFileOf(0);
+    QVERIFY(QFileInfo::exists(newest));
+    tab->setCurrentCell(11, 0);
+    QVERIFY(win.frame->BtnRemoveLinhaClick());
+    QVERIFY(!QFileInfo::exists(newest));
+    const QString copy = QDir(backup.path()).filePath(QDir(dir.path()).relativeFilePath(newest));
+    QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
+    QTRY_COMPARE(tab->rowCount(), 4 + 12);
+    QCOMPARE(win.frame->Get_Data_Tend(11), DayTime::fromDateTime(base.addDays(3)));
+
+    QTest::mouseClick(win.w<QToolButton>("BtnSalvaTendencia"), Qt::LeftButton);
+    QVERIFY(!win.frame->history().tabelaDesatualizada());
+    const History::ReadResult file = History::read(win.frame->history().nomeHistorico());
+    QCOMPARE(int(file.rows.size()), 4);
+    QCOMPARE(file.rows.back().data, DayTime::fromDateTime(base.addDays(3)));
+    QVERIFY(!file.rows.back().ativo);   // the unticked row, now the newest
+    QCOMPARE(file.rows.front().data, DayTime::fromDateTime(base));
 }
 
 QTEST_MAIN(TestPanels)
