@@ -1,6 +1,7 @@
 #include "channels/ui/TFrmCanal.h"
 
 #include "ui_TFrmCanal.h"
+#include "ui_TFrameSinal.h"
 
 #include "channels/core/channel/ChannelCommands.h"
 #include "common/core/NumberFormat.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -334,6 +336,11 @@ void TFrmCanal::BtnNrCanalClick()
 {
     const int count = m_state ? std::max(1, m_state->numeroCanais()) : 8;
     setNrCanal(NrCanal >= count ? 1 : NrCanal + 1);
+    for (int i = 0; i < tabCount(); ++i) {
+        QTableWidget *t = frame(i) ? frame(i)->form()->TabTendencia : nullptr;
+        if (t && t->rowCount() > 2 && t->columnCount() > 0)
+            t->setItem(2, 0, new QTableWidgetItem(ui->ControlDropDownCanal->text()));
+    }
     setMudouConfig();
     m_host->Gera_Menu_Canais();
 }
@@ -467,6 +474,9 @@ void TFrmCanal::EditNomeCanalChange()
         setMudouConfig();
     }
     setWindowTitle(ui->EditNomeCanal->text());
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i))
+            f->form()->PanelNomeCanal->setText(ui->EditNomeCanal->text());
 }
 
 bool TFrmCanal::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,7 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
 #include <QApplication>
@@ -229,6 +230,7 @@ private slots:
         QCOMPARE(e->text(), QString("Bomba"));
         QVERIFY(m_state->NomeConfig.isEmpty());   // any key asks for a new name
         QCOMPARE(w->windowTitle(), QString("Bomba"));
+        QCOMPARE(w->frame(0)->form()->PanelNomeCanal->text(), QString("Bomba"));
 
         // Pasted text goes through the same filter.
         e->clear();
@@ -278,6 +280,9 @@ private slots:
         }
         QCOMPARE(seen, (QList<int>{2, 3, 4, 1, 2}));
         QCOMPARE(w->form()->ControlDropDownCanal->text(), QString("Canal 2"));
+        QTableWidget *trend = w->frame(0)->form()->TabTendencia;
+        QVERIFY(trend->rowCount() > 2);
+        QCOMPARE(trend->item(2, 0)->text(), QString("Canal 2"));
 
         struct Row { int index; bool over, under, subiu; bool changed; int after; };
         const Row rows[] = {
