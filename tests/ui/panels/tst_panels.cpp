@@ -137,6 +137,7 @@ private slots:
     void failedSaveAddsNoHistoryRow();
     void rebuildFillsTableNewestFirstAndLocksTheTab();
     void tableEditsAndRemovalReachTheFile();
+    void cancelledRebuildLeavesHistoryAlone();
 
 private:
     ScriptedPrompter m_prompter;
@@ -201,6 +202,13 @@ void TestPanels::bandEditorChecks()
         QCOMPARE(win.frame->Alarme.FreqSup[3], int(std::lround(100 / step)));
         QVERIFY(win.w<QCheckBox>("CheckBoxRele")->isEnabled());
         QVERIFY(win.w<QToolButton>("BtnSalvaTendencia")->isEnabled());
+        // Its zones and name on the spectrum: 0 .. level 1, level 1 .. level 2, above level 2.
+        win.w<QCheckBox>("CheckBoxVerBandas")->click();
+        QCOMPARE(win.frame->RChartFreq()->itemCount(9), 3);
+        QCOMPARE(win.frame->RChartFreq()->labelText(1), nome);
+        QVERIFY(win.frame->Max.Banda > 2.5f);
+        QTest::mouseClick(win.w<QToolButton>("BtnAlarme"), Qt::LeftButton);   // closing the editor removes them
+        QCOMPARE(win.frame->RChartFreq()->itemCount(9), 0);
     } else {
         QCOMPARE(warnings, QStringList{message});
         QVERIFY(!win.frame->Alarme.Ativo[3]);
@@ -453,6 +461,22 @@ void TestPanels::tableEditsAndRemovalReachTheFile()
     QCOMPARE(file.rows.back().data, DayTime::fromDateTime(base.addDays(3)));
     QVERIFY(!file.rows.back().ativo);   // the unticked row, now the newest
     QCOMPARE(file.rows.front().data, DayTime::fromDateTime(base));
+}
+
+void TestPanels::cancelledRebuildLeavesHistoryAlone()
+{
+    QTemporaryDir dir;
+    Window win(dir.path());
+    win.frame->MontaNome();
+    writeFiveSignalFiles(win.frame->DiretorioDeDados, QDateTime(QDate(2024, 3, 1), QTime(8, 0, 0)));
+    QVERIFY(win.frame->BtnRefazClick());
+    QVERIFY(win.w<QToolButton>("BtnCancelaHistorico")->isVisibleTo(win.frame));
+    QTest::mouseClick(win.w<QToolButton>("BtnCancelaHistorico"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!win.frame->isHistoryBusy(), 20000);
+    QVERIFY(!win.w<QToolButton>("BtnCancelaHistorico")->isVisibleTo(win.frame));
+    QCOMPARE(win.frame->history().model()->rowCount(), 0);
+    QVERIFY(!QFileInfo::exists(win.frame->history().nomeHistorico()));
+    QVERIFY(win.w<QToolButton>("BtnRefaz")->isEnabled());
 }
 
 QTEST_MAIN(TestPanels)
