@@ -35,6 +35,18 @@ int intAt(const Json *arr, std::size_t i, int def = 0)
     return JsonFile::integer(wrap, "v", def);
 }
 
+// A text value; numbers (as older files may hold them) give their shortest text.
+std::optional<QString> textOf(const Json &v)
+{
+    if (v.is_string())
+        return JsonFile::toQString(v);
+    if (v.is_number_integer())
+        return QString::number(v.get<long long>());
+    if (v.is_number())
+        return QString::number(v.get<double>());
+    return std::nullopt;
+}
+
 QString strAt(const Json *arr, std::size_t i)
 {
     if (!arr || i >= arr->size())
@@ -60,8 +72,9 @@ Json arrayOf(std::size_t n, F f)
 
 void readText(const Json &obj, std::string_view key, QString &field)
 {
-    if (const Json *m = JsonFile::member(obj, key); m && (m->is_string() || m->is_number()))
-        field = JsonFile::str(obj, key, field);
+    if (const Json *m = JsonFile::member(obj, key))
+        if (const std::optional<QString> t = textOf(*m))
+            field = *t;
 }
 
 void readInt(const Json &obj, std::string_view key, int &field)

@@ -10,6 +10,19 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("ConfigFile", text); }
 
+// A text key; a number (as an older file may hold the port) gives its text.
+QString text(const Json &obj, std::string_view key, const QString &def = QString())
+{
+    const Json *m = JsonFile::member(obj, key);
+    if (!m)
+        return def;
+    if (m->is_string())
+        return JsonFile::toQString(*m);
+    if (m->is_number_integer())
+        return QString::number(m->get<long long>());
+    return def;
+}
+
 QString withSlash(QString s)
 {
     s.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -68,20 +81,20 @@ Parsed parse(const Json &j)
     }
     ConfigDocument d;
     d.link.usb = JsonFile::boolean(j, "USB");
-    d.link.url = JsonFile::str(j, "URL");
+    d.link.url = text(j, "URL");
     d.link.intranet = JsonFile::boolean(j, "Intranet");
     d.link.internet = JsonFile::boolean(j, "Internet");
-    d.link.ip = JsonFile::str(j, "IP", QStringLiteral("0.0.0.0"));
+    d.link.ip = text(j, "IP", QStringLiteral("0.0.0.0"));
     if (d.link.ip.isEmpty())
         d.link.ip = QStringLiteral("0.0.0.0");
-    d.link.porta = JsonFile::str(j, "Porta");
-    d.link.nomeIp = JsonFile::str(j, "NOMEIP");
+    d.link.porta = text(j, "Porta");
+    d.link.nomeIp = text(j, "NOMEIP");
     const Json *hid = JsonFile::member(j, "HID");
     d.hidPresent = hid && hid->is_boolean();
     d.link.hid = d.hidPresent && hid->get<bool>();
     d.link.termometro = JsonFile::boolean(j, "Termometro");
-    d.versao = JsonFile::str(j, "Versao");
-    d.nomeConfig = JsonFile::str(j, "NomeConfig");
+    d.versao = text(j, "Versao");
+    d.nomeConfig = text(j, "NomeConfig");
     d.canais.assign(canais->begin(), canais->end());
     r.doc = std::move(d);
     return r;

@@ -119,6 +119,10 @@ TEST(ChannelConfig, MissingGroupsLeaveFieldsAsTheWindowHadThem)
     EXPECT_EQ(noBelt.abas[1].norma, 1);     // an empty tab object changes nothing
 
     EXPECT_EQ(read(R"({"Abas": []})", before).abas.size(), 1u);   // one tab always remains
+    const ChannelConfig numbers = read(R"({"RPM": 1780, "Sensi": 10.5, "Nome": null})", before);
+    EXPECT_EQ(numbers.rpm, "1780");        // numbers of older files read as their text
+    EXPECT_EQ(numbers.sensi, "10.5");
+    EXPECT_EQ(numbers.nome, before.nome);
     EXPECT_FALSE(read(R"({"K0": "sim"})").k0);
     EXPECT_FALSE(ChannelConfigIO::apply(parse("[1]"), before));
 }

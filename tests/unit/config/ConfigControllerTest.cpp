@@ -333,6 +333,7 @@ TEST(ConfigController, MissingHidKeepsTheItemAndMissingThermometerReleasesIt)
     Json doc = readJson(QStringLiteral(ZUNO_FIXTURES "/cfg9/") + kFixture);
     doc.erase("HID");
     doc.erase("Termometro");
+    doc["Porta"] = 5001;   // a number where a text is written
     const QString path = b.machine() + "/Ponto.CFG9";
     ASSERT_TRUE(JsonFile::save(path, doc));
     b.host.currentLink.hid = true;
@@ -340,6 +341,7 @@ TEST(ConfigController, MissingHidKeepsTheItemAndMissingThermometerReleasesIt)
     ASSERT_TRUE(b.controller.AbreConfig(path));
     EXPECT_TRUE(b.host.currentLink.hid);
     EXPECT_FALSE(b.host.currentLink.termometro);
+    EXPECT_EQ(b.host.currentLink.porta, "5001");
 }
 
 TEST(ConfigController, FilesNamedOnTheCommandLineOpenTheirConfiguration)
