@@ -731,8 +731,12 @@ void TFrameSinal::drawBands()
 
 void TFrameSinal::CheckBoxVerBandasClick()
 {
-    drawBands();
-    ui->RChartFreq->redraw();
+    if (m_engine.Sinal_Lido) {
+        GraficoFreq();   // draws the bands and scales to their top
+    } else {
+        drawBands();
+        ui->RChartFreq->redraw();
+    }
 }
 
 void TFrameSinal::SpinEditBandaExclChange()

@@ -973,6 +973,7 @@ void TFrameSinal::GraficoFreq()
     const auto &spec = shownSpectrum();
     c->setItemClass(1);
     c->addCurve(0.0, double(Get_EixoX(isCPM, 1)), spec, p.linha, p.linhaWidth);
+    drawBands();   // before the auto scale, which reaches the top of the band drawing
     if (ui->BtnAutoEscFreq->isChecked()) {
         BtnAutoEscFreqClick();
         if (m_engine.exclusionEnabled()) {
@@ -1030,7 +1031,6 @@ void TFrameSinal::GraficoFreq()
         }
     }
     c->setItemClass(1);
-    drawBands();
     if (ui->BtnCPB->isChecked())
         PlotaCPB();
     SetCaptionRchart();
