@@ -587,8 +587,10 @@ void TFrameSinal::GetAlarme()
     const std::vector<float> &amp =
         m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.AmpF.empty() ? m_engine.SinalExclBandas.AmpF
                                                                                 : m_engine.Dados.AmpF;
+    // Only a reading just taken drives the collector's relay: an old reading opened from its
+    // file tells nothing about the machine now.
     const Bands::Evaluation e = Bands::getAlarme(Alarme, amp, m_engine.Dados.Bandas, m_host->channel().nomeCanal,
-                                                 m_alarmSink, m_relay);
+                                                 m_alarmSink, m_liveReading ? m_relay : nullptr);
     FlagAlarme = e.flags;
     AlarmeFrame = e.alarmeFrame;
     applyAlarmColours();
@@ -612,8 +614,9 @@ void TFrameSinal::applyAlarmColours()
         chartWidget->redraw();
 }
 
-void TFrameSinal::afterFinalReading()
+void TFrameSinal::afterFinalReading(bool live)
 {
+    m_liveReading = live;
     GetAlarme();
     if (!CPB.isEmpty()) {
         AtualizaValoresCPB();
@@ -1132,7 +1135,7 @@ bool TFrameSinal::AbreArquivo()
     m_engine.loadReading(s, r.samples, r.marks);
     Max.Tempo = s.blockMs();
     IniGraficos();
-    afterFinalReading();
+    afterFinalReading(false);
     ui->ButtonSalvarSinal->setEnabled(false);
     return true;
 }

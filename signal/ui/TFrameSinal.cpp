@@ -850,7 +850,7 @@ TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
             GraficoFreq();
         }
         break;
-    case TabSignals::BlockStatus::Final: afterFinalReading(); break;
+    case TabSignals::BlockStatus::Final: afterFinalReading(true); break;
     default: break;
     }
     return r;

@@ -251,7 +251,7 @@ private:
     void storeEditorField(int field);
     void paintLevelFields();
     void drawBands();
-    void afterFinalReading();
+    void afterFinalReading(bool live);
     void applyAlarmColours();
     void refreshCpbRow(int row);
     void scheduleTrendSync();
@@ -290,6 +290,7 @@ private:
     TabHistory *m_history = nullptr;
     QTimer *m_trendSync = nullptr;
     bool m_editorLoading = false;
+    bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
     std::vector<SignalFile::Note> m_notes;
     QMenu *m_menuZoomFreq = nullptr;
     QMenu *m_menuCopiarFreq = nullptr;

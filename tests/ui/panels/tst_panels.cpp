@@ -347,9 +347,17 @@ void TestPanels::saveThenOpenSignalFile()
     QCOMPARE(win.frame->history().model()->rowCount(), 1);
 
     // Another tab opens it.
+    // Its alarm is shown, but an old reading never switches the collector's relay.
     Window other(dir.path());
+    TAlarme &al = other.frame->Alarme;
+    al.Ativo[0] = al.Rele[0] = true;
+    al.Nivel1[0] = 1e-3f;
+    al.Nivel2[0] = 2e-3f;
     other.frame->NomeArquivoSinal = path;
     QVERIFY(other.frame->AbreArquivo());
+    QCoreApplication::processEvents();
+    QCOMPARE(int(other.frame->AlarmeFrame), 3);
+    QCOMPARE(other.host.relayRequests, 0);
     const TabSignals &a = win.frame->engine();
     const TabSignals &b = other.frame->engine();
     QCOMPARE(b.Dados.DataHora, a.Dados.DataHora);
