@@ -494,6 +494,7 @@ void TFrameSinal::storeEditorField(int field)
         Alarme.Nome[i] = text;
         cell(3, Alarme.Nome[i].text());
         cell(10, Alarme.Nome[i].text());
+        fillTrendList();
         break;
     }
     case 1:
@@ -800,8 +801,20 @@ void TFrameSinal::writeBandHeader()
     }
 }
 
+void TFrameSinal::fillTrendList()
+{
+    QComboBox *box = ui->ComboBoxTendencia;
+    QSignalBlocker block(box);
+    box->clear();
+    for (int b = 0; b < BandCount; ++b)
+        box->addItem(Alarme.Nome[size_t(b)].text());
+    // The peak for acceleration and velocity, the RMS otherwise.
+    box->setCurrentIndex(Norma.Index == 0 || Norma.Index == 1 ? 1 : 0);
+}
+
 void TFrameSinal::bandsChanged()
 {
+    fillTrendList();
     writeBandHeader();
     SpinEditContaBandaChange();
     SpinEditBandaExclChange();

@@ -421,6 +421,8 @@ void TFrameSinal::FrameCreate()
     MostraTempoAquisicao();
     setSplitterPercents(p.splitCentral, p.splitEsquerdo, p.splitDireito);
     SetNorma();
+    fillTrendList();
+    writeBandHeader();
     m_created = true;
 }
 

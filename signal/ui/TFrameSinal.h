@@ -174,6 +174,8 @@ public:
     void bandsChanged();
     // The band rows of the trend table's header (names, active, levels, limits) from Alarme.
     void writeBandHeader();
+    // The trend list ComboBoxTendencia: the 15 band names.
+    void fillTrendList();
     // The scheduler's status list (null while no scheduler exists).
     void setAlarmSink(AlarmSink *sink) { m_alarmSink = sink; }
     std::array<std::uint8_t, BandCount> FlagAlarme{};

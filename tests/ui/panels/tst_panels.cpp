@@ -197,6 +197,8 @@ void TestPanels::bandEditorChecks()
         QCOMPARE(win.frame->Alarme.Nivel1[3], 0.5f);
         QCOMPARE(win.frame->Alarme.Nivel2[3], 2.5f);
         QCOMPARE(win.frame->Alarme.Nome[3].text(), nome);
+        QCOMPARE(win.frame->form()->ComboBoxTendencia->itemText(3), nome);
+        QCOMPARE(win.frame->form()->TabTendencia->item(10, 3 + 4)->text(), nome);
         const double step = win.frame->engine().StepHz;
         QCOMPARE(win.frame->Alarme.FreqInf[3], int(std::lround(10 / step)));
         QCOMPARE(win.frame->Alarme.FreqSup[3], int(std::lround(100 / step)));
