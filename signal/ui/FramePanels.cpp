@@ -389,7 +389,17 @@ void TFrameSinal::connectPanels()
                 });
     connect(child<QCheckBox>(this, "CkBxFiltraBandas"), &QCheckBox::clicked, this, &TFrameSinal::CkBxFiltraBandasClick);
 
-    // automatic bands
+    // automatic bands: a new line count or maximum frequency keeps them on the same frequencies
+    connect(this, &TFrameSinal::setupChanged, this, [this] {
+        const float step = setup().finalStepHz();
+        if (m_lastStepHz > 0 && step > 0 && step != m_lastStepHz && !CPB.isEmpty()) {
+            AutoBands::rescale(CPB, double(m_lastStepHz) / double(step));
+            GeraTab_CPB();
+            PlotaCPB();
+        }
+        if (step > 0)
+            m_lastStepHz = step;
+    });
     connect(ui->BtnCPB, &QToolButton::clicked, this, &TFrameSinal::BtnCPBClick);
     connect(child<QToolButton>(this, "BtnDefCPB"), &QToolButton::clicked, this, &TFrameSinal::BtnDefCPBClick);
     connect(child<QToolButton>(this, "BtnTabelaCPB"), &QToolButton::clicked, this, &TFrameSinal::BtnTabelaCPBClick);

@@ -687,6 +687,7 @@ void TFrameSinal::setSetup(const TabSetup &s)
     ui->BtnAtivo->setChecked(s.active);
     applyNormaButton();
     m_loading = false;
+    m_lastStepHz = setup().finalStepHz();
     MostraTempoAquisicao();
 }
 

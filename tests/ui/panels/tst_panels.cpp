@@ -309,6 +309,14 @@ void TestPanels::automaticBandsDefineAndUpdate()
     QCOMPARE(win.w<QTableWidget>("GridCPB")->item(0, 1)->text(),
              QString::asprintf("%1.1f", double(win.frame->CPB.val[0])));
 
+    // A new line count keeps the bands on their frequencies.
+    const int edge = win.frame->CPB.ala[2].Freq;
+    const int items = win.frame->form()->ComboBoxLinhas->currentIndex();
+    win.frame->form()->ComboBoxLinhas->setCurrentIndex(items + 1);   // twice the lines
+    QCOMPARE(win.frame->CPB.ala[2].Freq, 2 * edge);
+    win.frame->form()->ComboBoxLinhas->setCurrentIndex(items);
+    QCOMPARE(win.frame->CPB.ala[2].Freq, edge);
+
     // Leaving the view: frequency axis linear, amplitude axis as the menu item says.
     auto *lin = win.frame->findChild<QAction *>(QStringLiteral("MenuEscalaLinear"));
     QVERIFY(!lin->isEnabled());
