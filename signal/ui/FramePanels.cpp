@@ -13,6 +13,7 @@
 #include "signal/core/bands/GetAlarme.h"
 #include "signal/core/bands/LevelText.h"
 #include "signal/core/bands/RelayRequest.h"
+#include "signal/core/files/EngineReading.h"
 #include "signal/core/files/SignalSave.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
@@ -1051,30 +1052,12 @@ void TFrameSinal::Btn_Ajuste_CPB_OKClick()
 
 SignalFile::Reading TFrameSinal::currentReading() const
 {
-    const TabSignals &e = m_engine;
-    const TabSetup s = setup();
     const FrameMainState m = m_host->mainState();
-    SignalFile::Reading r;
+    QString stored;
     if (!m.nomeConfig.isEmpty())
-        r.nomeConfig = StoredPath::toStored(m.diretorioBase.isEmpty()
-                                                ? m.nomeConfig
-                                                : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig));
-    r.dataHora = e.Dados.DataHora;
-    r.nome = SignalFile::fileName(e.Dados.DataHora);
-    r.sensi = QString::number(double(e.inputs.sensi), 'g', 7);
-    r.ganho = e.inputs.gainIndex;
-    r.pico = e.Dados.Bandas[1];
-    r.rms = e.Dados.Bandas[0];
-    r.rpm = e.Dados.RPM;
-    r.temperatura = e.Dados.Temperatura;
-    r.norma = s.modeIndex;
-    r.np = s.indexPontos;
-    r.fq = s.indexFreq;
-    r.acel = e.inputs.accelerometer;
-    r.marks = e.Tabela_K0;
-    r.notes = m_notes;
-    r.samples = e.Dados.Sinal;
-    return r;
+        stored = StoredPath::toStored(m.diretorioBase.isEmpty() ? m.nomeConfig
+                                                                : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig));
+    return SignalFile::readingFromEngine(m_engine, setup(), stored, QString(), m_notes);
 }
 
 bool TFrameSinal::SalvaSinal()

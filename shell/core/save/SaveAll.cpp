@@ -1,5 +1,7 @@
 #include "shell/core/save/SaveAll.h"
 
+#include "signal/core/files/EngineReading.h"
+
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
@@ -74,32 +76,8 @@ AcquireStep SaveAll::acquireWith(AcquisitionControl &acquisition)
 
 SignalFile::Reading SaveAll::readingOf(SaveChannel &channel, SaveTab &tab, const QString &storedConfig)
 {
-    const TabSignals &e = tab.engine();
-    const TabSetup setup = tab.tabSetup();
-    SignalFile::Reading r;
-    r.nomeConfig = storedConfig;
-    r.dataHora = e.Dados.DataHora;
-    r.nome = SignalFile::fileName(e.Dados.DataHora);
-    // The sensitivity the reading was converted with; the edit's text when it still says so.
-    const QString typed = channel.sensiText().trimmed();
-    const std::optional<double> typedValue = NumberFormat::parse(typed);
-    if (!typed.isEmpty() && typedValue && float(*typedValue) == e.inputs.sensi)
-        r.sensi = typed;
-    else
-        r.sensi = QString::number(double(e.inputs.sensi), 'g', 7);
-    r.ganho = e.inputs.gainIndex;
-    r.pico = e.Dados.Bandas[1];
-    r.rms = e.Dados.Bandas[0];
-    r.rpm = e.Dados.RPM;
-    r.temperatura = e.Dados.Temperatura;
-    r.norma = setup.modeIndex;
-    r.np = setup.indexPontos;
-    r.fq = setup.indexFreq;
-    r.acel = e.inputs.accelerometer;
-    r.marks = e.Tabela_K0;
-    r.notes = tab.notes();
-    r.samples = e.Dados.Sinal;
-    return r;
+    return SignalFile::readingFromEngine(tab.engine(), tab.tabSetup(), storedConfig, channel.sensiText(),
+                                         tab.notes());
 }
 
 AlarmState::Input SaveAll::alarmStateInput(SaveHost &host)
