@@ -8,12 +8,29 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
 void report(const QString &text)
 {
     std::fprintf(stderr, "zuno: %s\n", qPrintable(text));
+}
+
+// Where the demo data folder is shipped: ZUNO_DEMO_DIR, beside the program, an installed
+// share folder, or the source tree the program was built from.
+QString demoSource()
+{
+    const QString env = qEnvironmentVariable("ZUNO_DEMO_DIR");
+    if (!env.isEmpty())
+        return env;
+    const QDir app(QCoreApplication::applicationDirPath());
+    for (const QString &rel : {QStringLiteral("demo"), QStringLiteral("../share/zuno/demo"),
+                               QStringLiteral("../../resources/demo/base")}) {
+        if (QFileInfo(app.filePath(rel)).isDir())
+            return QDir::cleanPath(app.filePath(rel));
+    }
+    return {};
 }
 } // namespace
 
@@ -24,9 +41,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("ZUNO 2017"));
 
     QStringList paths;
+    bool demo = false;
     for (const QString &arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--demo"))
-            continue;   // the demo data folder comes with the acquisition set-up
+        if (arg == QLatin1String("--demo")) {
+            demo = true;
+            continue;
+        }
         if (arg.startsWith(QLatin1String("--"))) {
             report(QStringLiteral("opção desconhecida: %1").arg(arg));
             return 2;
@@ -66,6 +86,16 @@ int main(int argc, char *argv[])
 
     ZunoStartup startup({folder, paths, true, QString()});
     QPointer<TFormMain> main = startup.run();
+    if (demo) {
+        // The demo folder is copied once into the user's data folder; the user's own files
+        // there are never replaced.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QString why;
+        if (main->openDemo(demoSource(), data, &why).isEmpty()) {
+            report(why);
+            main->My_Message(why);
+        }
+    }
     instance.setHandler([main](const QStringList &forwarded) {
         return main ? main->openForwarded(forwarded) : forwarded;
     });

@@ -15,10 +15,21 @@
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/core/settings/SettingsModel.h"
-#include "shell/ui/ChannelWindowPlaceholder.h"
+#include "channels/core/config/ConfigController.h"
+#include "channels/ui/TFrmCanal.h"
+#include "files/core/alarmstate/SummaryFolder.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/link/LinkModel.h"
+#include "shell/ui/GlobalHotKey.h"
 #include "shell/ui/Language.h"
+#include "shell/ui/MainHosts.h"
+#include "shell/ui/MainTargets.h"
+#include "shell/ui/Version.h"
+#include "signal/ui/TFrameSinal.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "ui_TFormMain.h"
+#include "ui_TFrmCanal.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -31,12 +42,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QSerialPortInfo>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QGuiApplication>
 #include <QUrl>
 
 TFormMain *FormMain = nullptr;
@@ -74,11 +88,38 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent)
                                   ? QString() : SettingsFile::senhaPath(m_settings->settingsFolder());
     }
     m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZUNO 2017.pdf"));
+    setupLink();
     SetIniMain();
+    setupAcquisition();
+
+    // The hot key of "Mede, Salva e Abre Próximo Ponto" is registered once, here.
+    m_hotKey = new GlobalHotKey(this);
+    m_hotKey->setObjectName(QStringLiteral("HotKey"));
+    connect(m_hotKey, &GlobalHotKey::activated, this, [this] {
+        actMedirSalvarExecute(SignalFile::SavePolicy::Unattended);
+    });
+    const QKeySequence msn = ui->actMSN->shortcut().isEmpty() ? GlobalHotKey::defaultShortcut() : ui->actMSN->shortcut();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_hotKey->registerShortcut(msn);
 }
 
 TFormMain::~TFormMain()
 {
+    m_destroying = true;
+    if (TimerComandoExt)
+        TimerComandoExt->stop();
+    // The channel windows go first: they call back into this window while they are destroyed.
+    const QList<QPointer<TFrmCanal>> windows = FCanal;
+    for (const QPointer<TFrmCanal> &w : windows) {
+        if (!w)
+            continue;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            delete sub;
+        else
+            delete w.data();
+    }
+    FCanal.clear();
+    m_targets.clear();
     if (FormMain == this)
         FormMain = nullptr;
 }
@@ -215,17 +256,15 @@ void TFormMain::My_Message(const QString &text)
 int TFormMain::NovaJanela(bool)
 {
     const int i = int(FCanal.size());
-    PlaceholderChannelWindow *w = nullptr;
+    TFrmCanal *w = nullptr;
     try {
-        w = new PlaceholderChannelWindow;
-        w->MyIndex = i;
+        w = new TFrmCanal(this, m_model, i);
         w->setProperty("tag", i);
-        w->setWindowTitle(tr("Canal %1").arg(i + 1));
         QMdiSubWindow *sub = ui->MdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->move(30 * i, 30 * i);
-        connect(w, &PlaceholderChannelWindow::closing, this, &TFormMain::channelWindowClosing);
         FCanal.append(w);
+        w->NovaAba();
         sub->show();
     } catch (...) {
         delete w;
@@ -234,23 +273,33 @@ int TFormMain::NovaJanela(bool)
         updateChannelActions();
         return -1;
     }
+    m_model->MudouConfig = false;
     m_model->setChannelWindowCount(int(FCanal.size()));
+    ui->BtnLerTodosCanais->setChecked(false);
     updateChannelActions();
     return i;
 }
 
-void TFormMain::channelWindowClosing(QWidget *window)
+void TFormMain::channelWindowClosing(TFrmCanal *window)
 {
+    if (m_destroying || !window)
+        return;
     if (!m_closing.contains(window))
         m_closing.append(window);
+    forgetWindow(window);
     TimerFormClose->start();
+}
+
+void TFormMain::forgetWindow(TFrmCanal *window)
+{
+    m_targets.erase(window);
 }
 
 void TFormMain::TimerFormCloseTimer()
 {
     // Removal by identity: every window that announced its closing, and any already gone.
     for (int k = int(FCanal.size()) - 1; k >= 0; --k) {
-        PlaceholderChannelWindow *w = FCanal.at(k).data();
+        TFrmCanal *w = FCanal.at(k).data();
         if (!w || m_closing.contains(w))
             FCanal.removeAt(k);
     }
@@ -271,27 +320,40 @@ void TFormMain::updateChannelActions()
     const bool any = !FCanal.isEmpty();
     ui->MenuSalvaConfig->setEnabled(any);
     ui->BtnLerTodosCanais->setEnabled(any);
+    ui->actAdquire->setEnabled(any);
 }
 
 void TFormMain::Gera_Menu_Canais()
 {
+    if (m_destroying)
+        return;
     ui->Canais1->clear();
-    for (const QPointer<PlaceholderChannelWindow> &w : std::as_const(FCanal)) {
+    for (const QPointer<TFrmCanal> &w : std::as_const(FCanal)) {
         if (!w)
             continue;
-        QAction *item = ui->Canais1->addAction(w->windowTitle());
-        QPointer<PlaceholderChannelWindow> target = w;
-        connect(item, &QAction::triggered, this, [this, target] {
+        QAction *item = ui->Canais1->addAction(w->pointName().isEmpty() ? w->windowTitle() : w->pointName());
+        item->setData(w->MyIndex);
+        QPointer<TFrmCanal> target = w;
+        const auto show = [this, target](int tab) {
             if (!target)
                 return;
-            for (QMdiSubWindow *sub : ui->MdiArea->subWindowList()) {
-                if (sub->widget() == target) {
-                    sub->showNormal();
-                    ui->MdiArea->setActiveSubWindow(sub);
-                    target->setFocus();
-                }
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(target->parentWidget())) {
+                sub->showNormal();
+                ui->MdiArea->setActiveSubWindow(sub);
             }
-        });
+            if (tab >= 0 && tab < target->tabCount())
+                target->form()->PageControlCanal->setCurrentIndex(tab);
+            target->setFocus();
+        };
+        connect(item, &QAction::triggered, this, [show] { show(-1); });
+        for (int t = 0; t < w->tabCount(); ++t) {
+            TFrameSinal *f = w->frame(t);
+            if (!f)
+                continue;
+            QAction *tabItem = ui->Canais1->addAction(QStringLiteral("    ") + w->form()->PageControlCanal->tabText(t));
+            tabItem->setData(t);
+            connect(tabItem, &QAction::triggered, this, [show, t] { show(t); });
+        }
     }
 }
 
@@ -381,6 +443,7 @@ void TFormMain::actFecharExecute()
                 (*it)->close();
             FCanal.clear();
             m_closing.clear();
+            m_targets.clear();
             m_model->setChannelWindowCount(0);
             m_model->setNomeConfig(QString());
             updateChannelActions();
@@ -491,6 +554,8 @@ void TFormMain::SetIniMain()
     m_model->DiretorioBase = v.diretorioBase;
     m_model->DiretorioBaseAlarmes = v.diretorioBaseAlarmes;
     m_model->EnderFigura = v.figuraGrafico;
+    m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
+    m_link->network.internetAddress = v.url;
 }
 
 void TFormMain::SetIni()
@@ -541,6 +606,8 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.intranet = ui->MenuIntranet->isChecked();
     v.dirIniFotos = m_model->DirIniFotos;
     v.dirIniDocs = m_model->DirIniDocs;
+    v.arquivosRecentes = m_config->ListaMenuArquivos;
+    v.habilitaComandoExt = comandoExtEnabled();
     if (FrmSimula) {
         v.frmSimulaTop = FrmSimula->pos().y();
         v.frmSimulaLeft = FrmSimula->pos().x();
@@ -650,29 +717,14 @@ QStringList TFormMain::openForwarded(const QStringList &paths)
 
 bool TFormMain::MenuSalvaConfigClick()
 {
-    const QString start = m_model->NomeConfig.isEmpty() ? m_model->DiretorioBase : m_model->NomeConfig;
-    const QString name = Prompter::instance().saveFileName(tr("Salva Configuração"), start,
-                                                           tr("Configuração") + QStringLiteral(" (*.CFG9)"));
-    if (name.isEmpty())
-        return false;
-    if (!configurationWriter) {
-        My_Message(tr("A configuração não pôde ser salva."));
-        return false;
-    }
-    if (!configurationWriter(name)) {
-        My_Message(tr("A configuração não pôde ser salva."));
-        return false;
-    }
-    m_model->setNomeConfig(name);
-    m_model->MudouConfig = false;
-    return true;
+    return m_config->MenuSalvaConfigClick();
 }
 
 // ---- closing -----------------------------------------------------------------------------
 
 bool TFormMain::refuseClosingWhileBusy()
 {
-    if (ui->BtnLerTodosCanais->isChecked() || m_model->AgendadorAtivo || m_model->busy()) {
+    if (adquirindo() || m_model->AgendadorAtivo || m_model->busy()) {
         My_Message(tr("O ZUNO está Adquirindo"));
         return true;
     }
@@ -754,4 +806,404 @@ void TFormMain::closeEvent(QCloseEvent *event)
     ui->MdiArea->closeAllSubWindows();
     hideToolWindows();
     event->accept();
+}
+
+// ---- instrument link -----------------------------------------------------------------------
+
+void TFormMain::setupLink()
+{
+    m_linkModel = std::make_unique<LinkModel>();
+    m_link = std::make_unique<InstrumentLinkController>(m_linkModel.get());
+    m_link->refreshPorts = [] {
+        QStringList ports;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            ports << info.systemLocation();
+        return ports;
+    };
+    // A send that needs the network settings re-reads only those keys of the open configuration.
+    m_link->reloadNetworkSettings = [this](NetworkSettings &n) {
+        if (m_model->NomeConfig.isEmpty())
+            return false;
+        const ConfigFile::Parsed p = ConfigFile::read(m_model->NomeConfig);
+        if (!p.doc)
+            return false;
+        n.ipAddress = p.doc->link.ip;
+        n.internetAddress = p.doc->link.url;
+        n.porta = p.doc->link.porta;
+        return true;
+    };
+    m_link->schedulerRunning = [this] { return m_model->AgendadorAtivo; };
+    connect(m_link.get(), &InstrumentLinkController::message, this, &TFormMain::My_Message);
+
+    StatusPaneWDT = new QLabel(this);
+    StatusPaneWDT->setObjectName(QStringLiteral("StatusPaneWDT"));
+    LEDTemperatura = new QLabel(m_linkModel->temperatureText(), this);
+    LEDTemperatura->setObjectName(QStringLiteral("LEDTemperatura"));
+    ProgressStatusBarBat = new QProgressBar(this);
+    ProgressStatusBarBat->setObjectName(QStringLiteral("ProgressStatusBarBat"));
+    ProgressStatusBarBat->setRange(0, 100);
+    ProgressStatusBarBat->setValue(100);
+    ProgressStatusBarBat->setMaximumWidth(60);
+    statusBar()->addPermanentWidget(StatusPaneWDT);
+    statusBar()->addPermanentWidget(LEDTemperatura);
+    statusBar()->addPermanentWidget(ProgressStatusBarBat);
+    LinkModel *lm = m_linkModel.get();
+    connect(lm, &LinkModel::statusComunicaChanged, StatusPaneComunica, &QLabel::setText);
+    connect(lm, &LinkModel::statusComandoChanged, StatusPaneComando, &QLabel::setText);
+    connect(lm, &LinkModel::statusWDTChanged, StatusPaneWDT, &QLabel::setText);
+    connect(lm, &LinkModel::temperatureChanged, LEDTemperatura, &QLabel::setText);
+    connect(lm, &LinkModel::batteryChanged, this, [this](int percent, const QString &color) {
+        ProgressStatusBarBat->setValue(percent);
+        ProgressStatusBarBat->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: %1; }").arg(color));
+    });
+    connect(lm, &LinkModel::hardwareChanged, this, [this] {
+        m_model->setHardware(m_linkModel->s.Versao_Hardware, m_linkModel->NumeroCanais(), m_linkModel->Mede20kHz(),
+                             m_linkModel->Mede64kLinhas());
+    });
+
+    const std::pair<QAction *, LinkKind> items[] = {{ui->MenuUSB, LinkKind::Usb},
+                                                    {ui->MenuIntranet, LinkKind::Intranet},
+                                                    {ui->MenuInternet, LinkKind::Internet},
+                                                    {ui->MenuMqVirtual, LinkKind::Virtual},
+                                                    {ui->MenuHID, LinkKind::Hid}};
+    for (const auto &[item, kind] : items) {
+        const LinkKind k = kind;
+        connect(item, &QAction::triggered, this, [this, k] { selectLink(k); });
+    }
+}
+
+bool TFormMain::selectLink(LinkKind kind)
+{
+    const LinkKind before = m_link->linkKind();
+    if (!m_link->selectLink(kind))
+        kind = before;
+    QAction *item = kind == LinkKind::Intranet  ? ui->MenuIntranet
+                    : kind == LinkKind::Internet ? ui->MenuInternet
+                    : kind == LinkKind::Virtual  ? ui->MenuMqVirtual
+                    : kind == LinkKind::Hid      ? ui->MenuHID
+                                                 : ui->MenuUSB;
+    {
+        const QSignalBlocker block(item);
+        item->setChecked(true);
+    }
+    if (FrmSimula) {
+        if (kind == LinkKind::Virtual)
+            FrmSimula->show();
+        else
+            FrmSimula->hide();
+    }
+    return kind != before || m_link->linkKind() == kind;
+}
+
+LinkKind TFormMain::linkKind() const
+{
+    return m_link->linkKind();
+}
+
+InstrumentLink *TFormMain::link()
+{
+    return m_link.get();
+}
+
+// ---- acquisition and save --------------------------------------------------------------------
+
+void TFormMain::setupAcquisition()
+{
+    m_acqHost = std::make_unique<MainAcquisitionHost>(*this);
+    m_acq = std::make_unique<AcquisitionControl>(m_acqHost.get(), m_link.get());
+    m_saveHost = std::make_unique<MainSaveHost>(*this);
+    m_save = std::make_unique<SaveAll>(*m_saveHost, &m_acq->busyFlag());
+    m_configHost = std::make_unique<MainConfigHost>(*this);
+    m_config = std::make_unique<ConfigController>(*m_configHost, *m_model, Prompter::instance());
+    if (m_settings)
+        m_config->setRecentList(m_settings->values().arquivosRecentes);
+    m_commandHost = std::make_unique<MainCommandHost>(*this);
+    m_command = std::make_unique<ExternalCommand>(*m_commandHost);
+
+    connect(m_acq.get(), &AcquisitionControl::readingStarted, this, [this] { m_model->beginBusy(); });
+    connect(m_acq.get(), &AcquisitionControl::readingFinished, this, [this] { m_model->endBusy(); });
+
+    connect(ui->actAdquire, &QAction::triggered, this, [this] { actAdquireExecute(); });
+    connect(ui->BtnLerTodosCanais, &QAction::triggered, this, [this] {
+        // The button stays as the reading leaves it; a click while busy changes nothing.
+        const bool busy = m_acq->busy();
+        {
+            const QSignalBlocker block(ui->BtnLerTodosCanais);
+            ui->BtnLerTodosCanais->setChecked(busy);
+        }
+        if (!busy)
+            actAdquireExecute();
+    });
+    connect(ui->actSalvarTodos, &QAction::triggered, this, [this] { actSalvarTodosExecute(); });
+    connect(ui->actMedirSalvar, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
+    connect(ui->actMSN, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
+    connect(ui->actSalvaConfig, &QAction::triggered, this, [this] { actSalvaConfigExecute(); });
+    connect(ui->actAbreConfig, &QAction::triggered, this, [this] { actAbreConfigExecute(); });
+    connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);
+    rebuildRecentMenu(m_config->ListaMenuArquivos);
+
+    // The virtual machine serves the reads when it is the link.
+    if (FrmSimula) {
+        m_acq->setSimulator(&FrmSimula->machine());
+        FrmSimula->setStopFlag(&m_linkModel->s.Stop);
+        FrmSimula->statusComunica = [this](const QString &t) { m_linkModel->setStatusComunica(t); };
+        FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
+        FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
+        FrmSimula->closed = [this] {
+            if (ui->MenuMqVirtual->isChecked())
+                selectLink(LinkKind::Usb);
+        };
+    }
+
+    TimerComandoExt = new QTimer(this);
+    TimerComandoExt->setObjectName(QStringLiteral("TimerComandoExt"));
+    TimerComandoExt->setInterval(1000);
+    connect(TimerComandoExt, &QTimer::timeout, this, [this] { TimerComandoExtTimer(); });
+    if (m_settings && m_settings->values().habilitaComandoExt)
+        TimerComandoExt->start();
+
+    // The link chosen in the settings.
+    if (ui->MenuInternet->isChecked())
+        selectLink(LinkKind::Internet);
+    else if (ui->MenuIntranet->isChecked())
+        selectLink(LinkKind::Intranet);
+    else
+        selectLink(LinkKind::Usb);
+}
+
+ChannelTarget *TFormMain::targetOf(TFrmCanal *window)
+{
+    auto it = m_targets.find(window);
+    if (it == m_targets.end())
+        it = m_targets.emplace(window, std::make_unique<ChannelTarget>(*this, window)).first;
+    return it->second.get();
+}
+
+bool TFormMain::actAdquireExecute()
+{
+    if (ui->BtnLerTodosCanais->isEnabled() == false && FCanal.isEmpty()) {
+        My_Message(tr("Não há nenhuma janela criada"));
+        return false;
+    }
+    // Two windows that would write into one data folder are refused before anything is sent.
+    const QString problem = m_config->channelNameProblem();
+    if (!problem.isEmpty()) {
+        My_Message(problem);
+        return false;
+    }
+    return m_acq->actAdquireExecute();
+}
+
+SaveResult TFormMain::actSalvarTodosExecute()
+{
+    const QString problem = m_config->channelNameProblem();
+    if (!problem.isEmpty()) {
+        My_Message(problem);
+        SaveResult r;
+        r.status = SaveResult::Status::Refused;
+        r.message = problem;
+        return r;
+    }
+    return m_save->actSalvarTodosExecute();
+}
+
+SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
+{
+    SaveOptions options;
+    options.policy = policy;
+    const QString problem = m_config->channelNameProblem();
+    if (!problem.isEmpty() && !m_acq->busy()) {
+        if (policy == SignalFile::SavePolicy::Ask)
+            My_Message(problem);
+        SaveResult r;
+        r.status = SaveResult::Status::Refused;
+        r.message = problem;
+        return r;
+    }
+    return m_save->actMedirSalvarExecute([this] {
+        AcquireOutcome o;
+        o.ran = m_acq->actAdquireExecute();
+        o.stopped = m_acq->stopped();
+        return o;
+    }, options);
+}
+
+bool TFormMain::adquirindo() const
+{
+    return ui->BtnLerTodosCanais->isChecked() || (m_acq && m_acq->busy());
+}
+
+QList<TFrmCanal *> TFormMain::channelWindows() const
+{
+    QList<TFrmCanal *> out;
+    for (const QPointer<TFrmCanal> &w : FCanal)
+        if (w && !m_closing.contains(w.data()))
+            out << w.data();
+    return out;
+}
+
+bool TFormMain::VerificaCanal(int k)
+{
+    if (m_acq->busy())
+        return false;
+    return m_acq->VerificaCanal(k);
+}
+
+bool TFormMain::LerCanal(int k)
+{
+    if (m_acq->busy())
+        return false;
+    return m_acq->verifyAndRead(k);
+}
+
+void TFormMain::Leitura_Habilitada(bool ena)
+{
+    m_acq->Leitura_Habilitada(ena);
+}
+
+void TFormMain::setIndexCanalAtivo(int, int) {}
+
+ChannelDefaults TFormMain::channelDefaults() const
+{
+    ChannelDefaults d;
+    if (m_settings) {
+        const SettingsValues &v = m_settings->values();
+        d.acelPadrao = v.acelPadrao;
+        d.icpPadrao = v.icpPadrao;
+        d.sensiPadrao = v.sensiPadrao;
+        d.unidadePadrao = v.unidadePadrao;
+        d.organizarNovaJanela = v.organizaNovaJanela;
+    }
+    return d;
+}
+
+FramePreferences TFormMain::framePreferences() const
+{
+    return FramePreferences();
+}
+
+void TFormMain::setPastaSelecionada(const QString &folder)
+{
+    m_pastaSelecionada = folder;
+}
+
+// ---- configurations --------------------------------------------------------------------------
+
+bool TFormMain::AbreConfig(const QString &path)
+{
+    if (m_acq->busy()) {
+        // A configuration is never reopened in the middle of a reading.
+        My_Message(tr("O ZUNO está Adquirindo"));
+        return false;
+    }
+    return m_config->AbreConfig(path);
+}
+
+bool TFormMain::actSalvaConfigExecute()
+{
+    return m_config->actSalvaConfigExecute();
+}
+
+bool TFormMain::actAbreConfigExecute()
+{
+    return m_config->actAbreConfigExecute();
+}
+
+void TFormMain::rebuildRecentMenu(const QStringList &list)
+{
+    ui->MenuRecentes->clear();
+    for (int i = 0; i < list.size(); ++i) {
+        QAction *item = ui->MenuRecentes->addAction(list.at(i));
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, i] { m_config->MenuRecentesClick(i); });
+    }
+}
+
+// ---- external triggers ----------------------------------------------------------------------
+
+void TFormMain::setComandoExtEnabled(bool enabled)
+{
+    if (enabled)
+        TimerComandoExt->start();
+    else
+        TimerComandoExt->stop();
+    if (m_settings)
+        m_settings->values().habilitaComandoExt = enabled;
+}
+
+bool TFormMain::comandoExtEnabled() const
+{
+    return TimerComandoExt && TimerComandoExt->isActive();
+}
+
+ExternalCommand::Outcome TFormMain::TimerComandoExtTimer()
+{
+    return m_command->tick();
+}
+
+// ---- demo ------------------------------------------------------------------------------------
+
+namespace {
+// Copies the folder tree src into dst, never replacing a file that exists there.
+bool copyTree(const QString &src, const QString &dst, QString *error)
+{
+    QDir source(src);
+    if (!QDir().mkpath(dst)) {
+        *error = QObject::tr("Não foi possível criar a pasta %1").arg(dst);
+        return false;
+    }
+    for (const QFileInfo &e : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = QDir(dst).filePath(e.fileName());
+        if (e.isDir()) {
+            if (!copyTree(e.absoluteFilePath(), target, error))
+                return false;
+        } else if (!QFileInfo::exists(target) && !QFile::copy(e.absoluteFilePath(), target)) {
+            *error = QObject::tr("Não foi possível copiar %1").arg(target);
+            return false;
+        } else {
+            QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+        }
+    }
+    return true;
+}
+
+QString firstConfiguration(const QString &folder)
+{
+    QDir dir(folder);
+    for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (f.suffix().compare(QLatin1String("CFG9"), Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
+    for (const QFileInfo &d : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (const QString c = firstConfiguration(d.absoluteFilePath()); !c.isEmpty())
+            return c;
+    return {};
+}
+} // namespace
+
+QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, QString *error)
+{
+    QString why;
+    const QString base = QDir(dataHome).filePath(QStringLiteral("demo"));
+    if (!QFileInfo(demoSource).isDir())
+        why = tr("Pasta de demonstração não encontrada: %1").arg(demoSource);
+    else
+        copyTree(demoSource, base, &why);
+    const QString config = why.isEmpty() ? firstConfiguration(base) : QString();
+    if (why.isEmpty() && config.isEmpty())
+        why = tr("Nenhuma configuração em %1").arg(base);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return {};
+    }
+    m_model->DiretorioBase = SettingsFile::withTrailingSlash(QDir(base).absolutePath());
+    if (m_model->DiretorioBaseAlarmes.isEmpty())
+        m_model->DiretorioBaseAlarmes = m_model->DiretorioBase;
+    selectLink(LinkKind::Virtual);
+    if (!AbreConfig(config)) {
+        if (error)
+            *error = tr("A configuração de demonstração não pôde ser aberta: %1").arg(config);
+        return {};
+    }
+    return config;
 }

@@ -3,25 +3,42 @@
 // running program (MainModel), applies and writes the settings (SettingsModel), switches the
 // language and closes everything in order.
 
+#include "channels/ui/ChannelWindowHost.h"
+#include "common/iface/InstrumentLink.h"
+#include "shell/core/command/ExternalCommand.h"
+#include "shell/core/save/SaveAll.h"
+
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
+class AcquisitionControl;
+class ChannelTarget;
+class ConfigController;
+class GlobalHotKey;
+class InstrumentLinkController;
+class LinkModel;
 class MainModel;
-class PlaceholderChannelWindow;
 class QActionGroup;
 class QLabel;
+class QProgressBar;
 class QTimer;
 class QToolButton;
 class SettingsModel;
+class TFrmCanal;
+class MainAcquisitionHost;
+class MainSaveHost;
+class MainConfigHost;
+class MainCommandHost;
 
 namespace Ui { class TFormMain; }
 
-class TFormMain : public QMainWindow
+class TFormMain : public QMainWindow, public ChannelWindowHost
 {
     Q_OBJECT
 public:
@@ -35,16 +52,63 @@ public:
     // The one message box of the program (through the Prompter): caption "ATENÇÃO".
     void My_Message(const QString &text);
 
-    // The instrument link (shell/core/link: its LinkModel and InstrumentLinkController) is owned
-    // by this window once it joins; the identified hardware code and capabilities are copied
-    // into MainModel::setHardware so the other subsystems see them through MainStateView.
+    // The instrument link is owned here; the identified hardware code and capabilities are
+    // copied into MainModel::setHardware so the other subsystems see them through MainStateView.
+    InstrumentLinkController &linkController() const { return *m_link; }
+    LinkModel &linkModel() const { return *m_linkModel; }
+    // The transport menu: USB, intranet, internet or the virtual machine. False when the
+    // choice could not be made (the previous one stays).
+    bool selectLink(LinkKind kind);
+    LinkKind linkKind() const;
 
     // Channel windows, element i has MyIndex i.
-    QList<QPointer<PlaceholderChannelWindow>> FCanal;
+    QList<QPointer<TFrmCanal>> FCanal;
     // Creates a channel window; its index, or -1 when it could not be created.
     int NovaJanela(bool unused = false);
-    void Gera_Menu_Canais();
+    void Gera_Menu_Canais() override;
     void Organiza_Janelas();
+
+    // ---- ChannelWindowHost ----------------------------------------------------------------
+    InstrumentLink *link() override;
+    ChannelDefaults channelDefaults() const override;
+    FramePreferences framePreferences() const override;
+    bool adquirindo() const override;
+    QList<TFrmCanal *> channelWindows() const override;
+    QString pastaSelecionada() const override { return m_pastaSelecionada; }
+    bool VerificaCanal(int k) override;
+    bool LerCanal(int k) override;
+    void Leitura_Habilitada(bool ena) override;
+    void setIndexCanalAtivo(int window, int tab) override;
+    void channelWindowClosing(TFrmCanal *window) override;
+
+    // The folder selected in the data tree (readings go below it); opening a configuration
+    // selects the configuration's folder.
+    void setPastaSelecionada(const QString &folder);
+
+    // ---- configurations -----------------------------------------------------------------
+    ConfigController &configuration() const { return *m_config; }
+    bool AbreConfig(const QString &path);
+    bool actSalvaConfigExecute();
+    bool actAbreConfigExecute();
+    bool termometro() const { return m_termometro; }
+
+    // ---- acquisition and save -------------------------------------------------------------
+    AcquisitionControl &acquisition() const { return *m_acq; }
+    SaveAll &saver() const { return *m_save; }
+    // F4 (tool bar, menu): true when a reading ran.
+    bool actAdquireExecute();
+    // F2.
+    SaveResult actSalvarTodosExecute();
+    // F5, the hot key and the command file.
+    SaveResult actMedirSalvarExecute(SignalFile::SavePolicy policy = SignalFile::SavePolicy::Ask);
+    ChannelTarget *targetOf(TFrmCanal *window);
+
+    // ---- external triggers -----------------------------------------------------------------
+    // The command-file poll runs exactly while enabled (the preference "Habilita Comando Externo").
+    void setComandoExtEnabled(bool enabled);
+    bool comandoExtEnabled() const;
+    ExternalCommand::Outcome TimerComandoExtTimer();
+    GlobalHotKey *hotKey() const { return m_hotKey; }
 
     // Settings passes: first (from the constructor), last (after the splash), writer.
     void SetIniMain();
@@ -67,13 +131,16 @@ public:
     // A second start handed these paths over (maybe none): come to the front and open them.
     QStringList openForwarded(const QStringList &paths);
 
-    // Saving under a new name and saving the machine register are done by their own windows;
-    // they register here. Each returns true only when the data were actually written.
-    std::function<bool(const QString &path)> configurationWriter;
+    // Saving the machine register is done by its own window; it registers here and returns
+    // true only when the data were actually written.
     std::function<bool()> cadastroSaver;
     // The scheduler registers here: starts a schedule file left active, true when it runs.
     std::function<bool(const QString &scheduleFile)> schedulerStarter;
     bool MenuSalvaConfigClick();
+    // Copies the demo data folder (when not there yet) below dataHome, makes it the base
+    // folder, selects the virtual machine as the link and opens the demo configuration.
+    // The configuration's path, or an empty text with *error set.
+    QString openDemo(const QString &demoSource, const QString &dataHome, QString *error = nullptr);
 
     // The tool windows (hidden at start, hidden again at close), in creation order.
     void setToolWindows(const QList<QWidget *> &windows) { m_toolWindows = windows; }
@@ -93,6 +160,7 @@ protected:
 
 private slots:
     void TimerFormCloseTimer();
+    void rebuildRecentMenu(const QStringList &list);
     void actNovaJanelaExecute();
     void actJanelasHorExecute();
     void actJanelasVerExecute();
@@ -107,16 +175,42 @@ private:
     void retranslateExtras();
     void toggleToolWindow(QAction *button, const char *windowName, bool on);
     void takeSplitAction(QAction *menuItem, QAction *action);
-    void channelWindowClosing(QWidget *window);
     void updateChannelActions();
+    void setupLink();
+    void setupAcquisition();
+    void forgetWindow(TFrmCanal *window);
     bool refuseClosingWhileBusy();
     void hideToolWindows();
+
+    friend class MainAcquisitionHost;
+    friend class MainSaveHost;
+    friend class MainConfigHost;
+    friend class MainCommandHost;
 
     std::unique_ptr<Ui::TFormMain> ui;
     MainModel *m_model;
     SettingsModel *m_settings;
+    std::unique_ptr<LinkModel> m_linkModel;
+    std::unique_ptr<InstrumentLinkController> m_link;
+    std::unique_ptr<MainAcquisitionHost> m_acqHost;
+    std::unique_ptr<AcquisitionControl> m_acq;
+    std::unique_ptr<MainSaveHost> m_saveHost;
+    std::unique_ptr<SaveAll> m_save;
+    std::unique_ptr<MainConfigHost> m_configHost;
+    std::unique_ptr<ConfigController> m_config;
+    std::unique_ptr<MainCommandHost> m_commandHost;
+    std::unique_ptr<ExternalCommand> m_command;
+    QTimer *TimerComandoExt = nullptr;
+    GlobalHotKey *m_hotKey = nullptr;
+    std::map<const TFrmCanal *, std::unique_ptr<ChannelTarget>> m_targets;
+    QString m_pastaSelecionada;
+    bool m_termometro = false;
+    bool m_destroying = false;
+    QLabel *StatusPaneWDT = nullptr;
+    QLabel *LEDTemperatura = nullptr;
+    QProgressBar *ProgressStatusBarBat = nullptr;
     QTimer *TimerFormClose = nullptr;
-    QList<QWidget *> m_closing;   // identities of channel windows waiting for removal
+    QList<const QWidget *> m_closing;   // identities of channel windows waiting for removal
     QActionGroup *m_linkGroup = nullptr;
     QActionGroup *m_languageGroup = nullptr;
     QToolButton *m_buttonJanela = nullptr;

@@ -2,15 +2,18 @@
 // settings file written at exit.
 #include "ShellTestApp.h"
 
+#include "channels/core/config/ConfigController.h"
+#include "channels/ui/TFrmCanal.h"
 #include "common/iface/MainState.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/settings/SettingsModel.h"
-#include "shell/ui/ChannelWindowPlaceholder.h"
 #include "shell/ui/Language.h"
+#include "ui_TFrmCanal.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QApplication>
 #include <QMdiArea>
@@ -52,7 +55,7 @@ private slots:
         QCOMPARE(main->model()->channelWindowCount(), 3);
         QVERIFY(saveItem->isEnabled());
         QVERIFY(acquire->isEnabled());
-        QPointer<PlaceholderChannelWindow> w0 = main->FCanal[0], w1 = main->FCanal[1], w2 = main->FCanal[2];
+        QPointer<TFrmCanal> w0 = main->FCanal[0], w1 = main->FCanal[1], w2 = main->FCanal[2];
         QCOMPARE(subOf(main, w2)->pos(), QPoint(60, 60));
         main->model()->setNomeConfig("/dados/Bomba.CFG9");
 
@@ -64,7 +67,7 @@ private slots:
         QCOMPARE(w2->MyIndex, 1);
         QCOMPARE(w2->property("tag").toInt(), 1);
         QCOMPARE(main->model()->NomeConfig, QStringLiteral("/dados/Bomba.CFG9"));
-        QCOMPARE(main->findChild<QMenu *>("Canais1")->actions().size(), 2);
+        QCOMPARE(main->findChild<QMenu *>("Canais1")->actions().size(), 4);   // a window and its tab each
 
         // Two windows closing before the timer fires are both removed.
         QVERIFY(subOf(main, w2)->close());
@@ -99,9 +102,8 @@ private slots:
         main->findChild<QAction *>("actNovaJanela")->trigger();
         QCOMPARE(main->FCanal.size(), 1);
         QVERIFY(main->model()->MudouConfig);
-        main->model()->MudouConfig = true;
-        main->NovaJanela();   // a window made by the program leaves the flag alone
-        QVERIFY(main->model()->MudouConfig);
+        main->NovaJanela();   // a window made by the program (opening a configuration) is no change
+        QVERIFY(!main->model()->MudouConfig);
     }
 
     void closeAllAsksAndResetsTheSplitButton_data()
@@ -221,8 +223,8 @@ private slots:
         QTest::newRow("config: cancel") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Cancel))} << true << false << 2 << QStringList{};
         QTest::newRow("config: no") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::No))} << true << true << 2 << QStringList{};
         QTest::newRow("config: yes, save-as cancelled") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QString())} << true << false << 2 << QStringList{};
-        QTest::newRow("config: yes, write fails") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("/x/Nova.CFG9"))} << false << false << 2 << QStringList{"config /x/Nova.CFG9"};
-        QTest::newRow("config: yes, saved") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("/x/Nova.CFG9"))} << true << true << 2 << QStringList{"config /x/Nova.CFG9"};
+        QTest::newRow("config: yes, write fails") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("Falta/Nova.CFG9"))} << false << false << 2 << QStringList{"config Falta/Nova.CFG9"};
+        QTest::newRow("config: yes, saved") << true << false << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes)), v(QStringLiteral("Maquina/Nova.CFG9"))} << true << true << 2 << QStringList{"config Maquina/Nova.CFG9"};
         QTest::newRow("register: cancel") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Cancel))} << true << false << 2 << QStringList{};
         QTest::newRow("register: yes, save fails") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes))} << false << false << 2 << QStringList{"register"};
         QTest::newRow("register: yes, saved") << false << true << QList<QVariant>{v(int(B::Yes)), v(int(B::Yes))} << true << true << 2 << QStringList{"register"};
@@ -240,22 +242,28 @@ private slots:
 
         ShellTestApp app;
         TFormMain *main = app.run();
+        // A data folder below the base folder, the virtual machine as the link and a named
+        // window: the save-as dialog is the next step of the configuration's save.
+        const QString base = app.dir.filePath(QStringLiteral("base/"));
+        QDir().mkpath(base + QStringLiteral("Maquina"));
+        main->model()->DiretorioBase = base;
+        main->setPastaSelecionada(base + QStringLiteral("Maquina"));
+        main->selectLink(LinkKind::Virtual);
         main->NovaJanela();
+        main->FCanal[0]->form()->EditNomeCanal->setText(QStringLiteral("Motor"));
         main->model()->MudouConfig = changedConfig;
         main->model()->CadastroAlterado = changedRegister;
         QStringList calls;
-        main->configurationWriter = [&](const QString &path) {
-            calls << "config " + path;
-            return writerSucceeds;
-        };
         main->cadastroSaver = [&] {
             calls << "register";
             return writerSucceeds;
         };
         for (const QVariant &a : answers) {
-            if (a.typeId() == QMetaType::QString)
-                prompter.push(a.toString());
-            else
+            if (a.typeId() == QMetaType::QString) {
+                if (!a.toString().isEmpty())
+                    calls << "config " + a.toString();
+                prompter.push(a.toString().isEmpty() ? QString() : base + a.toString());
+            } else
                 prompter.push(B(a.toInt()));
         }
         QCOMPARE(main->close(), closes);
@@ -270,8 +278,10 @@ private slots:
         QCOMPARE(calls, saved);
         QCOMPARE(QFile::exists(app.settingsFile()), closes);
         QVERIFY(prompter.answers.empty());
+        if (!saved.isEmpty() && saved.constFirst().startsWith("config"))
+            QCOMPARE(QFile::exists(base + saved.constFirst().mid(7)), closes);
         if (closes && !saved.isEmpty() && saved.constFirst().startsWith("config"))
-            QCOMPARE(main->model()->NomeConfig, QStringLiteral("/x/Nova.CFG9"));
+            QCOMPARE(main->model()->NomeConfig, base + QStringLiteral("Maquina/Nova.CFG9"));
     }
 
     void routeWindowStepsAsideWhileAsked()
@@ -314,7 +324,7 @@ private slots:
         main->move(40, 50);
         main->resize(900, 640);
         main->setLanguage("es");
-        app.startup->settings()->values().arquivosRecentes = {"Planta\\Bomba"};
+        main->configuration().setRecentList({"Planta\\Bomba"});
         prompter.push(B::Yes);
         QVERIFY(main->close());
 

@@ -1,0 +1,258 @@
+#include "shell/ui/MainHosts.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "platform/core/prompt/Prompter.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/link/LinkModel.h"
+#include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/MainTargets.h"
+#include "shell/ui/TFormMain.h"
+#include "shell/ui/Version.h"
+#include "ui_TFormMain.h"
+#include "ui_TFrmCanal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace {
+QString withSlash(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+} // namespace
+
+// ---- acquisition ------------------------------------------------------------------------------
+
+QList<AcquisitionChannel *> MainAcquisitionHost::channels()
+{
+    QList<AcquisitionChannel *> out;
+    for (TFrmCanal *w : m.channelWindows())
+        out << m.targetOf(w);
+    return out;
+}
+
+QString MainAcquisitionHost::selectedFolder() const { return withSlash(m.pastaSelecionada()); }
+QString MainAcquisitionHost::baseFolder() const { return withSlash(m.model()->DiretorioBase); }
+
+bool MainAcquisitionHost::windowToFront() const
+{
+    return m.settings() && m.settings()->values().janelaFrente;
+}
+
+bool MainAcquisitionHost::acquireEnabled() const { return m.ui->BtnLerTodosCanais->isEnabled(); }
+
+void MainAcquisitionHost::setAcquireEnabled(bool enabled)
+{
+    m.ui->BtnLerTodosCanais->setEnabled(enabled);
+    m.ui->actAdquire->setEnabled(enabled);
+}
+
+void MainAcquisitionHost::setAcquireDown(bool down) { m.ui->BtnLerTodosCanais->setChecked(down); }
+void MainAcquisitionHost::setSaveEnabled(bool enabled) { m.ui->actSalvarTodos->setEnabled(enabled); }
+
+void MainAcquisitionHost::setNavigationEnabled(bool enabled)
+{
+    m.ui->actAbreConfig->setEnabled(enabled);
+    m.ui->MenuSalvaConfig->setEnabled(enabled && !m.FCanal.isEmpty());
+    m.ui->MenuRecentes->setEnabled(enabled);
+}
+
+void MainAcquisitionHost::setPanes(const QString &comunica, const QString &comando)
+{
+    m.m_linkModel->setStatusComunica(comunica);
+    m.m_linkModel->setStatusComando(comando);
+}
+
+void MainAcquisitionHost::setCaptionFolder(const QString &folder)
+{
+    if (!folder.isEmpty())
+        m.setWindowTitle(folder);
+}
+
+void MainAcquisitionHost::message(const QString &text) { m.My_Message(text); }
+
+// ---- save -------------------------------------------------------------------------------------
+
+QList<SaveChannel *> MainSaveHost::channels()
+{
+    QList<SaveChannel *> out;
+    for (TFrmCanal *w : m.channelWindows())
+        out << m.targetOf(w);
+    return out;
+}
+
+QString MainSaveHost::baseFolder() const { return m.model()->DiretorioBase; }
+QString MainSaveHost::summaryFolder() const { return m.model()->DiretorioBaseAlarmes; }
+QString MainSaveHost::nomeConfig() const { return m.model()->NomeConfig; }
+bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
+void MainSaveHost::salvaConfigComo() { m.MenuSalvaConfigClick(); }
+bool MainSaveHost::termometro() const { return m.termometro(); }
+float MainSaveHost::temperaturaMain() const { return m.m_linkModel->s.TemperaturaMain; }
+int MainSaveHost::versaoHardware() const { return m.m_linkModel->s.Versao_Hardware; }
+void MainSaveHost::setSaveEnabled(bool enabled) { m.ui->actSalvarTodos->setEnabled(enabled); }
+void MainSaveHost::message(const QString &text) { m.My_Message(text); }
+
+// ---- configuration ----------------------------------------------------------------------------
+
+int MainConfigHost::channelCount() const { return int(m.channelWindows().size()); }
+
+ChannelConfig MainConfigHost::channelConfig(int index) const
+{
+    const QList<TFrmCanal *> w = m.channelWindows();
+    return index >= 0 && index < w.size() ? w.at(index)->SalvaConfigCanal() : ChannelConfig();
+}
+
+void MainConfigHost::setChannelCount(int count)
+{
+    while (m.channelWindows().size() < count)
+        if (m.NovaJanela() < 0)
+            return;
+    // Windows beyond the configuration's channels close, highest first, at once.
+    QList<QPointer<TFrmCanal>> &list = m.FCanal;
+    while (list.size() > count) {
+        QPointer<TFrmCanal> w = list.takeLast();
+        if (!w)
+            continue;
+        m.forgetWindow(w);
+        QWidget *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        w->FecharTodosTabs = true;
+        w->ConfirmaFechaAba = false;
+        if (sub)
+            delete sub;
+        else
+            delete w.data();
+    }
+    m.m_model->setChannelWindowCount(int(list.size()));
+    m.updateChannelActions();
+}
+
+void MainConfigHost::applyChannel(int index, const ChannelConfig &config, const QString &enderArquivoAudio)
+{
+    const QList<TFrmCanal *> w = m.channelWindows();
+    if (index < 0 || index >= w.size())
+        return;
+    w.at(index)->EnderArquivoAudio = enderArquivoAudio;
+    w.at(index)->AbreConfigCanal(config);
+}
+
+void MainConfigHost::setChannelName(int index, const QString &name)
+{
+    const QList<TFrmCanal *> w = m.channelWindows();
+    if (index >= 0 && index < w.size()) {
+        const QSignalBlocker block(w.at(index)->form()->EditNomeCanal);
+        w.at(index)->form()->EditNomeCanal->setText(name);
+    }
+}
+
+void MainConfigHost::focusChannelName(int index)
+{
+    const QList<TFrmCanal *> w = m.channelWindows();
+    if (index < 0 || index >= w.size())
+        return;
+    m.targetOf(w.at(index))->bringToFront();
+    w.at(index)->form()->ControlDropDownCanal->setChecked(true);
+    w.at(index)->form()->EditNomeCanal->setFocus();
+}
+
+bool MainConfigHost::saveTrendTables(int, QString *)
+{
+    // The trend rows are written to their history files as each reading is saved.
+    return true;
+}
+
+ConfigLink MainConfigHost::link() const
+{
+    ConfigLink l;
+    const LinkKind kind = m.linkKind();
+    l.hid = m.ui->MenuHID->isChecked();
+    l.internet = kind == LinkKind::Internet;
+    l.intranet = kind == LinkKind::Intranet;
+    l.usb = kind == LinkKind::Usb;
+    l.virtualMachine = kind == LinkKind::Virtual;
+    const NetworkSettings &n = m.m_link->network;
+    l.ip = n.ipAddress.isEmpty() ? QStringLiteral("0.0.0.0") : n.ipAddress;
+    l.url = n.internetAddress;
+    l.porta = n.porta;
+    l.nomeIp = m.settings() ? m.settings()->values().nomeIP : QString();
+    l.termometro = m.m_termometro;
+    return l;
+}
+
+void MainConfigHost::applyLink(const ConfigLink &l, bool hidPresent)
+{
+    NetworkSettings &n = m.m_link->network;
+    n.ipAddress = l.ip.isEmpty() ? QStringLiteral("0.0.0.0") : l.ip;
+    n.internetAddress = l.url;
+    n.porta = l.porta;
+    if (hidPresent) {
+        const QSignalBlocker block(m.ui->MenuHID);
+        m.ui->MenuHID->setChecked(l.hid && !l.usb && !l.internet && !l.intranet);
+    }
+    m.m_termometro = l.termometro;
+    // The virtual machine, once chosen, stays the link: a configuration made for a collector
+    // can be tried on it.
+    if (m.linkKind() == LinkKind::Virtual)
+        return;
+    if (l.internet)
+        m.selectLink(LinkKind::Internet);
+    else if (l.intranet)
+        m.selectLink(LinkKind::Intranet);
+    else if (l.usb)
+        m.selectLink(LinkKind::Usb);
+}
+
+QString MainConfigHost::versionText() const { return VersaoPrograma(); }
+QString MainConfigHost::selectedDataFolder() const { return m.pastaSelecionada(); }
+void MainConfigHost::selectDataFolder(const QString &folder) { m.setPastaSelecionada(folder); }
+
+void MainConfigHost::openingStarted()
+{
+    m.m_linkModel->s.TemperaturaMain = 0;
+    m.m_linkModel->setTemperature(0, QStringLiteral("--.- C"));
+}
+
+void MainConfigHost::configurationOpened()
+{
+    m.ui->MenuSalvaConfig->setEnabled(true);
+    m.Organiza_Janelas();
+    m.updateChannelActions();
+    m.ui->BtnLerTodosCanais->setChecked(false);
+    m.ui->actSalvarTodos->setEnabled(false);
+    const QString folder = QFileInfo(m.pastaSelecionada()).fileName().isEmpty()
+                               ? QDir(m.pastaSelecionada()).dirName()
+                               : QFileInfo(m.pastaSelecionada()).fileName();
+    if (!folder.isEmpty())
+        m.setWindowTitle(folder);
+    m.Gera_Menu_Canais();
+}
+
+void MainConfigHost::configurationSaved()
+{
+    const QString folder = QDir(m.pastaSelecionada()).dirName();
+    if (!folder.isEmpty())
+        m.setWindowTitle(folder);
+}
+
+void MainConfigHost::recentListChanged(const QStringList &list) { m.rebuildRecentMenu(list); }
+
+// ---- external command file -----------------------------------------------------------------------
+
+QString MainCommandHost::baseFolder() const { return m.model()->DiretorioBase; }
+QString MainCommandHost::currentConfiguration() const { return m.model()->NomeConfig; }
+bool MainCommandHost::openConfiguration(const QString &path) { return m.AbreConfig(path); }
+
+bool MainCommandHost::acquireAndSave()
+{
+    return m.actMedirSalvarExecute(SignalFile::SavePolicy::Unattended).ok();
+}
+
+bool MainCommandHost::busy() const
+{
+    return m.adquirindo() || m.model()->AgendadorAtivo || m.model()->busy();
+}
