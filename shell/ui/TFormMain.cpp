@@ -558,8 +558,27 @@ void TFormMain::SetIniMain()
     m_link->network.internetAddress = v.url;
 }
 
+void TFormMain::connectSimulator()
+{
+    // The virtual machine serves the reads when it is the link; it is created after this
+    // window, so it joins here.
+    if (!FrmSimula || m_simulatorJoined)
+        return;
+    m_simulatorJoined = true;
+    m_acq->setSimulator(&FrmSimula->machine());
+    FrmSimula->setStopFlag(&m_linkModel->s.Stop);
+    FrmSimula->statusComunica = [this](const QString &t) { m_linkModel->setStatusComunica(t); };
+    FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
+    FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
+    FrmSimula->closed = [this] {
+        if (ui->MenuMqVirtual->isChecked())
+            selectLink(LinkKind::Usb);
+    };
+}
+
 void TFormMain::SetIni()
 {
+    connectSimulator();
     if (!m_settings)
         return;
     SettingsValues &v = m_settings->values();
@@ -874,6 +893,7 @@ void TFormMain::setupLink()
 
 bool TFormMain::selectLink(LinkKind kind)
 {
+    connectSimulator();
     const LinkKind before = m_link->linkKind();
     if (!m_link->selectLink(kind))
         kind = before;
@@ -941,19 +961,6 @@ void TFormMain::setupAcquisition()
     connect(ui->actAbreConfig, &QAction::triggered, this, [this] { actAbreConfigExecute(); });
     connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);
     rebuildRecentMenu(m_config->ListaMenuArquivos);
-
-    // The virtual machine serves the reads when it is the link.
-    if (FrmSimula) {
-        m_acq->setSimulator(&FrmSimula->machine());
-        FrmSimula->setStopFlag(&m_linkModel->s.Stop);
-        FrmSimula->statusComunica = [this](const QString &t) { m_linkModel->setStatusComunica(t); };
-        FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
-        FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
-        FrmSimula->closed = [this] {
-            if (ui->MenuMqVirtual->isChecked())
-                selectLink(LinkKind::Usb);
-        };
-    }
 
     TimerComandoExt = new QTimer(this);
     TimerComandoExt->setObjectName(QStringLiteral("TimerComandoExt"));

@@ -179,6 +179,7 @@ private:
     void setupLink();
     void setupAcquisition();
     void forgetWindow(TFrmCanal *window);
+    void connectSimulator();
     bool refuseClosingWhileBusy();
     void hideToolWindows();
 
@@ -206,6 +207,7 @@ private:
     QString m_pastaSelecionada;
     bool m_termometro = false;
     bool m_destroying = false;
+    bool m_simulatorJoined = false;
     QLabel *StatusPaneWDT = nullptr;
     QLabel *LEDTemperatura = nullptr;
     QProgressBar *ProgressStatusBarBat = nullptr;

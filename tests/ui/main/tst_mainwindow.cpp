@@ -1,0 +1,343 @@
+// The main window as a whole, started as the program starts it: a configuration of two channel
+// windows with two tabs each opened from a real file, F4 acquiring from the collector emulator
+// over TCP on 127.0.0.1 or from the virtual machine, Esc aborting a block on the wire, F2
+// writing the signal files, history rows and the alarm-state file, and the external command
+// file driving the same through the poll timer.
+#include "channels/core/channel/ChannelConfig.h"
+#include "channels/core/config/ConfigFile.h"
+#include "channels/ui/TFrmCanal.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/json/JsonFile.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/ui/TFormMain.h"
+#include "shell/ui/ZunoStartup.h"
+#include "signal/core/history/HistoryFile.h"
+#include "signal/ui/TFrameSinal.h"
+#include "tests/peers/link/PeerSupport.h"
+#include "ui_TFrmCanal.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+ScriptedPrompter *g_prompter = nullptr;
+
+const QString kConfig = QStringLiteral("Maquina/Ponto 1.CFG9");
+
+struct Rig
+{
+    QTemporaryDir dir;
+    std::unique_ptr<ZunoStartup> startup;
+    TFormMain *main = nullptr;
+    QString base, resumo;
+
+    Rig()
+    {
+        startup = std::make_unique<ZunoStartup>(
+            ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
+        main = startup->run();
+        base = dir.filePath(QStringLiteral("base/"));
+        resumo = dir.filePath(QStringLiteral("resumo/"));
+        QDir().mkpath(base + QStringLiteral("Maquina"));
+        QDir().mkpath(resumo);
+        main->model()->DiretorioBase = base;
+        main->model()->DiretorioBaseAlarmes = resumo;
+        main->linkController().setTimeScale(0.1);
+        main->acquisition().setTimeScale(0.1);
+    }
+
+    // Two channels, two tabs each (acceleration and velocity, 4 averages, 2k lines at the
+    // frequency choice 4), the once-per-revolution input used.
+    QString writeConfig(int port, int linhas = 0, int medias = 4)
+    {
+        ConfigDocument doc;
+        doc.link.intranet = port > 0;
+        doc.link.usb = port == 0;
+        doc.link.ip = port > 0 ? QStringLiteral("127.0.0.1") : QStringLiteral("0.0.0.0");
+        doc.link.porta = port > 0 ? QString::number(port) : QString();
+        doc.versao = QStringLiteral("1.0.0.0");
+        doc.nomeConfig = QStringLiteral("Maquina\\Ponto 1.CFG9");
+        const QStringList names{QStringLiteral("Motor LA"), QStringLiteral("Motor LO")};
+        for (int nr : {1, 2}) {
+            ChannelConfig c;
+            c.nrCanal = nr;
+            c.nome = names.at(nr - 1);
+            c.icp = true;
+            c.k0 = true;
+            c.abas.clear();
+            for (int mode : {1, 2}) {
+                TabSettings::Settings s;
+                s.norma = mode;
+                s.freqMax = 4;
+                s.nroPontos = linhas;
+                s.medias = medias;
+                s.alarme.Ativo[0] = true;
+                s.alarme.Nome[0] = QString(QStringLiteral("RMS"));
+                s.alarme.Nivel1[0] = 0.001f;
+                s.alarme.Nivel2[0] = 1000.0f;
+                c.abas.push_back(s);
+            }
+            doc.canais.push_back(ChannelConfigIO::toJson(c));
+        }
+        const QString path = base + kConfig;
+        QString error;
+        if (!JsonFile::save(path, ConfigFile::toJson(doc), &error))
+            qWarning() << error;
+        return path;
+    }
+
+    QList<TFrameSinal *> frames() const
+    {
+        QList<TFrameSinal *> out;
+        for (TFrmCanal *w : main->channelWindows())
+            for (int t = 0; t < w->tabCount(); ++t)
+                out << w->frame(t);
+        return out;
+    }
+
+    void press(int key)
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key(key));
+    }
+
+    // Files below the data folder with the suffix, relative to the base folder.
+    QStringList files(const QString &suffix) const
+    {
+        QStringList out;
+        QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (f.endsWith(suffix, Qt::CaseInsensitive))
+                out << QDir(base).relativeFilePath(f);
+        }
+        out.sort();
+        return out;
+    }
+};
+
+QStringList received(const Emulator &emu)
+{
+    QStringList out;
+    for (const QString &line : emu.log())
+        if (line.startsWith(QLatin1String("RX ")))
+            out << line.mid(3);
+    return out;
+}
+
+Json readJson(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return Json();
+    return Json::parse(f.readAll().toStdString(), nullptr, false);
+}
+
+bool writeCommand(const QString &base, const QByteArray &text)
+{
+    QSaveFile f(base + QStringLiteral("Command.json"));
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.commit();
+}
+
+QString commandResult(const QString &base)
+{
+    const Json j = readJson(base + QStringLiteral("Command.json"));
+    return j.is_object() && j.contains("Result") && j["Result"].is_string()
+               ? QString::fromStdString(j["Result"].get<std::string>())
+               : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        g_prompter->answers.clear();
+        g_prompter->calls.clear();
+    }
+
+    void collectorOverTcpTwoWindowsTwoTabsFourAverages()
+    {
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "0.02", "--rpm", "1800", "--orders",
+                      "1:300,3:40", "--noise", "2"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port)));
+        QCOMPARE(rig.main->FCanal.size(), 2);
+        for (TFrmCanal *w : rig.main->channelWindows())
+            QCOMPARE(w->tabCount(), 2);
+        QCOMPARE(rig.main->linkKind(), LinkKind::Intranet);
+        QCOMPARE(rig.main->model()->NomeConfig, rig.base + kConfig);
+
+        rig.press(Qt::Key_F4);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+
+        const QStringList rx = received(emu);
+        // Block command: channel - 1, not envelope, frequency choice, line choice, marks, gain;
+        // both tabs of a channel send the same command, four averages each.
+        for (const QString &block : {QStringLiteral("01401"), QStringLiteral("11401")})
+            QVERIFY2(rx.filter(QRegularExpression(QLatin1Char('^') + block + QStringLiteral("\\d$"))).size() == 8,
+                     qPrintable(block + QStringLiteral(": ") + rx.join(QLatin1Char(' '))));
+        QCOMPARE(rx.count(QStringLiteral("CPM")), 16);
+        for (TFrmCanal *w : rig.main->channelWindows())
+            QVERIFY2(qAbs(NumberFormat::parse(w->form()->EditRPM->text()).value_or(0) - 1800.0) < 0.5,
+                     qPrintable(w->form()->EditRPM->text()));
+        for (TFrameSinal *f : rig.frames()) {
+            QVERIFY(f->engine().Sinal_Lido);
+            QVERIFY(f->RChartFreq()->itemCount(1) > 0);
+        }
+        QVERIFY(!rig.main->findChild<QAction *>("BtnLerTodosCanais")->isChecked());
+        QVERIFY(rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
+        QVERIFY(!rig.main->model()->busy());
+    }
+
+    void escapeAbortsABlockOnTheWire()
+    {
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "1"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        // 16k samples at the frequency choice 4: a block takes seconds on the wire.
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, 3, 2)));
+        QTimer watch;
+        const QRegularExpression blockCommand(QStringLiteral("^\\d{6}$"));
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (received(emu).indexOf(blockCommand) >= 0) {
+                watch.stop();
+                QTest::keyClick(rig.main->FCanal[0].data(), Qt::Key_Escape);
+            }
+        });
+        watch.start(20);
+        rig.press(Qt::Key_F4);
+
+        QTRY_VERIFY_WITH_TIMEOUT(received(emu).count(QStringLiteral("R")) >= 2, 10000);
+        const QStringList rx = received(emu);
+        QCOMPARE(rx.filter(blockCommand).size(), 1);
+        QVERIFY(rx.lastIndexOf(QStringLiteral("R")) > rx.indexOf(blockCommand));
+        QVERIFY(rig.main->model()->Stop);
+        QVERIFY(!rig.main->findChild<QAction *>("BtnLerTodosCanais")->isChecked());
+        QVERIFY(rig.main->findChild<QAction *>("BtnLerTodosCanais")->isEnabled());
+        QVERIFY(!rig.main->model()->busy());
+        for (TFrameSinal *f : rig.frames()) {
+            QVERIFY(!f->engine().Sinal_Lido);
+            QVERIFY(f->engine().FimThreadGrafico);
+        }
+        // Nothing half-read is saved by acquire-and-save either: the window is free again.
+        QVERIFY(!rig.main->adquirindo());
+    }
+
+    void simulatorDrawsAndF2WritesEveryTab()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        QCOMPARE(rig.main->linkKind(), LinkKind::Virtual);
+        QVERIFY(rig.files(QStringLiteral(".ZUNO8")).isEmpty());
+
+        rig.press(Qt::Key_F4);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        for (TFrameSinal *f : rig.frames()) {
+            QVERIFY(f->engine().Sinal_Lido);
+            QVERIFY(f->RChartFreq()->itemCount(1) > 0);
+        }
+
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const QStringList signalFiles = rig.files(QStringLiteral(".ZUNO8"));
+        QCOMPARE(signalFiles.size(), 4);
+        const QStringList histories = rig.files(QStringLiteral(".HST9"));
+        QCOMPARE(histories.size(), 4);
+        for (const QString &folder : {QStringLiteral("Maquina/Motor LA/"), QStringLiteral("Maquina/Motor LO/")})
+            QCOMPARE(signalFiles.filter(folder).size(), 2);
+        for (const QString &h : histories) {
+            const History::ReadResult r = History::read(rig.base + h);
+            QCOMPARE(int(r.rows.size()), 1);
+        }
+        const Json alarms = readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json"));
+        QVERIFY(alarms.is_object());
+        QVERIFY(alarms.contains("Nome_do_Monitor"));
+        QVERIFY(alarms.contains("Canais"));
+        QCOMPARE(int(alarms["Canais"].size()), 2);
+        // One reading is saved once: the action waits for the next reading.
+        QVERIFY(!rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
+    }
+
+    void commandFileOpensThenAcquiresAndSaves()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        rig.writeConfig(0);
+        rig.main->setComandoExtEnabled(true);
+        QVERIFY(rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
+
+        QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Ponto 1.CFG9", "Result": "", "Start": false})"));
+        QTRY_COMPARE_WITH_TIMEOUT(commandResult(rig.base), QStringLiteral("Opened"), 10000);
+        QCOMPARE(rig.main->model()->NomeConfig, rig.base + kConfig);
+        QCOMPARE(rig.main->FCanal.size(), 2);
+
+        QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Ponto 1.CFG9", "Result": "", "Start": true})"));
+        QTRY_COMPARE_WITH_TIMEOUT(commandResult(rig.base), QStringLiteral("Saved"), 30000);
+        const Json command = readJson(rig.base + QStringLiteral("Command.json"));
+        QCOMPARE(command["Start"].get<bool>(), false);
+        QCOMPARE(rig.files(QStringLiteral(".ZUNO8")).size(), 4);
+        QVERIFY(QFileInfo::exists(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")));
+
+        // A configuration that does not exist fails once and is not tried again every second.
+        QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Outro.CFG9", "Result": "", "Start": false})"));
+        QTRY_COMPARE_WITH_TIMEOUT(commandResult(rig.base), QStringLiteral("Failed"), 10000);
+        const int messages = int(g_prompter->calls.size());
+        QCOMPARE(rig.main->TimerComandoExtTimer(), ExternalCommand::Outcome::Idle);
+        QCOMPARE(int(g_prompter->calls.size()), messages);
+        QCOMPARE(rig.main->model()->NomeConfig, rig.base + kConfig);
+
+        // Unticked, the file is left alone.
+        rig.main->setComandoExtEnabled(false);
+        QVERIFY(!rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
+    }
+
+    void channelNamesThatShareAFolderRefuseReadingAndSaving()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        rig.main->FCanal[1]->form()->EditNomeCanal->setText(QStringLiteral("motor la"));
+        QVERIFY(!rig.main->actAdquireExecute());
+        QVERIFY(!g_prompter->texts(Prompter::Kind::Warning).isEmpty()
+                || !g_prompter->texts(Prompter::Kind::Error).isEmpty());
+        QVERIFY(!rig.main->actSalvarTodosExecute().ok());
+        QVERIFY(rig.files(QStringLiteral(".ZUNO8")).isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Every test runs with its own home, settings and data folders.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    QApplication app(argc, argv);
+    ScriptedPrompter prompter;
+    g_prompter = &prompter;
+    Prompter::setInstance(&prompter);
+    TestMainWindow test;
+    const int rc = QTest::qExec(&test, argc, argv);
+    Prompter::setInstance(nullptr);
+    return rc;
+}
+
+#include "tst_mainwindow.moc"
