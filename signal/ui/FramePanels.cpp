@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,6 +52,16 @@
 namespace {
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+// The open configuration as signal and history files name it: relative to the base data
+// folder when it lies inside it, else its whole path, never an empty name.
+QString storedConfigName(const FrameMainState &m)
+{
+    if (m.nomeConfig.isEmpty())
+        return QString();
+    const QString rel = m.diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig);
+    return rel.isEmpty() ? StoredPath::toStored(m.nomeConfig) : rel;
+}
 
 QColor storedColour(std::uint32_t c)
 {
@@ -335,6 +346,12 @@ void TFrameSinal::connectPanels()
         bar->setRange(0, std::max(1, total));
         bar->setValue(std::min(done, std::max(1, total)));
     });
+    connect(m_history, &TabHistory::atualizaFinished, this, [this](TabHistory::Outcome o) {
+        syncTrendTable();
+        child<QToolButton>(this, "BtnRefazTendencia")->setEnabled(true);
+        if (o == TabHistory::Outcome::Done)
+            child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+    });
     connect(m_history, &TabHistory::refazFinished, this, [this](TabHistory::Outcome o) {
         syncTrendTable();
         child<QToolButton>(this, "BtnRefaz")->setEnabled(true);
@@ -421,7 +438,7 @@ void TFrameSinal::connectPanels()
             [this] { BtnLimpaHistoricoClick(); });
     connect(child<QToolButton>(this, "BtnRefaz"), &QToolButton::clicked, this, [this] { BtnRefazClick(); });
     connect(child<QToolButton>(this, "BtnRefazTendencia"), &QToolButton::clicked, this,
-            [this] { BtnRefazTendenciaClick(); });
+            [this] { startTrendUpdate(); });
     connect(child<QToolButton>(this, "BtnRemoveLinha"), &QToolButton::clicked, this, [this] { BtnRemoveLinhaClick(); });
     connect(child<QToolButton>(this, "BtnCancelaHistorico"), &QToolButton::clicked, this,
             [this] { m_history->cancel(); });
@@ -1053,11 +1070,7 @@ void TFrameSinal::Btn_Ajuste_CPB_OKClick()
 SignalFile::Reading TFrameSinal::currentReading() const
 {
     const FrameMainState m = m_host->mainState();
-    QString stored;
-    if (!m.nomeConfig.isEmpty())
-        stored = StoredPath::toStored(m.diretorioBase.isEmpty() ? m.nomeConfig
-                                                                : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig));
-    return SignalFile::readingFromEngine(m_engine, setup(), stored, QString(), m_notes);
+    return SignalFile::readingFromEngine(m_engine, setup(), storedConfigName(m), QString(), m_notes);
 }
 
 bool TFrameSinal::SalvaSinal()
@@ -1162,8 +1175,7 @@ bool TFrameSinal::AbreHistorico()
     m_history->setTab(DiretorioDeDados, Norma.Nome);
     m_history->setFolders(m.diretorioBase, m.diretorioBackup);
     if (!m.nomeConfig.isEmpty())
-        m_history->setNomeConfig(StoredPath::toStored(
-            m.diretorioBase.isEmpty() ? m.nomeConfig : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig)));
+        m_history->setNomeConfig(storedConfigName(m));
     m_history->setBands(History::bandsFrom(Alarme));
     const bool rows = m_history->AbreHistorico(Prompter::instance());
     setSetupLocked(rows);
@@ -1257,21 +1269,24 @@ bool TFrameSinal::BtnRefazTendenciaClick()
     auto *btn = child<QToolButton>(this, "BtnRefazTendencia");
     btn->setEnabled(false);
     m_history->setBands(History::bandsFrom(Alarme));
-    QPointer<TFrameSinal> self(this);
+    // No events run meanwhile: nothing can close the tab or start another operation under it.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const TabHistory::Outcome o = m_history->AtualizaTendencia(
-        makeEvaluator(Alarme, CPB, setup(), m_engine.exclusionEnabled()), Prompter::instance(),
-        [this](int done, int total) {
-            emit m_history->progressChanged(done, total);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return true;
-        });
-    if (!self)
-        return false;
+        makeEvaluator(Alarme, CPB, setup(), m_engine.exclusionEnabled()), Prompter::instance());
+    QGuiApplication::restoreOverrideCursor();
     btn->setEnabled(true);
     syncTrendTable();
     if (o == TabHistory::Outcome::Done)
         child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
     return o == TabHistory::Outcome::Done;
+}
+
+bool TFrameSinal::startTrendUpdate()
+{
+    if (isHistoryBusy() || m_history->dataFolder().isEmpty())
+        return false;
+    m_history->setBands(History::bandsFrom(Alarme));
+    return m_history->AtualizaTendenciaAsync(makeEvaluator(Alarme, CPB, setup(), m_engine.exclusionEnabled()));
 }
 
 double TFrameSinal::Get_Data_Tend(int Linha) const

@@ -219,7 +219,10 @@ public:
     bool BtnLimpaHistoricoClick();
     // Rebuild from the signal files in a worker; progress and cancel on the table's tool bar.
     bool BtnRefazClick();
+    // Update of the values, run to its end (the tab close and other callers wait for it).
     bool BtnRefazTendenciaClick();
+    // The same for the button: the files are read in a worker, with progress and cancel.
+    bool startTrendUpdate();
     bool BtnRemoveLinhaClick();
     bool RemoveLinha(int Linha, bool Confirm);
     double Get_Data_Tend(int Linha) const;

@@ -55,8 +55,8 @@ TabHistory::~TabHistory()
 {
     // The worker posts to this object: it must end first.
     *m_cancel = true;
-    if (m_scan.isValid())
-        m_scan.waitForFinished();
+    if (m_worker.isValid())
+        m_worker.waitForFinished();
 }
 
 void TabHistory::setBusy(bool busy)
@@ -212,9 +212,54 @@ TabHistory::Outcome TabHistory::RefazHistorico(Prompter &prompter, const History
     Busy busy(*this);
     if (!busy.acquired())
         return Outcome::Busy;
-    History::ScanResult scan = History::scanSignalFolder(
-        m_dataFolder, [&](int done, int total) { return progressOk(progress, done, total); });
-    return applyRebuild(std::move(scan), prompter, progress, evaluate);
+    const auto step = [&](int done, int total) { return progressOk(progress, done, total); };
+    History::ScanResult scan = History::scanSignalFolder(m_dataFolder, step);
+    if (scan.cancelled)
+        return Outcome::Cancelled;
+    if (!evaluate)
+        return applyRebuild(std::move(scan), prompter, nullptr);
+    QStringList paths;
+    for (auto it = scan.rows.rbegin(); it != scan.rows.rend(); ++it)
+        paths << History::signalFilePath(m_dataFolder, it->data);
+    Evaluations evaluations;
+    if (!evaluateAll(paths, evaluate, evaluations, step))
+        return Outcome::Cancelled;
+    return applyRebuild(std::move(scan), prompter, &evaluations);
+}
+
+bool TabHistory::evaluateAll(const QStringList &paths, const SignalEvaluator &evaluate, Evaluations &out,
+                             const History::Progress &progress)
+{
+    const int n = int(paths.size());
+    out.assign(std::size_t(n), std::nullopt);
+    for (int i = 0; i < n; ++i) {
+        if (progress && !progress(i, n))
+            return false;
+        const QString &path = paths[i];
+        if (evaluate && !path.isEmpty() && QFileInfo::exists(path))
+            out[std::size_t(i)] = evaluate(path);
+    }
+    return !progress || progress(n, n);
+}
+
+QStringList TabHistory::rowSignalFiles() const
+{
+    QStringList paths;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        paths << History::signalFilePath(m_dataFolder, m_model->dateAt(i));
+    return paths;
+}
+
+QFuture<TabHistory::WorkerResult> TabHistory::runWorker(std::function<WorkerResult(const History::Progress &)> work)
+{
+    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
+    return QtConcurrent::run([this, cancel, work = std::move(work)] {
+        return work([this, cancel](int done, int total) {
+            QMetaObject::invokeMethod(this, [this, done, total] { emit progressChanged(done, total); },
+                                      Qt::QueuedConnection);
+            return !*cancel;
+        });
+    });
 }
 
 bool TabHistory::RefazHistoricoAsync(const SignalEvaluator &evaluate)
@@ -223,35 +268,36 @@ bool TabHistory::RefazHistoricoAsync(const SignalEvaluator &evaluate)
         return false;
     setBusy(true);
     const QString folder = m_dataFolder;
-    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
-    m_scan = QtConcurrent::run([this, folder, cancel] {
-        return History::scanSignalFolder(folder, [this, cancel](int done, int total) {
-            QMetaObject::invokeMethod(this, [this, done, total] { emit progressChanged(done, total); },
-                                      Qt::QueuedConnection);
-            return !*cancel;
-        });
+    m_worker = runWorker([folder, evaluate](const History::Progress &progress) {
+        WorkerResult r;
+        r.scan = History::scanSignalFolder(folder, progress);
+        r.cancelled = r.scan.cancelled;
+        if (r.cancelled || !evaluate)
+            return r;
+        QStringList paths;
+        for (auto it = r.scan.rows.rbegin(); it != r.scan.rows.rend(); ++it)
+            paths << History::signalFilePath(folder, it->data);
+        r.cancelled = !evaluateAll(paths, evaluate, r.evaluations, progress);
+        return r;
     });
-    auto *watcher = new QFutureWatcher<History::ScanResult>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, evaluate] {
+    auto *watcher = new QFutureWatcher<WorkerResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, withValues = bool(evaluate)] {
         watcher->deleteLater();
-        History::ScanResult scan = m_scan.result();
-        m_scan = {};
-        const Outcome o = applyRebuild(
-            std::move(scan), Prompter::instance(),
-            [this](int done, int total) {
-                emit progressChanged(done, total);
-                return true;
-            },
-            evaluate);
+        WorkerResult r = m_worker.result();
+        m_worker = {};
+        const Outcome o = r.cancelled || *m_cancel
+                              ? Outcome::Cancelled
+                              : applyRebuild(std::move(r.scan), Prompter::instance(),
+                                             withValues ? &r.evaluations : nullptr);
         setBusy(false);
         emit refazFinished(o);
     });
-    watcher->setFuture(m_scan);
+    watcher->setFuture(m_worker);
     return true;
 }
 
 TabHistory::Outcome TabHistory::applyRebuild(History::ScanResult &&scan, Prompter &prompter,
-                                             const History::Progress &progress, const SignalEvaluator &evaluate)
+                                             const Evaluations *evaluations)
 {
     if (scan.cancelled || *m_cancel)
         return Outcome::Cancelled;
@@ -261,9 +307,9 @@ TabHistory::Outcome TabHistory::applyRebuild(History::ScanResult &&scan, Prompte
         return Outcome::Failed;
     }
     m_model->setRows(std::move(scan.rows));
-    if (!evaluate)
+    if (!evaluations)
         return Outcome::Done;
-    return updateValues(evaluate, prompter, progress);
+    return applyValues(*evaluations, prompter);
 }
 
 TabHistory::Outcome TabHistory::AtualizaTendencia(const SignalEvaluator &evaluate, Prompter &prompter,
@@ -275,22 +321,59 @@ TabHistory::Outcome TabHistory::AtualizaTendencia(const SignalEvaluator &evaluat
     return updateValues(evaluate, prompter, progress);
 }
 
+bool TabHistory::AtualizaTendenciaAsync(const SignalEvaluator &evaluate)
+{
+    if (m_busy)
+        return false;
+    setBusy(true);
+    const QStringList paths = rowSignalFiles();
+    std::vector<double> dates;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        dates.push_back(m_model->dateAt(i));
+    m_worker = runWorker([paths, evaluate](const History::Progress &progress) {
+        WorkerResult r;
+        r.cancelled = !evaluateAll(paths, evaluate, r.evaluations, progress);
+        return r;
+    });
+    auto *watcher = new QFutureWatcher<WorkerResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, dates = std::move(dates)] {
+        watcher->deleteLater();
+        WorkerResult r = m_worker.result();
+        m_worker = {};
+        Outcome o = Outcome::Cancelled;
+        // The rows cannot change while the operation runs; should they differ anyway, the
+        // values would land on the wrong rows: nothing is applied.
+        if (!r.cancelled && !*m_cancel) {
+            bool same = m_model->rowCount() == int(dates.size());
+            for (int i = 0; same && i < m_model->rowCount(); ++i)
+                same = m_model->dateAt(i) == dates[std::size_t(i)];
+            o = same ? applyValues(r.evaluations, Prompter::instance()) : Outcome::Failed;
+        }
+        setBusy(false);
+        emit atualizaFinished(o);
+    });
+    watcher->setFuture(m_worker);
+    return true;
+}
+
 TabHistory::Outcome TabHistory::updateValues(const SignalEvaluator &evaluate, Prompter &prompter,
                                              const History::Progress &progress)
 {
+    Evaluations evaluations;
+    if (!evaluateAll(rowSignalFiles(), evaluate, evaluations,
+                     [&](int done, int total) { return progressOk(progress, done, total); }))
+        return Outcome::Cancelled;
+    return applyValues(evaluations, prompter);
+}
+
+TabHistory::Outcome TabHistory::applyValues(const Evaluations &evaluations, Prompter &prompter)
+{
     const History::Bands &bands = m_model->bands();
-    const int n = m_model->rowCount();
+    const int n = std::min(m_model->rowCount(), int(evaluations.size()));
     std::vector<History::AbaRow> aba;
     for (int i = 0; i < n; ++i) {
-        if (!progressOk(progress, i, n)) {
-            m_model->setOutOfDate(true);
-            return Outcome::Cancelled;
-        }
         Row row = m_model->row(i);
-        const QString path = History::signalFilePath(m_dataFolder, row.data);
-        std::optional<Evaluated> ev;
-        if (!path.isEmpty() && QFileInfo::exists(path) && evaluate)
-            ev = evaluate(path);
+        const std::optional<Evaluated> &ev = evaluations[std::size_t(i)];
         if (ev) {
             aba.push_back({ev->dataHora, ev->automaticas});
             row.temperatura = ev->temperatura > 0 ? NumberFormat::format(ev->temperatura) : QString();
@@ -304,10 +387,6 @@ TabHistory::Outcome TabHistory::updateValues(const SignalEvaluator &evaluate, Pr
                 cell.clear();
         }
         m_model->replaceRow(i, row);
-    }
-    if (!progressOk(progress, n, n)) {
-        m_model->setOutOfDate(true);
-        return Outcome::Cancelled;
     }
     QString why;
     if (!History::writeAbaHistory(nomeHistoricoCPB(), m_ala1, m_ala2, aba, &why))

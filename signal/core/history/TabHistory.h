@@ -100,16 +100,23 @@ public:
     Outcome RefazHistorico(Prompter &prompter, const History::Progress &progress = {},
                            const SignalEvaluator &evaluate = {});
 
-    // The same with the signal files read in a worker thread; the rows are applied, the
-    // evaluator runs and messages go to Prompter::instance() in this object's thread.
-    // Progress arrives as progressChanged, the end as refazFinished. False (nothing started)
-    // while another operation runs.
+    // The same with the signal files read and evaluated in a worker thread (the evaluator must
+    // touch nothing but its own copies); the rows and values are applied and messages go to
+    // Prompter::instance() in this object's thread. Progress arrives as progressChanged, the
+    // end as refazFinished. False (nothing started) while another operation runs.
     bool RefazHistoricoAsync(const SignalEvaluator &evaluate = {});
 
     // Re-reads the signal file of every row (newest first), writes speed, temperature and
     // band values into the table and the automatic-band values into the .HSTABA, then saves.
+    // Cancelled leaves the table and the files untouched.
     Outcome AtualizaTendencia(const SignalEvaluator &evaluate, Prompter &prompter,
                               const History::Progress &progress = {});
+
+    // The same with the signal files read and evaluated in a worker thread (the evaluator must
+    // touch nothing but its own copies); the values are applied in this object's thread.
+    // Progress arrives as progressChanged, the end as atualizaFinished. False (nothing
+    // started) while another operation runs.
+    bool AtualizaTendenciaAsync(const SignalEvaluator &evaluate);
 
     // Removes table row `linha` (0 = newest) with its signal file. The signal file is first
     // copied into the backup folder (or moved to the trash without one); when that fails the
@@ -135,15 +142,30 @@ signals:
     void busyChanged(bool busy);
     void progressChanged(int done, int total);
     void refazFinished(TabHistory::Outcome outcome);
+    void atualizaFinished(TabHistory::Outcome outcome);
 
 private:
     class Busy;
+    // What the evaluator gave for each signal file, in the order asked; nullopt when the file
+    // is missing or does not read.
+    using Evaluations = std::vector<std::optional<Evaluated>>;
+    struct WorkerResult
+    {
+        History::ScanResult scan;
+        Evaluations evaluations;   // table rows, newest first
+        bool cancelled = false;
+    };
+    // Evaluates the files (paths may be empty or missing); false when cancelled.
+    static bool evaluateAll(const QStringList &paths, const SignalEvaluator &evaluate, Evaluations &out,
+                            const History::Progress &progress);
+    QStringList rowSignalFiles() const;   // newest first
+    QFuture<WorkerResult> runWorker(std::function<WorkerResult(const History::Progress &)> work);
+    Outcome applyValues(const Evaluations &evaluations, Prompter &prompter);
     bool progressOk(const History::Progress &progress, int done, int total);
     void warn(Prompter &prompter, const QString &text);
     QStringList moveByLimit(double limit);
     bool saveTable(Prompter &prompter);
-    Outcome applyRebuild(History::ScanResult &&scan, Prompter &prompter, const History::Progress &progress,
-                         const SignalEvaluator &evaluate);
+    Outcome applyRebuild(History::ScanResult &&scan, Prompter &prompter, const Evaluations *evaluations);
     void setBusy(bool busy);
     Outcome updateValues(const SignalEvaluator &evaluate, Prompter &prompter, const History::Progress &progress);
 
@@ -156,5 +178,5 @@ private:
     std::vector<double> m_ala1, m_ala2;
     bool m_busy = false;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
-    QFuture<History::ScanResult> m_scan;   // the worker of RefazHistoricoAsync
+    QFuture<WorkerResult> m_worker;   // the worker of RefazHistoricoAsync and AtualizaTendenciaAsync
 };

@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
 using namespace History;
 using namespace HistoryTest;
@@ -427,6 +429,88 @@ TEST_F(TabHistoryTest, UpdateFillsBandValuesAndTheAutomaticBandHistory)
     ASSERT_EQ(aba["Data"].size(), 2u);
     EXPECT_EQ(aba["Data"][0][1], "0,50");
     EXPECT_DOUBLE_EQ(dateFromItem(aba["Data"][0][0]), d2);
+}
+
+TEST_F(TabHistoryTest, UpdateInAWorkerAppliesValuesHereOrNothingWhenCancelled)
+{
+    Prompter::setInstance(&prompter);
+    const double d1 = at(2024, 1, 1), d2 = at(2024, 1, 2);
+    writeSignalAt(folder, d1);
+    writeSignalAt(folder, d2);
+    ASSERT_EQ(h.RefazHistorico(prompter), TabHistory::Outcome::Done);
+    const QByteArray before = readBytes(hst);
+    const std::vector<Row> tableBefore = h.model()->rowsOldestFirst();
+    const QString aba = QDir(folder).filePath(QStringLiteral("V 2kHz 8k.HSTABA"));
+
+    auto waitForEnd = [&] {
+        std::optional<TabHistory::Outcome> outcome;
+        QEventLoop loop;
+        const auto c = QObject::connect(&h, &TabHistory::atualizaFinished, &loop, [&](TabHistory::Outcome o) {
+            outcome = o;
+            loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(c);
+        return outcome;
+    };
+    std::atomic<bool> cancelInside{true};
+    std::atomic<bool> ranHere{false};
+    QThread *const here = QThread::currentThread();
+    auto evaluate = [&](const QString &) -> std::optional<TabHistory::Evaluated> {
+        if (QThread::currentThread() == here)
+            ranHere = true;
+        if (cancelInside)
+            h.cancel();   // the Cancel button pressed while the first file is read
+        TabHistory::Evaluated e;
+        e.rpm = 1800;
+        e.bandas.fill(0.75);
+        e.automaticas = {0.5};
+        return e;
+    };
+
+    // Cancelled: the table, the history and the automatic-band history stay as they were.
+    ASSERT_TRUE(h.AtualizaTendenciaAsync(evaluate));
+    EXPECT_TRUE(h.isBusy());
+    EXPECT_FALSE(h.AtualizaTendenciaAsync(evaluate));
+    EXPECT_FALSE(h.SalvaTabela(prompter));
+    EXPECT_EQ(waitForEnd(), TabHistory::Outcome::Cancelled);
+    EXPECT_FALSE(h.isBusy());
+    EXPECT_EQ(h.model()->rowsOldestFirst(), tableBefore);
+    EXPECT_FALSE(h.tabelaDesatualizada());
+    EXPECT_EQ(readBytes(hst), before);
+    EXPECT_FALSE(QFileInfo::exists(aba));
+
+    // Run to its end: the files were read off this thread, the values land here and in the file.
+    cancelInside = false;
+    ASSERT_TRUE(h.AtualizaTendenciaAsync(evaluate));
+    EXPECT_EQ(waitForEnd(), TabHistory::Outcome::Done);
+    EXPECT_FALSE(ranHere);
+    const std::vector<Row> rows = fileRows(hst);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const Row &r : rows) {
+        EXPECT_EQ(r.rpm, "1800,00");
+        EXPECT_EQ(r.bandas[14], "0,75");
+    }
+    EXPECT_EQ(h.model()->row(0).bandas[14], "0,75");
+    EXPECT_EQ(readJson(aba)["Data"].size(), 2u);
+
+    // A rebuild cancelled while its files are evaluated leaves the history it would replace.
+    cancelInside = true;
+    const QByteArray updated = readBytes(hst);
+    std::optional<TabHistory::Outcome> rebuilt;
+    QEventLoop loop;
+    QObject::connect(&h, &TabHistory::refazFinished, &loop, [&](TabHistory::Outcome o) {
+        rebuilt = o;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    ASSERT_TRUE(h.RefazHistoricoAsync(evaluate));
+    loop.exec();
+    EXPECT_EQ(rebuilt, TabHistory::Outcome::Cancelled);
+    EXPECT_EQ(readBytes(hst), updated);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("V 2kHz 8k.BK1_HST9"))));
+    Prompter::setInstance(nullptr);
 }
 
 class RemoveLinhaTest : public TabHistoryTest
