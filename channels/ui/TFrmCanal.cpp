@@ -286,6 +286,10 @@ bool TFrmCanal::PageControlCanalClose(int index)
             != Prompter::Button::Yes)
             return false;
     }
+    if (f->isHistoryBusy()) {
+        message(tr("Aguarde o fim da operação do histórico"));
+        return false;
+    }
     if (m_host->adquirindo() || f->isReading()) {
         message(tr("O ZUNO está Adquirindo"));
         return false;
@@ -942,6 +946,14 @@ void TFrmCanal::closeEvent(QCloseEvent *event)
         message(tr("O ZUNO está Adquirindo"));
         event->ignore();
         return;
+    }
+    // A tab still reading or rebuilding its history would be destroyed under its own loop.
+    for (int i = 0; i < tabCount(); ++i) {
+        if (TFrameSinal *f = frame(i); f && f->isReading()) {
+            message(f->isHistoryBusy() ? tr("Aguarde o fim da operação do histórico") : tr("O ZUNO está Adquirindo"));
+            event->ignore();
+            return;
+        }
     }
     FecharTodosTabs = true;
     ConfirmaFechaAba = false;

@@ -219,6 +219,34 @@ private slots:
         m_host->acquiring = false;
     }
 
+    void historyOperationKeepsTabAndWindow()
+    {
+        // While a tab rebuilds its history neither the tab nor its window may go: the
+        // rebuild's loop would run on a deleted frame.
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        QTabWidget *pc = w->form()->PageControlCanal;
+        TFrameSinal *f = w->frame(1);
+        QTemporaryDir data;
+        f->history().setTab(data.path() + "/", "V 2kHz 8k");
+        QVERIFY(f->history().RefazHistoricoAsync());
+        QVERIFY(f->isHistoryBusy());
+
+        m_prompter->calls.clear();
+        m_prompter->push(Prompter::Button::Yes);   // "Fechar Janela"
+        QVERIFY(!w->PageControlCanalClose(1));
+        QVERIFY(!w->close());
+        QCOMPARE(pc->count(), 2);
+        QVERIFY(m_host->windows.contains(w));
+        QCOMPARE(m_prompter->texts(Prompter::Kind::Warning),
+                 (QStringList(2, "Aguarde o fim da operação do histórico")));
+
+        QTRY_VERIFY(!f->isHistoryBusy());
+        m_prompter->push(Prompter::Button::Yes);
+        QVERIFY(w->PageControlCanalClose(1));
+        QCOMPARE(pc->count(), 1);
+    }
+
     void pointNames()
     {
         TFrmCanal *w = m_host->NovaJanela();
