@@ -187,7 +187,8 @@ QString TabSetup::nome() const
 
 bool TabSetup::frequencyItemAvailable(int item, bool mede20kHz)
 {
-    if (item < 0 || item >= SamplingIntervalCount)
+    // Only list items: interval entry 9 (40 kHz) has none and is never acquired.
+    if (item < 0 || item >= int(MaxFrequencyTexts.size()))
         return false;
     return item < 8 || mede20kHz;
 }

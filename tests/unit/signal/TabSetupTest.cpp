@@ -137,6 +137,7 @@ TEST(TabSetup, CollectorCapabilitiesKeepTheSetUpAndRefuse)
     EXPECT_TRUE(TabSetup::frequencyItemAvailable(7, false));
     EXPECT_FALSE(TabSetup::frequencyItemAvailable(8, false));
     EXPECT_TRUE(TabSetup::frequencyItemAvailable(8, true));
+    EXPECT_FALSE(TabSetup::frequencyItemAvailable(9, true));   // 40 kHz: an interval without a list item
     EXPECT_TRUE(TabSetup::lineItemAvailable(3, false));
     EXPECT_FALSE(TabSetup::lineItemAvailable(4, false));
     EXPECT_FALSE(TabSetup::lineItemAvailable(6, true));
@@ -153,6 +154,10 @@ TEST(TabSetup, CollectorCapabilitiesKeepTheSetUpAndRefuse)
     ASSERT_TRUE(r2.has_value());
     EXPECT_TRUE(r2->contains("64k"));
     EXPECT_TRUE(setupOf(TabSetup::Velocity, 12, 2).acquisitionRefusal(true, true).has_value());
+    // A damaged configuration may hold the interval entry that no list item selects.
+    const TabSetup at40k = setupOf(TabSetup::Velocity, 9, 2);
+    EXPECT_EQ(at40k.nome(), "V 40kHz 8k");
+    EXPECT_TRUE(at40k.acquisitionRefusal(true, true).has_value());
 }
 
 TEST(TabSetup, FolderAndFileNames)
