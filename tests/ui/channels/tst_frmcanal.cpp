@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -242,6 +243,29 @@ private slots:
                  (QStringList(2, "Aguarde o fim da operação do histórico")));
 
         QTRY_VERIFY(!f->isHistoryBusy());
+
+        // The update button runs in the background and its Cancel leaves the history alone.
+        TabHistory::Reading r;
+        r.dataHora = 45400.5;
+        r.bandas.fill(0.5);
+        QVERIFY(f->history().SalvaLinhaHistorico(r, *m_prompter));
+        QFile hst(f->history().nomeHistorico());
+        QVERIFY(hst.open(QIODevice::ReadOnly));
+        const QByteArray before = hst.readAll();
+        hst.close();
+        auto *update = f->findChild<QToolButton *>("BtnRefazTendencia");
+        auto *cancel = f->findChild<QToolButton *>("BtnCancelaHistorico");
+        update->click();
+        QVERIFY(f->isHistoryBusy());
+        QVERIFY(!update->isEnabled());
+        QVERIFY(cancel->isVisibleTo(f));
+        cancel->click();
+        QTRY_VERIFY(!f->isHistoryBusy());
+        QVERIFY(update->isEnabled());
+        QVERIFY(hst.open(QIODevice::ReadOnly));
+        QCOMPARE(hst.readAll(), before);
+        hst.close();
+
         m_prompter->push(Prompter::Button::Yes);
         QVERIFY(w->PageControlCanalClose(1));
         QCOMPARE(pc->count(), 1);
