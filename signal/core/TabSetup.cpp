@@ -238,10 +238,10 @@ QString TabSetup::totalTimeText() const
 
 void TabSetup::AjustaBandas(TAlarme &alarme, int &indexPontosAnt, int &indexFreqAnt, int indexPontos, int indexFreq)
 {
-    const bool valid = indexPontosAnt >= 0 && indexPontosAnt <= 5 && indexPontos >= 0 && indexPontos <= 5
-        && indexFreqAnt >= 0 && indexFreqAnt < SamplingIntervalCount && indexFreq >= 0
-        && indexFreq < SamplingIntervalCount;
-    if (valid && (indexPontos != indexPontosAnt || indexFreq != indexFreqAnt)) {
+    const bool validNew = indexPontos >= 0 && indexPontos <= 5 && indexFreq >= 0 && indexFreq < SamplingIntervalCount;
+    const bool validOld = indexPontosAnt >= 0 && indexPontosAnt <= 5 && indexFreqAnt >= 0
+        && indexFreqAnt < SamplingIntervalCount;
+    if (validNew && validOld && (indexPontos != indexPontosAnt || indexFreq != indexFreqAnt)) {
         // spacing = Fmax / NP, so old / new = Fmax_old NP_new / (Fmax_new NP_old)
         const std::int64_t num = kMaxFreqHz[std::size_t(indexFreqAnt)] * (std::int64_t(1) << indexPontos);
         const std::int64_t den = kMaxFreqHz[std::size_t(indexFreq)] * (std::int64_t(1) << indexPontosAnt);
@@ -249,7 +249,9 @@ void TabSetup::AjustaBandas(TAlarme &alarme, int &indexPontosAnt, int &indexFreq
             for (std::int32_t &v : *limits)
                 v = rescale(v, num, den);
     }
-    if (valid) {
+    // Limits whose spacing is unknown (indices from a damaged configuration) stay as they are,
+    // and from now on are taken as expressed in the current spacing.
+    if (validNew) {
         indexPontosAnt = indexPontos;
         indexFreqAnt = indexFreq;
     }

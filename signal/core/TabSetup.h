@@ -77,7 +77,7 @@ public:
     // change of line spacing from (pontosAnt, freqAnt) to (pontos, freq): every limit is
     // multiplied by old spacing / new spacing, truncated toward zero when that factor is
     // below 1 and rounded (exact for whole factors) otherwise. The "Ant" indices then take
-    // the new ones.
+    // the new ones; when they held no valid set-up the limits are left as they are.
     static void AjustaBandas(TAlarme &alarme, int &indexPontosAnt, int &indexFreqAnt, int indexPontos,
                              int indexFreq);
 

@@ -114,6 +114,8 @@ TEST(TabSetup, BandLimitsFollowTheLineSpacing)
         {0, 4, 2, 5, 9, 18},      // "2k" at 1 kHz -> "8k" at 2 kHz: x 2
         {2, 4, 2, 4, 9, 9},       // unchanged
         {3, 1, 1, 7, -10, 0},     // negative limits truncate toward zero
+        {7, 4, 2, 4, 9, 9},       // previous set-up unknown (damaged configuration): kept,
+        {2, 12, 0, 5, 9, 9},      // and the current indices are taken from now on
     };
     for (const Case &c : cases) {
         TAlarme a;
@@ -130,6 +132,14 @@ TEST(TabSetup, BandLimitsFollowTheLineSpacing)
         EXPECT_EQ(pAnt, c.pontos);
         EXPECT_EQ(fAnt, c.freq);
     }
+    // A set-up outside the tables rescales nothing and leaves the previous indices.
+    TAlarme a;
+    a.FreqSup.fill(9);
+    int pAnt = 2, fAnt = 4;
+    TabSetup::AjustaBandas(a, pAnt, fAnt, 6, 4);
+    EXPECT_EQ(a.FreqSup[0], 9);
+    EXPECT_EQ(pAnt, 2);
+    EXPECT_EQ(fAnt, 4);
 }
 
 TEST(TabSetup, CollectorCapabilitiesKeepTheSetUpAndRefuse)
