@@ -17,8 +17,12 @@ Reading readingFromEngine(const TabSignals &e, const TabSetup &setup, const QStr
     const std::optional<double> typedValue = NumberFormat::parse(typed);
     if (!typed.isEmpty() && typedValue && float(*typedValue) == e.inputs.sensi)
         r.sensi = typed;
-    else
+    else {
+        // No text from the channel window: the value as the edit would show it, with the
+        // user's decimal separator.
         r.sensi = QString::number(double(e.inputs.sensi), 'g', 7);
+        r.sensi.replace(QLatin1Char('.'), NumberFormat::decimalSeparator());
+    }
     r.ganho = e.inputs.gainIndex;
     r.pico = e.Dados.Bandas[1];
     r.rms = e.Dados.Bandas[0];

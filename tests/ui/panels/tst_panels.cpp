@@ -2,6 +2,7 @@
 // actions, driven through the widgets by their object names in a bare host window.
 
 #include "common/core/DayTime.h"
+#include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
@@ -134,6 +135,8 @@ private slots:
     void alarmStateAndRelay();
     void automaticBandsDefineAndUpdate();
     void saveThenOpenSignalFile();
+    void storedConfigNameAndSensitivity_data();
+    void storedConfigNameAndSensitivity();
     void failedSaveAddsNoHistoryRow();
     void rebuildFillsTableNewestFirstAndLocksTheTab();
     void tableEditsAndRemovalReachTheFile();
@@ -381,6 +384,42 @@ void TestPanels::saveThenOpenSignalFile()
     QVERIFY(std::abs(b.Dados.Bandas[0] - a.Dados.Bandas[0]) <= 1e-3f * a.Dados.Bandas[0]);
     QVERIFY(b.Sinal_Lido);
     QVERIFY(!other.frame->readingCaption().isEmpty());
+}
+
+void TestPanels::storedConfigNameAndSensitivity_data()
+{
+    QTest::addColumn<QString>("config");     // relative to the temporary folder, or absolute
+    QTest::addColumn<bool>("insideBase");
+    QTest::addColumn<QString>("stored");     // empty: the whole path with "\\"
+    QTest::newRow("inside the base folder") << "Planta/Bomba 1.CFG9" << true << "Planta\\Bomba 1.CFG9";
+    QTest::newRow("outside it") << "/opcoes/Outra.Planta/Bomba 2.CFG9" << false << QString();
+}
+
+// The signal file and the history name the open configuration relative to the base folder,
+// or by its whole path when it lies elsewhere (never an empty name); the sensitivity is
+// written with the user's decimal separator.
+void TestPanels::storedConfigNameAndSensitivity()
+{
+    QFETCH(QString, config);
+    QFETCH(bool, insideBase);
+    QFETCH(QString, stored);
+    QTemporaryDir dir;
+    Window win(dir.path());
+    win.host.state.nomeConfig = insideBase ? dir.filePath(config) : config;
+    if (stored.isEmpty())
+        stored = QString(config).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QChar sep = NumberFormat::decimalSeparator();
+    NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    win.feed(1000);
+    win.frame->engine().inputs.sensi = 98.5f;
+    const bool saved = win.frame->ButtonSalvarSinalClick();
+    NumberFormat::setDecimalSeparator(sep);
+    QVERIFY(saved);
+    const SignalFile::ReadResult r = SignalFile::read(win.frame->NomeArquivoSinal);
+    QCOMPARE(r.status, SignalFile::Status::Ok);
+    QCOMPARE(r.reading.nomeConfig, stored);
+    QCOMPARE(r.reading.sensi, QStringLiteral("98,5"));
+    QCOMPARE(win.frame->history().nomeConfig(), stored);
 }
 
 void TestPanels::failedSaveAddsNoHistoryRow()
