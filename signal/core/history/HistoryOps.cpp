@@ -177,7 +177,17 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
             return saveDoc(historyPath, doc, backup);
         }
     }
-    data.push_back(rowToJson(row));
+    // The file stays in date order (its readers other than the table take it in file order):
+    // a reading older than the last rows (an imported one) goes before them.
+    std::size_t at = data.size();
+    while (at > 0) {
+        const Json &prev = data[at - 1];
+        if (prev.is_array() && !prev.empty() && dateFromItem(prev[0]) > row.data)
+            --at;
+        else
+            break;
+    }
+    data.insert(data.begin() + std::ptrdiff_t(at), rowToJson(row));
     return saveDoc(historyPath, doc, backup);
 }
 

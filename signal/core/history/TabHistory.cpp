@@ -156,7 +156,7 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
     if (same >= 0)
         m_model->replaceRow(same, TrendTableModel::tableRow(row));   // the reading was saved again over its file
     else
-        m_model->insertNewest(row);
+        m_model->insertByDate(row);
     const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
     if (!w.ok) {
         m_model->setOutOfDate(true);

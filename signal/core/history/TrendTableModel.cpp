@@ -170,11 +170,16 @@ double TrendTableModel::dateAt(int i) const
     return m_rows[at(i)].data;
 }
 
-void TrendTableModel::insertNewest(const Row &row)
+int TrendTableModel::insertByDate(const Row &row)
 {
-    beginInsertRows({}, 0, 0);
-    m_rows.push_back(tableRow(row));
+    // After every stored row of the same or an earlier date (m_rows is oldest first).
+    const auto pos = std::upper_bound(m_rows.begin(), m_rows.end(), row.data,
+                                      [](double d, const Row &r) { return d < r.data; });
+    const int tableRowIndex = int(m_rows.end() - pos);
+    beginInsertRows({}, tableRowIndex, tableRowIndex);
+    m_rows.insert(pos, tableRow(row));
     endInsertRows();
+    return tableRowIndex;
 }
 
 void TrendTableModel::removeAt(int i)

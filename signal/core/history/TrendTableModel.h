@@ -44,8 +44,9 @@ public:
     const History::Row &row(int i) const { return m_rows[at(i)]; }
     double dateAt(int i) const;
 
-    // A new reading on top (newest).
-    void insertNewest(const History::Row &row);
+    // A new reading at the place of its date: on top when it is the newest, below every row of
+    // a later date otherwise (an imported older reading). Returns its table row.
+    int insertByDate(const History::Row &row);
     void removeAt(int i);
     // Removes rows [first, last].
     void removeSpan(int first, int last);

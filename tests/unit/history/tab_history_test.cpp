@@ -126,6 +126,24 @@ TEST_F(TabHistoryTest, ReadingSavedAgainOverItsFileReplacesItsRow)
     EXPECT_EQ(h.model()->row(0).bandas[0], "0,70");
 }
 
+TEST_F(TabHistoryTest, OlderReadingGoesToThePlaceOfItsDate)
+{
+    // Imported readings arrive in any order; the file and the table stay in date order.
+    const double d1 = at(2024, 3, 1), d2 = at(2024, 3, 2), d3 = at(2024, 3, 3);
+    for (double d : {d2, d3, d1})
+        ASSERT_TRUE(h.SalvaLinhaHistorico(reading(d, 0.1), prompter));
+    const std::vector<Row> rows = fileRows(hst);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(rows[0].data, d1);
+    EXPECT_DOUBLE_EQ(rows[1].data, d2);
+    EXPECT_DOUBLE_EQ(rows[2].data, d3);
+    ASSERT_EQ(h.model()->rowCount(), 3);
+    EXPECT_DOUBLE_EQ(h.model()->dateAt(0), d3);
+    EXPECT_DOUBLE_EQ(h.model()->dateAt(2), d1);
+    ASSERT_TRUE(h.SalvaTabela(prompter));
+    EXPECT_EQ(fileRows(hst), rows);
+}
+
 TEST_F(TabHistoryTest, LoadShowsNewestFirstAndSaveWritesOldestFirst)
 {
     writeBytes(hst, R"({"NomeConfig": "Planta\\Bomba.CFG9", "Data": [
