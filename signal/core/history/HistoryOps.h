@@ -31,7 +31,8 @@ struct WriteResult
 // nomeConfig and bands (when given), the rows before the damage and the new row; if that
 // copy fails nothing is written.
 // A row whose date names the same signal file as the new one (a reading saved again over
-// its file) is replaced instead, so that two rows never share one signal file.
+// its file) is replaced instead, so that two rows never share one signal file. A row older
+// than the last ones goes before them: the file stays in date order.
 WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig = QString(),
                       const std::optional<Bands> &bands = std::nullopt);
 
