@@ -1,10 +1,19 @@
 // Chart drawing figures, offscreen: a 65,536-line spectrum with its labels, a crosshair move
-// that replots the overlay layer only, and a 32,768-sample waveform.
+// that replots the overlay layer only, and a 32,768-sample waveform; where Qt Charts is
+// installed, the same spectrum and waveform drawn by a QLineSeries as an anchor.
 
 #include "platform/ui/chart/RChart.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
+
+#ifdef ZUNO_QTCHARTS_ANCHOR
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#endif
 
 #include <cmath>
 #include <random>
@@ -150,6 +159,54 @@ void BM_Waveform32k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Waveform32k)->Unit(benchmark::kMillisecond);
+
+#ifdef ZUNO_QTCHARTS_ANCHOR
+// Anchor: the same data as a Qt Charts QLineSeries (replaced whole, as a new reading does),
+// drawn into an image of the same size.
+void qtChartsRedraw(benchmark::State &state, const std::vector<float> &y, double dx, double yLo, double yHi,
+                    int width, int height)
+{
+    QList<QPointF> points;
+    points.reserve(qsizetype(y.size()));
+    for (std::size_t i = 0; i < y.size(); ++i)
+        points.append(QPointF(double(i) * dx, double(y[i])));
+    auto *series = new QLineSeries;
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->addSeries(series);
+    auto *ax = new QValueAxis;
+    auto *ay = new QValueAxis;
+    ax->setRange(0.0, double(y.size()) * dx);
+    ay->setRange(yLo, yHi);
+    chart->addAxis(ax, Qt::AlignBottom);
+    chart->addAxis(ay, Qt::AlignLeft);
+    series->attachAxis(ax);
+    series->attachAxis(ay);
+    QChartView view(chart);
+    view.resize(width, height);
+    view.show();
+    QCoreApplication::processEvents();
+    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        series->replace(points);
+        QCoreApplication::processEvents();   // the chart lays the new points out
+        QPainter p(&img);
+        view.render(&p);
+    }
+}
+
+void BM_QtChartsSpectrumAnchor(benchmark::State &state)
+{
+    qtChartsRedraw(state, spectrum(65536), 1000.0 / 65536, 0.0, 5.0, 1200, 500);
+}
+BENCHMARK(BM_QtChartsSpectrumAnchor)->Unit(benchmark::kMillisecond);
+
+void BM_QtChartsWaveformAnchor(benchmark::State &state)
+{
+    qtChartsRedraw(state, waveform(32768), 0.04, -5.0, 5.0, 1200, 400);
+}
+BENCHMARK(BM_QtChartsWaveformAnchor)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 
