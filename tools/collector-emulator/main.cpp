@@ -155,6 +155,19 @@ int main(int argc, char **argv)
         }
         collector.attach(&serial);
         QObject::connect(&collector, &Collector::dropClient, [&] { serial.clear(); });
+        // The pty pair ended (the program's side "pulled out"): stop serving instead of
+        // being told about the hang-up on every event.
+        QObject::connect(&serial, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
+            if (e != QSerialPort::ResourceError && e != QSerialPort::ReadError)
+                return;
+            QMetaObject::invokeMethod(&serial, [&] {
+                if (!serial.isOpen())
+                    return;
+                collector.detach();
+                serial.close();
+                log.write("DISCONNECT\n");
+            }, Qt::QueuedConnection);
+        });
         std::printf("SERIAL %s\n", qPrintable(serial.portName()));
     }
     if (cl.isSet("udp")) {

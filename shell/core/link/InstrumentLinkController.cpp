@@ -22,11 +22,22 @@ InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *pa
     ComPort.setReadBufferSize(P::kSerialReadBuffer);
     connect(&ComPort, &QSerialPort::readyRead, this, &InstrumentLinkController::Recebe_Serial);
     connect(&ComPort, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::ResourceError && ComPort.isOpen()) {
+        // A converter pulled out shows as a hang-up: reads fail from then on (ReadError, or
+        // ResourceError), and the port would report it again on every event. Close it, so the
+        // wait sees the link gone and the next send searches the ports. The port is closed
+        // from the event loop, not from inside its own notification.
+        const bool lost = e == QSerialPort::ResourceError || e == QSerialPort::ReadError || e == QSerialPort::WriteError;
+        if (!lost || !ComPort.isOpen() || m_closePending)
+            return;
+        m_closePending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_closePending = false;
+            if (!ComPort.isOpen() || ComPort.error() == QSerialPort::NoError)
+                return;
             ComPort.close();
             m_model->setStatusComunica(tr("Porta") + QStringLiteral(" ") + ComPort.portName() + QStringLiteral(" ")
                                        + tr("Fechada"));
-        }
+        }, Qt::QueuedConnection);
     });
 
     connect(&WSocket, &QTcpSocket::readyRead, this, &InstrumentLinkController::onSocketRead);

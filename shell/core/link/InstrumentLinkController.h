@@ -141,6 +141,7 @@ private:
     int m_waitDepth = 0;
     int m_resendDepth = 0;   // sends repeated after a reconnection
     bool m_identifyPending = false;
+    bool m_closePending = false;   // a lost serial port is closed from the event loop
     double m_scale = 1.0;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
     QElapsedTimer m_sinceNoWait;

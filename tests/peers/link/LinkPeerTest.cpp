@@ -314,3 +314,35 @@ TEST(LinkPeer, UsbArrivalDuringAWaitStopsItAndIdentifiesAfterwards)
     EXPECT_FALSE(l.model.s.USBPresent);
     EXPECT_FALSE(l.c.serialOpen());
 }
+
+TEST(LinkPeer, SerialConverterPulledOutMidBlockIsReportedAndNothingHangs)
+{
+    QTemporaryDir dir;
+    PtyPair pty(dir, "pull");
+    ASSERT_TRUE(pty.ready);
+    // The sample line trickles in 256-byte pieces; the pair is ended once part of it arrived.
+    Emulator emu(QStringList{"--serial", pty.b(), "--chunk", "256", "--chunk-delay", "20"});
+    ASSERT_TRUE(emu.ready);
+    TestLink l;
+    l.useSerial({pty.a()});
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+    QStringList panes;
+    QObject::connect(&l.model, &LinkModel::statusComunicaChanged, [&](const QString &t) { panes << t; });
+    bool pulled = false;
+    QObject::connect(&l.model, &LinkModel::progressSinalChanged, [&](int) {
+        if (!pulled && l.model.s.BufferResposta.size() > 300) {
+            pulled = true;
+            QTimer::singleShot(0, [&] { pty.unplug(); });
+        }
+    });
+    EXPECT_EQ(l.c.readBlock(block(0, 8)), SendResult::NoLink);
+    EXPECT_TRUE(pulled);
+    // The hang-up closed the port and said so; the wait did not run into its time-out.
+    EXPECT_TRUE(panes.contains(QStringLiteral("Porta ") + pty.a() + QStringLiteral(" Fechada")));
+    EXPECT_FALSE(panes.contains(QStringLiteral("Sem Resposta!")));
+    EXPECT_FALSE(l.c.serialOpen());
+    EXPECT_FALSE(l.model.s.FimPontos);
+    EXPECT_TRUE(l.model.s.StrDadosMain.isEmpty());
+    EXPECT_TRUE(l.messages.contains(QStringLiteral("Conexão com o coletor perdida")));
+    EXPECT_EQ(emu.count("RX 018011"), 1);   // a lost link is not asked again
+}

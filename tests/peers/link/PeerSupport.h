@@ -102,8 +102,12 @@ public:
             QThread::msleep(20);
         ready = QFileInfo::exists(m_a) && QFileInfo::exists(m_b);
     }
-    ~PtyPair()
+    ~PtyPair() { unplug(); }
+    // Ends the pair, as when the converter is pulled out: both ends see a hang-up.
+    void unplug()
     {
+        if (m_proc.state() == QProcess::NotRunning)
+            return;
         m_proc.terminate();
         if (!m_proc.waitForFinished(2000)) {
             m_proc.kill();
