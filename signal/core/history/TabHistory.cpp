@@ -68,8 +68,12 @@ void TabHistory::setBusy(bool busy)
 
 void TabHistory::setTab(const QString &dataFolder, const QString &tabName)
 {
+    const QString path = History::historyPath(dataFolder, tabName);
+    // A running operation read the old tab's files: its rows must not land in the new tab's history.
+    if (m_busy && (path != m_historyPath || dataFolder != m_dataFolder))
+        cancel();
     m_dataFolder = dataFolder;
-    m_historyPath = History::historyPath(dataFolder, tabName);
+    m_historyPath = path;
 }
 
 QString TabHistory::nomeHistoricoCPB() const

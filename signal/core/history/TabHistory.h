@@ -55,7 +55,8 @@ public:
     explicit TabHistory(QObject *parent = nullptr);
     ~TabHistory() override;
 
-    // DiretorioDeDados (the tab data folder) and Norma.Nome (the tab name).
+    // DiretorioDeDados (the tab data folder) and Norma.Nome (the tab name). Another tab while
+    // an operation runs (a configuration opened meanwhile) cancels that operation.
     void setTab(const QString &dataFolder, const QString &tabName);
     QString dataFolder() const { return m_dataFolder; }
     QString nomeHistorico() const { return m_historyPath; }

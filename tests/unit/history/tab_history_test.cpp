@@ -398,6 +398,35 @@ TEST_F(TabHistoryTest, RebuildInAWorkerAppliesRowsInThisThread)
     Prompter::setInstance(nullptr);
 }
 
+TEST_F(TabHistoryTest, RebuildOfAnotherTabNeverLandsInTheNewOne)
+{
+    // A configuration opened while the rebuild runs points the history at another tab: the
+    // rows read from the old folder are written nowhere.
+    Prompter::setInstance(&prompter);
+    writeSignalAt(folder, at(2024, 1, 10));
+    const QString other = QDir(folder).filePath(QStringLiteral("outra/"));
+    QDir().mkpath(other);
+    const QString otherHst = QDir(other).filePath(QStringLiteral("A 1kHz 4k.HST9"));
+    writeBytes(otherHst, R"({"Data": [["45300", true]]})");
+    const QByteArray otherBefore = readBytes(otherHst);
+
+    std::optional<TabHistory::Outcome> outcome;
+    QEventLoop loop;
+    QObject::connect(&h, &TabHistory::refazFinished, &loop, [&](TabHistory::Outcome o) {
+        outcome = o;
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    ASSERT_TRUE(h.RefazHistoricoAsync());
+    h.setTab(other, QStringLiteral("A 1kHz 4k"));
+    loop.exec();
+    EXPECT_EQ(outcome, TabHistory::Outcome::Cancelled);
+    EXPECT_EQ(readBytes(otherHst), otherBefore);
+    EXPECT_FALSE(QFileInfo::exists(QDir(other).filePath(QStringLiteral("A 1kHz 4k.BK1_HST9"))));
+    EXPECT_FALSE(QFileInfo::exists(hst));
+    Prompter::setInstance(nullptr);
+}
+
 TEST_F(TabHistoryTest, RebuildOfAnEmptyFolderLeavesHeaderAndNoRows)
 {
     ASSERT_EQ(h.RefazHistorico(prompter), TabHistory::Outcome::Done);
