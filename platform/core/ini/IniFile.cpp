@@ -76,7 +76,13 @@ struct IniFile::Data
 
     QString decode(QByteArrayView bytes) const
     {
-        return writesUtf8() ? QString::fromUtf8(bytes) : Windows1252::decode(bytes);
+        if (!writesUtf8())
+            return Windows1252::decode(bytes);
+        // A byte-order mark inside the file belongs to the name or value it starts:
+        // QString::fromUtf8 would drop it, and the name could no longer be looked up.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                      | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(bytes);
     }
     QByteArray encode(const QString &text) const
     {

@@ -167,6 +167,21 @@ TEST(IniFile, EveryListedNameIsFoundBySpelling)
     EXPECT_EQ(ini.keys(section), keys);
 }
 
+TEST(IniFile, ByteOrderMarkInsideAUtf8FileBelongsToTheName)
+{
+    // Only a mark at the very start of the file is dropped; one further down is part of
+    // the key it starts, and the key is still found by the name the file lists.
+    IniFile ini(IniFile::Encoding::Utf8);
+    ini.loadFromBytes("\xEF\xBB\xBF[S]\r\n\xEF\xBB\xBF\tk\t=\t1\r\n");
+    ASSERT_EQ(ini.sections(), QStringList{"S"});
+    const QStringList keys = ini.keys("S");
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys.first(), QStringLiteral(u"\ufeff\tk"));
+    EXPECT_TRUE(ini.hasKey("S", keys.first()));
+    EXPECT_EQ(ini.value("S", keys.first()), "1");
+    EXPECT_FALSE(ini.hasKey("S", "k"));
+}
+
 TEST(IniFile, LineBreaksInValuesCannotPlantLines)
 {
     IniFile ini;
