@@ -2,6 +2,7 @@
 // A started program in a temporary settings folder, for the window tests of the shell.
 
 #include "shell/core/MainModel.h"
+#include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
@@ -32,9 +33,16 @@ struct ShellTestApp
         }
         startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false, programFolder});
     }
+    // No collector is attached: the link sees no serial port. Without this a channel window's
+    // first command (the ICP supply of a new window) searched the host's own serial devices,
+    // writing to them and waiting out the port-search watchdog on each one that opened.
     TFormMain *run()
     {
         main = startup->run();
+        if (main) {
+            main->linkController().refreshPorts = [] { return QStringList(); };
+            main->linkController().setPortList({});
+        }
         return main;
     }
 };
