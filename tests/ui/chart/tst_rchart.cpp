@@ -72,6 +72,7 @@ private slots:
     void dragLabelAndDateAxis();
     void saveJpegIntoDottedFolder();
     void printWritesTitleToPdf();
+    void printedPicturesFollowTheChart();
     void copyPictureAndColumnsText();
 };
 
@@ -377,6 +378,45 @@ void TestRChart::printWritesTitleToPdf()
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("Sistema Zuno - VALDRENA")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Hz")));
+    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+}
+
+// On paper the chart is drawn away from the page's corner: its tiles and logo move with its
+// plot area, so the print shows what the screen shows.
+void TestRChart::printedPicturesFollowTheChart()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm is not installed");
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("chart.pdf"));
+    RChart c;
+    setupFixedArea(c);
+    c.BackGroundImg()->setFillMode(bfTile);
+    c.BackGroundImg()->setImagem1(tilePicture());
+    c.setLogo(logoPicture());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(c.printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
+    const QPoint paper = printer.pageLayout().paintRectPixels(96).topLeft();
+
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, tmp.filePath(QStringLiteral("page"))});
+    QVERIFY(p.waitForFinished(20000));
+    const QImage page(tmp.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+
+    // The chart's corner on the page, then its plot area (40, 10) .. (290, 130) inside it.
+    const QPoint plot = paper + QPoint(100, 200) + QPoint(40, 10);
+    const int tol = 40;
+    QVERIFY(near(page.pixelColor(plot + QPoint(3, 3)), kMarker, tol));             // first tile's marker
+    QVERIFY(near(page.pixelColor(plot + QPoint(103, 3)), kMarker, tol));           // second column
+    QVERIFY(near(page.pixelColor(plot + QPoint(50, 25)), kTile, tol));
+    QVERIFY(near(page.pixelColor(plot + QPoint(250 - 14, 9)), kLogo, tol));        // logo inside the top right
+    QVERIFY(!near(page.pixelColor(plot + QPoint(250 - 14, 30)), kLogo, tol));
+    // Nothing of the pictures at the page's own corner.
+    QVERIFY(!near(page.pixelColor(paper + QPoint(3, 3)), kMarker, tol));
     QVERIFY(c.BackGroundImg()->Imagem2().isNull());
 }
 
