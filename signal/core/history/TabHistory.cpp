@@ -216,6 +216,8 @@ TabHistory::Outcome TabHistory::RefazHistorico(Prompter &prompter, const History
     Busy busy(*this);
     if (!busy.acquired())
         return Outcome::Busy;
+    if (m_dataFolder.isEmpty())
+        return Outcome::Failed;
     const auto step = [&](int done, int total) { return progressOk(progress, done, total); };
     History::ScanResult scan = History::scanSignalFolder(m_dataFolder, step);
     if (scan.cancelled)
@@ -268,7 +270,7 @@ QFuture<TabHistory::WorkerResult> TabHistory::runWorker(std::function<WorkerResu
 
 bool TabHistory::RefazHistoricoAsync(const SignalEvaluator &evaluate)
 {
-    if (m_busy)
+    if (m_busy || m_dataFolder.isEmpty())
         return false;
     setBusy(true);
     const QString folder = m_dataFolder;

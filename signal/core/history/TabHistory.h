@@ -97,7 +97,7 @@ public:
 
     // Builds a new history from the tab folder's signal files (sorted by date), after a
     // numbered backup of the old file; then, with an evaluator, updates the values.
-    // Cancelled leaves the old file and the table untouched.
+    // Cancelled leaves the old file and the table untouched; Failed without a data folder.
     Outcome RefazHistorico(Prompter &prompter, const History::Progress &progress = {},
                            const SignalEvaluator &evaluate = {});
 

@@ -434,6 +434,17 @@ TEST_F(TabHistoryTest, RebuildOfAnEmptyFolderLeavesHeaderAndNoRows)
     EXPECT_TRUE(doc.contains("NomeConfig"));
     EXPECT_TRUE(doc.contains("Bandas"));
     EXPECT_TRUE(doc["Data"].empty());
+
+    // A tab without a data folder has nothing to rebuild: the working folder is never scanned
+    // nor written into.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder);
+    TabHistory none;
+    EXPECT_EQ(none.RefazHistorico(prompter), TabHistory::Outcome::Failed);
+    EXPECT_FALSE(none.RefazHistoricoAsync());
+    EXPECT_FALSE(none.isBusy());
+    QDir::setCurrent(cwd);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral(".HST9"))));
 }
 
 TEST_F(TabHistoryTest, UpdateFillsBandValuesAndTheAutomaticBandHistory)
