@@ -28,8 +28,11 @@
 #endif
 
 // The loops below read and write disjoint parts of one array; tell the compiler so.
+// A hint clang cannot follow (in instrumented builds, for instance) is a missed speed-up,
+// not a fault: it must not stop a build where warnings are errors.
 #if defined(__clang__)
 #  define ZUNO_IVDEP _Pragma("clang loop vectorize(assume_safety)")
+#  pragma clang diagnostic ignored "-Wpass-failed"
 #elif defined(__GNUC__)
 #  define ZUNO_IVDEP _Pragma("GCC ivdep")
 #else
