@@ -100,6 +100,22 @@ QLineEdit *makeEdit(QWidget *parent, const char *name)
     return e;
 }
 
+// Numeric edits of the band editor: a typed "," or "." becomes the user's decimal separator.
+QLineEdit *makeNumberEdit(QWidget *parent, const char *name)
+{
+    QLineEdit *e = makeEdit(parent, name);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
+        const QChar sep = NumberFormat::decimalSeparator();
+        const QChar other = sep == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+        if (!typed.contains(other))
+            return;
+        const int pos = e->cursorPosition();
+        e->setText(QString(typed).replace(other, sep));
+        e->setCursorPosition(pos);
+    });
+    return e;
+}
+
 double editValue(const QLineEdit *e)
 {
     return NumberFormat::parse(e->text().trimmed()).value_or(0.0);
@@ -128,10 +144,10 @@ void TFrameSinal::buildBandEditor()
     auto *nome = makeEdit(p, "EditNomeBanda");
     nome->setMaxLength(25);
     nome->setMaximumWidth(160);
-    auto *n1 = makeEdit(p, "NumIOBandaNivel1");
-    auto *n2 = makeEdit(p, "NumIOBandaNivel2");
-    auto *fi = makeEdit(p, "NumIOFreqInf");
-    auto *fs = makeEdit(p, "NumIOFreqSup");
+    auto *n1 = makeNumberEdit(p, "NumIOBandaNivel1");
+    auto *n2 = makeNumberEdit(p, "NumIOBandaNivel2");
+    auto *fi = makeNumberEdit(p, "NumIOFreqInf");
+    auto *fs = makeNumberEdit(p, "NumIOFreqSup");
     auto *lfi = make<QLabel>(p, "LabelFreqInf");
     auto *lfs = make<QLabel>(p, "LabelFreqSup");
     auto *atual = make<QPushButton>(p, "BtnAjustaFiltro");
@@ -172,8 +188,8 @@ void TFrameSinal::buildBandEditor()
     auto *def = make<QPushButton>(excl, "BtnDefFreqExcl");
     def->setText(tr("Define"));
     eg->addWidget(def, 0, 2);
-    eg->addWidget(makeEdit(excl, "NumIOExclInf"), 1, 0);
-    eg->addWidget(makeEdit(excl, "NumIOExclSup"), 1, 1);
+    eg->addWidget(makeNumberEdit(excl, "NumIOExclInf"), 1, 0);
+    eg->addWidget(makeNumberEdit(excl, "NumIOExclSup"), 1, 1);
     eg->addWidget(makeCheck(excl, "CkBxFiltraBandas", tr("Exclui Bandas")), 1, 2);
     grid->addWidget(excl, ++r, 0, 1, 4);
 
@@ -182,9 +198,9 @@ void TFrameSinal::buildBandEditor()
     temp->setTitle(tr("Temperatura"));
     auto *tg = new QGridLayout(temp);
     tg->addWidget(new QLabel(tr("Alarme 1"), temp), 0, 0);
-    tg->addWidget(makeEdit(temp, "NumIOAlaTemp1"), 0, 1);
+    tg->addWidget(makeNumberEdit(temp, "NumIOAlaTemp1"), 0, 1);
     tg->addWidget(new QLabel(tr("Alarme 2"), temp), 0, 2);
-    tg->addWidget(makeEdit(temp, "NumIOAlaTemp2"), 0, 3);
+    tg->addWidget(makeNumberEdit(temp, "NumIOAlaTemp2"), 0, 3);
     grid->addWidget(temp, ++r, 0, 1, 4);
     grid->setRowStretch(++r, 1);
     rele->setEnabled(false);

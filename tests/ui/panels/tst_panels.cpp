@@ -131,6 +131,7 @@ private slots:
     void bandEditorChecks_data();
     void bandEditorChecks();
     void temperatureLevelsNeverTouchBands();
+    void typedSeparatorBecomesTheUsersOne();
     void alarmStateAndRelay_data();
     void alarmStateAndRelay();
     void automaticBandsDefineAndUpdate();
@@ -235,6 +236,29 @@ void TestPanels::temperatureLevelsNeverTouchBands()
     QCOMPARE(win.frame->Alarme.Nivel2[0], 4.0f);
     for (int b = 1; b < BandCount; ++b)
         QCOMPARE(win.frame->Alarme.Nivel1[size_t(b)], 0.0f);
+}
+
+// Either separator may be typed into a level or limit; the edit shows the user's and the
+// band keeps the value.
+void TestPanels::typedSeparatorBecomesTheUsersOne()
+{
+    Window win;
+    win.feed(1000);
+    win.w<QSpinBox>("SpinEditContaBanda")->setValue(1);
+    const QChar kept = NumberFormat::decimalSeparator();
+    const struct { char sep; const char *edit; const char *typed; const char *shown; } cases[] = {
+        {',', "NumIOBandaNivel1", "2.5", "2,5"},
+        {'.', "NumIOBandaNivel2", "0,004", "0.004"},
+        {',', "NumIOExclInf", "12,5", "12,5"},
+    };
+    for (const auto &c : cases) {
+        NumberFormat::setDecimalSeparator(QLatin1Char(c.sep));
+        win.type(c.edit, QString::fromLatin1(c.typed));
+        QCOMPARE(win.w<QLineEdit>(c.edit)->text(), QString::fromLatin1(c.shown));
+    }
+    NumberFormat::setDecimalSeparator(kept);
+    QCOMPARE(win.frame->Alarme.Nivel1[0], 2.5f);
+    QCOMPARE(win.frame->Alarme.Nivel2[0], 0.004f);
 }
 
 void TestPanels::alarmStateAndRelay_data()
