@@ -10,7 +10,8 @@
 namespace InstrumentProtocol {
 
 // ---- Serial line -----------------------------------------------------------------
-// 115200 baud, 8 data bits, no parity, 1 stop bit, no flow control.
+// 115200 baud, 8 data bits, no parity, 1 stop bit, no flow control (applied to a port by
+// applySerialSettings in InstrumentSerial.h, on both ends).
 inline constexpr qint32 kSerialBaud = 115200;
 inline constexpr int kSerialDataBits = 8;
 inline constexpr bool kSerialParity = false;

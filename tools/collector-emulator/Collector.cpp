@@ -2,9 +2,12 @@
 
 #include "common/iface/InstrumentCapabilities.h"
 #include "common/iface/InstrumentProtocol.h"
+#include "signal/core/SampleLine.h"
 
 #include <QTcpSocket>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace P = InstrumentProtocol;
 
@@ -127,6 +130,27 @@ void Collector::onReadyRead()
     }
 }
 
+// Channel numbers: "I" and "G" count from 1, "NIVEL", "CABO" and the block command from 0
+// (InstrumentProtocol.h). A number outside the collector's channels gets no answer.
+bool Collector::channelInRange(const QByteArray &command) const
+{
+    int digit = -1;
+    int first = 0;
+    if (command.size() == 3 && (command[0] == 'I' || command[0] == 'G')) {
+        digit = command[1] - '0';
+        first = 1;
+    } else if (command.startsWith("NIVEL") && command.size() == 7) {
+        digit = command[5] - '0';
+    } else if (command.startsWith("CABO") && command.size() == 5) {
+        digit = command[4] - '0';
+    } else if (command.size() == 6 && std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        digit = command[0] - '0';
+    } else {
+        return true;   // no channel in it
+    }
+    return digit >= first && digit < first + capabilitiesFor(cfg.hardwareCode).numeroCanais;
+}
+
 void Collector::handle(const QByteArray &command)
 {
     logLine("RX " + printable(command));
@@ -154,6 +178,8 @@ void Collector::handle(const QByteArray &command)
         if (cfg.hardwareCode == 6 || cfg.hardwareCode == 7)
             out += "BAT=" + QByteArray::number(cfg.batteryDigits).rightJustified(3, '0') + e;
         answer(out);
+    } else if (!channelInRange(command)) {
+        logLine("BAD-CHANNEL " + printable(command));
     } else if (command.startsWith("SW=")) {
         answer("RELE=" + command.mid(3, 1) + e);
     } else if (command.size() == 3 && command[0] == 'I') {
@@ -188,17 +214,16 @@ QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int inde
     const double g = P::kGainTable[qBound(0, gain, 5)] * (cfg.overRange ? 50.0 : 1.0);
     const double fr = cfg.rpm / 60.0;
     const double phase0 = 0.3 * nrCanal0;
-    QByteArray line;
-    line.reserve(2 * n + 64);
+    std::vector<int> samples(std::size_t(n), 0);
+    std::vector<int> marks;   // index of the sample each mark stands before
     double lastRev = -1;
-    int prev = 0;
     const double impactEvery = cfg.impactRate > 0 ? 1.0 / cfg.impactRate : 0;
     for (int i = 0; i < n; ++i) {
         const double t = i * dt;
         if (k0 && fr > 0) {
             const double rev = std::floor(t * fr);
             if (rev != lastRev) {
-                line += cfg.markTab ? QByteArray(1, P::kMarkTab) : QByteArray(P::kMarkToken);
+                marks.push_back(i);
                 lastRev = rev;
             }
         }
@@ -216,16 +241,29 @@ QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int inde
         }
         if (mode == 0)
             x = std::fabs(x);
-        int v = int(std::lround(x * g));
-        v = qBound(P::kSampleMin, v, P::kSampleMax);
+        samples[std::size_t(i)] = qBound(P::kSampleMin, int(std::lround(x * g)), P::kSampleMax);
+    }
+    // The program's own codec: a -319 ("K0") that would touch another "K0" goes out as -318.
+    if (!cfg.markTab && !cfg.markCollision)
+        return SampleLine::encode(samples, marks);
+
+    // TAB marks, or the two samples of -319 that open every block on purpose ("K0K0", which
+    // the program reads as a mark).
+    QByteArray line;
+    line.reserve(2 * n + 4 * qsizetype(marks.size()));
+    std::size_t m = 0;
+    int previous = 0;
+    for (int i = 0; i < n; ++i) {
+        for (; m < marks.size() && marks[m] == i; ++m)
+            line += cfg.markTab ? QByteArray(1, P::kMarkTab) : QByteArray(P::kMarkToken);
+        int v = samples[std::size_t(i)];
+        const bool markFollows = !cfg.markTab && m < marks.size() && marks[m] == i + 1;
         if (cfg.markCollision && i < 2)
             v = P::kMarkSample;
-        else if (v == P::kMarkSample && prev == P::kMarkSample)
-            v = P::kMarkSample + 1;   // two -319 in a row would read as a mark
-        prev = v;
-        const int u = v + P::kSampleOffset;
-        line += char(48 + u / 64);
-        line += char(48 + u % 64);
+        else if (v == P::kMarkSample && (previous == P::kMarkSample || markFollows))
+            v = P::kMarkSample + 1;
+        line += SampleLine::encodeSample(v);
+        previous = v;
     }
     return line;
 }

@@ -63,6 +63,7 @@ signals:
 private:
     void onReadyRead();
     void handle(const QByteArray &command);
+    bool channelInRange(const QByteArray &command) const;
     void answer(const QByteArray &lines, int delayMs = 0);
     QByteArray m_command;   // the command being answered
     void writeRaw(const QByteArray &bytes);

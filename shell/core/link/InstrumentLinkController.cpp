@@ -1,5 +1,6 @@
 #include "shell/core/link/InstrumentLinkController.h"
 
+#include "common/iface/InstrumentSerial.h"
 #include "common/iface/LinkRemoteReset.h"
 #include "platform/core/wait/Wait.h"
 
@@ -336,11 +337,7 @@ bool InstrumentLinkController::tryPort()
     if (name.isEmpty())
         return false;
     ComPort.setPortName(name);
-    ComPort.setBaudRate(P::kSerialBaud);
-    ComPort.setDataBits(QSerialPort::Data8);
-    ComPort.setParity(QSerialPort::NoParity);
-    ComPort.setStopBits(QSerialPort::OneStop);
-    ComPort.setFlowControl(QSerialPort::NoFlowControl);
+    P::applySerialSettings(ComPort);
     if (!ComPort.open(QIODevice::ReadWrite))
         return false;
     ComPort.clear();

@@ -1,10 +1,13 @@
 // The instrument link against the collector emulator, over a loopback TCP socket and
 // over socat pty pairs.
 #include "tests/peers/link/PeerSupport.h"
+#include "signal/core/SampleLine.h"
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
+
+#include <cmath>
 
 namespace P = InstrumentProtocol;
 
@@ -93,6 +96,30 @@ TEST(LinkPeer, CommandsOverSerialPtySetTheirFlags)
         for (const char *line : {"RX I11", "RX G13", "RX NIVEL04", "RX CABO0", "RX CPM", "RX SW=1", "RX 018011"})
             EXPECT_TRUE(log.contains(line)) << line;
     }
+}
+
+TEST(LinkPeer, ChannelNumbersCountAsEachCommandDoes)
+{
+    // A two-channel collector: "I" and "G" take 1 and 2, "NIVEL", "CABO" and the block 0 and 1.
+    Emulator emu(QStringList{"--tcp", "0", "--code", "9"} + kFast);
+    ASSERT_TRUE(emu.ready);
+    TestLink l;
+    l.useNetwork(emu.port);
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+    for (const QByteArray &cmd : {P::cmdIcp(2, true), P::cmdGain(2, 1), P::cmdLevel(2), P::cmdCable(2)}) {
+        SCOPED_TRACE(cmd.toStdString());
+        EXPECT_EQ(l.c.send(cmd), SendResult::Answered);
+    }
+    P::BlockRequest second = block(0, 8);
+    second.nrCanal = 2;
+    EXPECT_EQ(l.c.readBlock(second), SendResult::Answered);
+    EXPECT_EQ(l.model.s.EcoRecebido, "E=1 N=1 F=8 P=0 K=1 G=1\r");
+    // A third channel does not exist, whichever way it is counted.
+    EXPECT_EQ(l.c.send(P::cmdLevel(3)), SendResult::NoAnswer);
+    EXPECT_EQ(l.c.send(P::cmdIcp(3, true)), SendResult::NoAnswer);
+    const QStringList log = emu.log();
+    for (const char *line : {"RX I21", "RX G21", "RX NIVEL14", "RX CABO1", "RX 118011", "BAD-CHANNEL NIVEL24", "BAD-CHANNEL I31"})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 TEST(LinkPeer, PortSearchFindsTheCollectorOnItsPort)
@@ -262,7 +289,34 @@ TEST(LinkPeer, BlocksArriveWhole)
         EXPECT_GE(sent.size(), 2 * P::blockSamples(r.request.indexPontos));
         EXPECT_EQ(s.StrDadosMain, sent);
         EXPECT_EQ(emu.count("RX " + QString::fromLatin1(P::cmdBlock(r.request).chopped(1))), 1);
+        // The program's decoder reads every sample back, and one mark per revolution.
+        std::vector<float> out(std::size_t(P::blockSamples(r.request.indexPontos)));
+        const SampleLine::Decoded d = SampleLine::decode(s.StrDadosMain, out);
+        EXPECT_TRUE(d.complete);
+        EXPECT_FALSE(d.damaged);
+        const double seconds = out.size() * P::kSamplingIntervalMs[r.request.indexFreq] / 1000.0;
+        EXPECT_EQ(int(d.marks.size()), int(std::ceil(seconds * 1800 / 60)));
     }
+}
+
+TEST(LinkPeer, SamplesThatSpellAMarkOrAKeyAreReadAsTheWireCodeSays)
+{
+    // Every block opens with two samples of -319, "K0K0": no key is set and the decoder reads
+    // a mark there (the collector itself never sends the pair).
+    Emulator emu(QStringList{"--tcp", "0", "--code", "12", "--mark-collision"} + kFast);
+    ASSERT_TRUE(emu.ready);
+    TestLink l;
+    l.useNetwork(emu.port);
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+    const P::BlockRequest r = block(0, 8, false);
+    ASSERT_EQ(l.c.readBlock(r), SendResult::Answered);
+    EXPECT_TRUE(l.model.s.StrDadosMain.startsWith("K0K0"));
+    EXPECT_EQ(l.model.s.Versao_Hardware, 12);
+    std::vector<float> out(std::size_t(P::blockSamples(r.indexPontos)));
+    const SampleLine::Decoded d = SampleLine::decode(l.model.s.StrDadosMain, out);
+    EXPECT_EQ(d.marks, std::vector<int>{0});
+    EXPECT_EQ(d.samples, int(out.size()) - 2);
+    EXPECT_FALSE(d.complete);
 }
 
 TEST(LinkPeer, ABlockThatNeverEndsIsRequestedABoundedNumberOfTimes)
