@@ -295,8 +295,8 @@ private:
     TabHistory *m_history = nullptr;
     QTimer *m_trendSync = nullptr;
     bool m_editorLoading = false;
-    bool m_liveReading = false;
-    float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to   // the shown reading came from the collector (not from a file)
+    bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
+    float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to
     std::vector<SignalFile::Note> m_notes;
     QMenu *m_menuZoomFreq = nullptr;
     QMenu *m_menuCopiarFreq = nullptr;
