@@ -92,6 +92,17 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent)
     SetIniMain();
     setupAcquisition();
 
+    // Files named on the command line or handed over by a second start: a configuration, or
+    // a history or signal file that names its configuration. The acquire button is released
+    // whatever the outcome.
+    for (const char *ext : {"CFG9", "HST9", "ZUNO8"}) {
+        registerOpener(QLatin1String(ext), [this](const QString &path) {
+            const bool opened = m_config->openForFile(path);
+            ui->BtnLerTodosCanais->setChecked(false);
+            return opened;
+        });
+    }
+
     // The hot key of "Mede, Salva e Abre Próximo Ponto" is registered once, here.
     m_hotKey = new GlobalHotKey(this);
     m_hotKey->setObjectName(QStringLiteral("HotKey"));
@@ -238,8 +249,12 @@ void TFormMain::retranslateExtras()
 void TFormMain::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The caption is either the program's name or the open data folder's name, neither
+        // of which is translated: a language change (also the one posted at start, after a
+        // configuration may already be open) keeps it.
+        const QString caption = windowTitle();
         ui->retranslateUi(this);
-        setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
+        setWindowTitle(caption);
         retranslateExtras();
         Gera_Menu_Canais();
     }

@@ -35,9 +35,10 @@ public:
             why = QStringLiteral("no X server in $DISPLAY and no Xvfb installed");
             return;
         }
-        // -displayfd picks a free display and writes its number once the server accepts clients.
+        // -displayfd picks a free display and writes its number once the server accepts clients;
+        // -noreset keeps it from resetting (and refusing clients) when the probe below leaves.
         m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("640x480x24")});
         QByteArray out;
         if (m_xvfb.waitForStarted(10000))

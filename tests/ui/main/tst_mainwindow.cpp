@@ -247,6 +247,12 @@ private slots:
         QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
         QCOMPARE(rig.main->linkKind(), LinkKind::Virtual);
         QVERIFY(rig.files(QStringLiteral(".ZUNO8")).isEmpty());
+        // The caption names the data folder, also after a language change (one is posted at
+        // every start, possibly after a configuration was opened from the command line).
+        QCOMPARE(rig.main->windowTitle(), QStringLiteral("Maquina"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(rig.main, &change);
+        QCOMPARE(rig.main->windowTitle(), QStringLiteral("Maquina"));
 
         rig.press(Qt::Key_F4);
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
