@@ -38,9 +38,15 @@ protected:
         return p;
     }
 
-    // Starts a copy and waits until it takes requests.
+    // Starts a copy and waits until it takes requests. Its settings name dir/base as the base folder.
     QProcess *startFirst()
     {
+        QDir().mkpath(settingsFolder());
+        QDir().mkpath(dir.filePath("base"));
+        QFile ini(settingsFolder() + "ZUNO 2017.ini");
+        if (!ini.exists() && ini.open(QIODevice::WriteOnly))
+            ini.write("[Opções]\r\nDiretorioBase=" + dir.filePath("base").toUtf8() + "\r\n");
+        ini.close();
         auto p = makeProcess({});
         p->start();
         EXPECT_TRUE(p->waitForStarted(10000));
@@ -96,6 +102,15 @@ TEST_F(SingleInstanceProcesses, SecondStartHandsPathsOverOrRaisesAndEnds)
     EXPECT_TRUE(withPaths.err.contains(dir.filePath("notas.txt") + ": tipo de arquivo não suportado"))
         << withPaths.err.toStdString();
     EXPECT_TRUE(withPaths.err.contains("/nao/existe/Bomba.CFG9: arquivo não encontrado")) << withPaths.err.toStdString();
+
+    // A configuration inside the running copy's base folder is opened there: nothing comes back.
+    const QString base = dir.filePath("base");
+    ASSERT_TRUE(QDir().mkpath(base + "/Motobomba 01"));
+    const QString cfg = base + "/Motobomba 01/Mancais do motor.CFG9";
+    ASSERT_TRUE(QFile::copy(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01/Mancais do motor.CFG9", cfg));
+    const Result opened = runSecond({cfg});
+    EXPECT_EQ(opened.code, 0) << opened.err.toStdString();
+    EXPECT_FALSE(opened.err.contains("zuno:")) << opened.err.toStdString();
 
     // No paths: the running copy comes to the front and the second start ends at once.
     const Result plain = runSecond({});

@@ -2,6 +2,7 @@
 // files handed over by the command line or by a second start.
 #include "ShellTestApp.h"
 
+#include "channels/core/config/ConfigController.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QAction>
@@ -201,6 +202,57 @@ private slots:
         // The user is told, after the second start got its answer.
         QTRY_COMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
         QVERIFY(prompter.texts(Prompter::Kind::Warning).constFirst().contains("notas.txt"));
+    }
+
+    // The program's own openers: a configuration directly, a history or a signal file through
+    // the configuration its history names; a damaged configuration is refused and changes nothing.
+    void commandLineFilesOpenTheirConfiguration_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("configuration") << "Mancais do motor.CFG9" << true;
+        QTest::newRow("history") << "Mancal LA.HST9" << true;
+        QTest::newRow("signal") << "20240102_101500.ZUNO8" << true;
+        QTest::newRow("damaged configuration") << "Quebrada.CFG9" << false;
+        QTest::newRow("history without its configuration") << "Outra/Orfa.HST9" << false;
+    }
+    void commandLineFilesOpenTheirConfiguration()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        QTemporaryDir base;
+        const QDir folder(base.filePath("Motobomba 01"));
+        QVERIFY(QDir().mkpath(folder.path()) && QDir().mkpath(base.filePath("Outra")));
+        const QString cfg = folder.filePath("Mancais do motor.CFG9");
+        QVERIFY(QFile::copy(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01/Mancais do motor.CFG9", cfg));
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(folder.filePath("Mancal LA.HST9"), "{\"NomeConfig\": \"Motobomba 01\\\\Mancais do motor.CFG9\"}"));
+        QVERIFY(write(folder.filePath("20240102_101500.ZUNO8"), "[Sinal]\r\n"));
+        QVERIFY(write(folder.filePath("Quebrada.CFG9"), "{\"Canais\": [ {\"Nr_Canal\": 1,"));
+        QVERIFY(write(base.filePath("Outra/Orfa.HST9"), "{\"NomeConfig\": \"Outra\\\\Sumiu.CFG9\"}"));
+
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8() + "\r\n");
+        TFormMain *main = app.run();
+        QAction *acquire = main->findChild<QAction *>("BtnLerTodosCanais");
+        const QString path = file.contains('/') ? base.filePath(file) : folder.filePath(file);
+        const QStringList notOpened = main->openForwarded({path});
+        QCOMPARE(notOpened.isEmpty(), opens);
+        QVERIFY(!acquire->isChecked());
+        if (opens) {
+            QCOMPARE(QFileInfo(main->model()->NomeConfig).canonicalFilePath(), QFileInfo(cfg).canonicalFilePath());
+            QVERIFY(!main->FCanal.isEmpty());
+            QCOMPARE(main->configuration().ListaMenuArquivos.size(), 1);
+            QVERIFY(main->configuration().ListaMenuArquivos.constFirst().endsWith("Mancais do motor"));
+        } else {
+            QVERIFY(notOpened.constFirst().startsWith(path));
+            QCOMPARE(main->model()->NomeConfig, QString());
+            QVERIFY(main->FCanal.isEmpty());
+            QVERIFY(main->configuration().ListaMenuArquivos.isEmpty());
+            QVERIFY(!prompter.texts(Prompter::Kind::Warning).isEmpty());
+        }
     }
 
     void commandLineWaitsForASchedulerLeftActive()
