@@ -56,8 +56,10 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
     QFile out(dst);
     const QFileInfo targetInfo(dst);
     const bool existed = targetInfo.exists();
-    // Only a regular file is ever deleted or cut back; a device or pipe is left alone.
+    // Only a regular file is ever deleted or cut back; a device or pipe is left alone, and a
+    // link is never deleted (an append through it cuts the file it names back instead).
     const bool regularTarget = !existed || (targetInfo.isFile() && !targetInfo.isSymLink());
+    const bool fileBehind = existed && targetInfo.isFile();
     const QIODevice::OpenMode openMode = mode == Mode::Append
         ? QIODevice::WriteOnly | QIODevice::Append
         : QIODevice::WriteOnly | QIODevice::Truncate;
@@ -70,12 +72,12 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
     // Undoes this copy: a new or overwritten target goes, an appended one is cut back.
     const auto undo = [&]() {
         out.close();
-        if (!regularTarget)
-            return;
-        if (mode == Mode::Append && existed)
-            QFile::resize(dst, originalLength);
-        else
+        if (mode == Mode::Append && existed) {
+            if (fileBehind)
+                QFile::resize(dst, originalLength);
+        } else if (regularTarget) {
             QFile::remove(dst);
+        }
     };
 
     std::vector<char> buffer(static_cast<std::size_t>(BlockSize));

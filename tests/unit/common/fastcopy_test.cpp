@@ -100,6 +100,16 @@ TEST(FastCopy, CancelLeavesNoTrace)
               FastCopy::Result::Cancelled);
     EXPECT_EQ(readFile(app), QByteArray("earlier readings"));
 
+    // Through a link: the file it names is cut back and the link stays.
+    const QString linked = tmp.filePath(QStringLiteral("linked.bin"));
+    const QString link = tmp.filePath(QStringLiteral("link.bin"));
+    writeFile(linked, "earlier readings");
+    ASSERT_TRUE(QFile::link(linked, link));
+    EXPECT_EQ(FastCopy::copy(src, link, FastCopy::Mode::Append, cancelAfterFirst),
+              FastCopy::Result::Cancelled);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(linked), QByteArray("earlier readings"));
+
     const QString fresh = tmp.filePath(QStringLiteral("fresh.bin"));
     EXPECT_EQ(FastCopy::copy(src, fresh, FastCopy::Mode::Append, cancelAfterFirst),
               FastCopy::Result::Cancelled);
