@@ -262,10 +262,13 @@ std::optional<QString> TabSetup::folderNameOf(const QString &channelName)
     QString s = channelName.trimmed();
     for (QChar &c : s) {
         switch (c.unicode()) {
-        case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|': case 0:
+        case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
             c = QLatin1Char('_');
             break;
         default:
+            // control characters, NUL among them: no Windows folder could hold them either
+            if (c.unicode() < 32)
+                c = QLatin1Char('_');
             break;
         }
     }

@@ -81,8 +81,8 @@ public:
     static void AjustaBandas(TAlarme &alarme, int &indexPontosAnt, int &indexFreqAnt, int indexPontos,
                              int indexFreq);
 
-    // A channel name made fit to name a folder: trimmed, and / \ : * ? " < > | and NUL
-    // replaced by "_". std::nullopt for a name that cannot name a folder ("", ".", "..").
+    // A channel name made fit to name a folder: trimmed, and / \ : * ? " < > | and control
+    // characters (NUL among them) replaced by "_". std::nullopt for a name that cannot name a folder ("", ".", "..").
     static std::optional<QString> folderNameOf(const QString &channelName);
 
     // <selected data folder>/<channel>/<Nome>/ ; std::nullopt when no data folder is selected

@@ -176,7 +176,7 @@ TEST(TabSetup, FolderAndFileNames)
     const Case cases[] = {
         {"Motor 1/LA", "Motor 1_LA"}, {"  a:b*c?  ", "a_b_c_"}, {"Bomba \"2\" <x>|", "Bomba _2_ _x__"},
         {"Redutor Saída", "Redutor Saída"}, {"back\\slash", "back_slash"}, {".", nullptr}, {"..", nullptr},
-        {"   ", nullptr},
+        {"   ", nullptr}, {"Motor\t1\nLA ", "Motor_1_LA"},
     };
     for (const Case &c : cases) {
         const auto r = TabSetup::folderNameOf(QString::fromUtf8(c.in));
