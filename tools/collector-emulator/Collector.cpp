@@ -271,6 +271,10 @@ QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int inde
 void Collector::startBlock(const QByteArray &d)
 {
     abortBlock();
+    // A cut block: its echo is whole, its sample line is cut to half and PRONTO follows.
+    m_cutBlock = !cfg.cutOn.isEmpty() && d.startsWith(cfg.cutOn);
+    if (m_cutBlock)
+        cfg.cutOn.clear();
     const int ch = d[0] - '0', mode = d[1] - '0', freq = d[2] - '0', pts = d[3] - '0', k0 = d[4] - '0', gain = d[5] - '0';
     const QByteArray e = eol();
     answer("E=" + d.mid(0, 1) + " N=" + d.mid(1, 1) + " F=" + d.mid(2, 1) + " P=" + d.mid(3, 1) + " K=" + d.mid(4, 1)
@@ -311,6 +315,11 @@ void Collector::blockStep()
             return;
         }
         writeRaw("CONVERTENDO" + e);
+        if (m_cutBlock) {
+            m_cutBlock = false;
+            m_pendingLine.truncate(m_pendingLine.size() / 2 & ~1);
+            logLine("CUT");
+        }
         if (!cfg.dumpBlock.isEmpty()) {
             QFile f(cfg.dumpBlock);
             if (f.open(QIODevice::WriteOnly))

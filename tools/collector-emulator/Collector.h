@@ -35,7 +35,8 @@ struct CollectorConfig
     bool silent = false;
     int silentAfter = -1;     // answers that many commands, then stays silent until a remote reset
     QByteArray garbageOn;     // the first answer to this command is a garbage line
-    QByteArray cutOn;         // the first answer to this command is cut before its carriage return
+    QByteArray cutOn;         // the first answer to this command is cut before its carriage return;
+                              // for a block command, its sample line is cut to half, then PRONTO
     bool disconnectMidBlock = false;
     bool blockStall = false;  // blocks never end (no "CONVERTENDO", no samples, no "PRONTO")
     int chunk = 0;            // write sample lines in chunks of this many bytes (0: at once)
@@ -89,4 +90,5 @@ private:
     int m_lastPercent = -1;
     QElapsedTimer m_clock;
     int m_chunkPos = 0;
+    bool m_cutBlock = false;
 };

@@ -4,7 +4,7 @@
 //   --udp PORT      receive remote-reset records on 127.0.0.1 (0: a free port); prints "UDP <n>"
 // See --help for the signal and fault options.
 #include "tools/collector-emulator/Collector.h"
-#include "common/iface/InstrumentProtocol.h"
+#include "common/iface/InstrumentSerial.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         {"silent", "Never answer."},
         {"silent-after", "Answer <n> commands, then stay silent until a remote reset.", "n"},
         {"garbage-on", "The first answer to <command> (its beginning) is garbage.", "command"},
-        {"cut-on", "The first answer to <command> (its beginning) is cut before its carriage return.", "command"},
+        {"cut-on", "The first answer to <command> (its beginning) is cut before its carriage return; a block command's sample line is cut to half.", "command"},
         {"disconnect-mid-block", "Drop the connection halfway through a sample line."},
         {"block-stall", "Blocks never end."},
         {"chunk", "Write sample lines in chunks of <bytes>.", "bytes", "0"},
@@ -144,11 +144,7 @@ int main(int argc, char **argv)
     }
     if (cl.isSet("serial")) {
         serial.setPortName(cl.value("serial"));
-        serial.setBaudRate(P::kSerialBaud);
-        serial.setDataBits(QSerialPort::Data8);
-        serial.setParity(QSerialPort::NoParity);
-        serial.setStopBits(QSerialPort::OneStop);
-        serial.setFlowControl(QSerialPort::NoFlowControl);
+        P::applySerialSettings(serial);
         if (!serial.open(QIODevice::ReadWrite)) {
             std::fprintf(stderr, "cannot open %s: %s\n", qPrintable(serial.portName()), qPrintable(serial.errorString()));
             return 2;

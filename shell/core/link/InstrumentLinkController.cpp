@@ -290,7 +290,9 @@ SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
     if (m_kind == LinkKind::Virtual)
         return SendResult::NoLink;   // the simulator fills the blocks itself
     SendResult r = SendResult::NoAnswer;
+    bool incomplete = false;
     for (int attempt = 0; attempt < P::kMaxBlockRequests; ++attempt) {
+        incomplete = false;
         s.EcoRecebido.clear();
         s.EcoEsperado = P::expectedEcho(request);
         s.FimPontos = false;
@@ -304,15 +306,24 @@ SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
         TimerWDT.stop();
         if (r == SendResult::NoLink)
             closeLink();
+        // The end of data without a whole sample line (part of it lost on the way): the
+        // missing samples would read as zeros, so the block is asked for again.
+        const qsizetype expected = 2 * qsizetype(s.ContaRecebeSerial);
+        if (r == SendResult::Answered && s.StrDadosMain.size() < expected) {
+            incomplete = true;
+            r = SendResult::NoAnswer;
+        }
         if (r != SendResult::NoAnswer)
             break;
-        // The block did not end within the watchdog: abort it and ask again.
+        // The block did not end within the watchdog, or ended short: abort it and ask again.
         writeNoWait(P::cmdReset());
         pause(P::kSetupPauseMs);
     }
     s.ContaRecebeSerial = 0;
     if (r == SendResult::Stopped)
         writeNoWait(P::cmdReset());
+    else if (r == SendResult::NoAnswer && incomplete)
+        m_model->setStatusComunica(tr("Bloco incompleto"));
     else if (r == SendResult::NoAnswer)
         m_model->setStatusComunica(tr("Sem Resposta!"));
     else if (r == SendResult::NoLink)

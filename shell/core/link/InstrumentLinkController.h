@@ -86,8 +86,9 @@ public:
     SendResult waitWatchdog(const std::function<bool()> &done, bool watchLink = true);
 
     // One block: block command with its expected echo, then the wait for "PRONTO".
-    // A block that does not end within the watchdog is aborted with "R" and requested
-    // again, at most kMaxBlockRequests times in all.
+    // A block that does not end within the watchdog, or ends without a whole sample line
+    // (fewer than two characters per sample), is aborted with "R" and requested again, at
+    // most kMaxBlockRequests times in all.
     SendResult readBlock(const InstrumentProtocol::BlockRequest &request) override;
 
     // Relay test (hardware code 12 only): returns the caption of the toggle button.

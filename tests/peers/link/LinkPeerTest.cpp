@@ -331,6 +331,25 @@ TEST(LinkPeer, ABlockThatNeverEndsIsRequestedABoundedNumberOfTimes)
     EXPECT_EQ(l.model.statusComunica(), QStringLiteral("Sem Resposta!"));
 }
 
+TEST(LinkPeer, ABlockThatEndsWithoutItsWholeSampleLineIsRequestedAgain)
+{
+    QTemporaryDir dir;
+    PtyPair pty(dir, "short");
+    ASSERT_TRUE(pty.ready);
+    // The first block's sample line loses its second half; "PRONTO" follows all the same.
+    Emulator emu(QStringList{"--serial", pty.b(), "--cut-on", "018011"} + kFast);
+    ASSERT_TRUE(emu.ready);
+    TestLink l;
+    l.useSerial({pty.a()});
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+    const P::BlockRequest r = block(0, 8);
+    EXPECT_EQ(l.c.readBlock(r), SendResult::Answered);
+    EXPECT_EQ(emu.count("CUT"), 1);
+    EXPECT_EQ(emu.count("RX 018011"), 2);
+    EXPECT_EQ(l.model.s.StrDadosMain, emu.lastBlock());
+    EXPECT_GE(l.model.s.StrDadosMain.size(), 2 * P::blockSamples(r.indexPontos));
+}
+
 TEST(LinkPeer, LateAnswerToACommandWrittenWithoutWaitIsNotTheNextAnswer)
 {
     // Hardware code 6 writes "I" without waiting; its answer comes late. The next command
