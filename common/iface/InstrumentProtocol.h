@@ -51,6 +51,11 @@ inline constexpr int kNoWaitSettleMs = 200;
 
 // Lines longer than this (carriage return included) are sample lines, never answers.
 inline constexpr int kMaxAnswerLength = 200;
+// No line is longer than this: the longest block (32,768 sample indices of two channels,
+// four characters each, and a mark before every one) stays far below. Bytes beyond it up to
+// the next carriage return are dropped with the line, so a peer that never ends its line
+// cannot fill the memory.
+inline constexpr int kMaxLineLength = 1 << 20;
 
 // ---- Commands --------------------------------------------------------------------
 // Channel numbers: "I" and "G" carry the channel counted from 1; "NIVEL", "CABO" and the

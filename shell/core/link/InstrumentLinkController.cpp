@@ -241,7 +241,7 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
     }
     s.LimiteWDT = (s.Versao_Hardware == 7 || s.Versao_Hardware == 12) ? P::kLimitSlow : P::kLimitDefault;
     s.RespostaOk = false;
-    s.BufferResposta.clear();   // the rest of a cut line belongs to no answer of this command
+    m_parser.resetLine();   // the rest of a cut line belongs to no answer of this command
     startWatchdog();
 
     if (m_kind == LinkKind::Usb) {
@@ -380,7 +380,7 @@ bool InstrumentLinkController::ReconectaPorta()
     if (historyRebuildActive && historyRebuildActive())
         return false;
     ComPort.close();
-    s.BufferResposta.clear();
+    m_parser.resetLine();
 
     bool advance = m_ports.value(m_portIndex).isEmpty();
     for (;;) {
@@ -471,7 +471,7 @@ bool InstrumentLinkController::ReconectaRede()
     InstrumentLinkState &s = m_model->s;
     for (int round = 0; round < 2; ++round) {
         WSocket.abort();
-        s.BufferResposta.clear();
+        m_parser.resetLine();
         m_model->setStatusComunica(tr("Reconectando ao socket no IP") + QStringLiteral(": ") + currentAddress()
                                    + QStringLiteral(" ") + tr("e na porta") + QStringLiteral(" ") + network.porta);
         if (s.Stop)

@@ -4,6 +4,8 @@
 #include "common/iface/InstrumentProtocol.h"
 #include "shell/core/link/LinkModel.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <optional>
 
@@ -35,6 +37,16 @@ std::optional<qint64> hexValue(const QByteArray &t)
 void ReplyParser::appendSegment(QByteArrayView seg, int &lastShown)
 {
     InstrumentLinkState &s = m.s;
+    if (m_overlong)
+        return;
+    if (s.BufferResposta.size() + seg.size() > P::kMaxLineLength) {
+        // No collector sends such a line: drop it up to its carriage return.
+        m_overlong = true;
+        s.BufferResposta.clear();
+        s.BufferResposta.squeeze();
+        m.setStatusComunica(QCoreApplication::translate("ReplyParser", "Linha recebida longa demais: descartada"));
+        return;
+    }
     // Once a line outgrows any answer it is the block's sample line: make room for all of it.
     const qsizetype grown = s.BufferResposta.size() + seg.size();
     if (s.ContaRecebeSerial > 0 && grown > P::kMaxAnswerLength && s.BufferResposta.capacity() < grown)
@@ -47,6 +59,12 @@ void ReplyParser::appendSegment(QByteArrayView seg, int &lastShown)
             m.setProgressSinal(qMin(s.Percent, 100));
         }
     }
+}
+
+void ReplyParser::resetLine()
+{
+    m.s.BufferResposta.clear();
+    m_overlong = false;
 }
 
 void ReplyParser::Separa_Comando(QByteArrayView chunk)
@@ -66,7 +84,10 @@ void ReplyParser::Separa_Comando(QByteArrayView chunk)
             appendSegment(QByteArrayView(p, q - p), lastShown);
         if (q == end)
             break;
-        if (*q == P::kCR) {
+        if (*q == P::kCR && m_overlong) {
+            m_overlong = false;
+            s.BufferResposta.clear();
+        } else if (*q == P::kCR) {
             s.BufferResposta.append(P::kCR);
             if (s.BufferResposta.size() > 2) {
                 QByteArray line;

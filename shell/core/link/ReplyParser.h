@@ -16,6 +16,8 @@ public:
     explicit ReplyParser(LinkModel &model) : m(model) {}
 
     void Separa_Comando(QByteArrayView chunk);
+    // Forgets the line being assembled (a new command, a new connection).
+    void resetLine();
     // One line, including its carriage return when it had one.
     void Interpreta_Resposta(const QByteArray &line);
     // The four characters of a temperature answer.
@@ -26,4 +28,5 @@ private:
     void appendSegment(QByteArrayView seg, int &lastShown);
 
     LinkModel &m;
+    bool m_overlong = false;   // dropping a line longer than any the collector sends
 };

@@ -182,3 +182,25 @@ TEST(ReplyParser, ChunksWhileConvertingKeepTheWatchdogAlive)
     f.parser.Separa_Comando(QByteArray(10, '0'));
     EXPECT_EQ(f.s.ContadorWDT, 2);
 }
+
+TEST(ReplyParser, ALineLongerThanAnyBlockIsDroppedUpToItsCarriageReturn)
+{
+    namespace P = InstrumentProtocol;
+    const QByteArray longest(P::kMaxLineLength, '0');   // the longest line kept
+    const QByteArray flood(P::kMaxLineLength + 1, '0');
+    for (int chunk : {4096, P::kMaxLineLength + 16}) {
+        SCOPED_TRACE(chunk);
+        const QByteArray stream = flood + "\rCABO OK\r" + longest + "\r";
+        Fixture f;
+        QStringList panes;
+        QObject::connect(&f.model, &LinkModel::statusComunicaChanged, [&](const QString &t) { panes << t; });
+        for (qsizetype at = 0; at < stream.size(); at += chunk) {
+            f.parser.Separa_Comando(QByteArrayView(stream).sliced(at, qMin<qsizetype>(chunk, stream.size() - at)));
+            EXPECT_LE(f.s.BufferResposta.size(), P::kMaxLineLength);
+        }
+        EXPECT_EQ(panes.value(0), "Linha recebida longa demais: descartada");
+        EXPECT_EQ(panes.value(1), "CABO OK");   // the line after it is whole
+        EXPECT_EQ(f.s.StrDadosMain, longest);
+        EXPECT_TRUE(f.s.BufferResposta.isEmpty());
+    }
+}
