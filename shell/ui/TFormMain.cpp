@@ -571,6 +571,7 @@ void TFormMain::SetIniMain()
     m_model->EnderFigura = v.figuraGrafico;
     m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
     m_link->network.internetAddress = v.url;
+    m_link->network.porta = v.portaRemota;
 }
 
 void TFormMain::connectSimulator()
@@ -638,6 +639,13 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.versaoHardware = m_model->Versao_Hardware;
     v.internet = ui->MenuInternet->isChecked();
     v.intranet = ui->MenuIntranet->isChecked();
+    // The network fields as they are now (an opened configuration may have changed them) and
+    // the serial port chosen in the port list.
+    const NetworkSettings &net = m_link->network;
+    v.portaRemota = net.porta;
+    v.url = net.internetAddress;
+    v.ip = (net.ipAddress == QLatin1String("0.0.0.0") && v.ip.isEmpty()) ? QString() : net.ipAddress;
+    v.portSerial = m_link->portList().value(m_link->currentPort());
     v.dirIniFotos = m_model->DirIniFotos;
     v.dirIniDocs = m_model->DirIniDocs;
     v.arquivosRecentes = m_config->ListaMenuArquivos;

@@ -7,6 +7,7 @@
 #include "common/iface/MainState.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/prompt/Prompter.h"
+#include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/Language.h"
 #include "ui_TFrmCanal.h"
@@ -318,9 +319,17 @@ private slots:
     {
         QTemporaryDir base;
         ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8()
-                         + "\r\nCasasDecimais=4\r\n[Agendador]\r\nAtivo=1\r\nArquivo=A.zunosch\r\n[Conexão]\r\nIntranet=1\r\n");
+                         + "\r\nCasasDecimais=4\r\n[Agendador]\r\nAtivo=1\r\nArquivo=A.zunosch\r\n[Conexão]\r\nIntranet=1\r\n"
+                         + "PortaRemota=5000\r\nIp=127.0.0.1\r\n");
         TFormMain *main = app.run();
         QCOMPARE(main->model()->DiretorioBase, base.path() + "/");
+        // The network fields start from the settings; an opened configuration may change them,
+        // and what they hold at exit is written, as is the number of the chosen serial port.
+        QCOMPARE(main->linkController().network.porta, QStringLiteral("5000"));
+        QCOMPARE(main->linkController().network.ipAddress, QStringLiteral("127.0.0.1"));
+        main->linkController().network.ipAddress = QStringLiteral("127.0.0.2");
+        main->linkController().setPortList({"/dev/ttyS0", "/dev/ttyUSB3"});
+        main->linkController().setCurrentPort(1);
         main->move(40, 50);
         main->resize(900, 640);
         main->setLanguage("es");
@@ -342,12 +351,17 @@ private slots:
         QCOMPARE(ini.value("Opções", "Width"), QStringLiteral("900"));
         QCOMPARE(ini.value("Opções", "CasasDecimais"), QStringLiteral("4"));
         QCOMPARE(ini.value("Conexão", "Intranet"), QStringLiteral("1"));
+        QCOMPARE(ini.value("Conexão", "PortaRemota"), QStringLiteral("5000"));
+        QCOMPARE(ini.value("Conexão", "Ip"), QStringLiteral("127.0.0.2"));
+        QCOMPARE(ini.value("Opções", "PortSerial"), QStringLiteral("3"));
         QCOMPARE(ini.value("Agendador", "Ativo"), QStringLiteral("1"));
         QCOMPARE(ini.value("Arquivos", "Arqu0"), QStringLiteral("Planta\\Bomba"));
 
         SettingsValues back;
         QVERIFY(SettingsFile::load(app.settingsFile(), back));
-        QVERIFY(back == app.startup->settings()->values());
+        SettingsValues written = app.startup->settings()->values();
+        written.portSerial.clear();   // "PortSerial" is written, never read
+        QVERIFY(back == written);
 
         // A second start reads what the first wrote.
         Language::apply("pt");
