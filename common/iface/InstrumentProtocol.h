@@ -127,6 +127,8 @@ inline constexpr int kMarkSample = -319;
 inline constexpr char kMarkTab = '\t';
 
 inline constexpr double kSamplingIntervalMs[10] = {8, 4, 2, 0.8, 0.4, 0.2, 0.08, 0.04, 0.02, 0.01};
+// Gains of the gain index 0..5. The collector's signal follows them, and so does the gain
+// the "AJUSTANDO" answer shows for its digit (not 1, 2, 5, 10, 20, 50).
 inline constexpr int kGainTable[6] = {1, 2, 4, 8, 16, 32};
 inline int blockSamples(int indexPontos) { return 1 << (indexPontos + 10); }
 
