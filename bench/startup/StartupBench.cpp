@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -14,12 +15,14 @@ void BM_StartupAllWindowsHidden(benchmark::State &state)
 {
     QTemporaryDir dir;
     for (auto _ : state) {
-        ZunoStartup startup({dir.filePath("zuno/"), {}, true, QString()});
-        TFormMain *main = startup.run();
+        auto startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{dir.filePath("zuno/"), {}, true, QString()});
+        TFormMain *main = startup->run();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(main);
+        // Freeing the windows is not part of the start-up.
         state.PauseTiming();
         main->hide();
+        startup.reset();
         state.ResumeTiming();
     }
 }
