@@ -398,15 +398,16 @@ bool InstrumentLinkController::ReconectaPorta()
         m_model->setStatusComunica(tr("Procurando ZUNO Porta") + QStringLiteral("  ") + m_ports.value(m_portIndex));
         s.LimiteWDT = P::kLimitPortSearch;
         s.RespostaOk = false;
-        if (tryPort()) {
-            const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
-            TimerWDT.stop();
-            if (r == SendResult::Stopped)
-                return false;
-            if (r == SendResult::Answered) {
-                applyIdentification();
-                return true;
-            }
+        // A port that cannot be opened still gets its watchdog ticks: with "Fixa" ticked the
+        // search would otherwise retry it without pause and never see the stop.
+        const bool opened = tryPort();
+        const SendResult r = waitWatchdog([&s, opened] { return opened && s.RespostaOk; }, opened);
+        TimerWDT.stop();
+        if (r == SendResult::Stopped)
+            return false;
+        if (r == SendResult::Answered) {
+            applyIdentification();
+            return true;
         }
         ComPort.close();
         if (refreshPorts)

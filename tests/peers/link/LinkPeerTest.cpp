@@ -147,6 +147,14 @@ TEST(LinkPeer, PortSearchFindsTheCollectorOnItsPort)
         EXPECT_EQ(l.c.send(P::cmdIdentify()), SendResult::Stopped);
         EXPECT_EQ(emu.count("RX ATT"), 0);
     }
+    {   // the same with a port that cannot be opened (the converter is gone): each try still
+        // waits its watchdog ticks, so the stop gets through
+        TestLink l;
+        l.useSerial({dir.filePath("gone")});
+        l.c.setFixaSerial(true);
+        QTimer::singleShot(400, [&] { l.model.s.Stop = true; });
+        EXPECT_EQ(l.c.send(P::cmdIdentify()), SendResult::Stopped);
+    }
     {
         TestLink l;
         l.useSerial(ports);
