@@ -211,7 +211,7 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
         IntegraSinal();
 
     Dados.Sinal = Adquirido.Sinal;
-    finalSpectrum(false);
+    finalSpectrum();
     if (m_exclusion)
         ExcluiBandas(m_alarme);
     computeStoredValues();
@@ -224,8 +224,10 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
     return r;
 }
 
-// Spectrum of 2 NP lines of Dados.Sinal (Hann window, RMS scale) at the final spacing.
-void TabSignals::finalSpectrum(bool highPass)
+// Spectrum of 2 NP lines of Dados.Sinal (Hann window, RMS scale) at the final spacing. One
+// routine for a live reading and a reopened one, so both show and store the same values; the
+// waveform already passed the high-pass of the block spectra, so none is applied here.
+void TabSignals::finalSpectrum()
 {
     const std::size_t np = std::size_t(Adquirido.NP);
     const double dt = seconds(Adquirido.Taqu);
@@ -236,8 +238,6 @@ void TabSignals::finalSpectrum(bool highPass)
     resizeTo(Dados.AmpF, 2 * np);
     Adquirido.Sinal = windowed(Dados.Sinal);
     uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, StepHz, 0.0, dt, 0.0);
-    if (highPass)
-        PassaAltaEspectro(Adquirido.Spec, int(2 * np) - 1, Adquirido.Spec, setup.highPassHz, StepHz);
     uFFT::SpectrumAmpPhase(Adquirido.Spec, Adquirido.AmpF, Adquirido.Fase);
     const float k = kRmsFactor / float(np);
     for (std::size_t i = 0; i < 2 * np; ++i)
@@ -455,7 +455,7 @@ void TabSignals::loadReading(const TabSetup &s, std::span<const float> samples, 
     std::copy_n(samples.begin(), std::min(np, samples.size()), Dados.Sinal.begin());
     Tabela_K0 = std::move(marks);
 
-    finalSpectrum(true);
+    finalSpectrum();
     Adquirido.Sinal = Dados.Sinal;
     Dados.MaxAmpF = largest(Dados.AmpF);
     if (s.modeIndex == TabSetup::Acceleration || s.modeIndex == TabSetup::Velocity) {

@@ -125,7 +125,7 @@ public:
 
 private:
     BlockResult processBlock(int decoded);
-    void finalSpectrum(bool highPass);
+    void finalSpectrum();
     void blockSpectrumFromWaveform();
     void computeFasePorPonto();
 

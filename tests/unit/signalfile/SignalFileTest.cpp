@@ -3,6 +3,10 @@
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/files/SignalSave.h"
 
+#include "signal/core/SampleLine.h"
+#include "signal/core/TabSetup.h"
+#include "signal/core/TabSignals.h"
+
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/prompt/Prompter.h"
@@ -476,4 +480,53 @@ TEST_F(SignalFileTest, SavingAsksBeforeOverwritingAndReportsFailures)
     EXPECT_EQ(failed.outcome, SignalFile::SaveOutcome::Failed);
     ASSERT_EQ(prompter.calls.size(), 1);
     EXPECT_EQ(prompter.calls[0].kind, Prompter::Kind::Warning);
+}
+
+// A reading reopened from its waveform gets the spectrum the live reading had: one routine,
+// so the history rebuild finds the values that were shown when the reading was taken.
+TEST_F(SignalFileTest, ReopenedReadingHasTheLiveSpectrum)
+{
+    for (int mode : {TabSetup::Envelope, TabSetup::Acceleration, TabSetup::Velocity}) {
+        TabSetup s;
+        s.modeIndex = mode;
+        s.indexFreq = 4;     // 1 kHz
+        s.indexPontos = 1;   // 2048 samples
+        s.averages = 2;
+        s.highPassHz = 10.0f;
+        ReadingInputs in;
+        in.sensi = 100.0f;
+        const int np = 2048;
+        std::vector<int> counts(np);
+        for (int k = 0; k < np; ++k)   // 12 and 160 cycles a block, and a little below the high-pass
+            counts[std::size_t(k)] = int(std::lround(900 * std::sin(2 * M_PI * 12 * k / np)
+                                                     + 600 * std::sin(2 * M_PI * 160 * k / np)
+                                                     + 300 * std::sin(2 * M_PI * 3 * k / np)));
+        const QByteArray line = SampleLine::encode(counts, std::vector<int>{});
+        TabSignals live;
+        ASSERT_FALSE(live.Inicia_Leitura(s, in, 45603.5).has_value());
+        TabSignals::BlockResult r;
+        for (int a = 0; a < s.averages; ++a)
+            r = live.GeraGrafico(line);
+        ASSERT_EQ(r.status, TabSignals::BlockStatus::Final) << mode;
+
+        TabSignals reopened;
+        reopened.loadReading(s, live.Dados.Sinal, live.Tabela_K0);
+        EXPECT_EQ(reopened.Dados.AmpF, live.Dados.AmpF) << "mode " << mode;
+
+        // Through the file the samples pass the two-character code: within its step.
+        SignalFile::Reading rd;
+        rd.dataHora = 45603.5;
+        rd.samples = live.Dados.Sinal;
+        for (float v : rd.samples)
+            rd.pico = std::max(rd.pico, std::fabs(v));
+        const QString p = path(QStringLiteral("live.ZUNO8"));
+        ASSERT_TRUE(SignalFile::write(p, rd));
+        const SignalFile::ReadResult back = SignalFile::read(p);
+        ASSERT_TRUE(back.ok());
+        TabSignals fromFile;
+        fromFile.loadReading(s, back.reading.samples, back.reading.marks);
+        const float top = *std::max_element(live.Dados.AmpF.begin(), live.Dados.AmpF.end());
+        for (std::size_t i = 0; i < live.Dados.AmpF.size(); ++i)
+            ASSERT_NEAR(fromFile.Dados.AmpF[i], live.Dados.AmpF[i], 1e-3f * top) << "mode " << mode << " line " << i;
+    }
 }
