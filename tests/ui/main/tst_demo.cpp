@@ -6,6 +6,7 @@
 // changes to the copied files. Runs on the X server named by $DISPLAY, else on a private Xvfb;
 // skipped where neither exists.
 #include <QApplication>
+#include <QDirIterator>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -178,6 +179,25 @@ private slots:
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
             QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(shot = screenshot()) > 200, "F4 drew no curve", 30000);
             QVERIFY(shot.save(QStringLiteral("demo-f4.png")));
+
+            // The global hot key acquires and saves: every tab's signal file and the alarm-state
+            // file appear. A press while the reading of F4 still runs is ignored, so the key is
+            // pressed until one is taken.
+            const QString machine = home.filePath(QStringLiteral("data/zuno/demo/Motobomba 01"));
+            const auto signalFiles = [&] {
+                QStringList out;
+                QDirIterator it(machine, {QStringLiteral("*.ZUNO8")}, QDir::Files, QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    out << it.next();
+                return out;
+            };
+            for (int i = 0; i < 20; ++i) {
+                QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+F12")}));
+                if (QTest::qWaitFor([&] { return !signalFiles().isEmpty(); }, 1500))
+                    break;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(signalFiles().size(), 4, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(machine + QStringLiteral("/Mancais do motor.json")), 10000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral("Motobomba 01")).isEmpty(), 10000);
 
