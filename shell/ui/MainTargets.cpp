@@ -209,17 +209,17 @@ void ChannelTarget::setStatusOver(bool visible, const QString &text)
         return;
     m_window->form()->StatusPaneOver->setText(text);
     m_window->form()->StatusPaneOver->setVisible(visible);
-    if (text.startsWith(QLatin1String("CABO"))) {
-        CaboCurto = text.contains(QLatin1String("CURTO"));
-        CaboAberto = text.contains(QLatin1String("ABERTO"));
-    }
+}
+
+// Taken from the answer itself, not from the pane's (translated) text.
+void ChannelTarget::setCableAnswer(bool shorted, bool open)
+{
+    CaboCurto = shorted;
+    CaboAberto = open;
 }
 
 void ChannelTarget::setCableFault(bool fault)
 {
-    if (!fault) {
-        CaboCurto = CaboAberto = false;
-    }
     if (m_window)
         m_window->form()->PageControlCanal->setStyleSheet(
             fault ? QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }") : QString());

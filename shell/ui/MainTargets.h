@@ -86,6 +86,7 @@ public:
     QString editRPM() const override;
     void setStatusOver(bool visible, const QString &text) override;
     void setCableFault(bool fault) override;
+    void setCableAnswer(bool shorted, bool open) override;
     void setStatusText(const QString &text) override;
     void setCaption(const QString &caption) override;
     void openSettings() override;

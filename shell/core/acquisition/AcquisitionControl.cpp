@@ -700,6 +700,7 @@ bool AcquisitionControl::Checa_Cabo(int k)
         return false;
     }
     const bool fault = s.FlagCaboCurto || s.FlagCaboAberto;
+    ch.setCableAnswer(s.FlagCaboCurto, s.FlagCaboAberto);
     ch.setStatusOver(fault, s.FlagCaboCurto ? tr("CABO EM CURTO") : s.FlagCaboAberto ? tr("CABO EM ABERTO") : QString());
     ch.setCableFault(fault);
     return true;

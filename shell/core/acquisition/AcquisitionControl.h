@@ -94,6 +94,9 @@ public:
     // StatusPaneOver: "OVER", "UNDER", "CABO EM CURTO", "CABO EM ABERTO".
     virtual void setStatusOver(bool visible, const QString &text) = 0;
     virtual void setCableFault(bool) {}          // page control red while the cable is faulty
+    // This channel's own cable answer (short, open), kept for its alarm-state entry: the
+    // link's cable flags hold the answer of whichever channel was checked last.
+    virtual void setCableAnswer(bool /*shorted*/, bool /*open*/) {}
     virtual void setStatusText(const QString &) {}   // StatusPaneStatus
     virtual void setCaption(const QString &) = 0;
     virtual void openSettings() {}               // ControlDropDownCanal dropped down

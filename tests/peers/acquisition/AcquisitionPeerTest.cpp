@@ -188,9 +188,16 @@ TEST(AcquisitionPeer, OpenCableRefusesTheChannel)
     TestChannel &ch = rig.main.add(1, "Mancal");
     ch.cabo = true;
     TestFrame &tab = ch.addTab(TabSetup::Velocity, 4, 0, 1);
+    // A second channel without the cable check gets no cable answer of its own, whatever the
+    // link's last cable answer was.
+    TestChannel &other = rig.main.add(2, "Motor");
+    TestFrame &otherTab = other.addTab(TabSetup::Velocity, 4, 0, 1);
     ASSERT_TRUE(rig.control.actAdquireExecute());
     EXPECT_TRUE(ch.overVisible);
     EXPECT_EQ(ch.overText, QStringLiteral("CABO EM ABERTO"));
+    EXPECT_EQ(ch.cableAnswer, std::make_optional(std::make_pair(false, true)));
+    EXPECT_FALSE(other.cableAnswer.has_value());
+    EXPECT_TRUE(otherTab.eng.Sinal_Lido);
     EXPECT_EQ(ch.caption, QStringLiteral("Mancal (Não Lido)"));
     EXPECT_FALSE(tab.eng.Sinal_Lido);
     EXPECT_TRUE(receivedCommands(rig.emu).contains("CABO0"));

@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 struct TestFrame : QObject, AcquisitionFrame
@@ -74,6 +76,7 @@ struct TestChannel : AcquisitionChannel
     QString rpmText;
     bool overVisible = false;
     QString overText;
+    std::optional<std::pair<bool, bool>> cableAnswer;   // (short, open) of this channel's cable answer
     QString caption;
     bool settingsOpened = false;
     bool raised = false;
@@ -109,6 +112,7 @@ struct TestChannel : AcquisitionChannel
         overVisible = visible;
         overText = text;
     }
+    void setCableAnswer(bool shorted, bool open) override { cableAnswer = {shorted, open}; }
     void setCaption(const QString &c) override { caption = c; }
     void openSettings() override { settingsOpened = true; }
     void setReadEnabled(bool e) override
