@@ -377,6 +377,9 @@ void TFrameSinal::connectPanels()
         if (m_history->model()->rowCount() > 0) {
             setSetupLocked(true);
             ui->TabTendencia->setCurrentCell(11, 0);
+            // A reading not saved yet stays on the charts: the newest file would replace it.
+            if (m_engine.Sinal_Lido && !m_engine.SalvouSinal)
+                return;
             NomeArquivoSinal = m_history->signalFileOf(0);
             if (!QFileInfo::exists(NomeArquivoSinal) || !AbreArquivo())
                 LimpaGraficos();

@@ -11,6 +11,8 @@
 #include "shell/core/MainModel.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
+#include "signal/core/SampleLine.h"
+#include "signal/core/files/SignalFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -269,6 +273,48 @@ private slots:
         m_prompter->push(Prompter::Button::Yes);
         QVERIFY(w->PageControlCanalClose(1));
         QCOMPARE(pc->count(), 1);
+    }
+
+    void rebuildKeepsAnUnsavedReading()
+    {
+        // After a rebuild the newest file is shown, but never over a reading not saved yet.
+        m_host->prefs.prefLinhas = 0;   // 1024 samples per block
+        TFrmCanal *w = m_host->NovaJanela();
+        TFrameSinal *f = w->frame(0);
+        TabSetup setup = f->setup();
+        setup.averages = 1;
+        f->setSetup(setup);
+        QTemporaryDir data;
+        const QString folder = data.path() + "/";
+        SignalFile::Reading stored;
+        stored.dataHora = 45000.5;
+        stored.nome = SignalFile::fileName(stored.dataHora);
+        stored.rms = 1;
+        stored.pico = 3;
+        stored.rpm = 1780;
+        stored.samples.assign(1024, 0.0f);
+        for (int k = 0; k < 1024; ++k)
+            stored.samples[size_t(k)] = float(std::sin(2 * M_PI * 8 * k / 1024.0));
+        QString error;
+        QVERIFY2(SignalFile::write(folder + stored.nome, stored, &error), qPrintable(error));
+        f->history().setTab(folder, f->setup().nome());
+
+        ReadingInputs in;
+        in.sensi = 2.0f;
+        QVERIFY(!f->Inicia_Leitura(in).has_value());
+        std::vector<int> samples(1024);
+        for (int k = 0; k < 1024; ++k)
+            samples[size_t(k)] = int(std::lround(1000 * std::sin(2 * M_PI * 8 * k / 1024.0)));
+        const std::vector<int> marks{0, 128, 256};
+        QCOMPARE(f->GeraGrafico(SampleLine::encode(samples, marks)).status, TabSignals::BlockStatus::Final);
+        const double live = f->engine().Dados.DataHora;
+        QVERIFY(f->engine().Sinal_Lido && !f->engine().SalvouSinal);
+
+        QVERIFY(f->BtnRefazClick());
+        QTRY_VERIFY(!f->isHistoryBusy());
+        QCOMPARE(f->history().model()->rowCount(), 1);
+        QCOMPARE(f->engine().Dados.DataHora, live);
+        QVERIFY(!f->engine().SalvouSinal);
     }
 
     void pointNames()
