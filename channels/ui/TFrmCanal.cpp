@@ -196,7 +196,23 @@ void TFrmCanal::message(const QString &text) { Prompter::instance().warning(tr("
 void TFrmCanal::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        ui->retranslateUi(this);
+        // The layout's texts are translated again; what the user typed or a configuration set
+        // (sensitivity, unit, the over/under pane, the point name as caption) is not layout
+        // text and stays, without running the change handlers.
+        const QString sensi = ui->NumIOSensi->text();
+        const QString unidade = ui->EditUnidade->text();
+        const QString over = ui->StatusPaneOver->text();
+        const QString title = windowTitle();
+        {
+            const QSignalBlocker blockSensi(ui->NumIOSensi);
+            const QSignalBlocker blockUnidade(ui->EditUnidade);
+            ui->retranslateUi(this);
+            ui->NumIOSensi->setText(sensi);
+            ui->EditUnidade->setText(unidade);
+        }
+        ui->StatusPaneOver->setText(over);
+        if (!ui->EditNomeCanal->text().isEmpty())
+            setWindowTitle(title);
         for (int g = 0; g < 7; ++g)
             if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
                 b->setText(tr(kGroupCaptions[g]));

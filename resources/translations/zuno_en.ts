@@ -292,6 +292,181 @@
     </message>
 </context>
 <context>
+    <name>TFrmCanal</name>
+    <message>
+        <source>Sinal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Ler esse Canal</source>
+        <translation>Read this Channel</translation>
+    </message>
+    <message>
+        <source>Nova Aba</source>
+        <translation>New Tab</translation>
+    </message>
+    <message>
+        <source>Habilita Sensor de Rotação e Fase</source>
+        <translation>Enables the Speed and Phase Sensor</translation>
+    </message>
+    <message>
+        <source>Análise</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Dois cliques para definir a Rotação real</source>
+        <translation>Double click to set the actual speed</translation>
+    </message>
+    <message>
+        <source>Acelerômetro</source>
+        <translation>Accelerometer</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Proximidade</source>
+        <translation>Proximity</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>mV/Unid.</source>
+        <translation>mV/Unit</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>verificar cabo</source>
+        <translation>check cable</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Point Name</translation>
+    </message>
+    <message>
+        <source>Nr. Canal = 1</source>
+        <translation>Channel No. = 1</translation>
+    </message>
+    <message>
+        <source>Ganho</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Filtro Sugerido</source>
+        <translation>Suggested Filter</translation>
+    </message>
+    <message>
+        <source>Rol. Selecionado</source>
+        <translation>Selected Bearing</translation>
+    </message>
+    <message>
+        <source>Rolamentos</source>
+        <translation>Bearings</translation>
+    </message>
+    <message>
+        <source>Redutor</source>
+        <translation>Gearbox</translation>
+    </message>
+    <message>
+        <source>Red.  Planetário</source>
+        <translation>Planetary Gearbox</translation>
+    </message>
+    <message>
+        <source>Freq. Falhas</source>
+        <translation>Fault Freq.</translation>
+    </message>
+    <message>
+        <source>Correias</source>
+        <translation>Belts</translation>
+    </message>
+    <message>
+        <source>Motor Gaiola</source>
+        <translation>Squirrel-Cage Motor</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Colar em Todas Janelas</source>
+        <translation>Paste in All Windows</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Set RPM</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>A tabela de dados está desatualizada, deseja atualizá-la agora?</source>
+        <translation>The data table is out of date, do you want to update it now?</translation>
+    </message>
+    <message>
+        <source>A tabela de tendência não foi salva: %1</source>
+        <translation>The trend table was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Fechar Janela</source>
+        <translation>Close Window</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação do histórico</source>
+        <translation>Wait for the history operation to end</translation>
+    </message>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO is Acquiring</translation>
+    </message>
+    <message>
+        <source>Nr. Canal = </source>
+        <translation>Channel No. = </translation>
+    </message>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Adjusting Gain Channel</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Define a Name for the Channel</translation>
+    </message>
+    <message>
+        <source>Nome já existe</source>
+        <translation>Name already exists</translation>
+    </message>
+    <message>
+        <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
+        <translation>Two windows with the same name would write into the same data folder.</translation>
+    </message>
+    <message>
+        <source>Canal já existe</source>
+        <translation>Channel already exists</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCadMaquina</name>
     <message>
         <source>Cadastro Máquina</source>

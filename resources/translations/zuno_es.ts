@@ -292,6 +292,181 @@
     </message>
 </context>
 <context>
+    <name>TFrmCanal</name>
+    <message>
+        <source>Sinal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Ler esse Canal</source>
+        <translation>Leer este Canal</translation>
+    </message>
+    <message>
+        <source>Nova Aba</source>
+        <translation>Nueva Pestaña</translation>
+    </message>
+    <message>
+        <source>Habilita Sensor de Rotação e Fase</source>
+        <translation>Habilita el Sensor de Rotación y Fase</translation>
+    </message>
+    <message>
+        <source>Análise</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Dois cliques para definir a Rotação real</source>
+        <translation>Doble clic para definir la rotación real</translation>
+    </message>
+    <message>
+        <source>Acelerômetro</source>
+        <translation>Acelerómetro</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Proximidade</source>
+        <translation>Proximidad</translation>
+    </message>
+    <message>
+        <source>Outro</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>mV/Unid.</source>
+        <translation>mV/Unid.</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>verificar cabo</source>
+        <translation>verificar cable</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Nome do Ponto</source>
+        <translation>Nombre del Punto</translation>
+    </message>
+    <message>
+        <source>Nr. Canal = 1</source>
+        <translation>Nro. Canal = 1</translation>
+    </message>
+    <message>
+        <source>Ganho</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Filtro Sugerido</source>
+        <translation>Filtro Sugerido</translation>
+    </message>
+    <message>
+        <source>Rol. Selecionado</source>
+        <translation>Rod. Seleccionado</translation>
+    </message>
+    <message>
+        <source>Rolamentos</source>
+        <translation>Rodamientos</translation>
+    </message>
+    <message>
+        <source>Redutor</source>
+        <translation>Reductor</translation>
+    </message>
+    <message>
+        <source>Red.  Planetário</source>
+        <translation>Red.  Planetario</translation>
+    </message>
+    <message>
+        <source>Freq. Falhas</source>
+        <translation>Frec. Fallas</translation>
+    </message>
+    <message>
+        <source>Correias</source>
+        <translation>Correas</translation>
+    </message>
+    <message>
+        <source>Motor Gaiola</source>
+        <translation>Motor Jaula</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Colar em Todas Janelas</source>
+        <translation>Pegar en Todas las Ventanas</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Define RPM</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>A tabela de dados está desatualizada, deseja atualizá-la agora?</source>
+        <translation>La tabla de datos está desactualizada, ¿desea actualizarla ahora?</translation>
+    </message>
+    <message>
+        <source>A tabela de tendência não foi salva: %1</source>
+        <translation>La tabla de tendencia no fue guardada: %1</translation>
+    </message>
+    <message>
+        <source>Fechar Janela</source>
+        <translation>Cerrar Ventana</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação do histórico</source>
+        <translation>Espere el fin de la operación del historial</translation>
+    </message>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO está Adquiriendo</translation>
+    </message>
+    <message>
+        <source>Nr. Canal = </source>
+        <translation>Nro. Canal = </translation>
+    </message>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Ajustando Ganancia Canal</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Defina un Nombre para el Canal</translation>
+    </message>
+    <message>
+        <source>Nome já existe</source>
+        <translation>El nombre ya existe</translation>
+    </message>
+    <message>
+        <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
+        <translation>Dos ventanas con el mismo nombre grabarían en la misma carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Canal já existe</source>
+        <translation>El canal ya existe</translation>
+    </message>
+</context>
+<context>
     <name>TFrmCadMaquina</name>
     <message>
         <source>Cadastro Máquina</source>

@@ -3,6 +3,8 @@
 #include "ShellTestApp.h"
 
 #include "channels/core/config/ConfigController.h"
+#include "channels/ui/TFrmCanal.h"
+#include "ui_TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QAction>
@@ -122,13 +124,21 @@ private slots:
         QVERIFY(files && idioma && adquire && prefs && rotas);
         prefs->show();
         rotas->show();
+        // A channel window with a name, a sensitivity and a unit of its own: its layout texts
+        // follow the language, its values stay and count as no change.
+        QCOMPARE(main->NovaJanela(), 0);
+        Ui::TFrmCanal *canal = main->FCanal[0]->form();
+        canal->EditNomeCanal->setText(QStringLiteral("Motor LA"));
+        canal->NumIOSensi->setText(QStringLiteral("10,2"));
+        canal->EditUnidade->setText(QStringLiteral("mm/s"));
+        main->model()->MudouConfig = false;
 
-        struct Expect { const char *code, *files, *idioma, *adquire, *tip, *prefs, *rotas; };
+        struct Expect { const char *code, *files, *idioma, *adquire, *tip, *prefs, *rotas, *novaAba; };
         const Expect table[] = {
-            {"en", "&Files", "Language", "Acquisition", "Measure", "Preferences", "Routes and Inspection"},
-            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção"},
-            {"es", "&Archivos", "Idioma", "Adquisición", "Medir", "Preferencias", "Rutas e Inspección"},
-            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção"},
+            {"en", "&Files", "Language", "Acquisition", "Measure", "Preferences", "Routes and Inspection", "New Tab"},
+            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
+            {"es", "&Archivos", "Idioma", "Adquisición", "Medir", "Preferencias", "Rutas e Inspección", "Nueva Pestaña"},
+            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
         };
         for (const Expect &e : table) {
             main->setLanguage(QString::fromLatin1(e.code));
@@ -140,6 +150,11 @@ private slots:
             QCOMPARE(prefs->windowTitle(), QString::fromUtf8(e.prefs));
             QCOMPARE(rotas->windowTitle(), QString::fromUtf8(e.rotas));
             QCOMPARE(main->windowTitle(), QStringLiteral("ZUNO 2017 - Valdrena"));
+            QCOMPARE(canal->BtnNovaAba->text(), QString::fromUtf8(e.novaAba));
+            QCOMPARE(canal->NumIOSensi->text(), QStringLiteral("10,2"));
+            QCOMPARE(canal->EditUnidade->text(), QStringLiteral("mm/s"));
+            QCOMPARE(main->FCanal[0]->windowTitle(), QStringLiteral("Motor LA"));
+            QVERIFY(!main->model()->MudouConfig);
         }
     }
 
