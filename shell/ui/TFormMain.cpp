@@ -669,6 +669,21 @@ bool TFormMain::SalvaPreferencias(QString *error)
     return m_settings->save(error);
 }
 
+QStringList TFormMain::changeSummaryFolder(const QString &folder)
+{
+    const QString chosen = folder.trimmed().isEmpty() ? m_model->DiretorioBase : folder.trimmed();
+    QStringList kept;
+    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->DiretorioBaseAlarmes, chosen)) {
+        kept = SummaryFolder::transfer(m_model->DiretorioBase, chosen).kept;
+        if (!kept.isEmpty())
+            My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
+                       + kept.join(QLatin1Char('\n')));
+    }
+    m_model->DiretorioBaseAlarmes = SettingsFile::withTrailingSlash(chosen);
+    SalvaDirResumo();
+    return kept;
+}
+
 bool TFormMain::SalvaDirResumo()
 {
     QString error;

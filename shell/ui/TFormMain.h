@@ -117,6 +117,12 @@ public:
     void DefDirBase();
     // Writes the summary-folder marker; a failure is shown in the status bar.
     bool SalvaDirResumo();
+    // The summary folder chosen in the preferences (Transf_Json, then the new folder and its
+    // marker). While the summary folder was the base folder itself, the alarm-state files move
+    // to the same relative place under an existing new folder and the machine registers are
+    // copied there; nothing else of the base folder moves. An empty choice means the base
+    // folder. Returns the alarm-state files left in place.
+    QStringList changeSummaryFolder(const QString &folder);
     // Switches the catalogue after the checked language item and re-translates.
     void EspanholMenuClick();
     // Checks the item of "pt", "en" or "es" and switches to it.

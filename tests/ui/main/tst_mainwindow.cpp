@@ -315,6 +315,44 @@ private slots:
         QVERIFY(!rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
     }
 
+    // While the summary folder is the base folder, the alarm-state files live there; choosing
+    // another folder moves them (and only them) and later saves write there. A change away from
+    // a folder other than the base folder moves nothing.
+    void summaryFolderChangeMovesOnlyTheAlarmStateFiles()
+    {
+        Rig rig;
+        rig.main->model()->DiretorioBaseAlarmes = rig.base;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const QString inBase = rig.base + QStringLiteral("Maquina/Ponto 1.json");
+        const QString inResumo = rig.resumo + QStringLiteral("Maquina/Ponto 1.json");
+        QVERIFY(QFileInfo::exists(inBase));
+        QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Ponto 1.CFG9", "Result": "", "Start": false})"));
+
+        QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
+        QVERIFY(!QFileInfo::exists(inBase));
+        QVERIFY(readJson(inResumo).contains("Canais"));
+        QVERIFY(QFileInfo::exists(rig.base + QStringLiteral("Command.json")));
+        QVERIFY(QFileInfo::exists(rig.base + QStringLiteral("Maquina/Ponto 1.CFG9")));
+        QCOMPARE(QDir::cleanPath(rig.main->model()->DiretorioBaseAlarmes), QDir::cleanPath(rig.resumo));
+
+        QFile(inResumo).remove();
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY(QFileInfo::exists(inResumo));
+        QVERIFY(!QFileInfo::exists(inBase));
+
+        const QString other = rig.dir.filePath(QStringLiteral("outro/"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(rig.main->changeSummaryFolder(other).isEmpty());
+        QVERIFY(QFileInfo::exists(inResumo));
+        QVERIFY(!QFileInfo::exists(other + QStringLiteral("Maquina/Ponto 1.json")));
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+    }
+
     void channelNamesThatShareAFolderRefuseReadingAndSaving()
     {
         Rig rig;
