@@ -8,6 +8,7 @@
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/core/wait/Wait.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
 #include "routes/ui/TfrmEditorRotas.h"
@@ -781,7 +782,9 @@ bool TFormMain::MenuSalvaConfigClick()
 
 bool TFormMain::refuseClosingWhileBusy()
 {
-    if (adquirindo() || m_model->AgendadorAtivo || m_model->busy()) {
+    // Also inside any pumped wait (a port search, a command's answer, a folder tool): the
+    // code that waits would go on with windows this close destroys.
+    if (adquirindo() || m_model->AgendadorAtivo || m_model->busy() || activeWaits() > 0) {
         My_Message(tr("O ZUNO está Adquirindo"));
         return true;
     }

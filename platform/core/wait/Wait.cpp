@@ -5,6 +5,15 @@
 
 #include <optional>
 
+namespace {
+int g_activeWaits = 0;   // GUI thread only, like the waits themselves
+}
+
+int activeWaits()
+{
+    return g_activeWaits;
+}
+
 WaitResult waitUntil(const std::function<bool()> &done, const WaitOptions &options)
 {
     int ownCounter = 0;
@@ -68,7 +77,9 @@ WaitResult waitUntil(const std::function<bool()> &done, const WaitOptions &optio
     // catches what changed while the timers were set up.
     if (auto v = verdict())
         return *v;
+    ++g_activeWaits;
     loop.exec();
+    --g_activeWaits;
     return result;
 }
 

@@ -25,6 +25,9 @@ WaitResult waitUntil(const std::function<bool()> &done, const WaitOptions &optio
 // Waits a fixed time while keeping the interface responsive: Done when the time has
 // passed, Stopped as soon as the flag is set.
 WaitResult waitFor(int milliseconds, const bool *stop = nullptr);
+// How many of these waits are running now (nested ones included). While one runs, whatever
+// it waits for may still use the windows, so the program must not be closed under it.
+int activeWaits();
 
 // Refuses re-entry: the second guard on the same flag is not acquired.
 class BusyGuard

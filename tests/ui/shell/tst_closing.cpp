@@ -7,6 +7,7 @@
 #include "common/iface/MainState.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/core/wait/Wait.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/Language.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
+#include <optional>
 
 using B = Prompter::Button;
 
@@ -179,6 +181,7 @@ private slots:
         QTest::newRow("acquiring") << "acquire";
         QTest::newRow("scheduler") << "scheduler";
         QTest::newRow("other wait") << "busy";
+        QTest::newRow("pumped wait") << "wait";   // a port search, a command waiting for its answer
     }
     void closingIsRefusedWhileBusy()
     {
@@ -194,7 +197,15 @@ private slots:
         else
             busy = std::make_unique<MainBusyScope>();
         prompter.push(B::Yes);
-        QVERIFY(!main->close());
+        if (cause == "wait") {
+            std::optional<bool> closed;
+            QTimer::singleShot(0, main, [&] { closed = main->close(); });
+            QCOMPARE(waitUntil([&] { return closed.has_value(); }, WaitOptions{nullptr, 0, nullptr, 5000, 10}),
+                     WaitResult::Done);
+            QVERIFY(!*closed);
+        } else {
+            QVERIFY(!main->close());
+        }
         QVERIFY(main->isVisible());
         QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList{"O ZUNO está Adquirindo"});
         QVERIFY(prompter.texts(Prompter::Kind::Question).isEmpty());
