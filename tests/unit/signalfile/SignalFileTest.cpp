@@ -448,18 +448,20 @@ TEST_F(SignalFileTest, SavingAsksBeforeOverwritingAndReportsFailures)
     EXPECT_TRUE(prompter.calls.isEmpty());
     const QByteArray first = bytesOf(p);
 
-    struct Case { SignalFile::SavePolicy policy; std::optional<Prompter::Button> answer; SignalFile::SaveOutcome outcome;
+    // answer: what the user answers when asked (an unattended save never asks)
+    struct Case { SignalFile::SavePolicy policy; Prompter::Button answer; SignalFile::SaveOutcome outcome;
                   bool asked; bool changed; };
     const Case cases[] = {
         {SignalFile::SavePolicy::Ask, Prompter::Button::No, SignalFile::SaveOutcome::Declined, true, false},
-        {SignalFile::SavePolicy::Unattended, std::nullopt, SignalFile::SaveOutcome::KeptExisting, false, false},
+        {SignalFile::SavePolicy::Unattended, Prompter::Button::Yes, SignalFile::SaveOutcome::KeptExisting, false, false},
         {SignalFile::SavePolicy::Ask, Prompter::Button::Yes, SignalFile::SaveOutcome::Saved, true, true},
     };
     SignalFile::Reading other = synthetic(1024, 99);
     for (const Case &c : cases) {
         prompter.calls.clear();
-        if (c.answer)
-            prompter.push(*c.answer);
+        prompter.answers.clear();
+        // Built in place: the sanitizer build's optimizer warns falsely about a moved answer.
+        prompter.answers.emplace_back(std::in_place_type<Prompter::Button>, c.answer);
         const SignalFile::SaveResult res = SignalFile::saveReading(p, other, c.policy, prompter);
         EXPECT_EQ(res.outcome, c.outcome);
         EXPECT_EQ(!prompter.calls.isEmpty(), c.asked);
