@@ -735,22 +735,28 @@ void TFormMain::registerOpener(const QString &extension, FileOpener opener)
     m_openers.insert(ext, std::move(opener));
 }
 
+QString TFormMain::cannotOpen(const QString &path) const
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return tr("%1: arquivo não encontrado").arg(path);
+    if (!m_openers.contains(QLatin1Char('.') + info.suffix().toUpper()))
+        return tr("%1: tipo de arquivo não suportado").arg(path);
+    return QString();
+}
+
 QStringList TFormMain::GetParam(const QStringList &paths)
 {
     QStringList notOpened;
     for (const QString &path : paths) {
+        const QString why = cannotOpen(path);
+        if (!why.isEmpty()) {
+            notOpened << why;
+            continue;
+        }
         const QFileInfo info(path);
-        if (!info.isFile()) {
-            notOpened << tr("%1: arquivo não encontrado").arg(path);
-            continue;
-        }
-        const QString ext = QLatin1Char('.') + info.suffix().toUpper();
-        const auto it = m_openers.constFind(ext);
-        if (it == m_openers.constEnd()) {
-            notOpened << tr("%1: tipo de arquivo não suportado").arg(path);
-            continue;
-        }
-        if (!it.value()(info.absoluteFilePath()))
+        const FileOpener opener = m_openers.value(QLatin1Char('.') + info.suffix().toUpper());
+        if (!opener(info.absoluteFilePath()))
             notOpened << tr("%1: não foi possível abrir").arg(path);
     }
     return notOpened;
@@ -764,13 +770,24 @@ QStringList TFormMain::openForwarded(const QStringList &paths)
         show();
     raise();
     activateWindow();
-    const QStringList notOpened = GetParam(paths);
-    if (!notOpened.isEmpty()) {
-        // Shown after the answer went back, so the second start is not kept waiting.
-        const QString text = tr("Arquivos não abertos:") + QLatin1Char('\n') + notOpened.join(QLatin1Char('\n'));
-        QTimer::singleShot(0, this, [this, text] { My_Message(text); });
+    // The second start gets its answer at once: missing files and kinds without an opener.
+    // The opening itself follows from the event loop, because it may ask the user something
+    // and the second start must not wait for that; what fails then is shown here.
+    QStringList refused;
+    QStringList accepted;
+    for (const QString &path : paths) {
+        const QString why = cannotOpen(path);
+        if (why.isEmpty())
+            accepted << path;
+        else
+            refused << why;
     }
-    return notOpened;
+    QTimer::singleShot(0, this, [this, accepted, refused] {
+        const QStringList notOpened = refused + GetParam(accepted);
+        if (!notOpened.isEmpty())
+            My_Message(tr("Arquivos não abertos:") + QLatin1Char('\n') + notOpened.join(QLatin1Char('\n')));
+    });
+    return refused;
 }
 
 bool TFormMain::MenuSalvaConfigClick()

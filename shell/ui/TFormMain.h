@@ -135,7 +135,11 @@ public:
     void registerOpener(const QString &extension, FileOpener opener);
     QStringList GetParam(const QStringList &paths);
     // A second start handed these paths over (maybe none): come to the front and open them.
+    // Returns at once the paths that cannot be opened (missing, or no opener for their kind);
+    // the others are opened from the event loop and a failure among them is shown here.
     QStringList openForwarded(const QStringList &paths);
+    // Why a path cannot be handed to an opener ("path: reason"), or an empty text.
+    QString cannotOpen(const QString &path) const;
 
     // Saving the machine register is done by its own window; it registers here and returns
     // true only when the data were actually written.

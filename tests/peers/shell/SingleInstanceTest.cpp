@@ -112,6 +112,16 @@ TEST_F(SingleInstanceProcesses, SecondStartHandsPathsOverOrRaisesAndEnds)
     EXPECT_EQ(opened.code, 0) << opened.err.toStdString();
     EXPECT_FALSE(opened.err.contains("zuno:")) << opened.err.toStdString();
 
+    // A configuration outside the base folder: the running copy says why in its own message
+    // box, which stays open here. The second start has had its answer before that box (it
+    // used to wait for it and end with "não respondeu"), and the running copy still takes the
+    // next start's paths.
+    const QString outside = dir.filePath("Fora.CFG9");
+    ASSERT_TRUE(QFile::copy(cfg, outside));
+    const Result refusedLater = runSecond({outside});
+    EXPECT_EQ(refusedLater.code, 0) << refusedLater.err.toStdString();
+    EXPECT_EQ(runSecond({cfg}).code, 0);
+
     // No paths: the running copy comes to the front and the second start ends at once.
     const Result plain = runSecond({});
     EXPECT_EQ(plain.code, 0) << plain.err.toStdString();

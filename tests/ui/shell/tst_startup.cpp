@@ -205,18 +205,20 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         main->showMinimized();
+        // The answer comes before any opening: only what cannot be handed to an opener.
         const QStringList notOpened =
             main->openForwarded({cfg, rota, txt, app.dir.filePath("sumiu.CFG9")});
-        QCOMPARE(opened, QStringList{cfg});
-        QCOMPARE(notOpened.size(), 3);
-        QVERIFY(notOpened.at(0).startsWith(rota));
-        QVERIFY(notOpened.at(1).startsWith(txt));
-        QVERIFY(notOpened.at(2).contains("sumiu.CFG9"));
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(notOpened.size(), 2);
+        QVERIFY(notOpened.at(0).startsWith(txt));
+        QVERIFY(notOpened.at(1).contains("sumiu.CFG9"));
         QVERIFY(main->isVisible());
         QVERIFY(!main->isMinimized());
-        // The user is told, after the second start got its answer.
+        // Then the files are opened, and the user is told of every one that was not.
+        QTRY_COMPARE(opened, QStringList{cfg});
         QTRY_COMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
-        QVERIFY(prompter.texts(Prompter::Kind::Warning).constFirst().contains("notas.txt"));
+        const QString told = prompter.texts(Prompter::Kind::Warning).constFirst();
+        QVERIFY(told.contains("Linha.ROTA8") && told.contains("notas.txt") && told.contains("sumiu.CFG9"));
     }
 
     // The program's own openers: a configuration directly, a history or a signal file through
@@ -253,7 +255,7 @@ private slots:
         TFormMain *main = app.run();
         QAction *acquire = main->findChild<QAction *>("BtnLerTodosCanais");
         const QString path = file.contains('/') ? base.filePath(file) : folder.filePath(file);
-        const QStringList notOpened = main->openForwarded({path});
+        const QStringList notOpened = main->GetParam({path});
         QCOMPARE(notOpened.isEmpty(), opens);
         QVERIFY(!acquire->isChecked());
         if (opens) {
