@@ -283,6 +283,26 @@
         <source>Não foi possível gravar as configurações:</source>
         <translation>Could not write the settings:</translation>
     </message>
+    <message>
+        <source>Arquivos de alarme não transferidos para %1:</source>
+        <translation>Alarm files not transferred to %1:</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>There is no window created</translation>
+    </message>
+    <message>
+        <source>Pasta de demonstração não encontrada: %1</source>
+        <translation>Demo folder not found: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração em %1</source>
+        <translation>No configuration in %1</translation>
+    </message>
+    <message>
+        <source>A configuração de demonstração não pôde ser aberta: %1</source>
+        <translation>The demo configuration could not be opened: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -703,6 +723,244 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Files not opened:</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionControl</name>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Adjusting Gain Channel</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>There is no window created</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Internet</source>
+        <translation>Define the Internet communication parameters</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Intranet</source>
+        <translation>Define the Intranet communication parameters</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Define a Data Folder</translation>
+    </message>
+    <message>
+        <source>Parado</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>Repeated Configuration!</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>for the channel</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade</source>
+        <translation>Define Sensitivity</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Define a Name</translation>
+    </message>
+    <message>
+        <source>Defina uma Unidade</source>
+        <translation>Define a Unit</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>The Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>is not an accelerometer</translation>
+    </message>
+    <message>
+        <source>O coletor não respondeu. A leitura foi interrompida.</source>
+        <translation>The collector did not answer. The reading was interrupted.</translation>
+    </message>
+    <message>
+        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
+        <translation>The reading of channel %1 failed %2 times and was interrupted.</translation>
+    </message>
+    <message>
+        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
+        <translation>The data block of channel %1 arrived incomplete or damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalCommand</name>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>This file is not in the Base Folder</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentLinkController</name>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Servidor Remoto</source>
+        <translation>Remote Server</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Não foi possível se conectar ao servidor.</source>
+        <translation>Could not connect to the server.</translation>
+    </message>
+    <message>
+        <source>Verifique se o mesmo está ativo.</source>
+        <translation>Check that it is running.</translation>
+    </message>
+    <message>
+        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
+        <translation>Intranet unavailable. Check your internal network</translation>
+    </message>
+    <message>
+        <source>Sem Resposta!</source>
+        <translation>No Answer!</translation>
+    </message>
+    <message>
+        <source>Bloco incompleto</source>
+        <translation>Incomplete block</translation>
+    </message>
+    <message>
+        <source>Conexão com o coletor perdida</source>
+        <translation>Connection to the collector lost</translation>
+    </message>
+    <message>
+        <source>Aberta</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Procurando ZUNO Porta</source>
+        <translation>Searching ZUNO Port</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Define a Communication Port</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de IP</source>
+        <translation>Define an IP address</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de URL</source>
+        <translation>Define a URL address</translation>
+    </message>
+    <message>
+        <source>Reconectando ao socket no IP</source>
+        <translation>Reconnecting to the socket at IP</translation>
+    </message>
+    <message>
+        <source>e na porta</source>
+        <translation>and port</translation>
+    </message>
+    <message>
+        <source>Internet não conectada</source>
+        <translation>Internet not connected</translation>
+    </message>
+    <message>
+        <source>Simulador</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>Teste de Relê</source>
+        <translation>Relay Test</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1</source>
+        <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyParser</name>
+    <message>
+        <source>Linha recebida longa demais: descartada</source>
+        <translation>Received line too long: discarded</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAll</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>for the channel</translation>
+    </message>
+    <message>
+        <source>Salve a Configuração antes de salvar o Sinal</source>
+        <translation>Save the Configuration before saving the Signal</translation>
+    </message>
+    <message>
+        <source>Falta Medida Temperatura</source>
+        <translation>Temperature Measurement Missing</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>Repeated Configuration!</translation>
+    </message>
+    <message>
+        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
+        <translation>The alarm-state file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Define a Name</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>The history row was not written: %1</translation>
+    </message>
+    <message>
+        <source>A leitura não foi concluída e não foi salva.</source>
+        <translation>The reading did not finish and was not saved.</translation>
     </message>
 </context>
 </TS>

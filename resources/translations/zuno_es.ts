@@ -283,6 +283,26 @@
         <source>Não foi possível gravar as configurações:</source>
         <translation>No se pudo escribir la configuración:</translation>
     </message>
+    <message>
+        <source>Arquivos de alarme não transferidos para %1:</source>
+        <translation>Archivos de alarma no transferidos a %1:</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>No hay ninguna ventana creada</translation>
+    </message>
+    <message>
+        <source>Pasta de demonstração não encontrada: %1</source>
+        <translation>Carpeta de demostración no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração em %1</source>
+        <translation>Ninguna configuración en %1</translation>
+    </message>
+    <message>
+        <source>A configuração de demonstração não pôde ser aberta: %1</source>
+        <translation>La configuración de demostración no pudo ser abierta: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -703,6 +723,244 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Archivos no abiertos:</translation>
+    </message>
+</context>
+<context>
+    <name>AcquisitionControl</name>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Ajustando Ganancia Canal</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Adquisición</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>No hay ninguna ventana creada</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Internet</source>
+        <translation>Defina los parámetros de comunicación de Internet</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Intranet</source>
+        <translation>Defina los parámetros de comunicación de Intranet</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>Parado</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>¡Configuración Repetida!</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>para el canal</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade</source>
+        <translation>Defina Sensibilidad</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Defina un Nombre</translation>
+    </message>
+    <message>
+        <source>Defina uma Unidade</source>
+        <translation>Defina una Unidad</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>El Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source>O coletor não respondeu. A leitura foi interrompida.</source>
+        <translation>El colector no respondió. La lectura fue interrumpida.</translation>
+    </message>
+    <message>
+        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
+        <translation>La lectura del canal %1 falló %2 veces y fue interrumpida.</translation>
+    </message>
+    <message>
+        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
+        <translation>El bloque de datos del canal %1 llegó incompleto o dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalCommand</name>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>Ese archivo no está en el Directorio Base</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentLinkController</name>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Servidor Remoto</source>
+        <translation>Servidor Remoto</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Não foi possível se conectar ao servidor.</source>
+        <translation>No fue posible conectarse al servidor.</translation>
+    </message>
+    <message>
+        <source>Verifique se o mesmo está ativo.</source>
+        <translation>Verifique que esté activo.</translation>
+    </message>
+    <message>
+        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
+        <translation>Red Intranet no disponible. Verifique su red interna</translation>
+    </message>
+    <message>
+        <source>Sem Resposta!</source>
+        <translation>¡Sin Respuesta!</translation>
+    </message>
+    <message>
+        <source>Bloco incompleto</source>
+        <translation>Bloque incompleto</translation>
+    </message>
+    <message>
+        <source>Conexão com o coletor perdida</source>
+        <translation>Conexión con el colector perdida</translation>
+    </message>
+    <message>
+        <source>Aberta</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Procurando ZUNO Porta</source>
+        <translation>Buscando ZUNO Puerto</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Defina un Puerto de Comunicación</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de IP</source>
+        <translation>Defina una dirección IP</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de URL</source>
+        <translation>Defina una dirección URL</translation>
+    </message>
+    <message>
+        <source>Reconectando ao socket no IP</source>
+        <translation>Reconectando al socket en la IP</translation>
+    </message>
+    <message>
+        <source>e na porta</source>
+        <translation>y en el puerto</translation>
+    </message>
+    <message>
+        <source>Internet não conectada</source>
+        <translation>Internet no conectada</translation>
+    </message>
+    <message>
+        <source>Simulador</source>
+        <translation>Simulador</translation>
+    </message>
+    <message>
+        <source>Teste de Relê</source>
+        <translation>Prueba de Relé</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No fue posible crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1</source>
+        <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyParser</name>
+    <message>
+        <source>Linha recebida longa demais: descartada</source>
+        <translation>Línea recibida demasiado larga: descartada</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAll</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>para el canal</translation>
+    </message>
+    <message>
+        <source>Salve a Configuração antes de salvar o Sinal</source>
+        <translation>Guarde la Configuración antes de guardar la Señal</translation>
+    </message>
+    <message>
+        <source>Falta Medida Temperatura</source>
+        <translation>Falta Medida de Temperatura</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>¡Configuración Repetida!</translation>
+    </message>
+    <message>
+        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
+        <translation>El archivo de estado de alarma %1 no pudo ser grabado.</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Defina un Nombre</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>La línea de historial no fue grabada: %1</translation>
+    </message>
+    <message>
+        <source>A leitura não foi concluída e não foi salva.</source>
+        <translation>La lectura no terminó y no fue guardada.</translation>
     </message>
 </context>
 </TS>

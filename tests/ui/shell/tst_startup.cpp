@@ -165,6 +165,9 @@ private slots:
         QCOMPARE(main->language(), QStringLiteral("en"));
         QTRY_COMPARE(main->findChild<QMenu *>("Arquivos1")->title(), QStringLiteral("&Files"));
         QVERIFY(main->findChild<QAction *>("EnglishMenu")->isChecked());
+        // The program's messages follow too.
+        QVERIFY(!main->actAdquireExecute());
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList{"There is no window created"});
         main->setLanguage("pt");
         QTRY_COMPARE(main->findChild<QMenu *>("Arquivos1")->title(), QStringLiteral("&Arquivos"));
     }
