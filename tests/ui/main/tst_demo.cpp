@@ -75,11 +75,13 @@ struct XServer
 
 XServer *g_server = nullptr;
 
-// Top-level windows whose name contains text (xdotool), as X window ids.
-QStringList windowsNamed(const QString &text)
+// Top-level windows of the process pid whose name contains text (xdotool), as X window ids;
+// on a desktop given in $DISPLAY the user's own windows are never touched.
+QStringList windowsNamed(qint64 pid, const QString &text)
 {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), text});
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                                        QString::number(pid), QStringLiteral("--name"), text});
     if (!p.waitForFinished(10000))
         return {};
     return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -132,6 +134,7 @@ public:
         m_proc.waitForFinished(5000);
     }
     bool running() const { return m_proc.state() == QProcess::Running; }
+    QStringList windows(const QString &text) const { return windowsNamed(m_proc.processId(), text); }
 
 private:
     QProcess m_proc;
@@ -150,20 +153,19 @@ private slots:
             QSKIP(qPrintable(g_server->why));
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is not installed");
-        QVERIFY(windowsNamed(QStringLiteral("Motobomba 01")).isEmpty());
 
         QTemporaryDir home;
         const QString copied = home.filePath(QStringLiteral("data/zuno/demo/Motobomba 01/Mancais do motor.CFG9"));
         {
             Program zuno(home.path());
-            QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!zuno.windows(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
             QVERIFY(zuno.running());
             QVERIFY(QFileInfo::exists(copied));
 
-            const QStringList mains = windowsNamed(QStringLiteral("Motobomba 01"));
+            const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
             QCOMPARE(mains.size(), 1);
             // Without a window manager the virtual machine's window may lie over the charts.
-            for (const QString &w : windowsNamed(QStringLiteral("Simulador")))
+            for (const QString &w : zuno.windows(QStringLiteral("Simulador")))
                 QVERIFY(xdotool({QStringLiteral("windowmove"), w, QStringLiteral("4000"), QStringLiteral("4000")}));
             QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
 
@@ -199,7 +201,6 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(signalFiles().size(), 4, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(machine + QStringLiteral("/Mancais do motor.json")), 10000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral("Motobomba 01")).isEmpty(), 10000);
 
         // The user's copy is theirs: a second start does not put the shipped file back.
         QFile f(copied);
@@ -212,7 +213,7 @@ private slots:
         }();
         {
             Program zuno(home.path());
-            QTRY_VERIFY_WITH_TIMEOUT(!windowsNamed(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!zuno.windows(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
             QVERIFY(zuno.running());
         }
         QFile r(copied);
