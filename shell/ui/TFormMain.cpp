@@ -235,6 +235,10 @@ void TFormMain::setupExtras()
     statusBar()->addWidget(StatusPaneComando);
     statusBar()->addWidget(StatusPaneComunica);
     statusBar()->addWidget(StatusPaneStatus, 1);
+    // The version pane: the program's version.
+    auto *versao = new QLabel(VersaoPrograma(), this);
+    versao->setObjectName(QStringLiteral("StatusPaneVersao"));
+    statusBar()->addPermanentWidget(versao);
 
     ui->MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,7 +7,10 @@
 #include "ui_TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 
+#include "shell/ui/Version.h"
+
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -52,6 +55,7 @@ private slots:
         QCOMPARE(FormMain, main);
         QVERIFY(main->model()->Stop);
         QCOMPARE(main->model()->NumeroCanais, 8);
+        QCOMPARE(main->findChild<QLabel *>("StatusPaneVersao")->text(), VersaoPrograma());
         QCOMPARE(MainStateView::instance(), static_cast<MainStateView *>(main->model()));
     }
 
