@@ -2,8 +2,8 @@
 // data folder into the user's data folder, opens its configuration with the virtual machine
 // as the link and shows the main window captioned with the machine folder; F4 then acquires
 // from the virtual machine and the charts of the channel windows gain their curves (seen on a
-// screenshot, kept as demo-f4.png in the working folder). A second start keeps the user's
-// changes to the copied files. Runs on the X server named by $DISPLAY, else on a private Xvfb;
+// screenshot, kept as demo-f4.png in the working folder), and the global hot key acquires and
+// saves. A second start keeps the user's changes to the copied files. Runs on a private Xvfb, else on the X server named by $DISPLAY;
 // skipped where neither exists.
 #include <QApplication>
 #include <QDirIterator>
@@ -29,34 +29,35 @@ bool answers(const QByteArray &name)
     return ok;
 }
 
-// The X server of the test: $DISPLAY when it answers, else a private Xvfb. The private one
-// runs with -noreset: by default Xvfb resets when its last client leaves, and a client that
-// connects during that reset (the test itself, right after the probe here) is refused.
+// The X server of the test: a private Xvfb when one is installed, else $DISPLAY when it
+// answers. The private server keeps the program's windows and its grab of the global hot key
+// off the user's desktop and away from other X11 tests running at the same time. It runs with
+// -noreset: by default Xvfb resets when its last client leaves, and a client that connects
+// during that reset (the test itself, right after the probe here) is refused.
 struct XServer
 {
     XServer()
     {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (!xvfb.isEmpty()) {
+            proc.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24"});
+            QByteArray out;
+            if (proc.waitForStarted(10000))
+                while (!out.contains('\n') && proc.waitForReadyRead(10000))
+                    out += proc.readAllStandardOutput();
+            const QByteArray number = out.trimmed();
+            if (!number.isEmpty() && answers(':' + number)) {
+                display = ':' + number;
+                return;
+            }
+        }
         const QByteArray given = qgetenv("DISPLAY");
         if (!given.isEmpty() && answers(given)) {
             display = given;
             return;
         }
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            why = QStringLiteral("no X server in $DISPLAY and no Xvfb installed");
-            return;
-        }
-        proc.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24"});
-        QByteArray out;
-        if (proc.waitForStarted(10000))
-            while (!out.contains('\n') && proc.waitForReadyRead(10000))
-                out += proc.readAllStandardOutput();
-        const QByteArray number = out.trimmed();
-        if (number.isEmpty() || !answers(':' + number)) {
-            why = QStringLiteral("Xvfb did not start");
-            return;
-        }
-        display = ':' + number;
+        why = xvfb.isEmpty() ? QStringLiteral("no Xvfb installed and no X server in $DISPLAY")
+                             : QStringLiteral("Xvfb did not start and no X server in $DISPLAY");
     }
     ~XServer()
     {
