@@ -96,6 +96,12 @@ TabSignals::BlockResult FrameTarget::GeraGraficoSimulado()
     return m_frame ? m_frame->GeraGraficoSimulado() : orphanEngine().GeraGraficoSimulado();
 }
 
+void FrameTarget::AjustaBandas()
+{
+    if (m_frame)
+        m_frame->AjustaBandas();
+}
+
 void FrameTarget::setSetupEnabled(bool enabled)
 {
     if (m_frame)

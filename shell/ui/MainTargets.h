@@ -37,6 +37,7 @@ public:
     std::optional<QString> prepareReading(const ReadingInputs &inputs, double dataHora) override;
     TabSignals::BlockResult GeraGrafico(QByteArrayView line) override;
     TabSignals::BlockResult GeraGraficoSimulado() override;
+    void AjustaBandas() override;
     void setSetupEnabled(bool enabled) override;
     TabHistory &history() override;
     const TAlarme &alarme() const override;

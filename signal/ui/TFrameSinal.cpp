@@ -844,6 +844,18 @@ TabSignals::BlockResult TFrameSinal::GeraGraficoSimulado()
     return showBlock(m_engine.GeraGraficoSimulado());
 }
 
+void TFrameSinal::AjustaBandas()
+{
+    const TabSetup s = setup();
+    if (s.indexPontos == IndexPontosAnt && s.indexFreq == IndexFreqAnt)
+        return;
+    TabSetup::AjustaBandas(Alarme, IndexPontosAnt, IndexFreqAnt, s.indexPontos, s.indexFreq);
+    // The exclusion of the reading works on its own copy of the ranges.
+    m_engine.setExclusion(m_engine.exclusionEnabled(), Alarme);
+    bandsChanged();
+    m_host->setMudouConfig();
+}
+
 TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
 {
     switch (r.status) {

@@ -83,6 +83,9 @@ public:
     TabSignals::BlockResult GeraGrafico(QByteArrayView line);
     // One block the simulator put straight into the engine (no decoding).
     TabSignals::BlockResult GeraGraficoSimulado();
+    // A block has arrived: band limits expressed in another line count or maximum frequency
+    // (IndexPontosAnt, IndexFreqAnt) follow the tab's choice; editor and table are refreshed.
+    void AjustaBandas();
     TabSignals &engine() { return m_engine; }
     const TabSignals &engine() const { return m_engine; }
     // Shows what the engine holds (after a final block or a reopened file).

@@ -517,6 +517,7 @@ bool AcquisitionControl::LerCanal(int k)
                         break;
                     return finish(false);
                 }
+                frame->AjustaBandas();   // before the block is processed against the bands
                 if (m_blockOver) {
                     s.Over = true;
                     ch->flagOver() = true;

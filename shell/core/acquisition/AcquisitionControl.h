@@ -58,6 +58,9 @@ public:
     // line, or the simulator's samples already placed in Adquirido.Sinal and Tabela_K0.
     virtual TabSignals::BlockResult GeraGrafico(QByteArrayView line) { return engine().GeraGrafico(line); }
     virtual TabSignals::BlockResult GeraGraficoSimulado() { return engine().GeraGraficoSimulado(); }
+    // A block has arrived: the tab's band limits follow a line count or maximum frequency
+    // changed since the previous reading (the tab keeps the choice they were expressed in).
+    virtual void AjustaBandas() {}
     // After the averages: save button and locate enabled, chart fonts, trend choice; the
     // once-per-revolution marks drawn when drawMarks.
     virtual void finishReading(bool /*drawMarks*/) {}

@@ -21,6 +21,7 @@
 #include "ui_TFrmCanal.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -280,6 +281,54 @@ private slots:
         QCOMPARE(int(alarms["Canais"].size()), 2);
         // One reading is saved once: the action waits for the next reading.
         QVERIFY(!rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
+    }
+
+    // Band limits are spectral line numbers: after a reading with another maximum frequency or
+    // line count they follow the new line spacing, so each band keeps its frequencies. The tab
+    // remembers the choice the limits are now expressed in: a second reading changes nothing,
+    // and a tab left alone keeps its limits.
+    void bandLimitsFollowAChangedLineSpacing_data()
+    {
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<QList<int>>("limits");   // FreqInf, FreqSup of band 3; ExclInf, ExclSup of range 0
+        QTest::newRow("maximum frequency 1 kHz -> 2 kHz") << 5 << 0 << QList<int>{50, 125, 20, 30};
+        QTest::newRow("lines 1k -> 2k") << 4 << 1 << QList<int>{200, 502, 82, 120};
+    }
+    void bandLimitsFollowAChangedLineSpacing()
+    {
+        QFETCH(int, freq);
+        QFETCH(int, linhas);
+        QFETCH(QList<int>, limits);
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0, 0, 1)));
+        const auto limitsOf = [](const TFrameSinal *f) {
+            return QList<int>{f->Alarme.FreqInf[3], f->Alarme.FreqSup[3], f->Alarme.ExclInf[0], f->Alarme.ExclSup[0]};
+        };
+        const QList<int> before{100, 251, 41, 60};
+        const QList<TFrameSinal *> frames = rig.frames();
+        for (TFrameSinal *f : frames) {
+            f->Alarme.Ativo[3] = true;
+            f->Alarme.Nome[3] = QString(QStringLiteral("Engrenamento"));
+            f->Alarme.FreqInf[3] = before[0];
+            f->Alarme.FreqSup[3] = before[1];
+            f->Alarme.ExclInf[0] = before[2];
+            f->Alarme.ExclSup[0] = before[3];
+        }
+        TFrameSinal *changed = frames.at(1);
+        changed->findChild<QComboBox *>(QStringLiteral("ComboBoxFiltro"))->setCurrentIndex(freq);
+        changed->findChild<QComboBox *>(QStringLiteral("ComboBoxLinhas"))->setCurrentIndex(linhas);
+
+        for (int pass = 1; pass <= 2; ++pass) {
+            rig.press(Qt::Key_F4);
+            QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+            QVERIFY(changed->engine().Sinal_Lido);
+            QCOMPARE(limitsOf(changed), limits);
+            for (TFrameSinal *f : frames)
+                if (f != changed)
+                    QCOMPARE(limitsOf(f), before);
+        }
     }
 
     void commandFileOpensThenAcquiresAndSaves()
