@@ -5,6 +5,7 @@
 #include "common/iface/InstrumentLink.h"
 #include "signal/core/history/TrendTableModel.h"
 
+#include <array>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -85,8 +86,23 @@ public:
     {
         static const char digits[] = "0123456789abcdef";
         m_out += '"';
-        for (const QChar qc : s) {
-            const char16_t c = qc.unicode();
+        const QChar *p = s.constData();
+        const QChar *const e = p + s.size();
+        while (p < e) {
+            // Runs of printable ASCII are copied in one go.
+            const QChar *run = p;
+            while (run < e && run->unicode() >= 0x20 && run->unicode() < 0x7F && run->unicode() != u'"'
+                   && run->unicode() != u'\\')
+                ++run;
+            if (run > p) {
+                const std::size_t at = m_out.size();
+                m_out.resize(at + std::size_t(run - p));
+                for (char *d = m_out.data() + at; p < run; ++p)
+                    *d++ = char(p->unicode());
+                continue;
+            }
+            const char16_t c = p->unicode();
+            ++p;
             switch (c) {
             case u'"': m_out += "\\\""; break;
             case u'\\': m_out += "\\\\"; break;
@@ -96,20 +112,23 @@ public:
             case u'\r': m_out += "\\r"; break;
             case u'\t': m_out += "\\t"; break;
             default:
-                if (c < 0x20 || c >= 0x7F) {
-                    m_out += "\\u";
-                    m_out += digits[(c >> 12) & 0xF];
-                    m_out += digits[(c >> 8) & 0xF];
-                    m_out += digits[(c >> 4) & 0xF];
-                    m_out += digits[c & 0xF];
-                } else {
-                    m_out += char(c);
-                }
+                m_out += "\\u";
+                m_out += digits[(c >> 12) & 0xF];
+                m_out += digits[(c >> 8) & 0xF];
+                m_out += digits[(c >> 4) & 0xF];
+                m_out += digits[c & 0xF];
             }
         }
         m_out += '"';
     }
     void text(const char *utf8) { text(QString::fromUtf8(utf8)); }
+    // The state word of a state, converted once.
+    void stateText(int state)
+    {
+        static const std::array<QString, 4> words = {QString::fromUtf8(kWords[0]), QString::fromUtf8(kWords[1]),
+                                                     QString::fromUtf8(kWords[2]), QString::fromUtf8(kWords[3])};
+        text(state >= 0 && state < 4 ? words[std::size_t(state)] : QString::fromUtf8(stateWord(state)));
+    }
 
     void integer(long long v) { m_out += std::to_string(v); }
 
@@ -220,12 +239,12 @@ void writeDate(Writer &w, const History::Row &row, const History::Bands &bands, 
         w.key(Key::Valor);
         w.text(FormataValor(float(o.value)));
         w.key(Key::Estado);
-        w.text(stateWord(o.state));
+        w.stateText(o.state);
         w.endObject();
     }
     w.endArray();
     w.key(Key::EstadoDaData);
-    w.text(stateWord(dateState));
+    w.stateText(dateState);
     w.endObject();
 }
 
@@ -253,7 +272,7 @@ int writeMeasurement(Writer &w, const TabInput &tab, std::vector<BandOut> &scrat
     }
     w.endArray();
     w.key(Key::EstadoDaMedida);
-    w.text(stateWord(state));
+    w.stateText(state);
     w.endObject();
     return state;
 }
@@ -286,7 +305,7 @@ int writeChannel(Writer &w, const ChannelInput &ch, int versaoHardware, std::vec
     }
     w.endArray();
     w.key(Key::EstadoDoCanal);
-    w.text(stateWord(state));
+    w.stateText(state);
     w.endObject();
     return state;
 }
@@ -411,7 +430,7 @@ std::string render(const Input &input)
         state = std::max(state, writeChannel(w, ch, input.versaoHardware, scratch));
     w.endArray();
     w.key(Key::EstadoDaConfiguracao);
-    w.text(stateWord(state));
+    w.stateText(state);
     w.endObject();
     return out;
 }

@@ -66,6 +66,19 @@ void appendString(std::string &out, const std::string &s)
 {
     out += '"';
     for (std::size_t i = 0; i < s.size();) {
+        // Runs of printable ASCII go out as they are.
+        std::size_t run = i;
+        while (run < s.size()) {
+            const auto c = static_cast<unsigned char>(s[run]);
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\')
+                break;
+            ++run;
+        }
+        if (run > i) {
+            out.append(s, i, run - i);
+            i = run;
+            continue;
+        }
         const char32_t cp = nextCodePoint(s, i);
         switch (cp) {
         case '"': out += "\\\""; break;
@@ -156,6 +169,9 @@ void appendValue(std::string &out, const Json &j, int level)
 
 bool validUtf8(const QByteArray &bytes)
 {
+    // Our own files are plain ASCII: no decoding needed to know they are valid.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     Q_UNUSED(text);
@@ -265,6 +281,7 @@ ReadResult read(const QString &path)
 std::string dump(const Json &doc)
 {
     std::string out;
+    out.reserve(1 << 16);
     appendValue(out, doc, 0);
     return out;
 }
