@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "tests/support/XServer.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -18,64 +20,6 @@
 #include <cstring>
 
 namespace {
-
-// An X server for the test: the one named by $DISPLAY when it answers, else a private Xvfb.
-class XServer
-{
-public:
-    XServer()
-    {
-        const QByteArray given = qgetenv("DISPLAY");
-        if (!given.isEmpty() && answers(given)) {
-            display = given;
-            return;
-        }
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            why = QStringLiteral("no X server in $DISPLAY and no Xvfb installed");
-            return;
-        }
-        // -displayfd picks a free display and writes its number once the server accepts clients;
-        // -noreset keeps it from resetting (and refusing clients) when the probe below leaves.
-        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("640x480x24")});
-        QByteArray out;
-        if (m_xvfb.waitForStarted(10000))
-            while (!out.contains('\n') && m_xvfb.waitForReadyRead(10000))
-                out += m_xvfb.readAllStandardOutput();
-        const QByteArray number = out.trimmed();
-        if (number.isEmpty() || !answers(':' + number)) {
-            why = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_xvfb.readAllStandardError());
-            return;
-        }
-        display = ':' + number;
-    }
-    ~XServer()
-    {
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            if (!m_xvfb.waitForFinished(5000)) {
-                m_xvfb.kill();
-                m_xvfb.waitForFinished(5000);
-            }
-        }
-    }
-    static bool answers(const QByteArray &name)
-    {
-        xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
-        const bool ok = c && !xcb_connection_has_error(c);
-        if (c)
-            xcb_disconnect(c);
-        return ok;
-    }
-
-    QByteArray display;   // empty: no X server
-    QString why;
-
-private:
-    QProcess m_xvfb;
-};
 
 XServer *g_server = nullptr;
 
@@ -230,7 +174,7 @@ int main(int argc, char **argv)
         GlobalHotKey hotKey;
         return hotKey.registerShortcut(GlobalHotKey::defaultShortcut()) || hotKey.isRegistered() ? 1 : 0;
     }
-    XServer server;
+    XServer server(XServer::Prefer::GivenDisplay, QStringLiteral("640x480x24"));
     g_server = &server;
     if (!server.display.isEmpty()) {
         qputenv("DISPLAY", server.display);

@@ -16,63 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <xcb/xcb.h>
+#include "tests/support/XServer.h"
 
 namespace {
-
-bool answers(const QByteArray &name)
-{
-    xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
-    const bool ok = c && !xcb_connection_has_error(c);
-    if (c)
-        xcb_disconnect(c);
-    return ok;
-}
-
-// The X server of the test: a private Xvfb when one is installed, else $DISPLAY when it
-// answers. The private server keeps the program's windows and its grab of the global hot key
-// off the user's desktop and away from other X11 tests running at the same time. It runs with
-// -noreset: by default Xvfb resets when its last client leaves, and a client that connects
-// during that reset (the test itself, right after the probe here) is refused.
-struct XServer
-{
-    XServer()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (!xvfb.isEmpty()) {
-            proc.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0", "1280x800x24"});
-            QByteArray out;
-            if (proc.waitForStarted(10000))
-                while (!out.contains('\n') && proc.waitForReadyRead(10000))
-                    out += proc.readAllStandardOutput();
-            const QByteArray number = out.trimmed();
-            if (!number.isEmpty() && answers(':' + number)) {
-                display = ':' + number;
-                return;
-            }
-        }
-        const QByteArray given = qgetenv("DISPLAY");
-        if (!given.isEmpty() && answers(given)) {
-            display = given;
-            return;
-        }
-        why = xvfb.isEmpty() ? QStringLiteral("no Xvfb installed and no X server in $DISPLAY")
-                             : QStringLiteral("Xvfb did not start and no X server in $DISPLAY");
-    }
-    ~XServer()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            proc.terminate();
-            if (!proc.waitForFinished(5000)) {
-                proc.kill();
-                proc.waitForFinished(5000);
-            }
-        }
-    }
-    QByteArray display;
-    QString why;
-    QProcess proc;
-};
 
 XServer *g_server = nullptr;
 
@@ -225,7 +171,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    XServer server;
+    // A private server keeps the program's windows and its grab of the global hot key off
+    // the user's desktop and away from other X11 tests running at the same time.
+    XServer server(XServer::Prefer::PrivateServer);
     g_server = &server;
     if (!server.display.isEmpty()) {
         qputenv("DISPLAY", server.display);
