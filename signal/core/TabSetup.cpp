@@ -32,11 +32,20 @@ int validPontos(int i)
     return std::clamp(i, 0, 5);
 }
 
+// Text of a maximum-frequency index: the list text, "40kHz" for interval entry 9 (no list
+// item), and nothing for an index outside the interval table, as an unselected list shows.
 QString frequencyText(int item)
 {
     if (item >= 0 && item < int(MaxFrequencyTexts.size()))
         return QString::fromLatin1(MaxFrequencyTexts[std::size_t(item)]);
-    return QStringLiteral("40kHz");   // interval table entry 9: no list item
+    if (item == SamplingIntervalCount - 1)
+        return QStringLiteral("40kHz");
+    return {};
+}
+
+QString lineText(int item)
+{
+    return TabSetup::lineItems().value(item);
 }
 
 std::int32_t rescale(std::int32_t v, std::int64_t num, std::int64_t den)
@@ -181,8 +190,12 @@ TNorma TabSetup::norma(const QString &channelUnit) const
 
 QString TabSetup::nome() const
 {
-    return caption(modeIndex) + QLatin1Char(' ') + frequencyText(validFreq(indexFreq)) + QLatin1Char(' ')
-        + lineItems().at(validPontos(indexPontos));
+    return caption(modeIndex) + QLatin1Char(' ') + frequencyText(indexFreq) + QLatin1Char(' ') + lineText(indexPontos);
+}
+
+bool TabSetup::inTables() const
+{
+    return indexFreq >= 0 && indexFreq < SamplingIntervalCount && indexPontos >= 0 && indexPontos <= 5;
 }
 
 bool TabSetup::frequencyItemAvailable(int item, bool mede20kHz)
@@ -202,7 +215,7 @@ bool TabSetup::lineItemAvailable(int item, bool mede64kLinhas)
 
 std::optional<QString> TabSetup::acquisitionRefusal(bool mede20kHz, bool mede64kLinhas) const
 {
-    if (indexFreq < 0 || indexFreq >= SamplingIntervalCount || indexPontos < 0 || indexPontos > 5)
+    if (!inTables())
         return tr("A configuração desta aba não é válida: escolha a frequência máxima e o número de linhas.");
     if (!frequencyItemAvailable(indexFreq, mede20kHz))
         return tr("O coletor conectado não mede a frequência máxima %1 desta aba (%2). "
@@ -280,7 +293,7 @@ std::optional<QString> TabSetup::folderNameOf(const QString &channelName)
 std::optional<QString> TabSetup::dataFolder(const QString &selectedFolder, const QString &channelName) const
 {
     const QString base = selectedFolder.trimmed();
-    if (base.isEmpty())
+    if (base.isEmpty() || !inTables())
         return std::nullopt;
     const std::optional<QString> channel = folderNameOf(channelName);
     if (!channel)

@@ -57,8 +57,11 @@ public:
     // TNorma filled from the set-up (mode X takes the channel window's unit).
     TNorma norma(const QString &channelUnit = {}) const;
     // "V 2kHz 8k": caption, maximum-frequency text and line-count text; names the tab's data
-    // folder and history file.
+    // folder and history file. An index outside the tables gives no text (never another
+    // item's), so a damaged set-up never takes the name of a valid one.
     QString nome() const;
+    // Both indices address the interval and line tables (interval entry 9 included).
+    bool inTables() const;
 
     // Whether the connected collector can measure a list item; items it cannot are shown
     // greyed, never removed, so a stored set-up keeps its selection and its names.
@@ -85,8 +88,9 @@ public:
     // characters (NUL among them) replaced by "_". std::nullopt for a name that cannot name a folder ("", ".", "..").
     static std::optional<QString> folderNameOf(const QString &channelName);
 
-    // <selected data folder>/<channel>/<Nome>/ ; std::nullopt when no data folder is selected
-    // or the channel name cannot name a folder (the save is then refused).
+    // <selected data folder>/<channel>/<Nome>/ ; std::nullopt when no data folder is selected,
+    // the channel name cannot name a folder or the set-up lies outside the tables (the save
+    // is then refused).
     std::optional<QString> dataFolder(const QString &selectedFolder, const QString &channelName) const;
     // Files of the tab inside its data folder.
     QString historyFile(const QString &dataFolder) const;       // <Nome>.HST9

@@ -191,17 +191,18 @@ void TFrameSinal::connectControls()
         m_host->rebuildChannelMenu();
         emit setupChanged();
     });
-    auto linhasChange = [this] {
+    auto linhasChange = [this](std::optional<int> &stray) {
         if (m_loading)
             return;
+        stray.reset();   // the user picked a list item: the tab takes its name from now on
         MudouParametro = true;
         m_host->setMudouConfig();
         m_host->rebuildChannelMenu();
         MostraTempoAquisicao();
         emit setupChanged();
     };
-    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this, linhasChange);
-    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this, linhasChange);
+    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this, [this, linhasChange] { linhasChange(m_strayPontos); });
+    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this, [this, linhasChange] { linhasChange(m_strayFreq); });
     connect(ui->SpinEditMedia, &QSpinBox::valueChanged, this, [this] {
         if (m_loading)
             return;
@@ -680,8 +681,16 @@ void TFrameSinal::setSetup(const TabSetup &s)
     m_modeIndex = std::clamp(s.modeIndex, 0, 3);
     if (ui->ComboBoxFiltro->count() == 0)
         fillLists();
-    ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq < ui->ComboBoxFiltro->count() ? s.indexFreq : -1);
-    ui->ComboBoxLinhas->setCurrentIndex(s.indexPontos < ui->ComboBoxLinhas->count() ? s.indexPontos : -1);
+    // A stored index that no list item shows (damaged or hand-edited configuration) is kept
+    // as it is, with the list showing no item: the tab keeps its set-up and its name, and
+    // refuses to acquire, until the user picks an item.
+    auto select = [](QComboBox *box, int index, std::optional<int> &stray) {
+        const bool listed = index >= 0 && index < box->count();
+        box->setCurrentIndex(listed ? index : -1);
+        stray = listed ? std::nullopt : std::optional<int>(index);
+    };
+    select(ui->ComboBoxFiltro, s.indexFreq, m_strayFreq);
+    select(ui->ComboBoxLinhas, s.indexPontos, m_strayPontos);
     ui->SpinEditMedia->setValue(s.averages);
     ui->NumFreqIntegral->setValue(double(s.highPassHz));
     ui->BtnAtivo->setChecked(s.active);
@@ -695,8 +704,10 @@ TabSetup TFrameSinal::setup() const
 {
     TabSetup s;
     s.modeIndex = m_modeIndex;
-    s.indexFreq = std::max(0, ui->ComboBoxFiltro->currentIndex());
-    s.indexPontos = std::max(0, ui->ComboBoxLinhas->currentIndex());
+    const int f = ui->ComboBoxFiltro->currentIndex();
+    const int l = ui->ComboBoxLinhas->currentIndex();
+    s.indexFreq = f >= 0 ? f : m_strayFreq.value_or(0);
+    s.indexPontos = l >= 0 ? l : m_strayPontos.value_or(0);
     s.averages = ui->SpinEditMedia->value();
     s.highPassHz = float(ui->NumFreqIntegral->value());
     s.active = ui->BtnAtivo->isChecked();
@@ -727,7 +738,7 @@ void TFrameSinal::SetNorma()
         applyNormaButton();
     }
     TabSetup s = setup();
-    if (s.applyEnvelopeLimit()) {
+    if (!m_strayFreq && s.applyEnvelopeLimit()) {
         ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq);   // runs ComboBoxLinhasChange
     }
     Norma = s.norma(ch.unidade);
@@ -747,7 +758,7 @@ void TFrameSinal::SetNorma()
 
 void TFrameSinal::SetaNrPontos()
 {
-    if (ui->ComboBoxLinhas->currentIndex() < 0) {
+    if (ui->ComboBoxLinhas->currentIndex() < 0 && !m_strayPontos) {
         QSignalBlocker b(ui->ComboBoxLinhas);
         ui->ComboBoxLinhas->setCurrentIndex(2);
     }
@@ -766,7 +777,7 @@ void TFrameSinal::SetaNrPontos()
 void TFrameSinal::MontaNome()
 {
     TabSetup s = setup();
-    if (s.applyEnvelopeLimit())
+    if (!m_strayFreq && s.applyEnvelopeLimit())
         ui->ComboBoxFiltro->setCurrentIndex(s.indexFreq);
     const FrameChannel ch = m_host->channel();
     Norma = s.norma(ch.unidade);

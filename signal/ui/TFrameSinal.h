@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AlarmSink;
@@ -290,6 +291,9 @@ private:
     QString m_caption;
     bool m_loading = false;
     bool m_created = false;
+    // Stored list indices that no list item shows (the list then shows none).
+    std::optional<int> m_strayFreq;
+    std::optional<int> m_strayPontos;
 
     QMenu *m_menuFreq = nullptr;
     QMenu *m_menuTempo = nullptr;

@@ -106,6 +106,8 @@ private slots:
     void initTestCase();
     void layoutAndStrip();
     void modeButtonAndEnvelopeLimit();
+    void storedSetUpOutsideTheListsIsKept_data();
+    void storedSetUpOutsideTheListsIsKept();
     void fedBlocksShowCharts_data();
     void fedBlocksShowCharts();
     void scaleStepsClampAtBothEnds();
@@ -240,6 +242,75 @@ void TestFrameSinal::modeButtonAndEnvelopeLimit()
     QCOMPARE(ui->BtnNorma->text(), QStringLiteral("X"));
     QVERIFY(ui->BtnNorma->toolTip().contains(QStringLiteral("3")));
     QCOMPARE(w.frame->Norma.Unidade, QStringLiteral("mils"));
+}
+
+void TestFrameSinal::storedSetUpOutsideTheListsIsKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<int>("pontos");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("hasFolder");
+    QTest::newRow("40 kHz interval") << int(TabSetup::Velocity) << 9 << 2 << "V 40kHz 8k" << true;
+    QTest::newRow("envelope keeps 40 kHz") << int(TabSetup::Envelope) << 9 << 2 << "E 40kHz 8k" << true;
+    QTest::newRow("frequency past the table") << int(TabSetup::Velocity) << 12 << 2 << "V  8k" << false;
+    QTest::newRow("negative frequency") << int(TabSetup::Velocity) << -1 << 3 << "V  16k" << false;
+    QTest::newRow("line count past the list") << int(TabSetup::Acceleration) << 5 << 7 << "A 2kHz " << false;
+}
+
+// A damaged or hand-edited configuration: the tab keeps the stored set-up and its name (no
+// list item stands in for it), refuses to acquire, and takes a new name only from the user's pick.
+void TestFrameSinal::storedSetUpOutsideTheListsIsKept()
+{
+    QFETCH(int, mode);
+    QFETCH(int, freq);
+    QFETCH(int, pontos);
+    QFETCH(QString, nome);
+    QFETCH(bool, hasFolder);
+    QTemporaryDir dir;
+    Window w;
+    w.host.state.pastaSelecionada = dir.path();
+    auto *ui = w.frame->form();
+
+    TabSetup stored;
+    stored.modeIndex = mode;
+    stored.indexFreq = freq;
+    stored.indexPontos = pontos;
+    w.frame->setSetup(stored);   // as a configuration load does
+    w.frame->SetNorma();
+    w.frame->SetaNrPontos();
+    w.frame->MontaNome();
+    auto check = [&] {
+        QCOMPARE(w.frame->setup().indexFreq, freq);
+        QCOMPARE(w.frame->setup().indexPontos, pontos);
+        QCOMPARE(w.frame->Norma.Nome, nome);
+        QCOMPARE(w.frame->DiretorioDeDados.isEmpty(), !hasFolder);
+        if (hasFolder)
+            QVERIFY(w.frame->NomeHistorico.endsWith(QStringLiteral("/Motor 1/") + nome + QLatin1Char('/') + nome
+                                                    + QStringLiteral(".HST9")));
+        else
+            QVERIFY(w.frame->NomeHistorico.isEmpty());
+    };
+    check();
+    if (freq >= 9 || freq < 0)
+        QCOMPARE(ui->ComboBoxFiltro->currentIndex(), -1);
+    if (pontos > 5)
+        QCOMPARE(ui->ComboBoxLinhas->currentIndex(), -1);
+
+    // Acquisition is refused with a message; the set-up and the names stay.
+    const int errors = m_prompter.texts(Prompter::Kind::Error).size();
+    QVERIFY(w.frame->Inicia_Leitura(inputs()).has_value());
+    QCOMPARE(m_prompter.texts(Prompter::Kind::Error).size(), errors + 1);
+    check();
+
+    // Picking one list leaves the other list's stored index as it was.
+    ui->ComboBoxFiltro->setCurrentIndex(4);
+    QCOMPARE(w.frame->setup().indexPontos, pontos);
+    // Once the user has picked both, the tab takes the new name and may acquire.
+    ui->ComboBoxLinhas->setCurrentIndex(1);
+    w.frame->SetNorma();
+    QCOMPARE(w.frame->Norma.Nome, TabSetup::caption(mode) + QStringLiteral(" 1kHz 4k"));
+    QVERIFY(!w.frame->setup().acquisitionRefusal(true, true).has_value());
 }
 
 void TestFrameSinal::fedBlocksShowCharts_data()

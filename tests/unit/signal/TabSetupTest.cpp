@@ -168,6 +168,12 @@ TEST(TabSetup, CollectorCapabilitiesKeepTheSetUpAndRefuse)
     const TabSetup at40k = setupOf(TabSetup::Velocity, 9, 2);
     EXPECT_EQ(at40k.nome(), "V 40kHz 8k");
     EXPECT_TRUE(at40k.acquisitionRefusal(true, true).has_value());
+    // Indices outside the tables never borrow a valid set-up's name, and name no folder.
+    EXPECT_EQ(setupOf(TabSetup::Velocity, 12, 2).nome(), "V  8k");
+    EXPECT_EQ(setupOf(TabSetup::Velocity, -1, 2).nome(), "V  8k");
+    EXPECT_EQ(setupOf(TabSetup::Velocity, 4, 6).nome(), "V 1kHz ");
+    EXPECT_FALSE(setupOf(TabSetup::Velocity, 4, 6).dataFolder("/dados", "Motor").has_value());
+    EXPECT_TRUE(at40k.dataFolder("/dados", "Motor").has_value());
 }
 
 TEST(TabSetup, FolderAndFileNames)
