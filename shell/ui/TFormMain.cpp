@@ -22,6 +22,7 @@
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
+#include "shell/core/link/UsbWatcher.h"
 #include "shell/ui/GlobalHotKey.h"
 #include "shell/ui/Language.h"
 #include "shell/ui/MainHosts.h"
@@ -71,8 +72,10 @@ constexpr Toggle kToggles[] = {
 
 } // namespace
 
-TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TFormMain>()), m_model(model), m_settings(settings)
+TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
+                     const ReachabilityProbe::Target &internetProbe)
+    : QMainWindow(parent), internetProbe(internetProbe), ui(std::make_unique<Ui::TFormMain>()), m_model(model),
+      m_settings(settings)
 {
     ui->setupUi(this);
     FormMain = this;
@@ -886,6 +889,12 @@ void TFormMain::closeEvent(QCloseEvent *event)
     TimerFormClose->stop();
     ui->MdiArea->closeAllSubWindows();
     hideToolWindows();
+    // The watcher reports nothing more; it is freed from the event loop, as a report it is
+    // delivering may still be on the stack.
+    if (m_usb) {
+        m_usb->disconnect();
+        m_usb.release()->deleteLater();
+    }
     event->accept();
 }
 
@@ -914,7 +923,19 @@ void TFormMain::setupLink()
         return true;
     };
     m_link->schedulerRunning = [this] { return m_model->AgendadorAtivo; };
+    m_link->internetCheck = [this] { return ReachabilityProbe::ping(internetProbe); };
     connect(m_link.get(), &InstrumentLinkController::message, this, &TFormMain::My_Message);
+
+    // A serial converter plugged in becomes the link (its item is checked before the
+    // identification goes out); pulling it out stops what runs on it.
+    m_usb = std::make_unique<UsbWatcher>();
+    connect(m_usb.get(), &UsbWatcher::usbInsertion, this,
+            [this](const QString &devType, const QString &driverName, const QString &friendlyName) {
+                if (InstrumentLinkController::isSerialConverter(devType))
+                    showLinkChoice(LinkKind::Usb);
+                m_link->UsbConectado(devType, driverName, friendlyName);
+            });
+    connect(m_usb.get(), &UsbWatcher::usbRemoval, m_link.get(), &InstrumentLinkController::UsbDesconectado);
 
     StatusPaneWDT = new QLabel(this);
     StatusPaneWDT->setObjectName(QStringLiteral("StatusPaneWDT"));
@@ -957,24 +978,27 @@ bool TFormMain::selectLink(LinkKind kind)
 {
     connectSimulator();
     const LinkKind before = m_link->linkKind();
-    if (!m_link->selectLink(kind))
-        kind = before;
+    const bool made = m_link->selectLink(kind);
+    showLinkChoice(made ? kind : before);
+    return made;
+}
+
+void TFormMain::showLinkChoice(LinkKind kind)
+{
     QAction *item = kind == LinkKind::Intranet  ? ui->MenuIntranet
                     : kind == LinkKind::Internet ? ui->MenuInternet
                     : kind == LinkKind::Virtual  ? ui->MenuMqVirtual
                     : kind == LinkKind::Hid      ? ui->MenuHID
                                                  : ui->MenuUSB;
-    {
-        const QSignalBlocker block(item);
-        item->setChecked(true);
-    }
+    // Not blocked: the exclusive group unchecks the other items through the item's signals
+    // (the handlers run on "triggered", which checking does not emit).
+    item->setChecked(true);
     if (FrmSimula) {
         if (kind == LinkKind::Virtual)
             FrmSimula->show();
         else
             FrmSimula->hide();
     }
-    return kind != before || m_link->linkKind() == kind;
 }
 
 LinkKind TFormMain::linkKind() const

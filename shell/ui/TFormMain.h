@@ -6,6 +6,7 @@
 #include "channels/ui/ChannelWindowHost.h"
 #include "common/iface/InstrumentLink.h"
 #include "shell/core/command/ExternalCommand.h"
+#include "shell/core/link/ReachabilityProbe.h"
 #include "shell/core/save/SaveAll.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@ class QTimer;
 class QToolButton;
 class SettingsModel;
 class TFrmCanal;
+class UsbWatcher;
 class MainAcquisitionHost;
 class MainSaveHost;
 class MainConfigHost;
@@ -42,8 +44,10 @@ class TFormMain : public QMainWindow, public ChannelWindowHost
 {
     Q_OBJECT
 public:
-    // The models are not owned; both must outlive the window.
-    TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent = nullptr);
+    // The models are not owned; both must outlive the window. internetProbe: see below (the
+    // link of the settings is chosen while the window is created).
+    TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent = nullptr,
+              const ReachabilityProbe::Target &internetProbe = {});
     ~TFormMain() override;
 
     MainModel *model() const { return m_model; }
@@ -60,6 +64,11 @@ public:
     // choice could not be made (the previous one stays).
     bool selectLink(LinkKind kind);
     LinkKind linkKind() const;
+    // What choosing the internet link pings first (the public host in the program): without
+    // an answer the choice is refused and the previous one stays.
+    ReachabilityProbe::Target internetProbe;
+    // The USB watcher (UsbDevice): from the window's creation to its closing, null after.
+    UsbWatcher *usbDevice() const { return m_usb.get(); }
 
     // Channel windows, element i has MyIndex i.
     QList<QPointer<TFrmCanal>> FCanal;
@@ -187,6 +196,7 @@ private:
     void takeSplitAction(QAction *menuItem, QAction *action);
     void updateChannelActions();
     void setupLink();
+    void showLinkChoice(LinkKind kind);
     void setupAcquisition();
     void forgetWindow(TFrmCanal *window);
     void connectSimulator();
@@ -203,6 +213,7 @@ private:
     SettingsModel *m_settings;
     std::unique_ptr<LinkModel> m_linkModel;
     std::unique_ptr<InstrumentLinkController> m_link;
+    std::unique_ptr<UsbWatcher> m_usb;   // goes before the link it reports to
     std::unique_ptr<MainAcquisitionHost> m_acqHost;
     std::unique_ptr<AcquisitionControl> m_acq;
     std::unique_ptr<MainSaveHost> m_saveHost;

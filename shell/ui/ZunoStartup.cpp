@@ -80,7 +80,7 @@ TFormMain *ZunoStartup::run()
         TfrmSplash splash;
         connect(&splash, &TfrmSplash::stepChanged, this, &ZunoStartup::splashStep);
         splash.Add(tr("Formulário Principal"), QStringLiteral("TFormMain"), [this]() -> QWidget * {
-            m_main = new TFormMain(m_model.get(), m_settings.get());
+            m_main = new TFormMain(m_model.get(), m_settings.get(), nullptr, m_internetProbe);
             return m_main;
         });
         splash.Add(tr("Editor de Rotas"), QStringLiteral("TfrmEditorRotas"), maker<TfrmEditorRotas>(m_tools));

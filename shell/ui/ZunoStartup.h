@@ -4,6 +4,8 @@
 // the last settings pass, then (queued, once the event loop runs and any scheduler left active
 // has stopped) the files of the command line and the updater.
 
+#include "shell/core/link/ReachabilityProbe.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +32,9 @@ public:
     explicit ZunoStartup(Options options, QObject *parent = nullptr);
     ~ZunoStartup() override;   // frees the tool windows and the main window
 
+    // What choosing the internet link pings (the public host unless set before run()).
+    void setInternetProbe(const ReachabilityProbe::Target &probe) { m_internetProbe = probe; }
+
     // Creates everything and shows the main window.
     TFormMain *run();
 
@@ -51,6 +56,7 @@ private:
     void startUpdater();
 
     Options m_options;
+    ReachabilityProbe::Target m_internetProbe;
     std::unique_ptr<MainModel> m_model;
     std::unique_ptr<SettingsModel> m_settings;
     QPointer<TFormMain> m_main;

@@ -568,12 +568,22 @@ void InstrumentLinkController::identifyWhenIdle()
     });
 }
 
+bool InstrumentLinkController::isSerialConverter(const QString &devType)
+{
+    return devType.contains(QLatin1String("USB Serial Converter"));
+}
+
 void InstrumentLinkController::UsbConectado(const QString &devType, const QString &, const QString &)
 {
-    if (!devType.contains(QLatin1String("USB Serial Converter")))
+    if (!isSerialConverter(devType))
         return;
     InstrumentLinkState &s = m_model->s;
     ComPort.close();
+    // The new port is searched for in the list as it is now.
+    if (refreshPorts) {
+        m_ports = refreshPorts();
+        m_searchPos = 0;
+    }
     s.USBPresent = true;
     m_kind = LinkKind::Usb;
     if (m_waitDepth > 0) {
@@ -590,7 +600,7 @@ void InstrumentLinkController::UsbConectado(const QString &devType, const QStrin
 void InstrumentLinkController::UsbDesconectado(const QString &devType, const QString &, const QString &)
 {
     InstrumentLinkState &s = m_model->s;
-    if (devType.contains(QLatin1String("USB Serial Converter"))) {
+    if (isSerialConverter(devType)) {
         ComPort.close();
         s.Stop = true;
         s.USBPresent = false;

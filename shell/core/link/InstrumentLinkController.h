@@ -96,7 +96,9 @@ public:
     // Double click on the thermometer: USB link, identification.
     void LEDTemperaturaDblClick();
 
-    // USB arrival and removal (events of the USB watcher).
+    // USB arrival and removal (events of the USB watcher). An arriving serial converter
+    // becomes the link: the port list is read again and the collector identified.
+    static bool isSerialConverter(const QString &devType);   // the watcher's type text names one
     void UsbConectado(const QString &devType, const QString &driverName, const QString &friendlyName);
     void UsbDesconectado(const QString &devType, const QString &driverName, const QString &friendlyName);
 

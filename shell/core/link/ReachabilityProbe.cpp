@@ -98,3 +98,8 @@ bool ReachabilityProbe::ping(const QString &host, int timeoutMs, quint16 tcpPort
     socket.abort();
     return ok;
 }
+
+bool ReachabilityProbe::ping(const Target &target, int timeoutMs)
+{
+    return ping(target.host.isEmpty() ? internetHost() : target.host, timeoutMs, target.tcpPort, target.method);
+}

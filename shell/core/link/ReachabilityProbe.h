@@ -11,6 +11,15 @@ public:
     enum class Method { Auto, TcpOnly };
     static bool ping(const QString &host, int timeoutMs = 1000, quint16 tcpPort = 80, Method method = Method::Auto);
 
+    // What a ping is sent to; an empty host means internetHost().
+    struct Target
+    {
+        QString host;
+        quint16 tcpPort = 80;
+        Method method = Method::Auto;
+    };
+    static bool ping(const Target &target, int timeoutMs = 1000);
+
     // The public host checked before the internet link is chosen.
     static QString internetHost() { return QStringLiteral("www.debian.org"); }
 };

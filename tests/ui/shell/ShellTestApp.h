@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -17,6 +18,8 @@ struct ShellTestApp
     QTemporaryDir dir;
     std::unique_ptr<ZunoStartup> startup;
     TFormMain *main = nullptr;
+    // The "internet" the internet link choice pings: a listening port on the loopback.
+    QTcpServer internet;
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("zuno/")); }
     QString settingsFile() const { return SettingsFile::iniPath(settingsFolder()); }
@@ -31,7 +34,9 @@ struct ShellTestApp
             if (f.open(QIODevice::WriteOnly))
                 f.write(iniText);
         }
+        internet.listen(QHostAddress::LocalHost, 0);
         startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false, programFolder});
+        startup->setInternetProbe({QStringLiteral("127.0.0.1"), internet.serverPort(), ReachabilityProbe::Method::TcpOnly});
     }
     // No collector is attached: the link sees no serial port. Without this a channel window's
     // first command (the ICP supply of a new window) searched the host's own serial devices,
