@@ -47,6 +47,10 @@ struct Rig
         startup = std::make_unique<ZunoStartup>(
             ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
         main = startup->run();
+        // No collector is attached: the link sees no serial port, so nothing here reaches the
+        // host's own serial devices.
+        main->linkController().refreshPorts = [] { return QStringList(); };
+        main->linkController().setPortList({});
         base = dir.filePath(QStringLiteral("base/"));
         resumo = dir.filePath(QStringLiteral("resumo/"));
         QDir().mkpath(base + QStringLiteral("Maquina"));
