@@ -85,6 +85,13 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     m_splitDireito = fp.splitDireito;
     connectControls();
     ResetJanela();
+    // Another collector identified: every tab greys the items it cannot measure.
+    if (m_state)
+        m_state->onCapabilitiesChanged(this, [this] {
+            for (int i = 0; i < tabCount(); ++i)
+                if (TFrameSinal *f = frame(i))
+                    f->applyCapabilities();
+        });
 }
 
 TFrmCanal::~TFrmCanal()

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 class MainStateView
 {
 public:
@@ -32,6 +36,9 @@ public:
     virtual int numeroCanais() const = 0;
     virtual bool mede20kHz() const = 0;
     virtual bool mede64kLinhas() const = 0;
+    // Calls f in the GUI thread whenever another collector is identified and the code or the
+    // capabilities above change; the calls end with context's life.
+    virtual void onCapabilitiesChanged(QObject *context, std::function<void()> f) = 0;
 
     // Level of the logged user: 0 none, 1 inspector, 2 administrator.
     virtual int nivelUsuario() const = 0;

@@ -36,8 +36,17 @@ void MainModel::endBusy()
 
 void MainModel::setHardware(int versaoHardware, int numeroCanais, bool mede20kHz, bool mede64kLinhas)
 {
+    const bool changed = Versao_Hardware != versaoHardware || NumeroCanais != numeroCanais
+        || Mede20kHz != mede20kHz || Mede64kLinhas != mede64kLinhas;
     Versao_Hardware = versaoHardware;
     NumeroCanais = numeroCanais;
     Mede20kHz = mede20kHz;
     Mede64kLinhas = mede64kLinhas;
+    if (changed)
+        emit capabilitiesChanged();
+}
+
+void MainModel::onCapabilitiesChanged(QObject *context, std::function<void()> f)
+{
+    connect(this, &MainModel::capabilitiesChanged, context, std::move(f));
 }

@@ -32,6 +32,7 @@ public:
     int numeroCanais() const override { return NumeroCanais; }
     bool mede20kHz() const override { return Mede20kHz; }
     bool mede64kLinhas() const override { return Mede64kLinhas; }
+    void onCapabilitiesChanged(QObject *context, std::function<void()> f) override;
     int nivelUsuario() const override { return Nivel_Usuario; }
     void setNivelUsuario(int level) override { Nivel_Usuario = level; }
     QString enderIniZuno() const override { return EnderIniZuno; }
@@ -74,6 +75,8 @@ public:
 signals:
     void nomeConfigChanged(const QString &path);
     void busyChanged(bool busy);
+    // setHardware changed the code or a capability.
+    void capabilitiesChanged();
 
 private:
     int m_channelWindows = 0;

@@ -429,7 +429,6 @@ void TFrameSinal::FrameCreate()
 
 void TFrameSinal::fillLists()
 {
-    const FrameMainState m = m_host->mainState();
     QSignalBlocker b1(ui->ComboBoxFiltro), b2(ui->ComboBoxLinhas);
     const int f = ui->ComboBoxFiltro->currentIndex();
     const int l = ui->ComboBoxLinhas->currentIndex();
@@ -437,14 +436,20 @@ void TFrameSinal::fillLists()
     ui->ComboBoxFiltro->addItems(TabSetup::frequencyItems());
     ui->ComboBoxLinhas->clear();
     ui->ComboBoxLinhas->addItems(TabSetup::lineItems());
+    ui->ComboBoxFiltro->setCurrentIndex(f);
+    ui->ComboBoxLinhas->setCurrentIndex(l);
+    applyCapabilities();
+}
+
+void TFrameSinal::applyCapabilities()
+{
     // Items the collector cannot measure stay in the lists, greyed, so a stored set-up keeps
     // its selection and the names of its folder and history.
+    const FrameMainState m = m_host->mainState();
     for (int i = 0; i < ui->ComboBoxFiltro->count(); ++i)
         setItemEnabled(ui->ComboBoxFiltro, i, TabSetup::frequencyItemAvailable(i, m.mede20kHz));
     for (int i = 0; i < ui->ComboBoxLinhas->count(); ++i)
         setItemEnabled(ui->ComboBoxLinhas, i, TabSetup::lineItemAvailable(i, m.mede64kLinhas));
-    ui->ComboBoxFiltro->setCurrentIndex(f);
-    ui->ComboBoxLinhas->setCurrentIndex(l);
 }
 
 void TFrameSinal::placePolarLabels()

@@ -74,6 +74,9 @@ public:
     void SetaNrPontos();
     void MontaNome();
     void MostraTempoAquisicao();
+    // Greys the list items the connected collector cannot measure (at creation and whenever
+    // another collector is identified); the selection stays.
+    void applyCapabilities();
     // Locks mode, maximum frequency and line count while the tab holds readings.
     void setSetupLocked(bool locked);
 

@@ -6,6 +6,7 @@
 #include "channels/core/config/ConfigController.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/NumberFormat.h"
+#include "common/iface/InstrumentCapabilities.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/MainModel.h"
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -222,6 +224,46 @@ private slots:
                 QCOMPARE(m_prompter->texts(Prompter::Kind::Warning), QStringList{"O ZUNO está Adquirindo"});
         }
         m_host->acquiring = false;
+    }
+
+    // Another collector identified after the tabs exist: every tab of every window greys what
+    // the new collector cannot measure, keeps its selection, and a closed window hears nothing.
+    void identifiedCollectorRegreysEveryTab()
+    {
+        TFrmCanal *a = m_host->NovaJanela();
+        a->NovaAba();
+        TFrmCanal *b = m_host->NovaJanela();
+        TabSetup at20k;
+        at20k.indexFreq = 8;
+        at20k.indexPontos = 5;
+        a->frame(1)->setSetup(at20k);
+        auto enabled = [](QComboBox *box, int i) {
+            return qobject_cast<QStandardItemModel *>(box->model())->item(i)->isEnabled();
+        };
+        auto expectLists = [&](bool mede20k, bool mede64k) {
+            for (TFrameSinal *f : {a->frame(0), a->frame(1), b->frame(0)}) {
+                QCOMPARE(enabled(f->form()->ComboBoxFiltro, 8), mede20k);
+                QVERIFY(enabled(f->form()->ComboBoxFiltro, 7));
+                QCOMPARE(enabled(f->form()->ComboBoxLinhas, 4), mede64k);
+                QCOMPARE(enabled(f->form()->ComboBoxLinhas, 5), mede64k);
+                QVERIFY(enabled(f->form()->ComboBoxLinhas, 3));
+            }
+            QCOMPARE(a->frame(1)->setup().indexFreq, 8);
+            QCOMPARE(a->frame(1)->setup().indexPontos, 5);
+        };
+        expectLists(true, true);
+        const InstrumentCapabilities k3a = capabilitiesFor(6);
+        m_state->setHardware(6, k3a.numeroCanais, k3a.mede20kHz, k3a.mede64kLinhas);
+        expectLists(false, false);
+        const InstrumentCapabilities k3b = capabilitiesFor(7);
+        m_state->setHardware(7, k3b.numeroCanais, k3b.mede20kHz, k3b.mede64kLinhas);
+        expectLists(false, true);
+
+        m_host->windows.removeAll(b);
+        delete b->parentWidget();
+        m_state->setHardware(13, 2, true, true);
+        for (TFrameSinal *f : {a->frame(0), a->frame(1)})
+            QVERIFY(enabled(f->form()->ComboBoxFiltro, 8) && enabled(f->form()->ComboBoxLinhas, 5));
     }
 
     void historyOperationKeepsTabAndWindow()
