@@ -121,6 +121,8 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
 TFormMain::~TFormMain()
 {
     m_destroying = true;
+    if (m_save && &AlarmStatePublisher::instance() == m_save.get())
+        AlarmStatePublisher::setInstance(nullptr);
     if (TimerComandoExt)
         TimerComandoExt->stop();
     // The channel windows go first: they call back into this window while they are destroyed.
@@ -1019,6 +1021,8 @@ void TFormMain::setupAcquisition()
     m_acq = std::make_unique<AcquisitionControl>(m_acqHost.get(), m_link.get());
     m_saveHost = std::make_unique<MainSaveHost>(*this);
     m_save = std::make_unique<SaveAll>(*m_saveHost, &m_acq->busyFlag());
+    // A tab's history rebuild or value update writes the alarm-state file through the save.
+    AlarmStatePublisher::setInstance(m_save.get());
     m_configHost = std::make_unique<MainConfigHost>(*this);
     m_config = std::make_unique<ConfigController>(*m_configHost, *m_model, Prompter::instance());
     if (m_settings)

@@ -6,6 +6,7 @@
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
+#include "common/iface/AlarmStatePublisher.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/bands/AlarmSink.h"
@@ -365,8 +366,10 @@ void TFrameSinal::connectPanels()
     connect(m_history, &TabHistory::atualizaFinished, this, [this](TabHistory::Outcome o) {
         syncTrendTable();
         child<QToolButton>(this, "BtnRefazTendencia")->setEnabled(true);
-        if (o == TabHistory::Outcome::Done)
-            child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+        if (o != TabHistory::Outcome::Done)
+            return;
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+        showNewestAndPublish();
     });
     connect(m_history, &TabHistory::refazFinished, this, [this](TabHistory::Outcome o) {
         syncTrendTable();
@@ -374,16 +377,9 @@ void TFrameSinal::connectPanels()
         if (o != TabHistory::Outcome::Done)
             return;
         child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
-        if (m_history->model()->rowCount() > 0) {
+        if (m_history->model()->rowCount() > 0)
             setSetupLocked(true);
-            ui->TabTendencia->setCurrentCell(11, 0);
-            // A reading not saved yet stays on the charts: the newest file would replace it.
-            if (m_engine.Sinal_Lido && !m_engine.SalvouSinal)
-                return;
-            NomeArquivoSinal = m_history->signalFileOf(0);
-            if (!QFileInfo::exists(NomeArquivoSinal) || !AbreArquivo())
-                LimpaGraficos();
-        }
+        showNewestAndPublish();
     });
 
     // band editor
@@ -1295,9 +1291,28 @@ bool TFrameSinal::BtnRefazTendenciaClick()
     QGuiApplication::restoreOverrideCursor();
     btn->setEnabled(true);
     syncTrendTable();
-    if (o == TabHistory::Outcome::Done)
+    if (o == TabHistory::Outcome::Done) {
         child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
+        showNewestAndPublish();
+    }
     return o == TabHistory::Outcome::Done;
+}
+
+void TFrameSinal::showNewestAndPublish()
+{
+    if (m_history->model()->rowCount() == 0)
+        return;
+    ui->TabTendencia->setCurrentCell(11, 0);
+    // A reading not saved yet stays on the charts: the newest file would replace it.
+    if (!m_engine.Sinal_Lido || m_engine.SalvouSinal) {
+        NomeArquivoSinal = m_history->signalFileOf(0);
+        if (!QFileInfo::exists(NomeArquivoSinal) || !AbreArquivo()) {
+            LimpaGraficos();
+            return;
+        }
+    }
+    // The newest rows changed: the summary folder's alarm-state file states them.
+    AlarmStatePublisher::instance().GeraJSON();
 }
 
 bool TFrameSinal::startTrendUpdate()

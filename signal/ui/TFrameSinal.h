@@ -268,6 +268,9 @@ private:
     void refreshCpbRow(int row);
     void scheduleTrendSync();
     void historyBusyChanged(bool busy);
+    // After a rebuild or a value update: the newest reading shown (never over one not saved
+    // yet) and the alarm-state file written again.
+    void showNewestAndPublish();
     SignalFile::Reading currentReading() const;
     float cursorLine(int n) const;
 

@@ -107,6 +107,31 @@ AlarmState::Input SaveAll::alarmStateInput(SaveHost &host)
     return in;
 }
 
+bool SaveAll::writeAlarmState(QString *path, QString *error)
+{
+    const QString file = AlarmState::alarmFilePath(m_host.summaryFolder(), m_host.baseFolder(), m_host.nomeConfig());
+    if (path)
+        *path = file;
+    if (file.isEmpty())
+        return false;
+    QString why;
+    if (AlarmState::write(file, alarmStateInput(m_host), &why))
+        return true;
+    if (error)
+        *error = why.isEmpty()
+            ? tr("O arquivo de estado de alarme %1 não pôde ser gravado.").arg(QDir::toNativeSeparators(file))
+            : why;
+    return false;
+}
+
+void SaveAll::GeraJSON()
+{
+    QString path;
+    QString error;
+    if (!writeAlarmState(&path, &error) && !path.isEmpty())
+        m_host.message(error);
+}
+
 // ---- save all ---------------------------------------------------------------------------------
 
 SaveResult SaveAll::actSalvarTodosExecute(const SaveOptions &options)
@@ -235,16 +260,11 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
         }
     }
 
-    result.alarmStatePath =
-        AlarmState::alarmFilePath(m_host.summaryFolder(), m_host.baseFolder(), m_host.nomeConfig());
-    if (!result.alarmStatePath.isEmpty()) {
+    {
         QString error;
-        result.alarmStateWritten = AlarmState::write(result.alarmStatePath, alarmStateInput(m_host), &error);
-        if (!result.alarmStateWritten) {
-            result.alarmStateError = error.isEmpty()
-                ? tr("O arquivo de estado de alarme %1 não pôde ser gravado.")
-                      .arg(QDir::toNativeSeparators(result.alarmStatePath))
-                : error;
+        result.alarmStateWritten = writeAlarmState(&result.alarmStatePath, &error);
+        if (!result.alarmStatePath.isEmpty() && !result.alarmStateWritten) {
+            result.alarmStateError = error;
             failures << result.alarmStateError;
             if (options.policy == SignalFile::SavePolicy::Ask)
                 m_host.message(result.alarmStateError);

@@ -27,6 +27,7 @@
 // Reading, saving and the scheduler share one busy flag (the acquisition's): while it is set
 // a save or an acquire-and-save is refused with Busy and does nothing.
 
+#include "common/iface/AlarmStatePublisher.h"
 #include "common/iface/RouteMarking.h"
 #include "shell/core/save/SaveTarget.h"
 #include "signal/core/files/SignalSave.h"
@@ -97,7 +98,7 @@ struct AcquireOutcome
 };
 using AcquireStep = std::function<AcquireOutcome()>;
 
-class SaveAll
+class SaveAll : public AlarmStatePublisher
 {
     Q_DECLARE_TR_FUNCTIONS(SaveAll)
 public:
@@ -121,6 +122,11 @@ public:
     static SignalFile::Reading readingOf(SaveChannel &channel, SaveTab &tab, const QString &storedConfig);
     // The alarm-state document's input from the live channel windows.
     static AlarmState::Input alarmStateInput(SaveHost &host);
+    // The alarm-state file of the open configuration alone (after a tab's history rebuild or
+    // value update); a file that cannot be written is reported through the host's message.
+    void GeraJSON() override;
+    // Writes it; an empty path when no configuration is open. False with *error on failure.
+    bool writeAlarmState(QString *path, QString *error);
 
     // A tab that holds a reading not yet saved.
     static bool holdsUnsavedReading(SaveTab &tab);

@@ -287,6 +287,64 @@ private slots:
         QVERIFY(!rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
     }
 
+    // A tab's history rebuilt from its signal files, or its values updated, has new newest rows:
+    // the summary folder's alarm-state file is written again, stating the tab's newest reading.
+    void historyRebuildOrUpdateRewritesTheAlarmStateFile_data()
+    {
+        QTest::addColumn<bool>("rebuild");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("rebuild from the signal files") << true << true;
+        QTest::newRow("update of the values") << false << true;
+        QTest::newRow("summary folder not writable") << true << false;
+    }
+    void historyRebuildOrUpdateRewritesTheAlarmStateFile()
+    {
+        QFETCH(bool, rebuild);
+        QFETCH(bool, writable);
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const QString alarmFile = rig.resumo + QStringLiteral("Maquina/Ponto 1.json");
+        QVERIFY(QFile::remove(alarmFile));
+        if (!writable) {
+            // A plain file where the machine's summary folder belongs.
+            QVERIFY(QDir(rig.resumo + QStringLiteral("Maquina")).removeRecursively());
+            QFile blocker(rig.resumo + QStringLiteral("Maquina"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        TFrameSinal *f = rig.frames().at(1);
+        if (rebuild) {
+            QVERIFY(f->BtnRefazClick());
+            QTRY_VERIFY(!f->isHistoryBusy());
+        } else {
+            QVERIFY(f->AbreHistorico());
+            QCOMPARE(f->history().model()->rowCount(), 1);
+            QVERIFY(f->BtnRefazTendenciaClick());
+        }
+        QVERIFY(f->engine().Sinal_Lido);
+        if (!writable) {
+            // Told plainly, and the history itself is kept.
+            const QStringList warnings = g_prompter->texts(Prompter::Kind::Warning);
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings.at(0).contains(QStringLiteral("resumo/Maquina")), qPrintable(warnings.at(0)));
+            QCOMPARE(f->history().model()->rowCount(), 1);
+            return;
+        }
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const Json alarms = readJson(alarmFile);
+        QVERIFY(alarms.is_object());
+        QCOMPARE(int(alarms["Canais"].size()), 2);
+        bool stated = false;
+        for (const Json &m : alarms["Canais"][0]["Medidas"])
+            if (QString::fromStdString(m["Norma_da_Medida"].get<std::string>()) == f->Norma.Nome)
+                stated = m["Data"].size() == 1;
+        QVERIFY(stated);
+    }
+
     // Band limits are spectral line numbers: after a reading with another maximum frequency or
     // line count they follow the new line spacing, so each band keeps its frequencies. The tab
     // remembers the choice the limits are now expressed in: a second reading changes nothing,
