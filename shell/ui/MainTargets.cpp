@@ -112,7 +112,16 @@ TabHistory &FrameTarget::history()
 {
     if (m_dataFolder.isEmpty())
         fixDataFolder();
-    return m_history;
+    if (!m_frame)
+        return m_history;
+    // The frame's own trend table and history: the saved row shows in the table at once, and a
+    // later save of the table from the frame keeps it (a second copy of the history here would
+    // not know the rows the frame holds, nor the frame the rows written here).
+    TabHistory &own = m_frame->history();
+    if (!m_history.nomeHistorico().isEmpty() && own.nomeHistorico() != m_history.nomeHistorico()
+        && !own.isBusy())
+        m_frame->AbreHistorico();
+    return own.nomeHistorico() == m_history.nomeHistorico() ? own : m_history;
 }
 
 const TAlarme &FrameTarget::alarme() const

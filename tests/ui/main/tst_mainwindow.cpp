@@ -278,6 +278,13 @@ private slots:
             const History::ReadResult r = History::read(rig.base + h);
             QCOMPARE(int(r.rows.size()), 1);
         }
+        // The saved row is in every frame's own trend table, and a save of that table from the
+        // frame keeps it in the file.
+        for (TFrameSinal *f : rig.frames())
+            QCOMPARE(f->history().model()->rowCount(), 1);
+        TFrameSinal *first = rig.frames().at(0);
+        QVERIFY(first->BtnSalvaTendenciaClick());
+        QCOMPARE(int(History::read(first->history().nomeHistorico()).rows.size()), 1);
         const Json alarms = readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json"));
         QVERIFY(alarms.is_object());
         QVERIFY(alarms.contains("Nome_do_Monitor"));
