@@ -50,6 +50,15 @@ public:
         return ok;
     }
 
+    // Makes this process's QApplication run on the server (the X11 platform), when there is one.
+    void useInThisProcess() const
+    {
+        if (display.isEmpty())
+            return;
+        qputenv("DISPLAY", display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
     QByteArray display;   // empty: no X server
     QString why;
 

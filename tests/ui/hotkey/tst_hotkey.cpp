@@ -176,10 +176,7 @@ int main(int argc, char **argv)
     }
     XServer server(XServer::Prefer::GivenDisplay, QStringLiteral("640x480x24"));
     g_server = &server;
-    if (!server.display.isEmpty()) {
-        qputenv("DISPLAY", server.display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    server.useInThisProcess();
     QApplication app(argc, argv);
     TestHotKey test;
     return QTest::qExec(&test, argc, argv);

@@ -175,10 +175,7 @@ int main(int argc, char **argv)
     // the user's desktop and away from other X11 tests running at the same time.
     XServer server(XServer::Prefer::PrivateServer);
     g_server = &server;
-    if (!server.display.isEmpty()) {
-        qputenv("DISPLAY", server.display);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    server.useInThisProcess();
     QApplication app(argc, argv);
     TestDemo test;
     return QTest::qExec(&test, argc, argv);
