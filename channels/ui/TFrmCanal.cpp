@@ -342,10 +342,9 @@ void TFrmCanal::setTabCaption(TFrameSinal *f, const QString &)
     const int i = ui->PageControlCanal->indexOf(f);
     if (i < 0)
         return;
-    const TabSetup t = f->setup();
-    const QStringList freq = TabSetup::frequencyItems();
-    const QStringList lines = TabSetup::lineItems();
-    ui->PageControlCanal->setTabText(i, freq.value(t.indexFreq) + QLatin1Char(' ') + lines.value(t.indexPontos));
+    // The tab's name without its mode letter, so a kept set-up that no list item shows
+    // (40 kHz from an older file) is captioned as it is named.
+    ui->PageControlCanal->setTabText(i, f->setup().nome().section(QLatin1Char(' '), 1));
     ui->PageControlCanal->setTabToolTip(i, f->Norma.Nome);
 }
 

@@ -140,6 +140,29 @@ private slots:
         Prompter::setInstance(nullptr);
     }
 
+    // A stored set-up that no list item shows (the 40 kHz interval of an older file) keeps its
+    // name, and the tab caption shows it instead of a blank frequency.
+    void keptSetUpOutsideTheListsIsCaptionedByItsName()
+    {
+        QFile fixture(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9");
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray text = fixture.readAll();
+        const qsizetype at = text.indexOf("\"FreqMax\": 4,");
+        QVERIFY(at > 0);
+        text.replace(at, 13, "\"FreqMax\": 9,");
+        const QString path = m_state->DiretorioBase + "Máquina 1/Ponto 40k.CFG9";
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+        out.close();
+        ConfigController controller(*m_host, *m_state, *m_prompter);
+        QVERIFY(controller.AbreConfig(path));
+        TFrmCanal *a = m_host->windows.at(0);
+        QCOMPARE(a->frame(0)->Norma.Nome, QString("V 40kHz 8k"));
+        QCOMPARE(a->form()->PageControlCanal->tabText(0), QString("40kHz 8k"));
+        QCOMPARE(a->form()->PageControlCanal->tabText(1), QString("1kHz 16k"));
+    }
+
     void fixtureOpensIntoWindowsAndSavesBackKeyByKey()
     {
         const QString path = m_state->DiretorioBase + "Máquina 1/Ponto Redutor.CFG9";
