@@ -43,7 +43,12 @@ bool FrameTarget::isActive() const
 
 int FrameTarget::trendRows() const
 {
-    return m_dataFolder.isEmpty() ? 0 : m_history.model()->rowCount();
+    if (m_dataFolder.isEmpty())
+        return 0;
+    // Saves add their rows to the frame's own history (see history()).
+    if (m_frame && m_frame->history().nomeHistorico() == m_history.nomeHistorico())
+        return m_frame->history().model()->rowCount();
+    return m_history.model()->rowCount();
 }
 
 QObject *FrameTarget::context()

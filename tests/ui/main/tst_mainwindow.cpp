@@ -13,6 +13,7 @@
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
+#include "shell/ui/MainTargets.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/history/HistoryFile.h"
@@ -282,6 +283,9 @@ private slots:
         // frame keeps it in the file.
         for (TFrameSinal *f : rig.frames())
             QCOMPARE(f->history().model()->rowCount(), 1);
+        // The acquisition counts the same rows (it locks a tab's set-up once it has enough).
+        for (AcquisitionFrame *t : rig.main->targetOf(rig.main->FCanal[0])->frames())
+            QCOMPARE(t->trendRows(), 1);
         TFrameSinal *first = rig.frames().at(0);
         QVERIFY(first->BtnSalvaTendenciaClick());
         QCOMPARE(int(History::read(first->history().nomeHistorico()).rows.size()), 1);
