@@ -253,7 +253,8 @@ double BalanceComputation::ReacaoFase(float semMassa, float comMassa)
 {
     if (comMassa == 0.0f)
         return 0.0;
-    double d = std::fabs(double(semMassa) - double(comMassa));
+    // Typed phases may lie anywhere in -360..360: the difference is taken round the circle.
+    double d = std::fmod(std::fabs(double(semMassa) - double(comMassa)), 360.0);
     if (d > 180.0)
         d = 360.0 - d;
     return std::fabs(d / 1.8 - 1.0);

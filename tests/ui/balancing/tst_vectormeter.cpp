@@ -57,6 +57,7 @@ private slots:
     void dotsOnTheGrab();
     void splitShowsTwoDots();
     void targetDiscAboveTheScale();
+    void panelStyles();
     void numIOUsesTheUserSeparator();
 };
 
@@ -280,6 +281,30 @@ void VectormeterTest::targetDiscAboveTheScale()
     QVERIFY(std::abs(discWidth() - circleWidth / 2) <= 3);
     m.setTargetValue(50);          // far above the scale: 1.05 x the dial
     QVERIFY(std::abs(discWidth() - (circleWidth + qRound(0.05 * circleWidth))) <= 3);
+}
+
+void VectormeterTest::panelStyles()
+{
+    TVectormeter m;
+    m.resize(600, 600);
+    MeterPanel *panel = m.PanelResultado();
+    panel->setColor(QColor(200, 40, 40));
+    panel->setGradientStop(QColor(40, 40, 200));
+    auto topAndBottom = [panel] {
+        const QImage img = panel->grab().toImage();
+        const int x = img.width() / 2;
+        return std::make_pair(QColor(img.pixel(x, 6)), QColor(img.pixel(x, img.height() - 6)));
+    };
+    struct Row { int index; bool reachesStop; bool shaded; };
+    for (const Row &r : {Row{0, false, false}, Row{1, false, true}, Row{2, true, true}}) {
+        panel->setStyleIndex(r.index);
+        QCOMPARE(panel->styleIndex(), r.index);
+        const auto [top, bottom] = topAndBottom();
+        QCOMPARE(bottom.blue() > 150, r.reachesStop);         // only the gradient ends in the stop colour
+        QCOMPARE(top != bottom, r.shaded);                    // the classic panel is flat
+    }
+    panel->setStyleIndex(3);                                   // no such style
+    QCOMPARE(panel->styleIndex(), 2);
 }
 
 void VectormeterTest::numIOUsesTheUserSeparator()

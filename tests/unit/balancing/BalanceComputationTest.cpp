@@ -332,6 +332,8 @@ TEST(Reacao, TermsAndTheShownRounding)
     EXPECT_DOUBLE_EQ(BalanceComputation::ReacaoFase(10, 0), 0.0);      // phase 0 means not measured
     EXPECT_NEAR(BalanceComputation::ReacaoFase(350, 10), 20.0 / 1.8 - 1.0, 1e-9);   // across 0
     EXPECT_NEAR(BalanceComputation::ReacaoFase(0, 180), 99.0, 1e-9);
+    EXPECT_NEAR(BalanceComputation::ReacaoFase(-90, 350), 80.0 / 1.8 - 1.0, 1e-9);   // typed below 0
+    EXPECT_NEAR(BalanceComputation::ReacaoFase(-350, 360), 10.0 / 1.8 - 1.0, 1e-9);
 
     // Sum + 0.5, halves to even: a raw 19.0 shows 20 (no "little reaction" warning at 20).
     struct Case { double a, f; int shown; };
