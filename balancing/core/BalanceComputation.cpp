@@ -1,6 +1,7 @@
 #include "balancing/core/BalanceComputation.h"
 
 #include "balancing/core/ISO1940.h"
+#include "balancing/core/MeterGeometry.h"
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
 #include "signal/core/SpectralHelpers.h"
@@ -289,12 +290,12 @@ QString BalanceComputation::TextoVelocidade(const QString &amplitudeText, bool a
 
 bool BalanceComputation::DivideMassa(float amp, float phase, int divisions, float offset, MassSplit &out)
 {
-    if (divisions < 3 || divisions > 360)
+    if (divisions < 3 || divisions > 360 || !std::isfinite(amp) || !std::isfinite(phase))
         return false;
     const int D = divisions;
-    std::vector<int> pos(static_cast<std::size_t>(D));
-    for (int i = 0; i < D; ++i)
-        pos[std::size_t(i)] = int(mod360(std::trunc(360.0 / D * i + double(offset))));
+    std::vector<int> pos = MeterGeometry::posicoes(D, offset);
+    for (int &p : pos)
+        p = MeterGeometry::anguloExibido(p);
     // The first position at or after the correction going round, and the one before it.
     const double phi = mod360(phase);
     int j = 0;

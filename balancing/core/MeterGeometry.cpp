@@ -3,6 +3,7 @@
 #include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,7 +13,22 @@ namespace {
 
 double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 
+// Pixel offsets far outside any screen are held where an int still holds them.
+int pixels(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return int(std::clamp(std::trunc(v), -1.0e6, 1.0e6));
+}
+
 } // namespace
+
+double offsetInRange(float offset)
+{
+    if (!std::isfinite(offset))
+        return 0.0;
+    return std::fabs(offset) > 720.0f ? std::fmod(double(offset), 360.0) : double(offset);
+}
 
 float EscalaAutomatica(float a, float current)
 {
@@ -29,8 +45,9 @@ std::vector<int> posicoes(int divisions, float offset)
     if (divisions <= 0)
         return p;
     p.reserve(std::size_t(divisions));
+    const double delta = offsetInRange(offset);
     for (int i = 0; i < divisions; ++i)
-        p.push_back(int(std::trunc(360.0 / divisions * i + double(offset))));
+        p.push_back(int(std::trunc(360.0 / divisions * i + delta)));
     return p;
 }
 
@@ -51,8 +68,8 @@ Dial dial(QSize size, int resultHeight, int borderOffset)
 QPoint pontoIndicador(const Dial &d, double angle, double radiusPercent)
 {
     const double r = d.circleWidth / 200.0 * radiusPercent;
-    return QPoint(d.centre.x() + int(std::trunc(std::cos(rad(angle + 270.0)) * r)),
-                  d.centre.y() + int(std::trunc(std::sin(rad(angle + 270.0)) * r)));
+    return QPoint(d.centre.x() + pixels(std::cos(rad(angle + 270.0)) * r),
+                  d.centre.y() + pixels(std::sin(rad(angle + 270.0)) * r));
 }
 
 QPointF centroRotulo(QPoint dot, double angle, QSize dotSize)

@@ -16,6 +16,9 @@ namespace MeterGeometry {
 // a at or above the last step leaves current.
 float EscalaAutomatica(float a, float current);
 
+// The offset of the fixed positions as used: an offset beyond two turns is taken modulo one
+// turn, a non-finite one is 0.
+double offsetInRange(float offset);
 // Angles of the fixed positions: trunc(360 / D x i + offset), i = 0 .. D - 1.
 std::vector<int> posicoes(int divisions, float offset);
 // A position's angle as its label shows it, in 0..359.

@@ -130,7 +130,7 @@ bool TVectormeter::applyAutoScale()
 
 void TVectormeter::setAmplitude(float v)
 {
-    if (v == m_amplitude)
+    if (!std::isfinite(v) || v == m_amplitude)
         return;
     m_amplitude = v;
     const bool scaled = m_autoScale && applyAutoScale();
@@ -143,6 +143,8 @@ void TVectormeter::setAmplitude(float v)
 
 void TVectormeter::setPhase(float v)
 {
+    if (!std::isfinite(v))
+        return;
     float p = float(NumberFormat::round(double(v)));
     if (m_invert)
         p = turned(p);

@@ -405,6 +405,13 @@ TEST(DivideMassa, SplitsOntoTheNeighbouringPositions)
     MassSplit s;
     EXPECT_FALSE(BalanceComputation::DivideMassa(10, 45, 2, 0, s));
     EXPECT_FALSE(BalanceComputation::DivideMassa(10, 45, 361, 0, s));
+    EXPECT_FALSE(BalanceComputation::DivideMassa(std::nanf(""), 45, 8, 0, s));
+    EXPECT_FALSE(BalanceComputation::DivideMassa(10, INFINITY, 8, 0, s));
+    // An absurd offset typed into the trial angle still gives two holes that bracket the mass.
+    ASSERT_TRUE(BalanceComputation::DivideMassa(10, 45, 4, 1e12f, s));
+    EXPECT_GE(s.massa1, 0.0f);
+    EXPECT_GE(s.massa2, 0.0f);
+    EXPECT_LT(std::abs(mass(s.massa1, s.angulo1) + mass(s.massa2, s.angulo2) - mass(10, 45)), 1e-4);
 }
 
 TEST(Arco, PositionInDivisionsFromTheOffset)
