@@ -1,0 +1,528 @@
+#include "balancing/ui/Vectormeter.h"
+
+#include "balancing/ui/MeterPanel.h"
+#include "common/core/NumberFormat.h"
+#include "common/ui/NumIO.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kResultHeight = 160;
+constexpr int kButton = 48;
+constexpr int kDot = 16;
+
+// An angle turned by 180 degrees and brought back once into 0..360.
+float turned(float angle)
+{
+    float a = angle + 180.0f;
+    if (a < 0.0f)
+        a += 360.0f;
+    else if (a > 360.0f)
+        a -= 360.0f;
+    return a;
+}
+
+QToolButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setCheckable(true);
+    b->setAutoExclusive(false);
+    b->setFixedSize(kButton, kButton);
+    return b;
+}
+
+MeterPanel *makePanel(QWidget *parent, const char *name)
+{
+    auto *p = new MeterPanel(parent);
+    p->setObjectName(QLatin1String(name));
+    return p;
+}
+
+void setPixelFont(QWidget *w, int px, bool bold = false)
+{
+    QFont f = w->font();
+    f.setPixelSize(std::max(6, px));
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+} // namespace
+
+TVectormeter::TVectormeter(QWidget *parent) : QWidget(parent)
+{
+    m_graphFont.setPointSize(8);
+    m_buttonInvert = makeButton(this, "InvertAngle", QStringLiteral("\u00B1"));
+    m_buttonArc = makeButton(this, "Arc", QStringLiteral("#"));
+    m_buttonDivider = makeButton(this, "MassDivider", QStringLiteral("\u00F7"));
+    m_buttonRight = makeButton(this, "ButtonRight", QStringLiteral("\u00BB"));
+    m_buttonRight->setCheckable(false);
+    m_buttonRight->setAutoRaise(true);
+
+    m_panelResidual = makePanel(this, "PanelResidual");
+    m_panelResultado = makePanel(this, "PanelResultado");
+    m_panelDivisor = makePanel(this, "PanelDivisor");
+    m_panelPlano = makePanel(this, "PanelPlano");
+    m_panelVelocidade = makePanel(this, "PanelVelocidade");
+    m_panelInfo1 = makePanel(this, "PanelInfo1");
+    m_panelInfo2 = makePanel(this, "PanelInfo2");
+    m_panelVelocidade->setVisible(false);
+
+    m_trackScale = new QSlider(Qt::Horizontal, m_panelPlano);
+    m_trackScale->setObjectName(QStringLiteral("TrackScale"));
+    m_trackScale->setRange(0, EscalaCount - 1);
+    m_labelScale = new QLabel(m_panelPlano);
+    m_labelScale->setObjectName(QStringLiteral("LabelScale"));
+    m_labelScale->setAlignment(Qt::AlignCenter);
+
+    m_captionAmplitude = new QLabel(m_panelInfo2);
+    m_captionFase = new QLabel(m_panelInfo2);
+    m_editAmplitude = new NumIO(m_panelInfo2);
+    m_editAmplitude->setObjectName(QStringLiteral("LblAmplitude"));
+    m_editFase = new NumIO(m_panelInfo2);
+    m_editFase->setObjectName(QStringLiteral("LblFase"));
+
+    retranslate();
+    m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
+    resize(300, 300);
+    updateVector();
+}
+
+TVectormeter::~TVectormeter() = default;
+
+void TVectormeter::retranslate()
+{
+    m_labelScale->setText(tr("Escala: "));
+    m_captionAmplitude->setText(tr("Amplitude"));
+    m_captionFase->setText(tr("Fase"));
+    _Unit = QLatin1Char(' ') + tr("graus");
+}
+
+void TVectormeter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+bool TVectormeter::applyAutoScale()
+{
+    float a = std::max(m_amplitude, m_target);
+    if (m_ghost)
+        a = std::max(a, m_ghostAmplitude);
+    const float s = MeterGeometry::EscalaAutomatica(a, m_scale);
+    if (s == m_scale)
+        return false;
+    m_scale = s;
+    return true;
+}
+
+void TVectormeter::setAmplitude(float v)
+{
+    if (!std::isfinite(v) || v == m_amplitude)
+        return;
+    m_amplitude = v;
+    const bool scaled = m_autoScale && applyAutoScale();
+    updateVector();
+    update();
+    emit amplitudeChanged();
+    if (scaled)
+        emit scaleChanged();
+}
+
+void TVectormeter::setPhase(float v)
+{
+    if (!std::isfinite(v))
+        return;
+    float p = float(NumberFormat::round(double(v)));
+    if (m_invert)
+        p = turned(p);
+    if (p == m_phase)
+        return;
+    m_phase = p;
+    updateVector();
+    update();
+    emit phaseChanged();
+}
+
+void TVectormeter::setScale(float v)
+{
+    if (!(v > 0.0f) || !std::isfinite(v) || v == m_scale)
+        return;
+    m_scale = v;
+    updateVector();
+    update();
+    emit scaleChanged();
+}
+
+void TVectormeter::setAutoScale(bool v)
+{
+    if (v == m_autoScale)
+        return;
+    m_autoScale = v;
+    if (v && applyAutoScale()) {
+        updateVector();
+        update();
+        emit scaleChanged();
+    }
+}
+
+void TVectormeter::setGhost(bool v)
+{
+    if (v == m_ghost)
+        return;
+    m_ghost = v;
+    update();
+}
+
+void TVectormeter::setGhostAmplitude(float v)
+{
+    if (v == m_ghostAmplitude)
+        return;
+    m_ghostAmplitude = v;
+    m_ghostScale = MeterGeometry::EscalaAutomatica(v, m_ghostScale);
+    update();
+}
+
+void TVectormeter::setGhostPhase(float v)
+{
+    if (v == m_ghostPhase)
+        return;
+    m_ghostPhase = v;
+    update();
+}
+
+void TVectormeter::setGhostScale(float v)
+{
+    if (!(v > 0.0f) || !std::isfinite(v) || v == m_ghostScale)
+        return;
+    m_ghostScale = v;
+    update();
+}
+
+void TVectormeter::setMassDivider(bool v)
+{
+    if (v == m_massDivider)
+        return;
+    m_massDivider = v;
+    updateVector();
+    update();
+    emit massDividerChanged();
+}
+
+void TVectormeter::setInvertAngle(bool v)
+{
+    if (v == m_invert)
+        return;
+    m_invert = v;
+    m_phase = turned(m_phase);
+    m_ghostPhase = turned(m_ghostPhase);
+    updateVector();
+    update();
+    emit phaseChanged();
+}
+
+void TVectormeter::setDivisions(int v)
+{
+    if (v < 3 || v > 360 || v == m_divisions)
+        return;
+    m_divisions = v;
+    m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
+    updateVector();
+    update();
+    emit divisionsChanged();
+}
+
+void TVectormeter::setCircleDivisions(int v)
+{
+    if (v > 10 || v == m_circleDivisions)
+        return;
+    m_circleDivisions = v;
+    update();
+    emit circleDivisionsChanged();
+}
+
+void TVectormeter::setFontSize(int v)
+{
+    if (v == m_fontSize)
+        return;
+    m_fontSize = v;
+    layoutChildren();
+    emit fontSizeChanged();
+}
+
+void TVectormeter::setBorderOffset(int v)
+{
+    v = std::clamp(v, 0, 255);
+    if (v == m_borderOffset)
+        return;
+    m_borderOffset = v;
+    update();
+}
+
+void TVectormeter::setTargetValue(float v)
+{
+    if (v == m_target)
+        return;
+    m_target = v;
+    update();
+}
+
+void TVectormeter::setTargetLineWidth(int v)
+{
+    v = std::clamp(v, 0, 255);
+    if (v == m_targetLineWidth)
+        return;
+    m_targetLineWidth = v;
+    update();
+}
+
+void TVectormeter::setTargetLineColor(const QColor &c)
+{
+    if (c == m_targetLineColor)
+        return;
+    m_targetLineColor = c;
+    update();
+}
+
+void TVectormeter::setLineWidth(int v)
+{
+    if (v == m_lineWidth)
+        return;
+    m_lineWidth = v;
+    update();
+}
+
+void TVectormeter::setLineColor(const QColor &c)
+{
+    if (c == m_lineColor)
+        return;
+    m_lineColor = c;
+    update();
+}
+
+void TVectormeter::setMarkColor(const QColor &c)
+{
+    if (c == m_markColor)
+        return;
+    m_markColor = c;
+    update();
+}
+
+void TVectormeter::setColor(const QColor &c)
+{
+    if (c == m_color)
+        return;
+    m_color = c;
+    update();
+}
+
+void TVectormeter::setGraphFont(const QFont &f)
+{
+    m_graphFont = f;
+    update();
+}
+
+void TVectormeter::setUnitType(TUnitType t)
+{
+    if (t == m_unitType)
+        return;
+    m_unitType = t;
+    update();
+}
+
+void TVectormeter::setShowVelocidade(bool v)
+{
+    m_showVelocidade = v;
+    m_panelVelocidade->setVisible(v);
+}
+
+void TVectormeter::setAngleDefasagem(float v)
+{
+    if (v == m_offset)
+        return;
+    m_offset = v;
+    m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
+    updateVector();
+    update();
+}
+
+void TVectormeter::CopyToBitmap(QPixmap &bitmap)
+{
+    bitmap = grab();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The vector and its split
+
+void TVectormeter::updateVector()
+{
+    m_arc = BalanceComputation::Arco(m_phase, m_divisions, m_offset);
+    MassSplit s;
+    m_split = m_massDivider && m_divisions > 2
+              && BalanceComputation::DivideMassa(m_amplitude, m_phase, m_divisions, m_offset, s);
+    if (m_split) {
+        m_mass1 = s.massa1;
+        m_angle1 = float(s.angulo1);
+        m_arc1 = s.posicao1;
+        m_mass2 = s.massa2;
+        m_angle2 = float(s.angulo2);
+        m_arc2 = s.posicao2;
+        m_label1 = FormataNumero(s.massa1);
+        m_label2 = FormataNumero(s.massa2);
+    } else {
+        m_angle1 = m_angle2 = m_phase;
+        m_label1 = FormataNumero(m_amplitude);
+        m_label2.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout and painting
+
+MeterGeometry::Dial TVectormeter::dial() const
+{
+    return MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
+}
+
+QPoint TVectormeter::dialCentre() const
+{
+    return dial().centre;
+}
+
+void TVectormeter::resizeEvent(QResizeEvent *event)
+{
+    layoutChildren();
+    QWidget::resizeEvent(event);
+}
+
+void TVectormeter::layoutChildren()
+{
+    const int w = width(), h = height();
+    m_buttonInvert->move(4, 4);
+    m_buttonArc->move(4 + kButton + 3, 4);
+    m_buttonDivider->move(4, 4 + kButton + 3);
+    m_buttonRight->move(m_buttonArc->x() + kButton + 3, 4);
+
+    const int small = std::max(12, w / 12);
+    m_panelResidual->setGeometry(w - (w / 3 - 8) - 4, 4, w / 3 - 8, small);
+    const int resultTop = h - kResultHeight - 2;
+    m_panelResultado->setGeometry(2, resultTop, w / 2 - 4, kResultHeight);
+    m_panelDivisor->setGeometry(w - (w / 2 - 4) - 2, resultTop, w / 2 - 4, kResultHeight);
+    const int planeTop = m_panelResidual->geometry().bottom() + 4;
+    m_panelPlano->setGeometry(w - (w / 4 - 4) - 4, planeTop, w / 4 - 4, small);
+    m_panelVelocidade->setGeometry(w - (w / 4 - 8) - 4, m_panelPlano->geometry().bottom() + 4, w / 4 - 8,
+                                   std::max(24, w / 8));
+    const int infoHeight = std::max(20, w / 10);
+    m_panelInfo1->setGeometry(2, resultTop - infoHeight - 4, w / 4 - 4, infoHeight);
+    m_panelInfo2->setGeometry(w - (w / 4 - 4) - 2, resultTop - infoHeight - 4, w / 4 - 4, infoHeight);
+
+    // Inside the plane panel: the scale's caption above its track bar.
+    const QSize pp = m_panelPlano->size();
+    m_labelScale->setGeometry(2, 1, pp.width() - 4, pp.height() / 2 - 1);
+    m_trackScale->setGeometry(2, pp.height() / 2, pp.width() - 4, pp.height() / 2 - 1);
+    // Inside PanelInfo2: a caption and a field on each half.
+    const QSize ip = m_panelInfo2->size();
+    const int cw = ip.width() * 2 / 5, rowH = ip.height() / 2;
+    m_captionAmplitude->setGeometry(2, 1, cw - 2, rowH - 1);
+    m_editAmplitude->setGeometry(cw, 1, ip.width() - cw - 2, rowH - 1);
+    m_captionFase->setGeometry(2, rowH, cw - 2, rowH - 1);
+    m_editFase->setGeometry(cw, rowH, ip.width() - cw - 2, rowH - 1);
+
+    setPixelFont(m_panelResidual, w / 4 / std::max(1, 18 - m_fontSize), true);
+    for (QWidget *c : {static_cast<QWidget *>(m_panelResultado), static_cast<QWidget *>(m_panelDivisor),
+                       static_cast<QWidget *>(m_panelInfo1), static_cast<QWidget *>(m_editAmplitude),
+                       static_cast<QWidget *>(m_editFase)})
+        setPixelFont(c, w / 30);
+    for (QWidget *c : {static_cast<QWidget *>(m_panelPlano), static_cast<QWidget *>(m_panelInfo2),
+                       static_cast<QWidget *>(m_labelScale), static_cast<QWidget *>(m_captionAmplitude),
+                       static_cast<QWidget *>(m_captionFase)})
+        setPixelFont(c, w / 60);
+    update();
+}
+
+void TVectormeter::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+    p.setRenderHint(QPainter::Antialiasing);
+    const MeterGeometry::Dial d = dial();
+    const QPoint c = d.centre;
+
+    // Target disc: translucent, so rings and dots stay visible through it.
+    const int disc = MeterGeometry::diametroAlvo(m_target, m_scale, d.circleWidth);
+    if (disc > 0) {
+        QColor fill = m_targetLineColor;
+        fill.setAlpha(60);
+        p.setBrush(fill);
+        p.setPen(m_targetLineWidth > 0 ? QPen(m_targetLineColor, m_targetLineWidth) : QPen(Qt::NoPen));
+        p.drawEllipse(QRect(c.x() - disc / 2, c.y() - disc / 2, disc, disc));
+    }
+
+    // Rings, radial lines and position labels.
+    p.setPen(QPen(m_lineColor, m_lineWidth));
+    p.setBrush(Qt::NoBrush);
+    p.setFont(m_graphFont);
+    for (const QRect &r : MeterGeometry::aneis(d, m_circleDivisions))
+        p.drawEllipse(r);
+    const QFontMetrics fm(m_graphFont);
+    for (std::size_t i = 0; i < m_positions.size(); ++i) {
+        const int angle = m_positions[i];
+        const QPoint end = MeterGeometry::fimRadial(d, angle);
+        p.drawLine(c, end);
+        const QString text = m_unitType == utAngle ? QString::number(MeterGeometry::anguloExibido(angle))
+                                                   : QString::number(i);
+        const QPoint at = MeterGeometry::centroPosicao(end, angle, int(text.size()));
+        const QRect box(at.x() - fm.horizontalAdvance(text) / 2 - 1, at.y() - fm.height() / 2,
+                        fm.horizontalAdvance(text) + 2, fm.height());
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+
+    QFont valueFont = font();
+    valueFont.setPointSize(10);
+    valueFont.setBold(true);
+    auto valueText = [&](QPointF at, const QString &text) {
+        if (text.isEmpty())
+            return;
+        const QFontMetrics vm(valueFont);
+        const int tw = vm.horizontalAdvance(text);
+        p.setFont(valueFont);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRectF(at.x() - tw / 2.0 - 1, at.y() - vm.height() / 2.0, tw + 2, vm.height()), Qt::AlignCenter,
+                   text);
+    };
+
+    // Ghost: the previous vector in its own scale.
+    if (m_ghost && m_ghostScale > 0.0f) {
+        const QPoint g = MeterGeometry::pontoIndicador(d, m_ghostPhase, m_ghostAmplitude * 100.0 / m_ghostScale);
+        p.setPen(QPen(m_markColor, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRect(g.x() - kDot / 2, g.y() - kDot / 2, kDot, kDot));
+        valueText(MeterGeometry::centroRotulo(g, m_ghostPhase, QSize(kDot, kDot)),
+                  NumberFormat::format(m_ghostAmplitude, 1));
+    }
+
+    // The vector: one dot, or the two of its split.
+    const double radius = m_amplitude * 100.0 / m_scale;
+    std::vector<std::pair<float, QString>> dots{{m_angle1, m_label1}};
+    if (m_split)
+        dots.push_back({m_angle2, m_label2});
+    for (const auto &[angle, label] : dots) {
+        const QPoint dot = MeterGeometry::pontoIndicador(d, angle, radius);
+        p.setPen(QPen(m_markColor.darker(160), 1));
+        p.setBrush(m_markColor);
+        p.drawEllipse(QRect(dot.x() - kDot / 2, dot.y() - kDot / 2, kDot, kDot));
+        valueText(MeterGeometry::centroRotulo(dot, angle, QSize(kDot, kDot)), label);
+    }
+}

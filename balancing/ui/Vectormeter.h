@@ -1,0 +1,199 @@
+#pragma once
+// TVectormeter: the polar display of one balancing plane. A square dial with rings, radial lines
+// at the plane's fixed positions labelled by angle or number, a dot for the correction (or two
+// for its split onto the neighbouring positions), an optional hollow ghost dot for the previous
+// value and a translucent target disc as large as the permissible residual; around it the
+// buttons, panels and fields that the balancing window fills. The geometry is MeterGeometry's.
+
+#include "balancing/core/BalanceComputation.h"
+#include "balancing/core/MeterGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class MeterPanel;
+class NumIO;
+class QLabel;
+class QSlider;
+class QToolButton;
+
+class TVectormeter : public QWidget
+{
+    Q_OBJECT
+public:
+    enum TUnitType { utAngle, utArc };
+
+    explicit TVectormeter(QWidget *parent = nullptr);
+    ~TVectormeter() override;
+
+    float Amplitude() const { return m_amplitude; }
+    void setAmplitude(float v);
+    float Phase() const { return m_phase; }
+    void setPhase(float v);                       // stored whole; turned by 180 while inverted
+    float Scale() const { return m_scale; }
+    void setScale(float v);                       // values not above 0 are ignored
+    bool AutoScale() const { return m_autoScale; }
+    void setAutoScale(bool v);
+    bool Ghost() const { return m_ghost; }
+    void setGhost(bool v);
+    float GhostAmplitude() const { return m_ghostAmplitude; }
+    void setGhostAmplitude(float v);
+    float GhostPhase() const { return m_ghostPhase; }
+    void setGhostPhase(float v);
+    float GhostScale() const { return m_ghostScale; }
+    void setGhostScale(float v);
+    bool MassDivider() const { return m_massDivider; }
+    void setMassDivider(bool v);
+    bool InvertAngle() const { return m_invert; }
+    void setInvertAngle(bool v);
+    int Divisions() const { return m_divisions; }
+    void setDivisions(int v);                     // outside 3..360 ignored
+    int CircleDivisions() const { return m_circleDivisions; }
+    void setCircleDivisions(int v);               // above 10 ignored
+    int FontSize() const { return m_fontSize; }
+    void setFontSize(int v);
+    int BorderOffset() const { return m_borderOffset; }
+    void setBorderOffset(int v);
+    float TargetValue() const { return m_target; }
+    void setTargetValue(float v);
+    int TargetLineWidth() const { return m_targetLineWidth; }
+    void setTargetLineWidth(int v);
+    QColor TargetLineColor() const { return m_targetLineColor; }
+    void setTargetLineColor(const QColor &c);
+    int LineWidth() const { return m_lineWidth; }
+    void setLineWidth(int v);
+    QColor LineColor() const { return m_lineColor; }
+    void setLineColor(const QColor &c);
+    QColor MarkColor() const { return m_markColor; }
+    void setMarkColor(const QColor &c);
+    QColor Color() const { return m_color; }
+    void setColor(const QColor &c);               // the dial's background
+    QFont GraphFont() const { return m_graphFont; }
+    void setGraphFont(const QFont &f);
+    TUnitType UnitType() const { return m_unitType; }
+    void setUnitType(TUnitType t);
+    bool ShowVelocidade() const { return m_showVelocidade; }
+    void setShowVelocidade(bool v);
+    float AngleDefasagem() const { return m_offset; }
+    void setAngleDefasagem(float v);             // offset of the fixed positions, degrees
+
+    // Set by the window and kept for it.
+    float Velocidade = 0.0f;
+    float Gramas = 0.0f;
+    float Raio = 0.0f;
+    QString _Unit;
+
+    // Results of the split and the arc value.
+    float Mass1() const { return m_mass1; }
+    float Mass2() const { return m_mass2; }
+    float Angle1() const { return m_angle1; }
+    float Angle2() const { return m_angle2; }
+    float Arc() const { return m_arc; }
+    int Arc1() const { return m_arc1; }
+    int Arc2() const { return m_arc2; }
+    const std::vector<int> &positions() const { return m_positions; }
+    // Texts beside dot 1 and dot 2 (the second empty without a split).
+    QString valueLabel(int i) const { return i == 0 ? m_label1 : m_label2; }
+    // Centre of the dial as it is drawn.
+    QPoint dialCentre() const;
+
+    QSlider *TrackScale() const { return m_trackScale; }
+    QToolButton *ButtonArc() const { return m_buttonArc; }
+    QToolButton *ButtonInvertAngle() const { return m_buttonInvert; }
+    QToolButton *ButtonMassDivider() const { return m_buttonDivider; }
+    QToolButton *ButtonRight() const { return m_buttonRight; }
+    NumIO *EditAmplitude() const { return m_editAmplitude; }
+    NumIO *EditFase() const { return m_editFase; }
+    QLabel *LabelScale() const { return m_labelScale; }
+    MeterPanel *PanelResidual() const { return m_panelResidual; }
+    MeterPanel *PanelResultado() const { return m_panelResultado; }
+    MeterPanel *PanelDivisor() const { return m_panelDivisor; }
+    MeterPanel *PanelPlano() const { return m_panelPlano; }
+    MeterPanel *PanelVelocidade() const { return m_panelVelocidade; }
+    MeterPanel *PanelInfo1() const { return m_panelInfo1; }
+    MeterPanel *PanelInfo2() const { return m_panelInfo2; }
+
+    // The control's drawing at its size.
+    void CopyToBitmap(QPixmap &bitmap);
+    static QString FormataNumero(double value) { return MeterGeometry::FormataNumero(value); }
+
+    QSize sizeHint() const override { return QSize(300, 300); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return w; }
+
+signals:
+    void amplitudeChanged();
+    void phaseChanged();
+    void scaleChanged();
+    void massDividerChanged();
+    void divisionsChanged();
+    void fontSizeChanged();
+    void circleDivisionsChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool applyAutoScale();
+    void updateVector();
+    void layoutChildren();
+    void retranslate();
+    MeterGeometry::Dial dial() const;
+
+    float m_amplitude = 0.0f;
+    float m_phase = 0.0f;
+    float m_scale = 1000.0f;
+    bool m_autoScale = true;
+    bool m_ghost = false;
+    float m_ghostAmplitude = 0.0f;
+    float m_ghostPhase = 0.0f;
+    float m_ghostScale = 1000.0f;
+    bool m_massDivider = false;
+    bool m_invert = false;
+    int m_divisions = 8;
+    int m_circleDivisions = 5;
+    int m_fontSize = 8;
+    int m_borderOffset = 120;
+    float m_target = 0.0f;
+    int m_targetLineWidth = 2;
+    QColor m_targetLineColor = Qt::red;
+    int m_lineWidth = 1;
+    QColor m_lineColor = Qt::black;
+    QColor m_markColor = Qt::blue;
+    QColor m_color = QColor(0xF0, 0xF0, 0xF0);
+    QFont m_graphFont;
+    TUnitType m_unitType = utAngle;
+    bool m_showVelocidade = false;
+    float m_offset = 0.0f;
+
+    std::vector<int> m_positions;
+    float m_mass1 = 0.0f, m_mass2 = 0.0f, m_angle1 = 0.0f, m_angle2 = 0.0f, m_arc = 0.0f;
+    int m_arc1 = 0, m_arc2 = 0;
+    bool m_split = false;
+    QString m_label1, m_label2;
+
+    QToolButton *m_buttonInvert;
+    QToolButton *m_buttonArc;
+    QToolButton *m_buttonDivider;
+    QToolButton *m_buttonRight;
+    MeterPanel *m_panelResidual;
+    MeterPanel *m_panelResultado;
+    MeterPanel *m_panelDivisor;
+    MeterPanel *m_panelPlano;
+    MeterPanel *m_panelVelocidade;
+    MeterPanel *m_panelInfo1;
+    MeterPanel *m_panelInfo2;
+    QSlider *m_trackScale;
+    QLabel *m_labelScale;
+    QLabel *m_captionAmplitude;
+    QLabel *m_captionFase;
+    NumIO *m_editAmplitude;
+    NumIO *m_editFase;
+};
