@@ -100,15 +100,15 @@
     <name>AlarmState</name>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished"></translation>
+        <translation>No configuration open</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">Could not create the folder %1</translation>
+        <translation>Could not create the folder %1</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">No configuration open</translation>
     </message>
     <message>
         <source>Crie pelo menos uma janela de Leitura</source>
@@ -271,11 +271,11 @@
     <name>ConfigFile</name>
     <message>
         <source>O arquivo não contém uma configuração</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not contain a configuration</translation>
     </message>
     <message>
         <source>O arquivo não contém a lista de canais</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not contain the channel list</translation>
     </message>
 </context>
 <context>
@@ -289,177 +289,178 @@
     <name>FastCopy</name>
     <message>
         <source>Origem e destino são o mesmo arquivo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source and destination are the same file: %1</translation>
     </message>
     <message>
         <source>Não foi possível abrir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open %1: %2</translation>
     </message>
     <message>
         <source>Erro de leitura em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Read error in %1: %2</translation>
     </message>
     <message>
         <source>Erro de escrita em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error in %1: %2</translation>
     </message>
     <message>
         <source>Cópia cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy cancelled.</translation>
     </message>
 </context>
 <context>
     <name>Geral</name>
     <message>
         <source>não foi possível criar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>could not create %1</translation>
     </message>
     <message>
         <source>não foi possível criar a pasta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>could not create the folder %1</translation>
     </message>
     <message>
         <source>%1 é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a folder</translation>
     </message>
     <message>
         <source>%1 -&gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2: %3</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Apagar definitivamente &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete &quot;%1&quot; permanently?</translation>
     </message>
     <message>
         <source> Houve um erro na cópia das imagens: </source>
-        <translation type="unfinished"></translation>
+        <translation> There was an error copying the pictures: </translation>
     </message>
     <message>
         <source>caminho vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>empty path</translation>
     </message>
     <message>
         <source>%1 não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 does not exist</translation>
     </message>
     <message>
         <source>a pasta de destino está dentro da origem</source>
-        <translation type="unfinished"></translation>
+        <translation>the destination folder is inside the source</translation>
     </message>
     <message>
         <source>NÃO VERIFICADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT CHECKED</translation>
     </message>
     <message>
         <source>BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>GOOD</translation>
     </message>
     <message>
         <source>ACEITAVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ACCEPTABLE</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">WARNING</translation>
+        <translation>WARNING</translation>
     </message>
     <message>
         <source>RUIM</source>
-        <translation type="unfinished"></translation>
+        <translation>BAD</translation>
     </message>
     <message>
         <source>Não foi possível gravar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write %1: %2</translation>
     </message>
     <message>
         <source>Não foi possível abrir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not open %1: %2</translation>
     </message>
     <message>
         <source>%1 não é uma imagem válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid picture.</translation>
     </message>
     <message>
         <source>Tamanho de imagem inválido: %1 x %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid picture size: %1 x %2.</translation>
     </message>
     <message>
         <source>Não há imagem para gravar.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no picture to write.</translation>
     </message>
     <message>
         <source>Filtro sugerido: </source>
-        <translation type="unfinished"></translation>
+        <translation>Suggested filter: </translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history does not contain a JSON object.</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>O arquivo de destino já existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination file already exists: %1</translation>
     </message>
     <message>
         <source>Não foi possível copiar %1 para %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not copy %1 to %2: %3</translation>
     </message>
     <message>
         <source>A cópia de %1 ficou incompleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>The copy of %1 is incomplete.</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
-        <translation type="unfinished">Could not create the folder %1.</translation>
+        <translation>Could not create the folder %1.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o histórico %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the history %1.</translation>
     </message>
     <message>
         <source>O histórico %1 está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history %1 is damaged.</translation>
     </message>
     <message>
         <source>Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not make the backup copy of the history %1; it was not changed.
+%2</translation>
     </message>
     <message>
         <source>Não foi possível ler o histórico %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the history %1.</translation>
     </message>
     <message>
         <source>O arquivo não foi alterado (cópia em %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was not changed (copy in %1).</translation>
     </message>
     <message>
         <source>Arquivo de Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup File</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file %1: %2</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -561,39 +562,39 @@
     <name>JsonFile</name>
     <message>
         <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Damaged file (more than %1 levels of lists and objects)</translation>
     </message>
     <message>
         <source>Arquivo danificado (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Damaged file (%1)</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file %1: %2</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>O arquivo %1 está danificado e não foi lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is damaged and was not read: %2</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1: %2</translation>
     </message>
     <message>
         <source>Não foi possível substituir o arquivo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not replace the file %1</translation>
     </message>
     <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not copy the file %1 to %2: %3</translation>
     </message>
 </context>
 <context>
@@ -680,27 +681,27 @@
     <name>SignalFile</name>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>Erro ao salvar arquivo</source>
-        <translation type="unfinished">Error saving file</translation>
+        <translation>Error saving file</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">Could not create the folder %1</translation>
+        <translation>Could not create the folder %1</translation>
     </message>
     <message>
         <source>Arquivo já existe, leitura não salva: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The file already exists, reading not saved: %1</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Arquivo já existe. Reescrever?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file already exists. Overwrite?</translation>
     </message>
 </context>
 <context>
@@ -1902,58 +1903,58 @@ Integração Digital</source>
     <name>TabHistory</name>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>O histórico %1 não pôde ser lido por inteiro.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history %1 could not be read in full.</translation>
     </message>
     <message>
         <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file will be kept as a numbered copy before anything is written.</translation>
     </message>
     <message>
         <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
-        <translation type="unfinished"></translation>
+        <translation>The row stays in the table and will be written when the table is saved.</translation>
     </message>
     <message>
         <source>O histórico %1 estava danificado e foi guardado em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history %1 was damaged and was kept in %2.</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmation</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Arquivo não existe. Remover a linha?</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not exist. Remove the row?</translation>
     </message>
     <message>
         <source>Não foi possível copiar o arquivo %1 para a pasta de backup %2. O arquivo e a linha foram mantidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not copy the file %1 to the backup folder %2. The file and the row were kept.</translation>
     </message>
     <message>
         <source>Não foi possível apagar o arquivo %1. A linha foi mantida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete the file %1. The row was kept.</translation>
     </message>
     <message>
         <source>Não foi possível mover o arquivo %1 para a lixeira. O arquivo e a linha foram mantidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not move the file %1 to the trash. The file and the row were kept.</translation>
     </message>
     <message>
         <source>Não foi possivel fazer o Backup do histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not back up the history</translation>
     </message>
 </context>
 <context>
     <name>TabSettings</name>
     <message>
         <source>O histórico %1 não pôde ser lido e não foi atualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history %1 could not be read and was not updated.</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">Could not create the folder %1</translation>
+        <translation>Could not create the folder %1</translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2110,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">File not found: %1</translation>
     </message>
 </context>
 <context>

@@ -100,15 +100,15 @@
     <name>AlarmState</name>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna configuración abierta</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">No fue posible crear la carpeta %1</translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ninguna configuración abierta</translation>
     </message>
     <message>
         <source>Crie pelo menos uma janela de Leitura</source>
@@ -271,11 +271,11 @@
     <name>ConfigFile</name>
     <message>
         <source>O arquivo não contém uma configuração</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene una configuración</translation>
     </message>
     <message>
         <source>O arquivo não contém a lista de canais</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene la lista de canales</translation>
     </message>
 </context>
 <context>
@@ -289,177 +289,178 @@
     <name>FastCopy</name>
     <message>
         <source>Origem e destino são o mesmo arquivo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen y destino son el mismo archivo: %1</translation>
     </message>
     <message>
         <source>Não foi possível abrir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>Erro de leitura em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura en %1: %2</translation>
     </message>
     <message>
         <source>Erro de escrita em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura en %1: %2</translation>
     </message>
     <message>
         <source>Cópia cancelada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia cancelada.</translation>
     </message>
 </context>
 <context>
     <name>Geral</name>
     <message>
         <source>não foi possível criar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear %1</translation>
     </message>
     <message>
         <source>não foi possível criar a pasta %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>%1 é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta</translation>
     </message>
     <message>
         <source>%1 -&gt; %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 -&gt; %2: %3</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmación</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Apagar definitivamente &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar &quot;%1&quot; definitivamente?</translation>
     </message>
     <message>
         <source> Houve um erro na cópia das imagens: </source>
-        <translation type="unfinished"></translation>
+        <translation> Hubo un error al copiar las imágenes: </translation>
     </message>
     <message>
         <source>caminho vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>ruta vacía</translation>
     </message>
     <message>
         <source>%1 não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe</translation>
     </message>
     <message>
         <source>a pasta de destino está dentro da origem</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de destino está dentro del origen</translation>
     </message>
     <message>
         <source>NÃO VERIFICADO</source>
-        <translation type="unfinished"></translation>
+        <translation>NO VERIFICADO</translation>
     </message>
     <message>
         <source>BOM</source>
-        <translation type="unfinished"></translation>
+        <translation>BUENO</translation>
     </message>
     <message>
         <source>ACEITAVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ACEPTABLE</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">ATENCIÓN</translation>
+        <translation>ATENCIÓN</translation>
     </message>
     <message>
         <source>RUIM</source>
-        <translation type="unfinished"></translation>
+        <translation>MALO</translation>
     </message>
     <message>
         <source>Não foi possível gravar %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar %1: %2</translation>
     </message>
     <message>
         <source>Não foi possível abrir %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2</translation>
     </message>
     <message>
         <source>%1 não é uma imagem válida.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una imagen válida.</translation>
     </message>
     <message>
         <source>Tamanho de imagem inválido: %1 x %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de imagen inválido: %1 x %2.</translation>
     </message>
     <message>
         <source>Não há imagem para gravar.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay imagen para grabar.</translation>
     </message>
     <message>
         <source>Filtro sugerido: </source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro sugerido: </translation>
     </message>
 </context>
 <context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no contiene un objeto JSON.</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>O arquivo de destino já existe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe: %1</translation>
     </message>
     <message>
         <source>Não foi possível copiar %1 para %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar %1 a %2: %3</translation>
     </message>
     <message>
         <source>A cópia de %1 ficou incompleta.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de %1 quedó incompleta.</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
-        <translation type="unfinished">No fue posible crear la carpeta %1.</translation>
+        <translation>No se pudo crear la carpeta %1.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o histórico %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar el historial %1.</translation>
     </message>
     <message>
         <source>O histórico %1 está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial %1 está dañado.</translation>
     </message>
     <message>
         <source>Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer la copia de seguridad del historial %1; no fue modificado.
+%2</translation>
     </message>
     <message>
         <source>Não foi possível ler o histórico %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial %1.</translation>
     </message>
     <message>
         <source>O arquivo não foi alterado (cópia em %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no fue modificado (copia en %1).</translation>
     </message>
     <message>
         <source>Arquivo de Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Respaldo</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -561,39 +562,39 @@
     <name>JsonFile</name>
     <message>
         <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo dañado (más de %1 niveles de listas y objetos)</translation>
     </message>
     <message>
         <source>Arquivo danificado (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo dañado (%1)</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>O arquivo %1 está danificado e não foi lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 está dañado y no fue leído: %2</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
     </message>
     <message>
         <source>Não foi possível substituir o arquivo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reemplazar el archivo %1</translation>
     </message>
     <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo %1 a %2: %3</translation>
     </message>
 </context>
 <context>
@@ -680,27 +681,27 @@
     <name>SignalFile</name>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>Erro ao salvar arquivo</source>
-        <translation type="unfinished">Error al guardar el archivo</translation>
+        <translation>Error al guardar el archivo</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">No fue posible crear la carpeta %1</translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>Arquivo já existe, leitura não salva: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe, lectura no guardada: %1</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmación</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Arquivo já existe. Reescrever?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe. ¿Sobrescribir?</translation>
     </message>
 </context>
 <context>
@@ -1902,58 +1903,58 @@ Integração Digital</source>
     <name>TabHistory</name>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>O histórico %1 não pôde ser lido por inteiro.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial %1 no pudo ser leído por completo.</translation>
     </message>
     <message>
         <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo será guardado como copia numerada antes de cualquier grabación.</translation>
     </message>
     <message>
         <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea quedó en la tabla y será grabada al guardar la tabla.</translation>
     </message>
     <message>
         <source>O histórico %1 estava danificado e foi guardado em %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial %1 estaba dañado y fue guardado en %2.</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished">Confirmación</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Arquivo não existe. Remover a linha?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe. ¿Quitar la línea?</translation>
     </message>
     <message>
         <source>Não foi possível copiar o arquivo %1 para a pasta de backup %2. O arquivo e a linha foram mantidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el archivo %1 a la carpeta de respaldo %2. El archivo y la línea fueron mantenidos.</translation>
     </message>
     <message>
         <source>Não foi possível apagar o arquivo %1. A linha foi mantida.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar el archivo %1. La línea fue mantenida.</translation>
     </message>
     <message>
         <source>Não foi possível mover o arquivo %1 para a lixeira. O arquivo e a linha foram mantidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mover el archivo %1 a la papelera. El archivo y la línea fueron mantenidos.</translation>
     </message>
     <message>
         <source>Não foi possivel fazer o Backup do histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer el respaldo del historial</translation>
     </message>
 </context>
 <context>
     <name>TabSettings</name>
     <message>
         <source>O histórico %1 não pôde ser lido e não foi atualizado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial %1 no pudo ser leído y no fue actualizado.</translation>
     </message>
     <message>
         <source>Não foi possível criar a pasta %1</source>
-        <translation type="unfinished">No fue posible crear la carpeta %1</translation>
+        <translation>No se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2110,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Archivo no encontrado: %1</translation>
     </message>
 </context>
 <context>
