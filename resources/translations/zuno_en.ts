@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OVER</translation>
     </message>
     <message>
         <source>UNDER</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>CABO EM CURTO</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CABO EM CURTO</translation>
     </message>
     <message>
         <source>CABO EM ABERTO</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CABO EM ABERTO</translation>
     </message>
 </context>
 <context>
@@ -157,114 +157,114 @@
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
-        <translation type="unfinished"></translation>
+        <translation>CABO EM CURTO</translation>
     </message>
     <message>
         <source>CABO EM ABERTO</source>
-        <translation type="unfinished"></translation>
+        <translation>CABO EM ABERTO</translation>
     </message>
 </context>
 <context>
     <name>ConfigController</name>
     <message>
         <source>Verifique o diretório base em Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the base folder in Preferences</translation>
     </message>
     <message>
         <source>Os Arquivos de configurações devem estar localizados</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration files must be located</translation>
     </message>
     <message>
         <source>na mesma pasta onde os sinais serão salvos</source>
-        <translation type="unfinished"></translation>
+        <translation>in the same folder where the signals will be saved</translation>
     </message>
     <message>
         <source>Arquivos Configuração</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Files</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">WARNING</translation>
+        <translation>WARNING</translation>
     </message>
     <message>
         <source>Diretório não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder not found.</translation>
     </message>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
-        <translation type="unfinished">This file is not in the Base Folder</translation>
+        <translation>This file is not in the Base Folder</translation>
     </message>
     <message>
         <source>Arquivo Corrompido</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrupted File</translation>
     </message>
     <message>
         <source>Os dados dos canais %1 não puderam ser lidos; essas janelas voltaram ao padrão.</source>
-        <translation type="unfinished"></translation>
+        <translation>The data of channels %1 could not be read; those windows went back to the defaults.</translation>
     </message>
     <message>
         <source>Abre Configuração</source>
-        <translation type="unfinished">Open Configuration</translation>
+        <translation>Open Configuration</translation>
     </message>
     <message>
         <source>O histórico não indica a configuração: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The history does not name the configuration: %1</translation>
     </message>
     <message>
         <source>Já existe uma configuração nesse diretório</source>
-        <translation type="unfinished"></translation>
+        <translation>There is already a configuration in this folder</translation>
     </message>
     <message>
         <source>Defina um Nome para o Canal</source>
-        <translation type="unfinished">Define a Name for the Channel</translation>
+        <translation>Define a Name for the Channel</translation>
     </message>
     <message>
         <source>Nome já existe</source>
-        <translation type="unfinished">Name already exists</translation>
+        <translation>Name already exists</translation>
     </message>
     <message>
         <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
-        <translation type="unfinished">Two windows with the same name would write into the same data folder.</translation>
+        <translation>Two windows with the same name would write into the same data folder.</translation>
     </message>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished">No configuration open</translation>
+        <translation>No configuration open</translation>
     </message>
     <message>
         <source>Crie pelo menos uma janela de Leitura</source>
-        <translation type="unfinished"></translation>
+        <translation>Create at least one Reading window</translation>
     </message>
     <message>
         <source>O arquivo está protegido contra gravação: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is write-protected: %1</translation>
     </message>
     <message>
         <source>Defina um Diretório de Dados</source>
-        <translation type="unfinished">Define a Data Folder</translation>
+        <translation>Define a Data Folder</translation>
     </message>
     <message>
         <source>ou um Diretório Base</source>
-        <translation type="unfinished"></translation>
+        <translation>or a Base Folder</translation>
     </message>
     <message>
         <source>Defina uma Porta de Comunicação</source>
-        <translation type="unfinished">Define a Communication Port</translation>
+        <translation>Define a Communication Port</translation>
     </message>
     <message>
         <source>Ponto</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Salva Configuração</source>
-        <translation type="unfinished">Save Configuration</translation>
+        <translation>Save Configuration</translation>
     </message>
     <message>
         <source>A configuração não foi salva:</source>
-        <translation type="unfinished"></translation>
+        <translation>The configuration was not saved:</translation>
     </message>
     <message>
         <source>Configuração Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration Saved</translation>
     </message>
 </context>
 <context>
@@ -601,19 +601,19 @@
     <name>PointName</name>
     <message>
         <source>O nome do ponto está vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>The point name is empty</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; não pode ser usado como pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>The point name &quot;%1&quot; cannot be used as a folder</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; não pode conter &quot;/&quot;, &quot;\&quot; nem &quot;..&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>The point name &quot;%1&quot; cannot contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; contém caracteres de controle</source>
-        <translation type="unfinished"></translation>
+        <translation>The point name &quot;%1&quot; contains control characters</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1069,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Auto</translation>
     </message>
     <message>
         <source>Escala Automática</source>
@@ -1105,7 +1105,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">K0</translation>
     </message>
     <message>
         <source>Opções</source>
@@ -1113,7 +1113,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0/0</translation>
     </message>
     <message>
         <source>Envelope</source>
@@ -1425,7 +1425,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RPM</translation>
     </message>
     <message>
         <source>ºC</source>
@@ -1697,67 +1697,67 @@ Integração Digital</source>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished"></translation>
+        <translation>K0</translation>
     </message>
     <message>
         <source>Hz / CPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz / CPM</translation>
     </message>
     <message>
         <source>Canal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel 1</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>ICP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICP</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished"></translation>
+        <translation>32</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>OVER</translation>
     </message>
 </context>
 <context>
@@ -1810,79 +1810,79 @@ Integração Digital</source>
     </message>
     <message>
         <source>Sensor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor 1</translation>
     </message>
     <message>
         <source>Sensor 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor 2</translation>
     </message>
     <message>
         <source>Martelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Hammer</translation>
     </message>
     <message>
         <source>RPM:</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM:</translation>
     </message>
     <message>
         <source>Rotação do motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed</translation>
     </message>
     <message>
         <source>Desligar máquina</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch the machine off</translation>
     </message>
     <message>
         <source>Transparente</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>20%</source>
-        <translation type="unfinished"></translation>
+        <translation>20%</translation>
     </message>
     <message>
         <source>Fase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zera Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset All</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Fechar ZUNO?</source>
-        <translation type="unfinished">Close ZUNO?</translation>
+        <translation>Close ZUNO?</translation>
     </message>
     <message>
         <source>Arquivos simulador</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator files</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">WARNING</translation>
+        <translation>WARNING</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file %1.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1.</translation>
     </message>
 </context>
 <context>
@@ -2058,59 +2058,59 @@ Integração Digital</source>
     <name>VirtualMachine</name>
     <message>
         <source>Desbal. MLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbal. NDE</translation>
     </message>
     <message>
         <source>Desbal. MLA</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbal. DE</translation>
     </message>
     <message>
         <source>Folga</source>
-        <translation type="unfinished"></translation>
+        <translation>Looseness</translation>
     </message>
     <message>
         <source>Def. Elétrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Electrical Fault</translation>
     </message>
     <message>
         <source>Pé Solto</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft Foot</translation>
     </message>
     <message>
         <source>Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment</translation>
     </message>
     <message>
         <source>Rol. SKF(6205)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brg. SKF(6205)</translation>
     </message>
     <message>
         <source>Red. 1º Est. (12:25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearbox 1st St. (12:25)</translation>
     </message>
     <message>
         <source>Red. 2º Est. (16:34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearbox 2nd St. (16:34)</translation>
     </message>
     <message>
         <source>Bomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Pump</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Overall</translation>
     </message>
     <message>
         <source>Convertendo dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Converting data</translation>
     </message>
     <message>
         <source>Pronto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished">File not found: %1</translation>
+        <translation>File not found: %1</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OVER</translation>
     </message>
     <message>
         <source>UNDER</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>CABO EM CURTO</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CABO EM CURTO</translation>
     </message>
     <message>
         <source>CABO EM ABERTO</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">CABO EM ABERTO</translation>
     </message>
 </context>
 <context>
@@ -157,114 +157,114 @@
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
-        <translation type="unfinished"></translation>
+        <translation>CABO EM CURTO</translation>
     </message>
     <message>
         <source>CABO EM ABERTO</source>
-        <translation type="unfinished"></translation>
+        <translation>CABO EM ABERTO</translation>
     </message>
 </context>
 <context>
     <name>ConfigController</name>
     <message>
         <source>Verifique o diretório base em Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique el directorio base en Preferencias</translation>
     </message>
     <message>
         <source>Os Arquivos de configurações devem estar localizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de configuración deben estar ubicados</translation>
     </message>
     <message>
         <source>na mesma pasta onde os sinais serão salvos</source>
-        <translation type="unfinished"></translation>
+        <translation>en la misma carpeta donde se guardarán las señales</translation>
     </message>
     <message>
         <source>Arquivos Configuração</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Configuración</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">ATENCIÓN</translation>
+        <translation>ATENCIÓN</translation>
     </message>
     <message>
         <source>Diretório não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio no encontrado.</translation>
     </message>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
-        <translation type="unfinished">Ese archivo no está en el Directorio Base</translation>
+        <translation>Ese archivo no está en el Directorio Base</translation>
     </message>
     <message>
         <source>Arquivo Corrompido</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo Dañado</translation>
     </message>
     <message>
         <source>Os dados dos canais %1 não puderam ser lidos; essas janelas voltaram ao padrão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de los canales %1 no pudieron ser leídos; esas ventanas volvieron a los valores predeterminados.</translation>
     </message>
     <message>
         <source>Abre Configuração</source>
-        <translation type="unfinished">Abrir Configuración</translation>
+        <translation>Abrir Configuración</translation>
     </message>
     <message>
         <source>O histórico não indica a configuração: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial no indica la configuración: %1</translation>
     </message>
     <message>
         <source>Já existe uma configuração nesse diretório</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una configuración en ese directorio</translation>
     </message>
     <message>
         <source>Defina um Nome para o Canal</source>
-        <translation type="unfinished">Defina un Nombre para el Canal</translation>
+        <translation>Defina un Nombre para el Canal</translation>
     </message>
     <message>
         <source>Nome já existe</source>
-        <translation type="unfinished">El nombre ya existe</translation>
+        <translation>El nombre ya existe</translation>
     </message>
     <message>
         <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
-        <translation type="unfinished">Dos ventanas con el mismo nombre grabarían en la misma carpeta de datos.</translation>
+        <translation>Dos ventanas con el mismo nombre grabarían en la misma carpeta de datos.</translation>
     </message>
     <message>
         <source>Nenhuma configuração aberta</source>
-        <translation type="unfinished">Ninguna configuración abierta</translation>
+        <translation>Ninguna configuración abierta</translation>
     </message>
     <message>
         <source>Crie pelo menos uma janela de Leitura</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree al menos una ventana de Lectura</translation>
     </message>
     <message>
         <source>O arquivo está protegido contra gravação: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está protegido contra escritura: %1</translation>
     </message>
     <message>
         <source>Defina um Diretório de Dados</source>
-        <translation type="unfinished">Defina un Directorio de Datos</translation>
+        <translation>Defina un Directorio de Datos</translation>
     </message>
     <message>
         <source>ou um Diretório Base</source>
-        <translation type="unfinished"></translation>
+        <translation>o un Directorio Base</translation>
     </message>
     <message>
         <source>Defina uma Porta de Comunicação</source>
-        <translation type="unfinished">Defina un Puerto de Comunicación</translation>
+        <translation>Defina un Puerto de Comunicación</translation>
     </message>
     <message>
         <source>Ponto</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Salva Configuração</source>
-        <translation type="unfinished">Guardar Configuración</translation>
+        <translation>Guardar Configuración</translation>
     </message>
     <message>
         <source>A configuração não foi salva:</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no fue guardada:</translation>
     </message>
     <message>
         <source>Configuração Salva</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración Guardada</translation>
     </message>
 </context>
 <context>
@@ -601,19 +601,19 @@
     <name>PointName</name>
     <message>
         <source>O nome do ponto está vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto está vacío</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; não pode ser usado como pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto &quot;%1&quot; no puede usarse como carpeta</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; não pode conter &quot;/&quot;, &quot;\&quot; nem &quot;..&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni &quot;..&quot;</translation>
     </message>
     <message>
         <source>O nome do ponto &quot;%1&quot; contém caracteres de controle</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del punto &quot;%1&quot; contiene caracteres de control</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1069,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Auto</translation>
     </message>
     <message>
         <source>Escala Automática</source>
@@ -1105,7 +1105,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">K0</translation>
     </message>
     <message>
         <source>Opções</source>
@@ -1113,7 +1113,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0/0</translation>
     </message>
     <message>
         <source>Envelope</source>
@@ -1425,7 +1425,7 @@ Integração Digital</source>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RPM</translation>
     </message>
     <message>
         <source>ºC</source>
@@ -1697,67 +1697,67 @@ Integração Digital</source>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished"></translation>
+        <translation>K0</translation>
     </message>
     <message>
         <source>Hz / CPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Hz / CPM</translation>
     </message>
     <message>
         <source>Canal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal 1</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>ICP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICP</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>32</source>
-        <translation type="unfinished"></translation>
+        <translation>32</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished"></translation>
+        <translation>OVER</translation>
     </message>
 </context>
 <context>
@@ -1810,79 +1810,79 @@ Integração Digital</source>
     </message>
     <message>
         <source>Sensor 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor 1</translation>
     </message>
     <message>
         <source>Sensor 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor 2</translation>
     </message>
     <message>
         <source>Martelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Martillo</translation>
     </message>
     <message>
         <source>RPM:</source>
-        <translation type="unfinished"></translation>
+        <translation>RPM:</translation>
     </message>
     <message>
         <source>Rotação do motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotación del motor</translation>
     </message>
     <message>
         <source>Desligar máquina</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar máquina</translation>
     </message>
     <message>
         <source>Transparente</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente</translation>
     </message>
     <message>
         <source>20%</source>
-        <translation type="unfinished"></translation>
+        <translation>20%</translation>
     </message>
     <message>
         <source>Fase:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Salvar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Zera Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner Todos a Cero</translation>
     </message>
     <message>
         <source>Fecha</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Fechar ZUNO?</source>
-        <translation type="unfinished">¿Cerrar ZUNO?</translation>
+        <translation>¿Cerrar ZUNO?</translation>
     </message>
     <message>
         <source>Arquivos simulador</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos del simulador</translation>
     </message>
     <message>
         <source>ATENÇÃO</source>
-        <translation type="unfinished">ATENCIÓN</translation>
+        <translation>ATENCIÓN</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo %1.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo grabar el archivo %1.</translation>
     </message>
 </context>
 <context>
@@ -2058,59 +2058,59 @@ Integração Digital</source>
     <name>VirtualMachine</name>
     <message>
         <source>Desbal. MLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbal. LOA</translation>
     </message>
     <message>
         <source>Desbal. MLA</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbal. LA</translation>
     </message>
     <message>
         <source>Folga</source>
-        <translation type="unfinished"></translation>
+        <translation>Holgura</translation>
     </message>
     <message>
         <source>Def. Elétrico</source>
-        <translation type="unfinished"></translation>
+        <translation>Def. Eléctrico</translation>
     </message>
     <message>
         <source>Pé Solto</source>
-        <translation type="unfinished"></translation>
+        <translation>Pata Suelta</translation>
     </message>
     <message>
         <source>Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>Rol. SKF(6205)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rod. SKF(6205)</translation>
     </message>
     <message>
         <source>Red. 1º Est. (12:25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Red. 1ª Etapa (12:25)</translation>
     </message>
     <message>
         <source>Red. 2º Est. (16:34)</source>
-        <translation type="unfinished"></translation>
+        <translation>Red. 2ª Etapa (16:34)</translation>
     </message>
     <message>
         <source>Bomba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomba</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>Convertendo dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo datos</translation>
     </message>
     <message>
         <source>Pronto</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished">Archivo no encontrado: %1</translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
 </context>
 <context>
