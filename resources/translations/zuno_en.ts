@@ -115,42 +115,42 @@
     <name>AutoBands</name>
     <message>
         <source>F.Inf. - F.Sup.</source>
-        <translation type="unfinished"></translation>
+        <translation>L.F. - H.F.</translation>
     </message>
     <message>
         <source>Val.</source>
-        <translation type="unfinished"></translation>
+        <translation>Val.</translation>
     </message>
     <message>
         <source>Ala 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Al. 1</translation>
     </message>
     <message>
         <source>Ala 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Al. 2</translation>
     </message>
 </context>
 <context>
     <name>Bands</name>
     <message>
         <source>Ajuste os Níveis de Alarmes da Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust the Band&apos;s Alarm Levels</translation>
     </message>
     <message>
         <source>Ajuste as Freqüências da Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust the Band&apos;s Frequencies</translation>
     </message>
     <message>
         <source>Defina um nome para esta Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a name for this Band</translation>
     </message>
     <message>
         <source>Alarme 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Alarme 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
 </context>
 <context>
@@ -1003,501 +1003,503 @@
     <name>TFrameSinal</name>
     <message>
         <source>Sinal</source>
-        <translation type="unfinished">Signal</translation>
+        <translation>Signal</translation>
     </message>
     <message>
         <source>Alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarms</translation>
     </message>
     <message>
         <source>Harmônicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonics</translation>
     </message>
     <message>
         <source>Intregral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Salvar este sinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Save this signal</translation>
     </message>
     <message>
         <source>A.B.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>A.B.A.</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Config.</translation>
     </message>
     <message>
         <source>Configuração da Aquisição</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition Settings</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity</translation>
     </message>
     <message>
         <source>Frequência máxima de aquisição</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum acquisition frequency</translation>
     </message>
     <message>
         <source>Numero de linhas de espectro</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of spectrum lines</translation>
     </message>
     <message>
         <source>Numero de Médias de Sinais</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of Signal Averages</translation>
     </message>
     <message>
         <source>Frequência do filtro
 Passa Alta para
 Integração Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>High-Pass filter
+frequency for
+Digital Integration</translation>
     </message>
     <message>
         <source>Janela Ativada</source>
-        <translation type="unfinished"></translation>
+        <translation>Window Enabled</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Escala Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic Scale</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Diminuir Escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrease Scale</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Aumentar Escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase Scale</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished">K0</translation>
+        <translation>K0</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished">0/0</translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Envelope</translation>
     </message>
     <message>
         <source>Aceleração</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleration</translation>
     </message>
     <message>
         <source>(shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>(shift)</translation>
     </message>
     <message>
         <source>O Sensor desse canal não é um acelerômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>This channel&apos;s sensor is not an accelerometer</translation>
     </message>
     <message>
         <source>O Sensor</source>
-        <translation type="unfinished">The Sensor</translation>
+        <translation>The Sensor</translation>
     </message>
     <message>
         <source>não é um acelerômetro</source>
-        <translation type="unfinished">is not an accelerometer</translation>
+        <translation>is not an accelerometer</translation>
     </message>
     <message>
         <source>Data Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Time</translation>
     </message>
     <message>
         <source>Ativo</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Ativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Relê</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Define %Atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Set %Current</translation>
     </message>
     <message>
         <source>Define %Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Set %Mean</translation>
     </message>
     <message>
         <source>Visualizar Bandas no Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Bands on the Chart</translation>
     </message>
     <message>
         <source>Cursor de Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Band Cursor</translation>
     </message>
     <message>
         <source>Alarme 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 1</translation>
     </message>
     <message>
         <source>Alarme 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm 2</translation>
     </message>
     <message>
         <source>Bandas Excluidas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluded Bands:</translation>
     </message>
     <message>
         <source>Define</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>Exclui Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclude Bands</translation>
     </message>
     <message>
         <source>Temperatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature</translation>
     </message>
     <message>
         <source>Alarme Bandas Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto Band Alarm</translation>
     </message>
     <message>
         <source>Nível Alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Level</translation>
     </message>
     <message>
         <source>Banda Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq. Band</translation>
     </message>
     <message>
         <source>Banda Freq. Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Initial Freq. Band</translation>
     </message>
     <message>
         <source>Alar. Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Alarm</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Tabela </source>
-        <translation type="unfinished"></translation>
+        <translation>Table </translation>
     </message>
     <message>
         <source>Define </source>
-        <translation type="unfinished"></translation>
+        <translation>Set </translation>
     </message>
     <message>
         <source>Ajuste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjust:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Salva Tendencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Trend</translation>
     </message>
     <message>
         <source>Limpa Tabela de Histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear History Table</translation>
     </message>
     <message>
         <source>Refaz Tabela a partir dos Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebuild Table from the Files</translation>
     </message>
     <message>
         <source>Atualiza Tendencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Trend</translation>
     </message>
     <message>
         <source>Remove Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove Row</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Pilha de</source>
-        <translation type="unfinished"></translation>
+        <translation>Stack of</translation>
     </message>
     <message>
         <source>Espectros</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectra</translation>
     </message>
     <message>
         <source>(Antes e depois do Alarme)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Before and after the Alarm)</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Months</translation>
     </message>
     <message>
         <source>Dias</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>Apaga Espectros  anteriores à</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Spectra older than</translation>
     </message>
     <message>
         <source>Apaga linhas de Tendencia e Espectros  anteriores à</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Trend rows and Spectra older than</translation>
     </message>
     <message>
         <source>Ver na Pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in Folder</translation>
     </message>
     <message>
         <source>Definições para Histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>History Settings</translation>
     </message>
     <message>
         <source> Hz a</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz to</translation>
     </message>
     <message>
         <source>Erro ao salvar arquivo</source>
-        <translation type="unfinished">Error saving file</translation>
+        <translation>Error saving file</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Window</translation>
     </message>
     <message>
         <source>Arrastar</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag</translation>
     </message>
     <message>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>&amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cursor</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Lo&amp;garítimica</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;garithmic</translation>
     </message>
     <message>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Copiar como &amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy as &amp;Picture</translation>
     </message>
     <message>
         <source>Amplitude e Abscissa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude and Abscissa</translation>
     </message>
     <message>
         <source>&amp;Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amplitude</translation>
     </message>
     <message>
         <source>&amp;Nome da Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Window &amp;Name</translation>
     </message>
     <message>
         <source>Salvar como &amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;Picture</translation>
     </message>
     <message>
         <source>Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source> Auto</source>
-        <translation type="unfinished"></translation>
+        <translation> Auto</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Copiar como Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy as Picture</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude</translation>
     </message>
     <message>
         <source>Janela Desativada</source>
-        <translation type="unfinished"></translation>
+        <translation>Window Disabled</translation>
     </message>
     <message>
         <source>Canal</source>
-        <translation type="unfinished">Channel</translation>
+        <translation>Channel</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Unidade</source>
-        <translation type="unfinished">Unit</translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <source>Freq. Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Freq.</translation>
     </message>
     <message>
         <source>N. </source>
-        <translation type="unfinished"></translation>
+        <translation>No. </translation>
     </message>
     <message>
         <source>Pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bands</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished">RPM</translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>ºC</source>
-        <translation type="unfinished"></translation>
+        <translation>ºC</translation>
     </message>
     <message>
         <source>Nível</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Freq. Inf</source>
-        <translation type="unfinished"></translation>
+        <translation>Low Freq.</translation>
     </message>
     <message>
         <source>Freq. Sup</source>
-        <translation type="unfinished"></translation>
+        <translation>High Freq.</translation>
     </message>
     <message>
         <source>Visualizar Harmônicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Show Harmonics</translation>
     </message>
     <message>
         <source>Integra o Sinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrate the Signal</translation>
     </message>
     <message>
         <source>Arquivo inexistente</source>
-        <translation type="unfinished"></translation>
+        <translation>File does not exist</translation>
     </message>
     <message>
         <source>Coletado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Collected by</translation>
     </message>
     <message>
         <source>Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>Aguarde o fim da operação do histórico</source>
-        <translation type="unfinished">Wait for the history operation to end</translation>
+        <translation>Wait for the history operation to end</translation>
     </message>
     <message>
         <source>Aquisição</source>
-        <translation type="unfinished">Acquisition</translation>
+        <translation>Acquisition</translation>
     </message>
     <message>
         <source>Sinal com Bandas Excluidas</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal with Excluded Bands</translation>
     </message>
     <message>
         <source>Logarítimica</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarithmic</translation>
     </message>
     <message>
         <source>Não foi possível imprimir o gráfico.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print the chart.</translation>
     </message>
     <message>
         <source>Espectro</source>
-        <translation type="unfinished"></translation>
+        <translation>Spectrum</translation>
     </message>
     <message>
         <source>Salvar como Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as Picture</translation>
     </message>
     <message>
         <source>Figura JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG Picture (*.jpg)</translation>
     </message>
     <message>
         <source>Não foi possível salvar a figura em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the picture to %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1961,26 +1963,26 @@ Integração Digital</source>
     <name>TabSetup</name>
     <message>
         <source>A configuração desta aba não é válida: escolha a frequência máxima e o número de linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>This tab&apos;s set-up is not valid: choose the maximum frequency and the number of lines.</translation>
     </message>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1 desta aba (%2). Escolha outra frequência ou conecte um coletor que a meça.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connected collector does not measure this tab&apos;s maximum frequency %1 (%2). Choose another frequency or connect a collector that measures it.</translation>
     </message>
     <message>
         <source>O coletor conectado não mede %1 linhas nesta aba (%2). Escolha outro número de linhas ou conecte um coletor que o meça.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connected collector does not measure %1 lines on this tab (%2). Choose another number of lines or connect a collector that measures it.</translation>
     </message>
 </context>
 <context>
     <name>TabSignals</name>
     <message>
         <source>A sensibilidade do sensor deste canal é zero ou inválida: a leitura não pode ser convertida. Corrija a sensibilidade do canal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sensitivity of this channel&apos;s sensor is zero or invalid: the reading cannot be converted. Correct the channel&apos;s sensitivity.</translation>
     </message>
     <message>
         <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
-        <translation type="unfinished"></translation>
+        <translation>This channel&apos;s gain is not valid: choose a gain from the list.</translation>
     </message>
 </context>
 <context>

@@ -115,42 +115,42 @@
     <name>AutoBands</name>
     <message>
         <source>F.Inf. - F.Sup.</source>
-        <translation type="unfinished"></translation>
+        <translation>F.Inf. - F.Sup.</translation>
     </message>
     <message>
         <source>Val.</source>
-        <translation type="unfinished"></translation>
+        <translation>Val.</translation>
     </message>
     <message>
         <source>Ala 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala 1</translation>
     </message>
     <message>
         <source>Ala 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala 2</translation>
     </message>
 </context>
 <context>
     <name>Bands</name>
     <message>
         <source>Ajuste os Níveis de Alarmes da Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste los Niveles de Alarma de la Banda</translation>
     </message>
     <message>
         <source>Ajuste as Freqüências da Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste las Frecuencias de la Banda</translation>
     </message>
     <message>
         <source>Defina um nome para esta Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina un nombre para esta Banda</translation>
     </message>
     <message>
         <source>Alarme 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 2</translation>
     </message>
     <message>
         <source>Alarme 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 1</translation>
     </message>
 </context>
 <context>
@@ -1003,501 +1003,503 @@
     <name>TFrameSinal</name>
     <message>
         <source>Sinal</source>
-        <translation type="unfinished">Señal</translation>
+        <translation>Señal</translation>
     </message>
     <message>
         <source>Alarmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas</translation>
     </message>
     <message>
         <source>Harmônicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónicas</translation>
     </message>
     <message>
         <source>Intregral</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral</translation>
     </message>
     <message>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Salvar este sinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar esta señal</translation>
     </message>
     <message>
         <source>A.B.A.</source>
-        <translation type="unfinished"></translation>
+        <translation>A.B.A.</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Config.</translation>
     </message>
     <message>
         <source>Configuração da Aquisição</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la Adquisición</translation>
     </message>
     <message>
         <source>Velocidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Frequência máxima de aquisição</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia máxima de adquisición</translation>
     </message>
     <message>
         <source>Numero de linhas de espectro</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de líneas del espectro</translation>
     </message>
     <message>
         <source>Numero de Médias de Sinais</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Promedios de Señales</translation>
     </message>
     <message>
         <source>Frequência do filtro
 Passa Alta para
 Integração Digital</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia del filtro
+Pasa Alto para
+Integración Digital</translation>
     </message>
     <message>
         <source>Janela Ativada</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana Activada</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Escala Automática</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Automática</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Diminuir Escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir Escala</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Aumentar Escala</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar Escala</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selec.</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>K0</source>
-        <translation type="unfinished">K0</translation>
+        <translation>K0</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>0/0</source>
-        <translation type="unfinished">0/0</translation>
+        <translation>0/0</translation>
     </message>
     <message>
         <source>Envelope</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolvente</translation>
     </message>
     <message>
         <source>Aceleração</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleración</translation>
     </message>
     <message>
         <source>(shift)</source>
-        <translation type="unfinished"></translation>
+        <translation>(shift)</translation>
     </message>
     <message>
         <source>O Sensor desse canal não é um acelerômetro</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de este canal no es un acelerómetro</translation>
     </message>
     <message>
         <source>O Sensor</source>
-        <translation type="unfinished">El Sensor</translation>
+        <translation>El Sensor</translation>
     </message>
     <message>
         <source>não é um acelerômetro</source>
-        <translation type="unfinished">no es un acelerómetro</translation>
+        <translation>no es un acelerómetro</translation>
     </message>
     <message>
         <source>Data Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Hora</translation>
     </message>
     <message>
         <source>Ativo</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>Banda</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda</translation>
     </message>
     <message>
         <source>Ativa</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa</translation>
     </message>
     <message>
         <source>Relê</source>
-        <translation type="unfinished"></translation>
+        <translation>Relé</translation>
     </message>
     <message>
         <source>Define %Atual</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir %Actual</translation>
     </message>
     <message>
         <source>Define %Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir %Media</translation>
     </message>
     <message>
         <source>Visualizar Bandas no Gráfico</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver Bandas en el Gráfico</translation>
     </message>
     <message>
         <source>Cursor de Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor de Bandas</translation>
     </message>
     <message>
         <source>Alarme 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 1</translation>
     </message>
     <message>
         <source>Alarme 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma 2</translation>
     </message>
     <message>
         <source>Bandas Excluidas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas Excluidas:</translation>
     </message>
     <message>
         <source>Define</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Exclui Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Bandas</translation>
     </message>
     <message>
         <source>Temperatura</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Alarme Bandas Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma Bandas Auto</translation>
     </message>
     <message>
         <source>Nível Alarme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel Alarma</translation>
     </message>
     <message>
         <source>Banda Freq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda Frec.</translation>
     </message>
     <message>
         <source>Banda Freq. Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda Frec. Inicial</translation>
     </message>
     <message>
         <source>Alar. Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alar. Mín.</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Tabela </source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla </translation>
     </message>
     <message>
         <source>Define </source>
-        <translation type="unfinished"></translation>
+        <translation>Definir </translation>
     </message>
     <message>
         <source>Ajuste:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Salva Tendencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar Tendencia</translation>
     </message>
     <message>
         <source>Limpa Tabela de Histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar Tabla de Historial</translation>
     </message>
     <message>
         <source>Refaz Tabela a partir dos Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer Tabla a partir de los Archivos</translation>
     </message>
     <message>
         <source>Atualiza Tendencia</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar Tendencia</translation>
     </message>
     <message>
         <source>Remove Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar Línea</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Pilha de</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila de</translation>
     </message>
     <message>
         <source>Espectros</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectros</translation>
     </message>
     <message>
         <source>(Antes e depois do Alarme)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Antes y después de la Alarma)</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Dias</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Apaga Espectros  anteriores à</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar Espectros anteriores a</translation>
     </message>
     <message>
         <source>Apaga linhas de Tendencia e Espectros  anteriores à</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar líneas de Tendencia y Espectros anteriores a</translation>
     </message>
     <message>
         <source>Ver na Pasta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver en la Carpeta</translation>
     </message>
     <message>
         <source>Definições para Histórico</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del Historial</translation>
     </message>
     <message>
         <source> Hz a</source>
-        <translation type="unfinished"></translation>
+        <translation> Hz a</translation>
     </message>
     <message>
         <source>Erro ao salvar arquivo</source>
-        <translation type="unfinished">Error al guardar el archivo</translation>
+        <translation>Error al guardar el archivo</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Arrastar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar</translation>
     </message>
     <message>
         <source>Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>&amp;Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cursor</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lineal</translation>
     </message>
     <message>
         <source>Lo&amp;garítimica</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo&amp;garítmica</translation>
     </message>
     <message>
         <source>&amp;Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copiar como &amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como &amp;Imagen</translation>
     </message>
     <message>
         <source>Amplitude e Abscissa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud y Abscisa</translation>
     </message>
     <message>
         <source>&amp;Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amplitud</translation>
     </message>
     <message>
         <source>&amp;Nome da Janela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la Ventana</translation>
     </message>
     <message>
         <source>Salvar como &amp;Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como &amp;Imagen</translation>
     </message>
     <message>
         <source>Dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source> Auto</source>
-        <translation type="unfinished"></translation>
+        <translation> Auto</translation>
     </message>
     <message>
         <source>Imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Copiar</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copiar como Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como Imagen</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitud</translation>
     </message>
     <message>
         <source>Janela Desativada</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana Desactivada</translation>
     </message>
     <message>
         <source>Canal</source>
-        <translation type="unfinished">Canal</translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Norma</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Unidade</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Freq. Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec. Máx.</translation>
     </message>
     <message>
         <source>N. </source>
-        <translation type="unfinished"></translation>
+        <translation>N.º </translation>
     </message>
     <message>
         <source>Pontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Bandas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished">RPM</translation>
+        <translation>RPM</translation>
     </message>
     <message>
         <source>ºC</source>
-        <translation type="unfinished"></translation>
+        <translation>ºC</translation>
     </message>
     <message>
         <source>Nível</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Freq. Inf</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec. Inf</translation>
     </message>
     <message>
         <source>Freq. Sup</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec. Sup</translation>
     </message>
     <message>
         <source>Visualizar Harmônicas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver Armónicas</translation>
     </message>
     <message>
         <source>Integra o Sinal</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrar la Señal</translation>
     </message>
     <message>
         <source>Arquivo inexistente</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo inexistente</translation>
     </message>
     <message>
         <source>Coletado por</source>
-        <translation type="unfinished"></translation>
+        <translation>Colectado por</translation>
     </message>
     <message>
         <source>Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Aguarde o fim da operação do histórico</source>
-        <translation type="unfinished">Espere el fin de la operación del historial</translation>
+        <translation>Espere el fin de la operación del historial</translation>
     </message>
     <message>
         <source>Aquisição</source>
-        <translation type="unfinished">Adquisición</translation>
+        <translation>Adquisición</translation>
     </message>
     <message>
         <source>Sinal com Bandas Excluidas</source>
-        <translation type="unfinished"></translation>
+        <translation>Señal con Bandas Excluidas</translation>
     </message>
     <message>
         <source>Logarítimica</source>
-        <translation type="unfinished"></translation>
+        <translation>Logarítmica</translation>
     </message>
     <message>
         <source>Não foi possível imprimir o gráfico.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el gráfico.</translation>
     </message>
     <message>
         <source>Espectro</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectro</translation>
     </message>
     <message>
         <source>Salvar como Figura</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como Imagen</translation>
     </message>
     <message>
         <source>Figura JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>Não foi possível salvar a figura em %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1961,26 +1963,26 @@ Integração Digital</source>
     <name>TabSetup</name>
     <message>
         <source>A configuração desta aba não é válida: escolha a frequência máxima e o número de linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de esta pestaña no es válida: elija la frecuencia máxima y el número de líneas.</translation>
     </message>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1 desta aba (%2). Escolha outra frequência ou conecte um coletor que a meça.</source>
-        <translation type="unfinished"></translation>
+        <translation>El colector conectado no mide la frecuencia máxima %1 de esta pestaña (%2). Elija otra frecuencia o conecte un colector que la mida.</translation>
     </message>
     <message>
         <source>O coletor conectado não mede %1 linhas nesta aba (%2). Escolha outro número de linhas ou conecte um coletor que o meça.</source>
-        <translation type="unfinished"></translation>
+        <translation>El colector conectado no mide %1 líneas en esta pestaña (%2). Elija otro número de líneas o conecte un colector que lo mida.</translation>
     </message>
 </context>
 <context>
     <name>TabSignals</name>
     <message>
         <source>A sensibilidade do sensor deste canal é zero ou inválida: a leitura não pode ser convertida. Corrija a sensibilidade do canal.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sensibilidad del sensor de este canal es cero o inválida: la lectura no puede ser convertida. Corrija la sensibilidad del canal.</translation>
     </message>
     <message>
         <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ganancia de este canal no es válida: elija una ganancia de la lista.</translation>
     </message>
 </context>
 <context>
