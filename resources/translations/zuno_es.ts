@@ -77,23 +77,23 @@
     </message>
     <message>
         <source>Não Lido</source>
-        <translation type="unfinished"></translation>
+        <translation>Não Lido</translation>
     </message>
     <message>
         <source>OVER</source>
-        <translation type="unfinished">OVER</translation>
+        <translation>OVER</translation>
     </message>
     <message>
         <source>UNDER</source>
-        <translation type="unfinished"></translation>
+        <translation>UNDER</translation>
     </message>
     <message>
         <source>CABO EM CURTO</source>
-        <translation type="unfinished">CABO EM CURTO</translation>
+        <translation>CABO EM CURTO</translation>
     </message>
     <message>
         <source>CABO EM ABERTO</source>
-        <translation type="unfinished">CABO EM ABERTO</translation>
+        <translation>CABO EM ABERTO</translation>
     </message>
 </context>
 <context>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>Mede, Salva e Abre Próximo Ponto</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir, Guardar y Abrir Siguiente Punto</translation>
     </message>
 </context>
 <context>
