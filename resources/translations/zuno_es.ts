@@ -1860,7 +1860,7 @@ Integración Digital</translation>
     </message>
     <message>
         <source>Zera Todos</source>
-        <translation>Poner Todos a Cero</translation>
+        <translation>Todos a Cero</translation>
     </message>
     <message>
         <source>Fecha</source>
