@@ -1886,6 +1886,14 @@ Digital Integration</translation>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>Could not write the file %1.</translation>
     </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>8 Pás</source>
+        <translation>8 Blades</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWizard</name>

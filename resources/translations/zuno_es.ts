@@ -1886,6 +1886,14 @@ Integración Digital</translation>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>No se pudo grabar el archivo %1.</translation>
     </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>8 Pás</source>
+        <translation>8 Álabes</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWizard</name>
