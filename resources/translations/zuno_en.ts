@@ -598,6 +598,17 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>Idioma desconhecido: %1</source>
+        <translation>Unknown language: %1</translation>
+    </message>
+    <message>
+        <source>Catálogo de tradução não encontrado: zuno_%1</source>
+        <translation>Translation catalogue not found: zuno_%1</translation>
+    </message>
+</context>
+<context>
     <name>PointName</name>
     <message>
         <source>O nome do ponto está vazio</source>
