@@ -2003,6 +2003,10 @@ Digital Integration</translation>
         <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
         <translation>This channel&apos;s gain is not valid: choose a gain from the list.</translation>
     </message>
+    <message>
+        <source>Médias</source>
+        <translation>Averages</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>

@@ -2003,6 +2003,10 @@ Integración Digital</translation>
         <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
         <translation>La ganancia de este canal no es válida: elija una ganancia de la lista.</translation>
     </message>
+    <message>
+        <source>Médias</source>
+        <translation>Promedios</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>
