@@ -52,7 +52,7 @@ void drawMachine(QLabel *shape)
     // motor
     p.setBrush(QColor(60, 110, 170));
     p.drawRoundedRect(40, 60, 180, 120, 10, 10);
-    p.drawText(QRect(40, 60, 180, 120), Qt::AlignCenter, QStringLiteral("Motor"));
+    p.drawText(QRect(40, 60, 180, 120), Qt::AlignCenter, TFrmSimula::tr("Motor"));
     // coupling and shafts
     p.setBrush(QColor(120, 120, 120));
     p.drawRect(220, 112, 30, 16);
@@ -67,7 +67,7 @@ void drawMachine(QLabel *shape)
     // pump
     p.setBrush(QColor(60, 150, 90));
     p.drawEllipse(QPoint(560, 120), 55, 55);
-    p.drawText(QRect(505, 65, 110, 110), Qt::AlignCenter, QStringLiteral("8 Pás"));
+    p.drawText(QRect(505, 65, 110, 110), Qt::AlignCenter, TFrmSimula::tr("8 Pás"));
     shape->setPixmap(pm);
 }
 
@@ -547,6 +547,7 @@ void TFrmSimula::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        drawMachine(ui->ShapeMaquina);   // its captions are painted into the picture
         fillFaultList();
         SmoothStatusIndicatorClose->setToolTip(tr("Fechar ZUNO?"));
     }

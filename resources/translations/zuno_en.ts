@@ -2,6 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>AcquisitionControl</name>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Adjusting Gain Channel</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>There is no window created</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Internet</source>
+        <translation>Define the Internet communication parameters</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Intranet</source>
+        <translation>Define the Intranet communication parameters</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Define a Data Folder</translation>
+    </message>
+    <message>
+        <source>Parado</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>Repeated Configuration!</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>for the channel</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade</source>
+        <translation>Define Sensitivity</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Define a Name</translation>
+    </message>
+    <message>
+        <source>Defina uma Unidade</source>
+        <translation>Define a Unit</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>The Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>is not an accelerometer</translation>
+    </message>
+    <message>
+        <source>O coletor não respondeu. A leitura foi interrompida.</source>
+        <translation>The collector did not answer. The reading was interrupted.</translation>
+    </message>
+    <message>
+        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
+        <translation>The reading of channel %1 failed %2 times and was interrupted.</translation>
+    </message>
+    <message>
+        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
+        <translation>The data block of channel %1 arrived incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>Não Lido</source>
+        <translation>Não Lido</translation>
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation>OVER</translation>
+    </message>
+    <message>
+        <source>UNDER</source>
+        <translation>UNDER</translation>
+    </message>
+    <message>
+        <source>CABO EM CURTO</source>
+        <translation>CABO EM CURTO</translation>
+    </message>
+    <message>
+        <source>CABO EM ABERTO</source>
+        <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmState</name>
+    <message>
+        <source>Nenhuma configuração aberta</source>
+        <translation>No configuration open</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutoBands</name>
+    <message>
+        <source>F.Inf. - F.Sup.</source>
+        <translation>L.F. - H.F.</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Val.</translation>
+    </message>
+    <message>
+        <source>Ala 1</source>
+        <translation>Al. 1</translation>
+    </message>
+    <message>
+        <source>Ala 2</source>
+        <translation>Al. 2</translation>
+    </message>
+</context>
+<context>
+    <name>Bands</name>
+    <message>
+        <source>Ajuste os Níveis de Alarmes da Banda</source>
+        <translation>Adjust the Band&apos;s Alarm Levels</translation>
+    </message>
+    <message>
+        <source>Ajuste as Freqüências da Banda</source>
+        <translation>Adjust the Band&apos;s Frequencies</translation>
+    </message>
+    <message>
+        <source>Defina um nome para esta Banda</source>
+        <translation>Define a name for this Band</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarm 2</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarm 1</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCommands</name>
+    <message>
+        <source>CABO EM CURTO</source>
+        <translation>CABO EM CURTO</translation>
+    </message>
+    <message>
+        <source>CABO EM ABERTO</source>
+        <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Check the base folder in Preferences</translation>
+    </message>
+    <message>
+        <source>Os Arquivos de configurações devem estar localizados</source>
+        <translation>The configuration files must be located</translation>
+    </message>
+    <message>
+        <source>na mesma pasta onde os sinais serão salvos</source>
+        <translation>in the same folder where the signals will be saved</translation>
+    </message>
+    <message>
+        <source>Arquivos Configuração</source>
+        <translation>Configuration Files</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>This file is not in the Base Folder</translation>
+    </message>
+    <message>
+        <source>Arquivo Corrompido</source>
+        <translation>Corrupted File</translation>
+    </message>
+    <message>
+        <source>Os dados dos canais %1 não puderam ser lidos; essas janelas voltaram ao padrão.</source>
+        <translation>The data of channels %1 could not be read; those windows went back to the defaults.</translation>
+    </message>
+    <message>
+        <source>Abre Configuração</source>
+        <translation>Open Configuration</translation>
+    </message>
+    <message>
+        <source>O histórico não indica a configuração: %1</source>
+        <translation>The history does not name the configuration: %1</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração nesse diretório</source>
+        <translation>There is already a configuration in this folder</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Define a Name for the Channel</translation>
+    </message>
+    <message>
+        <source>Nome já existe</source>
+        <translation>Name already exists</translation>
+    </message>
+    <message>
+        <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
+        <translation>Two windows with the same name would write into the same data folder.</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração aberta</source>
+        <translation>No configuration open</translation>
+    </message>
+    <message>
+        <source>Crie pelo menos uma janela de Leitura</source>
+        <translation>Create at least one Reading window</translation>
+    </message>
+    <message>
+        <source>O arquivo está protegido contra gravação: %1</source>
+        <translation>The file is write-protected: %1</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Define a Data Folder</translation>
+    </message>
+    <message>
+        <source>ou um Diretório Base</source>
+        <translation>or a Base Folder</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Define a Communication Port</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Salva Configuração</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message>
+        <source>A configuração não foi salva:</source>
+        <translation>The configuration was not saved:</translation>
+    </message>
+    <message>
+        <source>Configuração Salva</source>
+        <translation>Configuration Saved</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>O arquivo não contém uma configuração</source>
+        <translation>The file does not contain a configuration</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém a lista de canais</source>
+        <translation>The file does not contain the channel list</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalCommand</name>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>This file is not in the Base Folder</translation>
+    </message>
+</context>
+<context>
+    <name>FastCopy</name>
+    <message>
+        <source>Origem e destino são o mesmo arquivo: %1</source>
+        <translation>Source and destination are the same file: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro de leitura em %1: %2</source>
+        <translation>Read error in %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro de escrita em %1: %2</source>
+        <translation>Write error in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cópia cancelada.</source>
+        <translation>Copy cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>Geral</name>
+    <message>
+        <source>não foi possível criar %1</source>
+        <translation>could not create %1</translation>
+    </message>
+    <message>
+        <source>não foi possível criar a pasta %1</source>
+        <translation>could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 é uma pasta</source>
+        <translation>%1 is a folder</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2: %3</source>
+        <translation>%1 -&gt; %2: %3</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Apagar definitivamente &quot;%1&quot;?</source>
+        <translation>Delete &quot;%1&quot; permanently?</translation>
+    </message>
+    <message>
+        <source> Houve um erro na cópia das imagens: </source>
+        <translation> There was an error copying the pictures: </translation>
+    </message>
+    <message>
+        <source>caminho vazio</source>
+        <translation>empty path</translation>
+    </message>
+    <message>
+        <source>%1 não existe</source>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>a pasta de destino está dentro da origem</source>
+        <translation>the destination folder is inside the source</translation>
+    </message>
+    <message>
+        <source>NÃO VERIFICADO</source>
+        <translation>NOT CHECKED</translation>
+    </message>
+    <message>
+        <source>BOM</source>
+        <translation>GOOD</translation>
+    </message>
+    <message>
+        <source>ACEITAVEL</source>
+        <translation>ACCEPTABLE</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>RUIM</source>
+        <translation>BAD</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 não é uma imagem válida.</source>
+        <translation>%1 is not a valid picture.</translation>
+    </message>
+    <message>
+        <source>Tamanho de imagem inválido: %1 x %2.</source>
+        <translation>Invalid picture size: %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Não há imagem para gravar.</source>
+        <translation>There is no picture to write.</translation>
+    </message>
+    <message>
+        <source>Filtro sugerido: </source>
+        <translation>Suggested filter: </translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>O histórico não contém um objeto JSON.</source>
+        <translation>The history does not contain a JSON object.</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo de destino já existe: %1</source>
+        <translation>The destination file already exists: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1 para %2: %3</source>
+        <translation>Could not copy %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>A cópia de %1 ficou incompleta.</source>
+        <translation>The copy of %1 is incomplete.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o histórico %1.</source>
+        <translation>Could not write the history %1.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 está danificado.</source>
+        <translation>The history %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.
+%2</source>
+        <translation>Could not make the backup copy of the history %1; it was not changed.
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o histórico %1.</source>
+        <translation>Could not read the history %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi alterado (cópia em %1).</source>
+        <translation>The file was not changed (copy in %1).</translation>
+    </message>
+    <message>
+        <source>Arquivo de Backup</source>
+        <translation>Backup File</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentLinkController</name>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Servidor Remoto</source>
+        <translation>Remote Server</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Não foi possível se conectar ao servidor.</source>
+        <translation>Could not connect to the server.</translation>
+    </message>
+    <message>
+        <source>Verifique se o mesmo está ativo.</source>
+        <translation>Check that it is running.</translation>
+    </message>
+    <message>
+        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
+        <translation>Intranet unavailable. Check your internal network</translation>
+    </message>
+    <message>
+        <source>Sem Resposta!</source>
+        <translation>No Answer!</translation>
+    </message>
+    <message>
+        <source>Bloco incompleto</source>
+        <translation>Incomplete block</translation>
+    </message>
+    <message>
+        <source>Conexão com o coletor perdida</source>
+        <translation>Connection to the collector lost</translation>
+    </message>
+    <message>
+        <source>Aberta</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Procurando ZUNO Porta</source>
+        <translation>Searching ZUNO Port</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Define a Communication Port</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de IP</source>
+        <translation>Define an IP address</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de URL</source>
+        <translation>Define a URL address</translation>
+    </message>
+    <message>
+        <source>Reconectando ao socket no IP</source>
+        <translation>Reconnecting to the socket at IP</translation>
+    </message>
+    <message>
+        <source>e na porta</source>
+        <translation>and port</translation>
+    </message>
+    <message>
+        <source>Internet não conectada</source>
+        <translation>Internet not connected</translation>
+    </message>
+    <message>
+        <source>Simulador</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>Teste de Relê</source>
+        <translation>Relay Test</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
+        <translation>Damaged file (more than %1 levels of lists and objects)</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado (%1)</source>
+        <translation>Damaged file (%1)</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido: %2</source>
+        <translation>The file %1 is damaged and was not read: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível substituir o arquivo %1</source>
+        <translation>Could not replace the file %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>Could not copy the file %1 to %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Idioma desconhecido: %1</source>
+        <translation>Unknown language: %1</translation>
+    </message>
+    <message>
+        <source>Catálogo de tradução não encontrado: zuno_%1</source>
+        <translation>Translation catalogue not found: zuno_%1</translation>
+    </message>
+</context>
+<context>
+    <name>PointName</name>
+    <message>
+        <source>O nome do ponto está vazio</source>
+        <translation>The point name is empty</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; não pode ser usado como pasta</source>
+        <translation>The point name &quot;%1&quot; cannot be used as a folder</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; não pode conter &quot;/&quot;, &quot;\&quot; nem &quot;..&quot;</source>
+        <translation>The point name &quot;%1&quot; cannot contain &quot;/&quot;, &quot;\&quot; or &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; contém caracteres de controle</source>
+        <translation>The point name &quot;%1&quot; contains control characters</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1</source>
+        <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyParser</name>
+    <message>
+        <source>Linha recebida longa demais: descartada</source>
+        <translation>Received line too long: discarded</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAll</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>for the channel</translation>
+    </message>
+    <message>
+        <source>Salve a Configuração antes de salvar o Sinal</source>
+        <translation>Save the Configuration before saving the Signal</translation>
+    </message>
+    <message>
+        <source>Falta Medida Temperatura</source>
+        <translation>Temperature Measurement Missing</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>Repeated Configuration!</translation>
+    </message>
+    <message>
+        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
+        <translation>The alarm-state file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Define a Name</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>The history row was not written: %1</translation>
+    </message>
+    <message>
+        <source>A leitura não foi concluída e não foi salva.</source>
+        <translation>The reading did not finish and was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalFile</name>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe, leitura não salva: %1</source>
+        <translation>The file already exists, reading not saved: %1</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe. Reescrever?</source>
+        <translation>The file already exists. Overwrite?</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>&amp;Arquivos</source>
@@ -208,10 +922,6 @@
         <translation>WARNING</translation>
     </message>
     <message>
-        <source>Canal %1</source>
-        <translation>Channel %1</translation>
-    </message>
-    <message>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
@@ -250,14 +960,6 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Files not opened:</translation>
-    </message>
-    <message>
-        <source>Configuração</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>A configuração não pôde ser salva.</source>
-        <translation>The configuration could not be saved.</translation>
     </message>
     <message>
         <source>O ZUNO está Adquirindo</source>
@@ -303,12 +1005,533 @@
         <source>A configuração de demonstração não pôde ser aberta: %1</source>
         <translation>The demo configuration could not be opened: %1</translation>
     </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto</source>
+        <translation>Measure, Save and Open Next Point</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSinal</name>
+    <message>
+        <source>Sinal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Harmônicas</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Intregral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Salvar este sinal</source>
+        <translation>Save this signal</translation>
+    </message>
+    <message>
+        <source>A.B.A.</source>
+        <translation>A.B.A.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Config.</source>
+        <translation>Config.</translation>
+    </message>
+    <message>
+        <source>Configuração da Aquisição</source>
+        <translation>Acquisition Settings</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Frequência máxima de aquisição</source>
+        <translation>Maximum acquisition frequency</translation>
+    </message>
+    <message>
+        <source>Numero de linhas de espectro</source>
+        <translation>Number of spectrum lines</translation>
+    </message>
+    <message>
+        <source>Numero de Médias de Sinais</source>
+        <translation>Number of Signal Averages</translation>
+    </message>
+    <message>
+        <source>Frequência do filtro
+Passa Alta para
+Integração Digital</source>
+        <translation>High-Pass filter
+frequency for
+Digital Integration</translation>
+    </message>
+    <message>
+        <source>Janela Ativada</source>
+        <translation>Window Enabled</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Escala Automática</source>
+        <translation>Automatic Scale</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Diminuir Escala</source>
+        <translation>Decrease Scale</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Aumentar Escala</source>
+        <translation>Increase Scale</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>K0</source>
+        <translation>K0</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation>0/0</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>(shift)</source>
+        <translation>(shift)</translation>
+    </message>
+    <message>
+        <source>O Sensor desse canal não é um acelerômetro</source>
+        <translation>This channel&apos;s sensor is not an accelerometer</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>The Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>is not an accelerometer</translation>
+    </message>
+    <message>
+        <source>Data Hora</source>
+        <translation>Date Time</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Relê</source>
+        <translation>Relay</translation>
+    </message>
+    <message>
+        <source>Define %Atual</source>
+        <translation>Set %Current</translation>
+    </message>
+    <message>
+        <source>Define %Média</source>
+        <translation>Set %Mean</translation>
+    </message>
+    <message>
+        <source>Visualizar Bandas no Gráfico</source>
+        <translation>Show Bands on the Chart</translation>
+    </message>
+    <message>
+        <source>Cursor de Bandas</source>
+        <translation>Band Cursor</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarm 1</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarm 2</translation>
+    </message>
+    <message>
+        <source>Bandas Excluidas:</source>
+        <translation>Excluded Bands:</translation>
+    </message>
+    <message>
+        <source>Define</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Exclui Bandas</source>
+        <translation>Exclude Bands</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Alarme Bandas Auto</source>
+        <translation>Auto Band Alarm</translation>
+    </message>
+    <message>
+        <source>Nível Alarme</source>
+        <translation>Alarm Level</translation>
+    </message>
+    <message>
+        <source>Banda Freq.</source>
+        <translation>Freq. Band</translation>
+    </message>
+    <message>
+        <source>Banda Freq. Inicial</source>
+        <translation>Initial Freq. Band</translation>
+    </message>
+    <message>
+        <source>Alar. Mín.</source>
+        <translation>Min. Alarm</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Tabela </source>
+        <translation>Table </translation>
+    </message>
+    <message>
+        <source>Define </source>
+        <translation>Set </translation>
+    </message>
+    <message>
+        <source>Ajuste:</source>
+        <translation>Adjust:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Salva Tendencia</source>
+        <translation>Save Trend</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela de Histórico</source>
+        <translation>Clear History Table</translation>
+    </message>
+    <message>
+        <source>Refaz Tabela a partir dos Arquivos</source>
+        <translation>Rebuild Table from the Files</translation>
+    </message>
+    <message>
+        <source>Atualiza Tendencia</source>
+        <translation>Update Trend</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Pilha de</source>
+        <translation>Stack of</translation>
+    </message>
+    <message>
+        <source>Espectros</source>
+        <translation>Spectra</translation>
+    </message>
+    <message>
+        <source>(Antes e depois do Alarme)</source>
+        <translation>(Before and after the Alarm)</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Apaga Espectros  anteriores à</source>
+        <translation>Delete Spectra older than</translation>
+    </message>
+    <message>
+        <source>Apaga linhas de Tendencia e Espectros  anteriores à</source>
+        <translation>Delete Trend rows and Spectra older than</translation>
+    </message>
+    <message>
+        <source>Ver na Pasta</source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message>
+        <source>Definições para Histórico</source>
+        <translation>History Settings</translation>
+    </message>
+    <message>
+        <source> Hz a</source>
+        <translation> Hz to</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Arrastar</source>
+        <translation>Drag</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>&amp;Cursor</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garítimica</source>
+        <translation>Lo&amp;garithmic</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar como &amp;Figura</source>
+        <translation>Copy as &amp;Picture</translation>
+    </message>
+    <message>
+        <source>Amplitude e Abscissa</source>
+        <translation>Amplitude and Abscissa</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitude</source>
+        <translation>&amp;Amplitude</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da Janela</source>
+        <translation>Window &amp;Name</translation>
+    </message>
+    <message>
+        <source>Salvar como &amp;Figura</source>
+        <translation>Save as &amp;Picture</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source> Auto</source>
+        <translation> Auto</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar como Figura</source>
+        <translation>Copy as Picture</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Janela Desativada</source>
+        <translation>Window Disabled</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Freq. Max</source>
+        <translation>Max. Freq.</translation>
+    </message>
+    <message>
+        <source>N. </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>Pontos</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Bandas</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>ºC</source>
+        <translation>ºC</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Freq. Inf</source>
+        <translation>Low Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. Sup</source>
+        <translation>High Freq.</translation>
+    </message>
+    <message>
+        <source>Visualizar Harmônicas</source>
+        <translation>Show Harmonics</translation>
+    </message>
+    <message>
+        <source>Integra o Sinal</source>
+        <translation>Integrate the Signal</translation>
+    </message>
+    <message>
+        <source>Arquivo inexistente</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Coletado por</source>
+        <translation>Collected by</translation>
+    </message>
+    <message>
+        <source>Linhas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação do histórico</source>
+        <translation>Wait for the history operation to end</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>Sinal com Bandas Excluidas</source>
+        <translation>Signal with Excluded Bands</translation>
+    </message>
+    <message>
+        <source>Logarítimica</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o gráfico.</source>
+        <translation>Could not print the chart.</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Salvar como Figura</source>
+        <translation>Save as Picture</translation>
+    </message>
+    <message>
+        <source>Figura JPEG (*.jpg)</source>
+        <translation>JPEG Picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a figura em %1: %2</source>
+        <translation>Could not save the picture to %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
     <message>
         <source>Relatórios</source>
         <translation>Reports</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCadMaquina</name>
+    <message>
+        <source>Cadastro Máquina</source>
+        <translation>Machine Register</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCamera</name>
+    <message>
+        <source>Câmera</source>
+        <translation>Camera</translation>
     </message>
 </context>
 <context>
@@ -485,19 +1708,69 @@
         <source>Canal já existe</source>
         <translation>Channel already exists</translation>
     </message>
-</context>
-<context>
-    <name>TFrmCadMaquina</name>
     <message>
-        <source>Cadastro Máquina</source>
-        <translation>Machine Register</translation>
+        <source>K0</source>
+        <translation>K0</translation>
     </message>
-</context>
-<context>
-    <name>TFrmCamera</name>
     <message>
-        <source>Câmera</source>
-        <translation>Camera</translation>
+        <source>Hz / CPM</source>
+        <translation>Hz / CPM</translation>
+    </message>
+    <message>
+        <source>Canal 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>ICP</source>
+        <translation>ICP</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation>OVER</translation>
     </message>
 </context>
 <context>
@@ -548,6 +1821,90 @@
         <source>Simulador</source>
         <translation>Simulator</translation>
     </message>
+    <message>
+        <source>Sensor 1</source>
+        <translation>Sensor 1</translation>
+    </message>
+    <message>
+        <source>Sensor 2</source>
+        <translation>Sensor 2</translation>
+    </message>
+    <message>
+        <source>Martelo</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Rotação do motor</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>Desligar máquina</source>
+        <translation>Switch the machine off</translation>
+    </message>
+    <message>
+        <source>Transparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>Fase:</source>
+        <translation>Phase:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zera Todos</source>
+        <translation>Reset All</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fechar ZUNO?</source>
+        <translation>Close ZUNO?</translation>
+    </message>
+    <message>
+        <source>Arquivos simulador</source>
+        <translation>Simulator files</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>Could not read the file %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>8 Pás</source>
+        <translation>8 Blades</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWizard</name>
@@ -561,6 +1918,94 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>TabHistory</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser lido por inteiro.</source>
+        <translation>The history %1 could not be read in full.</translation>
+    </message>
+    <message>
+        <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
+        <translation>The file will be kept as a numbered copy before anything is written.</translation>
+    </message>
+    <message>
+        <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
+        <translation>The row stays in the table and will be written when the table is saved.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 estava danificado e foi guardado em %2.</source>
+        <translation>The history %1 was damaged and was kept in %2.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Arquivo não existe. Remover a linha?</source>
+        <translation>The file does not exist. Remove the row?</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para a pasta de backup %2. O arquivo e a linha foram mantidos.</source>
+        <translation>Could not copy the file %1 to the backup folder %2. The file and the row were kept.</translation>
+    </message>
+    <message>
+        <source>Não foi possível apagar o arquivo %1. A linha foi mantida.</source>
+        <translation>Could not delete the file %1. The row was kept.</translation>
+    </message>
+    <message>
+        <source>Não foi possível mover o arquivo %1 para a lixeira. O arquivo e a linha foram mantidos.</source>
+        <translation>Could not move the file %1 to the trash. The file and the row were kept.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel fazer o Backup do histórico</source>
+        <translation>Could not back up the history</translation>
+    </message>
+</context>
+<context>
+    <name>TabSettings</name>
+    <message>
+        <source>O histórico %1 não pôde ser lido e não foi atualizado.</source>
+        <translation>The history %1 could not be read and was not updated.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabSetup</name>
+    <message>
+        <source>A configuração desta aba não é válida: escolha a frequência máxima e o número de linhas.</source>
+        <translation>This tab&apos;s set-up is not valid: choose the maximum frequency and the number of lines.</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede a frequência máxima %1 desta aba (%2). Escolha outra frequência ou conecte um coletor que a meça.</source>
+        <translation>The connected collector does not measure this tab&apos;s maximum frequency %1 (%2). Choose another frequency or connect a collector that measures it.</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede %1 linhas nesta aba (%2). Escolha outro número de linhas ou conecte um coletor que o meça.</source>
+        <translation>The connected collector does not measure %1 lines on this tab (%2). Choose another number of lines or connect a collector that measures it.</translation>
+    </message>
+</context>
+<context>
+    <name>TabSignals</name>
+    <message>
+        <source>A sensibilidade do sensor deste canal é zero ou inválida: a leitura não pode ser convertida. Corrija a sensibilidade do canal.</source>
+        <translation>The sensitivity of this channel&apos;s sensor is zero or invalid: the reading cannot be converted. Correct the channel&apos;s sensitivity.</translation>
+    </message>
+    <message>
+        <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
+        <translation>This channel&apos;s gain is not valid: choose a gain from the list.</translation>
+    </message>
+    <message>
+        <source>Médias</source>
+        <translation>Averages</translation>
     </message>
 </context>
 <context>
@@ -632,6 +2077,65 @@
     <message>
         <source>Editor de Teclas</source>
         <translation>Key Editor</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMachine</name>
+    <message>
+        <source>Desbal. MLO</source>
+        <translation>Unbal. NDE</translation>
+    </message>
+    <message>
+        <source>Desbal. MLA</source>
+        <translation>Unbal. DE</translation>
+    </message>
+    <message>
+        <source>Folga</source>
+        <translation>Looseness</translation>
+    </message>
+    <message>
+        <source>Def. Elétrico</source>
+        <translation>Electrical Fault</translation>
+    </message>
+    <message>
+        <source>Pé Solto</source>
+        <translation>Soft Foot</translation>
+    </message>
+    <message>
+        <source>Alinhamento</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Rol. SKF(6205)</source>
+        <translation>Brg. SKF(6205)</translation>
+    </message>
+    <message>
+        <source>Red. 1º Est. (12:25)</source>
+        <translation>Gearbox 1st St. (12:25)</translation>
+    </message>
+    <message>
+        <source>Red. 2º Est. (16:34)</source>
+        <translation>Gearbox 2nd St. (16:34)</translation>
+    </message>
+    <message>
+        <source>Bomba</source>
+        <translation>Pump</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Convertendo dados</source>
+        <translation>Converting data</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
     </message>
 </context>
 <context>
@@ -723,244 +2227,6 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Files not opened:</translation>
-    </message>
-</context>
-<context>
-    <name>AcquisitionControl</name>
-    <message>
-        <source>Ajustando Ganho Canal</source>
-        <translation>Adjusting Gain Channel</translation>
-    </message>
-    <message>
-        <source>Aquisição</source>
-        <translation>Acquisition</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO</source>
-        <translation>WARNING</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma janela criada</source>
-        <translation>There is no window created</translation>
-    </message>
-    <message>
-        <source>Defina os parametros de comunicação de Internet</source>
-        <translation>Define the Internet communication parameters</translation>
-    </message>
-    <message>
-        <source>Defina os parametros de comunicação de Intranet</source>
-        <translation>Define the Intranet communication parameters</translation>
-    </message>
-    <message>
-        <source>Defina um Diretório de Dados</source>
-        <translation>Define a Data Folder</translation>
-    </message>
-    <message>
-        <source>Parado</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
-        <source>Configuração Repetida!</source>
-        <translation>Repeated Configuration!</translation>
-    </message>
-    <message>
-        <source>para o canal</source>
-        <translation>for the channel</translation>
-    </message>
-    <message>
-        <source>Defina Sensibilidade</source>
-        <translation>Define Sensitivity</translation>
-    </message>
-    <message>
-        <source>Defina um Nome</source>
-        <translation>Define a Name</translation>
-    </message>
-    <message>
-        <source>Defina uma Unidade</source>
-        <translation>Define a Unit</translation>
-    </message>
-    <message>
-        <source>O Sensor</source>
-        <translation>The Sensor</translation>
-    </message>
-    <message>
-        <source>não é um acelerômetro</source>
-        <translation>is not an accelerometer</translation>
-    </message>
-    <message>
-        <source>O coletor não respondeu. A leitura foi interrompida.</source>
-        <translation>The collector did not answer. The reading was interrupted.</translation>
-    </message>
-    <message>
-        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
-        <translation>The reading of channel %1 failed %2 times and was interrupted.</translation>
-    </message>
-    <message>
-        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
-        <translation>The data block of channel %1 arrived incomplete or damaged.</translation>
-    </message>
-</context>
-<context>
-    <name>ExternalCommand</name>
-    <message>
-        <source>Esse arquivo não está no Diretório Base</source>
-        <translation>This file is not in the Base Folder</translation>
-    </message>
-</context>
-<context>
-    <name>InstrumentLinkController</name>
-    <message>
-        <source>Porta</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Fechada</source>
-        <translation>Closed</translation>
-    </message>
-    <message>
-        <source>Servidor Remoto</source>
-        <translation>Remote Server</translation>
-    </message>
-    <message>
-        <source>Conectado</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Desconectado</source>
-        <translation>Disconnected</translation>
-    </message>
-    <message>
-        <source>Não foi possível se conectar ao servidor.</source>
-        <translation>Could not connect to the server.</translation>
-    </message>
-    <message>
-        <source>Verifique se o mesmo está ativo.</source>
-        <translation>Check that it is running.</translation>
-    </message>
-    <message>
-        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
-        <translation>Intranet unavailable. Check your internal network</translation>
-    </message>
-    <message>
-        <source>Sem Resposta!</source>
-        <translation>No Answer!</translation>
-    </message>
-    <message>
-        <source>Bloco incompleto</source>
-        <translation>Incomplete block</translation>
-    </message>
-    <message>
-        <source>Conexão com o coletor perdida</source>
-        <translation>Connection to the collector lost</translation>
-    </message>
-    <message>
-        <source>Aberta</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Procurando ZUNO Porta</source>
-        <translation>Searching ZUNO Port</translation>
-    </message>
-    <message>
-        <source>Defina uma Porta de Comunicação</source>
-        <translation>Define a Communication Port</translation>
-    </message>
-    <message>
-        <source>Defina um endereço de IP</source>
-        <translation>Define an IP address</translation>
-    </message>
-    <message>
-        <source>Defina um endereço de URL</source>
-        <translation>Define a URL address</translation>
-    </message>
-    <message>
-        <source>Reconectando ao socket no IP</source>
-        <translation>Reconnecting to the socket at IP</translation>
-    </message>
-    <message>
-        <source>e na porta</source>
-        <translation>and port</translation>
-    </message>
-    <message>
-        <source>Internet não conectada</source>
-        <translation>Internet not connected</translation>
-    </message>
-    <message>
-        <source>Simulador</source>
-        <translation>Simulator</translation>
-    </message>
-    <message>
-        <source>Teste de Relê</source>
-        <translation>Relay Test</translation>
-    </message>
-    <message>
-        <source>Ligado</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>Desligado</source>
-        <translation>Off</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Não foi possível criar a pasta %1</source>
-        <translation>Could not create the folder %1</translation>
-    </message>
-    <message>
-        <source>Não foi possível copiar %1</source>
-        <translation>Could not copy %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReplyParser</name>
-    <message>
-        <source>Linha recebida longa demais: descartada</source>
-        <translation>Received line too long: discarded</translation>
-    </message>
-</context>
-<context>
-    <name>SaveAll</name>
-    <message>
-        <source>ATENÇÃO</source>
-        <translation>WARNING</translation>
-    </message>
-    <message>
-        <source>para o canal</source>
-        <translation>for the channel</translation>
-    </message>
-    <message>
-        <source>Salve a Configuração antes de salvar o Sinal</source>
-        <translation>Save the Configuration before saving the Signal</translation>
-    </message>
-    <message>
-        <source>Falta Medida Temperatura</source>
-        <translation>Temperature Measurement Missing</translation>
-    </message>
-    <message>
-        <source>Configuração Repetida!</source>
-        <translation>Repeated Configuration!</translation>
-    </message>
-    <message>
-        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
-        <translation>The alarm-state file %1 could not be written.</translation>
-    </message>
-    <message>
-        <source>Defina um Nome</source>
-        <translation>Define a Name</translation>
-    </message>
-    <message>
-        <source>Erro ao salvar arquivo</source>
-        <translation>Error saving file</translation>
-    </message>
-    <message>
-        <source>A linha de histórico não foi gravada: %1</source>
-        <translation>The history row was not written: %1</translation>
-    </message>
-    <message>
-        <source>A leitura não foi concluída e não foi salva.</source>
-        <translation>The reading did not finish and was not saved.</translation>
     </message>
 </context>
 </TS>

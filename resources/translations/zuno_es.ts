@@ -2,6 +2,720 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
+    <name>AcquisitionControl</name>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Ajustando Ganancia Canal</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Adquisición</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Não há nenhuma janela criada</source>
+        <translation>No hay ninguna ventana creada</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Internet</source>
+        <translation>Defina los parámetros de comunicación de Internet</translation>
+    </message>
+    <message>
+        <source>Defina os parametros de comunicação de Intranet</source>
+        <translation>Defina los parámetros de comunicación de Intranet</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>Parado</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>¡Configuración Repetida!</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>para el canal</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade</source>
+        <translation>Defina Sensibilidad</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Defina un Nombre</translation>
+    </message>
+    <message>
+        <source>Defina uma Unidade</source>
+        <translation>Defina una Unidad</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>El Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source>O coletor não respondeu. A leitura foi interrompida.</source>
+        <translation>El colector no respondió. La lectura fue interrumpida.</translation>
+    </message>
+    <message>
+        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
+        <translation>La lectura del canal %1 falló %2 veces y fue interrumpida.</translation>
+    </message>
+    <message>
+        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
+        <translation>El bloque de datos del canal %1 llegó incompleto o dañado.</translation>
+    </message>
+    <message>
+        <source>Não Lido</source>
+        <translation>Não Lido</translation>
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation>OVER</translation>
+    </message>
+    <message>
+        <source>UNDER</source>
+        <translation>UNDER</translation>
+    </message>
+    <message>
+        <source>CABO EM CURTO</source>
+        <translation>CABO EM CURTO</translation>
+    </message>
+    <message>
+        <source>CABO EM ABERTO</source>
+        <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmState</name>
+    <message>
+        <source>Nenhuma configuração aberta</source>
+        <translation>Ninguna configuración abierta</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AutoBands</name>
+    <message>
+        <source>F.Inf. - F.Sup.</source>
+        <translation>F.Inf. - F.Sup.</translation>
+    </message>
+    <message>
+        <source>Val.</source>
+        <translation>Val.</translation>
+    </message>
+    <message>
+        <source>Ala 1</source>
+        <translation>Ala 1</translation>
+    </message>
+    <message>
+        <source>Ala 2</source>
+        <translation>Ala 2</translation>
+    </message>
+</context>
+<context>
+    <name>Bands</name>
+    <message>
+        <source>Ajuste os Níveis de Alarmes da Banda</source>
+        <translation>Ajuste los Niveles de Alarma de la Banda</translation>
+    </message>
+    <message>
+        <source>Ajuste as Freqüências da Banda</source>
+        <translation>Ajuste las Frecuencias de la Banda</translation>
+    </message>
+    <message>
+        <source>Defina um nome para esta Banda</source>
+        <translation>Defina un nombre para esta Banda</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarma 2</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarma 1</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCommands</name>
+    <message>
+        <source>CABO EM CURTO</source>
+        <translation>CABO EM CURTO</translation>
+    </message>
+    <message>
+        <source>CABO EM ABERTO</source>
+        <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigController</name>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Verifique el directorio base en Preferencias</translation>
+    </message>
+    <message>
+        <source>Os Arquivos de configurações devem estar localizados</source>
+        <translation>Los archivos de configuración deben estar ubicados</translation>
+    </message>
+    <message>
+        <source>na mesma pasta onde os sinais serão salvos</source>
+        <translation>en la misma carpeta donde se guardarán las señales</translation>
+    </message>
+    <message>
+        <source>Arquivos Configuração</source>
+        <translation>Archivos de Configuración</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Directorio no encontrado.</translation>
+    </message>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>Ese archivo no está en el Directorio Base</translation>
+    </message>
+    <message>
+        <source>Arquivo Corrompido</source>
+        <translation>Archivo Dañado</translation>
+    </message>
+    <message>
+        <source>Os dados dos canais %1 não puderam ser lidos; essas janelas voltaram ao padrão.</source>
+        <translation>Los datos de los canales %1 no pudieron ser leídos; esas ventanas volvieron a los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Abre Configuração</source>
+        <translation>Abrir Configuración</translation>
+    </message>
+    <message>
+        <source>O histórico não indica a configuração: %1</source>
+        <translation>El historial no indica la configuración: %1</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração nesse diretório</source>
+        <translation>Ya existe una configuración en ese directorio</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Defina un Nombre para el Canal</translation>
+    </message>
+    <message>
+        <source>Nome já existe</source>
+        <translation>El nombre ya existe</translation>
+    </message>
+    <message>
+        <source>Duas janelas com o mesmo nome gravariam na mesma pasta de dados.</source>
+        <translation>Dos ventanas con el mismo nombre grabarían en la misma carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração aberta</source>
+        <translation>Ninguna configuración abierta</translation>
+    </message>
+    <message>
+        <source>Crie pelo menos uma janela de Leitura</source>
+        <translation>Cree al menos una ventana de Lectura</translation>
+    </message>
+    <message>
+        <source>O arquivo está protegido contra gravação: %1</source>
+        <translation>El archivo está protegido contra escritura: %1</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>ou um Diretório Base</source>
+        <translation>o un Directorio Base</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Defina un Puerto de Comunicación</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Salva Configuração</source>
+        <translation>Guardar Configuración</translation>
+    </message>
+    <message>
+        <source>A configuração não foi salva:</source>
+        <translation>La configuración no fue guardada:</translation>
+    </message>
+    <message>
+        <source>Configuração Salva</source>
+        <translation>Configuración Guardada</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigFile</name>
+    <message>
+        <source>O arquivo não contém uma configuração</source>
+        <translation>El archivo no contiene una configuración</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém a lista de canais</source>
+        <translation>El archivo no contiene la lista de canales</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalCommand</name>
+    <message>
+        <source>Esse arquivo não está no Diretório Base</source>
+        <translation>Ese archivo no está en el Directorio Base</translation>
+    </message>
+</context>
+<context>
+    <name>FastCopy</name>
+    <message>
+        <source>Origem e destino são o mesmo arquivo: %1</source>
+        <translation>Origen y destino son el mismo archivo: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro de leitura em %1: %2</source>
+        <translation>Error de lectura en %1: %2</translation>
+    </message>
+    <message>
+        <source>Erro de escrita em %1: %2</source>
+        <translation>Error de escritura en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cópia cancelada.</source>
+        <translation>Copia cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>Geral</name>
+    <message>
+        <source>não foi possível criar %1</source>
+        <translation>no se pudo crear %1</translation>
+    </message>
+    <message>
+        <source>não foi possível criar a pasta %1</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 é uma pasta</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2: %3</source>
+        <translation>%1 -&gt; %2: %3</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Apagar definitivamente &quot;%1&quot;?</source>
+        <translation>¿Borrar &quot;%1&quot; definitivamente?</translation>
+    </message>
+    <message>
+        <source> Houve um erro na cópia das imagens: </source>
+        <translation> Hubo un error al copiar las imágenes: </translation>
+    </message>
+    <message>
+        <source>caminho vazio</source>
+        <translation>ruta vacía</translation>
+    </message>
+    <message>
+        <source>%1 não existe</source>
+        <translation>%1 no existe</translation>
+    </message>
+    <message>
+        <source>a pasta de destino está dentro da origem</source>
+        <translation>la carpeta de destino está dentro del origen</translation>
+    </message>
+    <message>
+        <source>NÃO VERIFICADO</source>
+        <translation>NO VERIFICADO</translation>
+    </message>
+    <message>
+        <source>BOM</source>
+        <translation>BUENO</translation>
+    </message>
+    <message>
+        <source>ACEITAVEL</source>
+        <translation>ACEPTABLE</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>RUIM</source>
+        <translation>MALO</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>No se pudo grabar %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 não é uma imagem válida.</source>
+        <translation>%1 no es una imagen válida.</translation>
+    </message>
+    <message>
+        <source>Tamanho de imagem inválido: %1 x %2.</source>
+        <translation>Tamaño de imagen inválido: %1 x %2.</translation>
+    </message>
+    <message>
+        <source>Não há imagem para gravar.</source>
+        <translation>No hay imagen para grabar.</translation>
+    </message>
+    <message>
+        <source>Filtro sugerido: </source>
+        <translation>Filtro sugerido: </translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>O histórico não contém um objeto JSON.</source>
+        <translation>El historial no contiene un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo de destino já existe: %1</source>
+        <translation>El archivo de destino ya existe: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1 para %2: %3</source>
+        <translation>No se pudo copiar %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>A cópia de %1 ficou incompleta.</source>
+        <translation>La copia de %1 quedó incompleta.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o histórico %1.</source>
+        <translation>No se pudo grabar el historial %1.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 está danificado.</source>
+        <translation>El historial %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>Não foi possível fazer a cópia de segurança do histórico %1; ele não foi alterado.
+%2</source>
+        <translation>No se pudo hacer la copia de seguridad del historial %1; no fue modificado.
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o histórico %1.</source>
+        <translation>No se pudo leer el historial %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi alterado (cópia em %1).</source>
+        <translation>El archivo no fue modificado (copia en %1).</translation>
+    </message>
+    <message>
+        <source>Arquivo de Backup</source>
+        <translation>Archivo de Respaldo</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentLinkController</name>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Servidor Remoto</source>
+        <translation>Servidor Remoto</translation>
+    </message>
+    <message>
+        <source>Conectado</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Desconectado</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Não foi possível se conectar ao servidor.</source>
+        <translation>No fue posible conectarse al servidor.</translation>
+    </message>
+    <message>
+        <source>Verifique se o mesmo está ativo.</source>
+        <translation>Verifique que esté activo.</translation>
+    </message>
+    <message>
+        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
+        <translation>Red Intranet no disponible. Verifique su red interna</translation>
+    </message>
+    <message>
+        <source>Sem Resposta!</source>
+        <translation>¡Sin Respuesta!</translation>
+    </message>
+    <message>
+        <source>Bloco incompleto</source>
+        <translation>Bloque incompleto</translation>
+    </message>
+    <message>
+        <source>Conexão com o coletor perdida</source>
+        <translation>Conexión con el colector perdida</translation>
+    </message>
+    <message>
+        <source>Aberta</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Procurando ZUNO Porta</source>
+        <translation>Buscando ZUNO Puerto</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Defina un Puerto de Comunicación</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de IP</source>
+        <translation>Defina una dirección IP</translation>
+    </message>
+    <message>
+        <source>Defina um endereço de URL</source>
+        <translation>Defina una dirección URL</translation>
+    </message>
+    <message>
+        <source>Reconectando ao socket no IP</source>
+        <translation>Reconectando al socket en la IP</translation>
+    </message>
+    <message>
+        <source>e na porta</source>
+        <translation>y en el puerto</translation>
+    </message>
+    <message>
+        <source>Internet não conectada</source>
+        <translation>Internet no conectada</translation>
+    </message>
+    <message>
+        <source>Simulador</source>
+        <translation>Simulador</translation>
+    </message>
+    <message>
+        <source>Teste de Relê</source>
+        <translation>Prueba de Relé</translation>
+    </message>
+    <message>
+        <source>Ligado</source>
+        <translation>Encendido</translation>
+    </message>
+    <message>
+        <source>Desligado</source>
+        <translation>Apagado</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
+        <translation>Archivo dañado (más de %1 niveles de listas y objetos)</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado (%1)</source>
+        <translation>Archivo dañado (%1)</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido: %2</source>
+        <translation>El archivo %1 está dañado y no fue leído: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível substituir o arquivo %1</source>
+        <translation>No se pudo reemplazar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>No se pudo copiar el archivo %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>Idioma desconhecido: %1</source>
+        <translation>Idioma desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Catálogo de tradução não encontrado: zuno_%1</source>
+        <translation>Catálogo de traducción no encontrado: zuno_%1</translation>
+    </message>
+</context>
+<context>
+    <name>PointName</name>
+    <message>
+        <source>O nome do ponto está vazio</source>
+        <translation>El nombre del punto está vacío</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; não pode ser usado como pasta</source>
+        <translation>El nombre del punto &quot;%1&quot; no puede usarse como carpeta</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; não pode conter &quot;/&quot;, &quot;\&quot; nem &quot;..&quot;</source>
+        <translation>El nombre del punto &quot;%1&quot; no puede contener &quot;/&quot;, &quot;\&quot; ni &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>O nome do ponto &quot;%1&quot; contém caracteres de controle</source>
+        <translation>El nombre del punto &quot;%1&quot; contiene caracteres de control</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No fue posible crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar %1</source>
+        <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyParser</name>
+    <message>
+        <source>Linha recebida longa demais: descartada</source>
+        <translation>Línea recibida demasiado larga: descartada</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAll</name>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>para o canal</source>
+        <translation>para el canal</translation>
+    </message>
+    <message>
+        <source>Salve a Configuração antes de salvar o Sinal</source>
+        <translation>Guarde la Configuración antes de guardar la Señal</translation>
+    </message>
+    <message>
+        <source>Falta Medida Temperatura</source>
+        <translation>Falta Medida de Temperatura</translation>
+    </message>
+    <message>
+        <source>Configuração Repetida!</source>
+        <translation>¡Configuración Repetida!</translation>
+    </message>
+    <message>
+        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
+        <translation>El archivo de estado de alarma %1 no pudo ser grabado.</translation>
+    </message>
+    <message>
+        <source>Defina um Nome</source>
+        <translation>Defina un Nombre</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>La línea de historial no fue grabada: %1</translation>
+    </message>
+    <message>
+        <source>A leitura não foi concluída e não foi salva.</source>
+        <translation>La lectura no terminó y no fue guardada.</translation>
+    </message>
+</context>
+<context>
+    <name>SignalFile</name>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe, leitura não salva: %1</source>
+        <translation>El archivo ya existe, lectura no guardada: %1</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Arquivo já existe. Reescrever?</source>
+        <translation>El archivo ya existe. ¿Sobrescribir?</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source>&amp;Arquivos</source>
@@ -208,10 +922,6 @@
         <translation>ATENCIÓN</translation>
     </message>
     <message>
-        <source>Canal %1</source>
-        <translation>Canal %1</translation>
-    </message>
-    <message>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
@@ -250,14 +960,6 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Archivos no abiertos:</translation>
-    </message>
-    <message>
-        <source>Configuração</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>A configuração não pôde ser salva.</source>
-        <translation>No se pudo guardar la configuración.</translation>
     </message>
     <message>
         <source>O ZUNO está Adquirindo</source>
@@ -303,12 +1005,533 @@
         <source>A configuração de demonstração não pôde ser aberta: %1</source>
         <translation>La configuración de demostración no pudo ser abierta: %1</translation>
     </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto</source>
+        <translation>Medir, Guardar y Abrir Siguiente Punto</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameSinal</name>
+    <message>
+        <source>Sinal</source>
+        <translation>Señal</translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Harmônicas</source>
+        <translation>Armónicas</translation>
+    </message>
+    <message>
+        <source>Intregral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Salvar este sinal</source>
+        <translation>Guardar esta señal</translation>
+    </message>
+    <message>
+        <source>A.B.A.</source>
+        <translation>A.B.A.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Config.</source>
+        <translation>Config.</translation>
+    </message>
+    <message>
+        <source>Configuração da Aquisição</source>
+        <translation>Configuración de la Adquisición</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Frequência máxima de aquisição</source>
+        <translation>Frecuencia máxima de adquisición</translation>
+    </message>
+    <message>
+        <source>Numero de linhas de espectro</source>
+        <translation>Número de líneas del espectro</translation>
+    </message>
+    <message>
+        <source>Numero de Médias de Sinais</source>
+        <translation>Número de Promedios de Señales</translation>
+    </message>
+    <message>
+        <source>Frequência do filtro
+Passa Alta para
+Integração Digital</source>
+        <translation>Frecuencia del filtro
+Pasa Alto para
+Integración Digital</translation>
+    </message>
+    <message>
+        <source>Janela Ativada</source>
+        <translation>Ventana Activada</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Escala Automática</source>
+        <translation>Escala Automática</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Diminuir Escala</source>
+        <translation>Reducir Escala</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Aumentar Escala</source>
+        <translation>Aumentar Escala</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selec.</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>K0</source>
+        <translation>K0</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>0/0</source>
+        <translation>0/0</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>(shift)</source>
+        <translation>(shift)</translation>
+    </message>
+    <message>
+        <source>O Sensor desse canal não é um acelerômetro</source>
+        <translation>El sensor de este canal no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source>O Sensor</source>
+        <translation>El Sensor</translation>
+    </message>
+    <message>
+        <source>não é um acelerômetro</source>
+        <translation>no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source>Data Hora</source>
+        <translation>Fecha Hora</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Banda</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Relê</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Define %Atual</source>
+        <translation>Definir %Actual</translation>
+    </message>
+    <message>
+        <source>Define %Média</source>
+        <translation>Definir %Media</translation>
+    </message>
+    <message>
+        <source>Visualizar Bandas no Gráfico</source>
+        <translation>Ver Bandas en el Gráfico</translation>
+    </message>
+    <message>
+        <source>Cursor de Bandas</source>
+        <translation>Cursor de Bandas</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarma 1</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarma 2</translation>
+    </message>
+    <message>
+        <source>Bandas Excluidas:</source>
+        <translation>Bandas Excluidas:</translation>
+    </message>
+    <message>
+        <source>Define</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Exclui Bandas</source>
+        <translation>Excluir Bandas</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Alarme Bandas Auto</source>
+        <translation>Alarma Bandas Auto</translation>
+    </message>
+    <message>
+        <source>Nível Alarme</source>
+        <translation>Nivel Alarma</translation>
+    </message>
+    <message>
+        <source>Banda Freq.</source>
+        <translation>Banda Frec.</translation>
+    </message>
+    <message>
+        <source>Banda Freq. Inicial</source>
+        <translation>Banda Frec. Inicial</translation>
+    </message>
+    <message>
+        <source>Alar. Mín.</source>
+        <translation>Alar. Mín.</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Tabela </source>
+        <translation>Tabla </translation>
+    </message>
+    <message>
+        <source>Define </source>
+        <translation>Definir </translation>
+    </message>
+    <message>
+        <source>Ajuste:</source>
+        <translation>Ajuste:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Salva Tendencia</source>
+        <translation>Guardar Tendencia</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela de Histórico</source>
+        <translation>Limpiar Tabla de Historial</translation>
+    </message>
+    <message>
+        <source>Refaz Tabela a partir dos Arquivos</source>
+        <translation>Rehacer Tabla a partir de los Archivos</translation>
+    </message>
+    <message>
+        <source>Atualiza Tendencia</source>
+        <translation>Actualizar Tendencia</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Quitar Línea</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Pilha de</source>
+        <translation>Pila de</translation>
+    </message>
+    <message>
+        <source>Espectros</source>
+        <translation>Espectros</translation>
+    </message>
+    <message>
+        <source>(Antes e depois do Alarme)</source>
+        <translation>(Antes y después de la Alarma)</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Apaga Espectros  anteriores à</source>
+        <translation>Borrar Espectros anteriores a</translation>
+    </message>
+    <message>
+        <source>Apaga linhas de Tendencia e Espectros  anteriores à</source>
+        <translation>Borrar líneas de Tendencia y Espectros anteriores a</translation>
+    </message>
+    <message>
+        <source>Ver na Pasta</source>
+        <translation>Ver en la Carpeta</translation>
+    </message>
+    <message>
+        <source>Definições para Histórico</source>
+        <translation>Ajustes del Historial</translation>
+    </message>
+    <message>
+        <source> Hz a</source>
+        <translation> Hz a</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar arquivo</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Arrastar</source>
+        <translation>Arrastrar</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>&amp;Cursor</source>
+        <translation>&amp;Cursor</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Lo&amp;garítimica</source>
+        <translation>Lo&amp;garítmica</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar como &amp;Figura</source>
+        <translation>Copiar como &amp;Imagen</translation>
+    </message>
+    <message>
+        <source>Amplitude e Abscissa</source>
+        <translation>Amplitud y Abscisa</translation>
+    </message>
+    <message>
+        <source>&amp;Amplitude</source>
+        <translation>&amp;Amplitud</translation>
+    </message>
+    <message>
+        <source>&amp;Nome da Janela</source>
+        <translation>&amp;Nombre de la Ventana</translation>
+    </message>
+    <message>
+        <source>Salvar como &amp;Figura</source>
+        <translation>Guardar como &amp;Imagen</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source> Auto</source>
+        <translation> Auto</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar como Figura</source>
+        <translation>Copiar como Imagen</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Janela Desativada</source>
+        <translation>Ventana Desactivada</translation>
+    </message>
+    <message>
+        <source>Canal</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Freq. Max</source>
+        <translation>Frec. Máx.</translation>
+    </message>
+    <message>
+        <source>N. </source>
+        <translation>N.º </translation>
+    </message>
+    <message>
+        <source>Pontos</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Bandas</source>
+        <translation>Bandas</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>ºC</source>
+        <translation>ºC</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Freq. Inf</source>
+        <translation>Frec. Inf</translation>
+    </message>
+    <message>
+        <source>Freq. Sup</source>
+        <translation>Frec. Sup</translation>
+    </message>
+    <message>
+        <source>Visualizar Harmônicas</source>
+        <translation>Ver Armónicas</translation>
+    </message>
+    <message>
+        <source>Integra o Sinal</source>
+        <translation>Integrar la Señal</translation>
+    </message>
+    <message>
+        <source>Arquivo inexistente</source>
+        <translation>Archivo inexistente</translation>
+    </message>
+    <message>
+        <source>Coletado por</source>
+        <translation>Colectado por</translation>
+    </message>
+    <message>
+        <source>Linhas</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação do histórico</source>
+        <translation>Espere el fin de la operación del historial</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Adquisición</translation>
+    </message>
+    <message>
+        <source>Sinal com Bandas Excluidas</source>
+        <translation>Señal con Bandas Excluidas</translation>
+    </message>
+    <message>
+        <source>Logarítimica</source>
+        <translation>Logarítmica</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o gráfico.</source>
+        <translation>No se pudo imprimir el gráfico.</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Salvar como Figura</source>
+        <translation>Guardar como Imagen</translation>
+    </message>
+    <message>
+        <source>Figura JPEG (*.jpg)</source>
+        <translation>Imagen JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a figura em %1: %2</source>
+        <translation>No se pudo guardar la imagen en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
     <message>
         <source>Relatórios</source>
         <translation>Informes</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCadMaquina</name>
+    <message>
+        <source>Cadastro Máquina</source>
+        <translation>Registro de Máquina</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCamera</name>
+    <message>
+        <source>Câmera</source>
+        <translation>Cámara</translation>
     </message>
 </context>
 <context>
@@ -485,19 +1708,69 @@
         <source>Canal já existe</source>
         <translation>El canal ya existe</translation>
     </message>
-</context>
-<context>
-    <name>TFrmCadMaquina</name>
     <message>
-        <source>Cadastro Máquina</source>
-        <translation>Registro de Máquina</translation>
+        <source>K0</source>
+        <translation>K0</translation>
     </message>
-</context>
-<context>
-    <name>TFrmCamera</name>
     <message>
-        <source>Câmera</source>
-        <translation>Cámara</translation>
+        <source>Hz / CPM</source>
+        <translation>Hz / CPM</translation>
+    </message>
+    <message>
+        <source>Canal 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>ICP</source>
+        <translation>ICP</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>OVER</source>
+        <translation>OVER</translation>
     </message>
 </context>
 <context>
@@ -548,6 +1821,90 @@
         <source>Simulador</source>
         <translation>Simulador</translation>
     </message>
+    <message>
+        <source>Sensor 1</source>
+        <translation>Sensor 1</translation>
+    </message>
+    <message>
+        <source>Sensor 2</source>
+        <translation>Sensor 2</translation>
+    </message>
+    <message>
+        <source>Martelo</source>
+        <translation>Martillo</translation>
+    </message>
+    <message>
+        <source>RPM:</source>
+        <translation>RPM:</translation>
+    </message>
+    <message>
+        <source>Rotação do motor</source>
+        <translation>Rotación del motor</translation>
+    </message>
+    <message>
+        <source>Desligar máquina</source>
+        <translation>Apagar máquina</translation>
+    </message>
+    <message>
+        <source>Transparente</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>20%</source>
+        <translation>20%</translation>
+    </message>
+    <message>
+        <source>Fase:</source>
+        <translation>Fase:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Zera Todos</source>
+        <translation>Todos a Cero</translation>
+    </message>
+    <message>
+        <source>Fecha</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fechar ZUNO?</source>
+        <translation>¿Cerrar ZUNO?</translation>
+    </message>
+    <message>
+        <source>Arquivos simulador</source>
+        <translation>Archivos del simulador</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No se pudo grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>8 Pás</source>
+        <translation>8 Álabes</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWizard</name>
@@ -561,6 +1918,94 @@
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>TabHistory</name>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>O histórico %1 não pôde ser lido por inteiro.</source>
+        <translation>El historial %1 no pudo ser leído por completo.</translation>
+    </message>
+    <message>
+        <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
+        <translation>El archivo será guardado como copia numerada antes de cualquier grabación.</translation>
+    </message>
+    <message>
+        <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
+        <translation>La línea quedó en la tabla y será grabada al guardar la tabla.</translation>
+    </message>
+    <message>
+        <source>O histórico %1 estava danificado e foi guardado em %2.</source>
+        <translation>El historial %1 estaba dañado y fue guardado en %2.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Arquivo não existe. Remover a linha?</source>
+        <translation>El archivo no existe. ¿Quitar la línea?</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para a pasta de backup %2. O arquivo e a linha foram mantidos.</source>
+        <translation>No se pudo copiar el archivo %1 a la carpeta de respaldo %2. El archivo y la línea fueron mantenidos.</translation>
+    </message>
+    <message>
+        <source>Não foi possível apagar o arquivo %1. A linha foi mantida.</source>
+        <translation>No se pudo borrar el archivo %1. La línea fue mantenida.</translation>
+    </message>
+    <message>
+        <source>Não foi possível mover o arquivo %1 para a lixeira. O arquivo e a linha foram mantidos.</source>
+        <translation>No se pudo mover el archivo %1 a la papelera. El archivo y la línea fueron mantenidos.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel fazer o Backup do histórico</source>
+        <translation>No se pudo hacer el respaldo del historial</translation>
+    </message>
+</context>
+<context>
+    <name>TabSettings</name>
+    <message>
+        <source>O histórico %1 não pôde ser lido e não foi atualizado.</source>
+        <translation>El historial %1 no pudo ser leído y no fue actualizado.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabSetup</name>
+    <message>
+        <source>A configuração desta aba não é válida: escolha a frequência máxima e o número de linhas.</source>
+        <translation>La configuración de esta pestaña no es válida: elija la frecuencia máxima y el número de líneas.</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede a frequência máxima %1 desta aba (%2). Escolha outra frequência ou conecte um coletor que a meça.</source>
+        <translation>El colector conectado no mide la frecuencia máxima %1 de esta pestaña (%2). Elija otra frecuencia o conecte un colector que la mida.</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede %1 linhas nesta aba (%2). Escolha outro número de linhas ou conecte um coletor que o meça.</source>
+        <translation>El colector conectado no mide %1 líneas en esta pestaña (%2). Elija otro número de líneas o conecte un colector que lo mida.</translation>
+    </message>
+</context>
+<context>
+    <name>TabSignals</name>
+    <message>
+        <source>A sensibilidade do sensor deste canal é zero ou inválida: a leitura não pode ser convertida. Corrija a sensibilidade do canal.</source>
+        <translation>La sensibilidad del sensor de este canal es cero o inválida: la lectura no puede ser convertida. Corrija la sensibilidad del canal.</translation>
+    </message>
+    <message>
+        <source>O ganho deste canal não é válido: escolha um ganho da lista.</source>
+        <translation>La ganancia de este canal no es válida: elija una ganancia de la lista.</translation>
+    </message>
+    <message>
+        <source>Médias</source>
+        <translation>Promedios</translation>
     </message>
 </context>
 <context>
@@ -632,6 +2077,65 @@
     <message>
         <source>Editor de Teclas</source>
         <translation>Editor de Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMachine</name>
+    <message>
+        <source>Desbal. MLO</source>
+        <translation>Desbal. LOA</translation>
+    </message>
+    <message>
+        <source>Desbal. MLA</source>
+        <translation>Desbal. LA</translation>
+    </message>
+    <message>
+        <source>Folga</source>
+        <translation>Holgura</translation>
+    </message>
+    <message>
+        <source>Def. Elétrico</source>
+        <translation>Def. Eléctrico</translation>
+    </message>
+    <message>
+        <source>Pé Solto</source>
+        <translation>Pata Suelta</translation>
+    </message>
+    <message>
+        <source>Alinhamento</source>
+        <translation>Alineación</translation>
+    </message>
+    <message>
+        <source>Rol. SKF(6205)</source>
+        <translation>Rod. SKF(6205)</translation>
+    </message>
+    <message>
+        <source>Red. 1º Est. (12:25)</source>
+        <translation>Red. 1ª Etapa (12:25)</translation>
+    </message>
+    <message>
+        <source>Red. 2º Est. (16:34)</source>
+        <translation>Red. 2ª Etapa (16:34)</translation>
+    </message>
+    <message>
+        <source>Bomba</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Convertendo dados</source>
+        <translation>Convirtiendo datos</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -723,244 +2227,6 @@
     <message>
         <source>Arquivos não abertos:</source>
         <translation>Archivos no abiertos:</translation>
-    </message>
-</context>
-<context>
-    <name>AcquisitionControl</name>
-    <message>
-        <source>Ajustando Ganho Canal</source>
-        <translation>Ajustando Ganancia Canal</translation>
-    </message>
-    <message>
-        <source>Aquisição</source>
-        <translation>Adquisición</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO</source>
-        <translation>ATENCIÓN</translation>
-    </message>
-    <message>
-        <source>Não há nenhuma janela criada</source>
-        <translation>No hay ninguna ventana creada</translation>
-    </message>
-    <message>
-        <source>Defina os parametros de comunicação de Internet</source>
-        <translation>Defina los parámetros de comunicación de Internet</translation>
-    </message>
-    <message>
-        <source>Defina os parametros de comunicação de Intranet</source>
-        <translation>Defina los parámetros de comunicación de Intranet</translation>
-    </message>
-    <message>
-        <source>Defina um Diretório de Dados</source>
-        <translation>Defina un Directorio de Datos</translation>
-    </message>
-    <message>
-        <source>Parado</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <source>Configuração Repetida!</source>
-        <translation>¡Configuración Repetida!</translation>
-    </message>
-    <message>
-        <source>para o canal</source>
-        <translation>para el canal</translation>
-    </message>
-    <message>
-        <source>Defina Sensibilidade</source>
-        <translation>Defina Sensibilidad</translation>
-    </message>
-    <message>
-        <source>Defina um Nome</source>
-        <translation>Defina un Nombre</translation>
-    </message>
-    <message>
-        <source>Defina uma Unidade</source>
-        <translation>Defina una Unidad</translation>
-    </message>
-    <message>
-        <source>O Sensor</source>
-        <translation>El Sensor</translation>
-    </message>
-    <message>
-        <source>não é um acelerômetro</source>
-        <translation>no es un acelerómetro</translation>
-    </message>
-    <message>
-        <source>O coletor não respondeu. A leitura foi interrompida.</source>
-        <translation>El colector no respondió. La lectura fue interrumpida.</translation>
-    </message>
-    <message>
-        <source>A leitura do canal %1 falhou %2 vezes e foi interrompida.</source>
-        <translation>La lectura del canal %1 falló %2 veces y fue interrumpida.</translation>
-    </message>
-    <message>
-        <source>O bloco de dados do canal %1 chegou incompleto ou danificado.</source>
-        <translation>El bloque de datos del canal %1 llegó incompleto o dañado.</translation>
-    </message>
-</context>
-<context>
-    <name>ExternalCommand</name>
-    <message>
-        <source>Esse arquivo não está no Diretório Base</source>
-        <translation>Ese archivo no está en el Directorio Base</translation>
-    </message>
-</context>
-<context>
-    <name>InstrumentLinkController</name>
-    <message>
-        <source>Porta</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <source>Fechada</source>
-        <translation>Cerrado</translation>
-    </message>
-    <message>
-        <source>Servidor Remoto</source>
-        <translation>Servidor Remoto</translation>
-    </message>
-    <message>
-        <source>Conectado</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Desconectado</source>
-        <translation>Desconectado</translation>
-    </message>
-    <message>
-        <source>Não foi possível se conectar ao servidor.</source>
-        <translation>No fue posible conectarse al servidor.</translation>
-    </message>
-    <message>
-        <source>Verifique se o mesmo está ativo.</source>
-        <translation>Verifique que esté activo.</translation>
-    </message>
-    <message>
-        <source>Rede Intranet indisponível. Verifique sua rede interna</source>
-        <translation>Red Intranet no disponible. Verifique su red interna</translation>
-    </message>
-    <message>
-        <source>Sem Resposta!</source>
-        <translation>¡Sin Respuesta!</translation>
-    </message>
-    <message>
-        <source>Bloco incompleto</source>
-        <translation>Bloque incompleto</translation>
-    </message>
-    <message>
-        <source>Conexão com o coletor perdida</source>
-        <translation>Conexión con el colector perdida</translation>
-    </message>
-    <message>
-        <source>Aberta</source>
-        <translation>Abierto</translation>
-    </message>
-    <message>
-        <source>Procurando ZUNO Porta</source>
-        <translation>Buscando ZUNO Puerto</translation>
-    </message>
-    <message>
-        <source>Defina uma Porta de Comunicação</source>
-        <translation>Defina un Puerto de Comunicación</translation>
-    </message>
-    <message>
-        <source>Defina um endereço de IP</source>
-        <translation>Defina una dirección IP</translation>
-    </message>
-    <message>
-        <source>Defina um endereço de URL</source>
-        <translation>Defina una dirección URL</translation>
-    </message>
-    <message>
-        <source>Reconectando ao socket no IP</source>
-        <translation>Reconectando al socket en la IP</translation>
-    </message>
-    <message>
-        <source>e na porta</source>
-        <translation>y en el puerto</translation>
-    </message>
-    <message>
-        <source>Internet não conectada</source>
-        <translation>Internet no conectada</translation>
-    </message>
-    <message>
-        <source>Simulador</source>
-        <translation>Simulador</translation>
-    </message>
-    <message>
-        <source>Teste de Relê</source>
-        <translation>Prueba de Relé</translation>
-    </message>
-    <message>
-        <source>Ligado</source>
-        <translation>Encendido</translation>
-    </message>
-    <message>
-        <source>Desligado</source>
-        <translation>Apagado</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Não foi possível criar a pasta %1</source>
-        <translation>No fue posible crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>Não foi possível copiar %1</source>
-        <translation>No fue posible copiar %1</translation>
-    </message>
-</context>
-<context>
-    <name>ReplyParser</name>
-    <message>
-        <source>Linha recebida longa demais: descartada</source>
-        <translation>Línea recibida demasiado larga: descartada</translation>
-    </message>
-</context>
-<context>
-    <name>SaveAll</name>
-    <message>
-        <source>ATENÇÃO</source>
-        <translation>ATENCIÓN</translation>
-    </message>
-    <message>
-        <source>para o canal</source>
-        <translation>para el canal</translation>
-    </message>
-    <message>
-        <source>Salve a Configuração antes de salvar o Sinal</source>
-        <translation>Guarde la Configuración antes de guardar la Señal</translation>
-    </message>
-    <message>
-        <source>Falta Medida Temperatura</source>
-        <translation>Falta Medida de Temperatura</translation>
-    </message>
-    <message>
-        <source>Configuração Repetida!</source>
-        <translation>¡Configuración Repetida!</translation>
-    </message>
-    <message>
-        <source>O arquivo de estado de alarme %1 não pôde ser gravado.</source>
-        <translation>El archivo de estado de alarma %1 no pudo ser grabado.</translation>
-    </message>
-    <message>
-        <source>Defina um Nome</source>
-        <translation>Defina un Nombre</translation>
-    </message>
-    <message>
-        <source>Erro ao salvar arquivo</source>
-        <translation>Error al guardar el archivo</translation>
-    </message>
-    <message>
-        <source>A linha de histórico não foi gravada: %1</source>
-        <translation>La línea de historial no fue grabada: %1</translation>
-    </message>
-    <message>
-        <source>A leitura não foi concluída e não foi salva.</source>
-        <translation>La lectura no terminó y no fue guardada.</translation>
     </message>
 </context>
 </TS>

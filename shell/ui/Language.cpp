@@ -19,7 +19,7 @@ bool apply(const QString &code, QString *error)
     const QString lang = code.toLower();
     if (lang != QLatin1String("pt") && lang != QLatin1String("en") && lang != QLatin1String("es")) {
         if (error)
-            *error = QStringLiteral("Idioma desconhecido: %1").arg(code);
+            *error = QCoreApplication::translate("Language", "Idioma desconhecido: %1").arg(code);
         return false;
     }
     std::unique_ptr<QTranslator> program;
@@ -27,7 +27,7 @@ bool apply(const QString &code, QString *error)
         program = std::make_unique<QTranslator>();
         if (!program->load(QStringLiteral(":/i18n/zuno_%1.qm").arg(lang))) {
             if (error)
-                *error = QStringLiteral("Catálogo de tradução não encontrado: zuno_%1").arg(lang);
+                *error = QCoreApplication::translate("Language", "Catálogo de tradução não encontrado: zuno_%1").arg(lang);
             return false;
         }
     }

@@ -195,7 +195,7 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
     Dados.Sinal = Adquirido.Sinal;
     Remove_DC(Dados.Sinal, LimiteSinal);
 
-    r.statusText = QStringLiteral("Médias") + QLatin1Char(':') + QString::number(ContaMedia) + QLatin1Char('/')
+    r.statusText = tr("Médias") + QLatin1Char(':') + QString::number(ContaMedia) + QLatin1Char('/')
         + QString::number(setup.averages);
     ++ContaMedia;
     if (ContaMedia <= setup.averages) {

@@ -11,7 +11,8 @@ namespace {
 
 using JsonFile::fromQString;
 
-QString tr(const char *text) { return QCoreApplication::translate("ChannelConfig", text); }
+// The point-name checks are the only texts here; lupdate files them under their namespace.
+QString tr(const char *text) { return QCoreApplication::translate("PointName", text); }
 
 const Json *arrayMember(const Json &obj, std::string_view key)
 {

@@ -1,5 +1,5 @@
 // The simulator window: fault list and level controls, the level file through the dialogs,
-// sensors dropped on the points, the hammer and its sounds, the close button.
+// sensors dropped on the points, the hammer and its sounds, the close button, the language.
 #include "channels/ui/TFrmSimula.h"
 #include "ui_TFrmSimula.h"
 
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 class TestSimulator : public QObject
@@ -220,6 +221,19 @@ private slots:
         QVERIFY(s.back() != 0.0f);
         QTRY_COMPARE(w.lastSound(), QStringLiteral("pancadaconv6.wav"));
         QCOMPARE(w.pos(), QPoint(100, 100));
+    }
+
+    void machinePictureFollowsTheLanguage()
+    {
+        TFrmSimula w;
+        const QImage portuguese = w.form()->ShapeMaquina->pixmap().toImage();
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/zuno_en.qm")));
+        QVERIFY(!english.translate("TFrmSimula", "8 Pás").isEmpty());
+        QCoreApplication::installTranslator(&english);
+        QTRY_VERIFY(w.form()->ShapeMaquina->pixmap().toImage() != portuguese);   // the change is posted
+        QCoreApplication::removeTranslator(&english);
+        QTRY_COMPARE(w.form()->ShapeMaquina->pixmap().toImage(), portuguese);
     }
 
     void closeHidesAndTellsTheMainWindow()
