@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TISO1940", text);
-}
-
 // A grade text read as a number, either separator; anything unreadable is 0.
 float gradeValue(const QString &text)
 {
@@ -24,7 +19,7 @@ float gradeValue(const QString &text)
 
 QString labelText(float grade, float grams, float gmm)
 {
-    return QStringLiteral("ISO G = ") + FormataValor(grade) + QLatin1Char('\n') + tr("gramas")
+    return QStringLiteral("ISO G = ") + FormataValor(grade) + QLatin1Char('\n') + QCoreApplication::translate("TISO1940", "gramas")
            + QStringLiteral(" = ") + FormataValor(grams) + QLatin1Char('\n') + QStringLiteral("g.mm = ")
            + FormataValor(gmm);
 }
@@ -91,17 +86,17 @@ QStringList ListaISO(QChar separator)
 
 QString TextoPesoSugerido(float gramasIdeal, float raio, bool miligramas)
 {
-    QString text = tr("Massa Sugerida") + QStringLiteral(": ");
+    QString text = QCoreApplication::translate("TISO1940", "Massa Sugerida") + QStringLiteral(": ");
     if (raio > 0.0f) {
         const float a = ArredondaSignificativo(gramasIdeal);
-        text += tr("%1 a %2").arg(FormataValor(5.0f * a), FormataValor(10.0f * a));
+        text += QCoreApplication::translate("TISO1940", "%1 a %2").arg(FormataValor(5.0f * a), FormataValor(10.0f * a));
     }
     if (miligramas)
-        text += QLatin1Char(' ') + tr("mili");
-    return text + QLatin1Char(' ') + tr("gramas");
+        text += QLatin1Char(' ') + QCoreApplication::translate("TISO1940", "mili");
+    return text + QLatin1Char(' ') + QCoreApplication::translate("TISO1940", "gramas");
 }
 
 QString HintPesoRotor()
 {
-    return tr("Peso aproximado do Rotor");
+    return QCoreApplication::translate("TISO1940", "Peso aproximado do Rotor");
 }

@@ -131,6 +131,15 @@
     </message>
 </context>
 <context>
+    <name>BalanceComputation</name>
+    <message>
+        <source>As massas de prova não tiveram efeitos independentes nos dois planos.
+Repita a medição com as massas de prova.</source>
+        <translation>The trial masses had no independent effect on the two planes.
+Repeat the measurement with the trial masses.</translation>
+    </message>
+</context>
+<context>
     <name>Bands</name>
     <message>
         <source>Ajuste os Níveis de Alarmes da Banda</source>
@@ -1918,6 +1927,48 @@ Digital Integration</translation>
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>TISO1940</name>
+    <message>
+        <source>gramas</source>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>Massa Sugerida</source>
+        <translation>Suggested Mass</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>mili</source>
+        <translation>milli</translation>
+    </message>
+    <message>
+        <source>Peso aproximado do Rotor</source>
+        <translation>Approximate weight of the rotor</translation>
+    </message>
+</context>
+<context>
+    <name>TVectormeter</name>
+    <message>
+        <source>Escala: </source>
+        <translation>Scale: </translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>graus</source>
+        <translation>degrees</translation>
     </message>
 </context>
 <context>

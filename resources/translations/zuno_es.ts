@@ -131,6 +131,15 @@
     </message>
 </context>
 <context>
+    <name>BalanceComputation</name>
+    <message>
+        <source>As massas de prova não tiveram efeitos independentes nos dois planos.
+Repita a medição com as massas de prova.</source>
+        <translation>Las masas de prueba no tuvieron efectos independientes en los dos planos.
+Repita la medición con las masas de prueba.</translation>
+    </message>
+</context>
+<context>
     <name>Bands</name>
     <message>
         <source>Ajuste os Níveis de Alarmes da Banda</source>
@@ -1918,6 +1927,48 @@ Integración Digital</translation>
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+</context>
+<context>
+    <name>TISO1940</name>
+    <message>
+        <source>gramas</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>Massa Sugerida</source>
+        <translation>Masa Sugerida</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>mili</source>
+        <translation>mili</translation>
+    </message>
+    <message>
+        <source>Peso aproximado do Rotor</source>
+        <translation>Peso aproximado del rotor</translation>
+    </message>
+</context>
+<context>
+    <name>TVectormeter</name>
+    <message>
+        <source>Escala: </source>
+        <translation>Escala: </translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>graus</source>
+        <translation>grados</translation>
     </message>
 </context>
 <context>
