@@ -36,8 +36,9 @@ inline constexpr int kCounterCeiling = 100;    // the counter stops growing ther
 // Keep-alive during long blocks: a block of 32,768 samples at 50 Hz lasts minutes.
 // A progress line "P=" zeroes the watchdog counter (the collector is alive and working)
 // without counting as an answer and without resetting the progress bar, which only
-// advances. The collector sends a progress line at least every kProgressPeriodMs while
-// it acquires, well inside the shortest limit.
+// advances; a waiting line "AGUARDANDO" counts as an answer and zeroes it too. While it
+// acquires, the collector sends one of the two at least every kProgressPeriodMs, well
+// inside the shortest limit; either alone keeps a long block alive.
 inline constexpr bool kProgressKeepsAlive = true;
 inline constexpr int kProgressPeriodMs = 1000;
 

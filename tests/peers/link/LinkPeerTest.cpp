@@ -279,8 +279,11 @@ TEST(LinkPeer, BlocksArriveWhole)
         {"byte by byte over a pty", false, {"--slow-bytes", "1", "--time-scale", "0.01"}, block(0, 8), 0.1},
         {"CR LF line ends and TAB marks", true, {"--crlf", "--mark-tab", "--time-scale", "0.01"}, block(2, 6), 0.1},
         // The block lasts 26 s x 0.02 = 524 ms, longer than the watchdog's 10 ticks of 30 ms:
-        // the progress lines (every 20 ms) keep it alive.
-        {"long block kept alive by progress", true, {"--time-scale", "0.02"}, block(5, 3), 0.03},
+        // the progress lines (every 20 ms) keep it alive, or the waiting lines, or both.
+        {"long block kept alive by progress", true, {"--time-scale", "0.02", "--keep-alive", "progress"}, block(5, 3), 0.03},
+        {"long block kept alive by waiting lines", true, {"--time-scale", "0.02", "--keep-alive", "waiting"}, block(5, 3), 0.03},
+        {"long block kept alive by both", true, {"--time-scale", "0.02", "--keep-alive", "both"}, block(5, 3), 0.03},
+        {"long block kept alive by waiting lines over a pty", false, {"--time-scale", "0.02", "--keep-alive", "waiting"}, block(5, 3), 0.03},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -297,6 +300,8 @@ TEST(LinkPeer, BlocksArriveWhole)
         EXPECT_GE(sent.size(), 2 * P::blockSamples(r.request.indexPontos));
         EXPECT_EQ(s.StrDadosMain, sent);
         EXPECT_EQ(emu.count("RX " + QString::fromLatin1(P::cmdBlock(r.request).chopped(1))), 1);
+        EXPECT_EQ(emu.count("CONNECT"), 1);   // the link was kept
+        EXPECT_EQ(emu.count("RX R"), 1);      // only the connection set-up's reset
         // The program's decoder reads every sample back, and one mark per revolution.
         std::vector<float> out(std::size_t(P::blockSamples(r.request.indexPontos)));
         const SampleLine::Decoded d = SampleLine::decode(s.StrDadosMain, out);
