@@ -42,6 +42,13 @@ inline constexpr int kCounterCeiling = 100;    // the counter stops growing ther
 inline constexpr bool kProgressKeepsAlive = true;
 inline constexpr int kProgressPeriodMs = 1000;
 
+// A network collector serves one client at a time, and after its client closed the
+// connection it takes a moment before it accepts the next one: a connection opened sooner
+// is refused. A new connection waits this long after the previous one closed.
+inline constexpr int kReconnectSettleMs = 500;
+// How long a closing connection may take to hand its last bytes over before it is dropped.
+inline constexpr int kCloseWaitMs = 1000;
+
 // Re-requests of a block that never ends ("R", pause, block command again) are bounded.
 inline constexpr int kMaxBlockRequests = 3;
 // Pause after "R" and after the identification of a connection set-up.

@@ -129,6 +129,9 @@ private:
     bool linkDown() const;
     SendResult resend(const QByteArray &command);
     void closeLink();
+    // Closes the socket (its last bytes first, within kCloseWaitMs) and waits until it is
+    // closed; the time of the close is kept for the next connection.
+    void closeSocket();
 
     LinkModel *m_model;
     ReplyParser m_parser;
@@ -148,4 +151,5 @@ private:
     double m_scale = 1.0;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
     QElapsedTimer m_sinceNoWait;
+    QElapsedTimer m_sinceSocketClosed;   // since the last connection closed (invalid: none yet)
 };

@@ -228,6 +228,33 @@ TEST(LinkPeer, NetworkCollectorThatNeverAnswersGetsTwoRoundsAndOneReset)
     EXPECT_EQ(emu.count("CONNECT"), 2);
 }
 
+TEST(LinkPeer, ACollectorThatServesOneClientAcceptsTheReconnectionAtOnce)
+{
+    // The collector keeps a closed connection for 20 ms before it accepts the next client; the
+    // answers to "I" come after 1.5 s, past the watchdog's 10 ticks of 100 ms.
+    Emulator emu(QStringList{"--tcp", "0", "--udp", "0", "--single-client", "--release-ms", "2000", "--late-answer",
+                             "150000"}
+                 + kFast);
+    ASSERT_TRUE(emu.ready);
+    LoopbackReset reset(emu.udpPort);
+    TestLink l;
+    l.c.setRemoteReset(&reset);
+    l.useNetwork(emu.port);
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+
+    // A reconnection while the link is up: the first round is answered.
+    EXPECT_TRUE(l.c.ReconectaRede());
+    // A command that goes unanswered closes the link; the next one reconnects in its first round.
+    EXPECT_EQ(l.c.send(P::cmdIcp(1, true)), SendResult::NoAnswer);
+    EXPECT_FALSE(l.c.socketConnected());
+    EXPECT_EQ(l.c.send(P::cmdSpeed()), SendResult::Answered);
+    EXPECT_NEAR(l.model.s.RotacaoMain, 1800.0, 0.1);
+
+    EXPECT_TRUE(reset.addresses.isEmpty());
+    EXPECT_EQ(emu.count("REFUSED"), 0);
+    EXPECT_TRUE(eventually([&] { return emu.count("CONNECT") == 3 && emu.count("DISCONNECT") == 2; }));
+}
+
 TEST(LinkPeer, GarbageAndCutLinesAreReportedAndTheLinkRecovers)
 {
     QTemporaryDir dir;
