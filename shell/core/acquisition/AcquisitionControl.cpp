@@ -715,7 +715,9 @@ bool AcquisitionControl::Mede_RPM()
         s.RotacaoMain = m_sim ? float(std::clamp(m_sim->rpm, 0, VirtualMachine::kMaxRpm)) : 0.0f;
         return true;
     }
-    SendResult r = m_link->send(P::cmdSpeed());
+    // A shaft at standstill gives no revolution to time: the collector may not answer at all.
+    // That is no lost link: the link stays open and this block's speed is 0.
+    SendResult r = m_link->query(P::cmdSpeed());
     if (r == SendResult::Answered && s.RotacaoMain < 0)
         r = m_link->waitWatchdog([&s] { return s.RotacaoMain >= 0; });   // a malformed answer: wait for a good one
     if (s.RotacaoMain < 0) {

@@ -12,7 +12,8 @@
 // Bounds the reading keeps so that nothing waits for ever:
 // - a block that does not end is aborted with "R" and requested again at most
 //   InstrumentProtocol::kMaxBlockRequests times (the link's readBlock);
-// - the speed answer is awaited under the command watchdog; without it the speed is 0;
+// - the speed answer is awaited under the command watchdog; without it the block's speed is 0
+//   and the link stays open (a shaft at standstill gives no answer, the link is sound);
 // - the mean speed of no answer is 0, never a division by zero;
 // - an over-range goes back to the level check only when the automatic gain actually lowered
 //   the gain, at most kMaxLevelPasses times per channel; otherwise the reading is kept and

@@ -236,6 +236,16 @@ SendResult InstrumentLinkController::resend(const QByteArray &command)
 
 SendResult InstrumentLinkController::send(const QByteArray &command)
 {
+    return sendCommand(command, false);
+}
+
+SendResult InstrumentLinkController::query(const QByteArray &command)
+{
+    return sendCommand(command, true);
+}
+
+SendResult InstrumentLinkController::sendCommand(const QByteArray &command, bool silenceKeepsLink)
+{
     InstrumentLinkState &s = m_model->s;
     m_model->setStatusComunica(QString());
     if (s.Stop)
@@ -294,7 +304,7 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
 
     const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
     TimerWDT.stop();
-    if (r == SendResult::NoAnswer || r == SendResult::NoLink)
+    if (r == SendResult::NoLink || (r == SendResult::NoAnswer && !silenceKeepsLink))
         closeLink();
     if (r == SendResult::NoAnswer)
         m_model->setStatusComunica(tr("Sem Resposta!"));

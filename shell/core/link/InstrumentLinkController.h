@@ -43,6 +43,10 @@ public:
 
     // InstrumentLink
     SendResult send(const QByteArray &command) override;   // Envia_Comando
+    // A request the collector may leave unanswered while the link is sound (the speed of a
+    // shaft at standstill): no answer within the watchdog gives NoAnswer and the link stays
+    // open; only a link that dropped is closed.
+    SendResult query(const QByteArray &command);
     void writeNoWait(const QByteArray &bytes) override;
     LinkKind linkKind() const override { return m_kind; }
     InstrumentLinkState &linkState() override { return m_model->s; }
@@ -128,6 +132,7 @@ private:
     void say(const QString &text);
     bool linkDown() const;
     SendResult resend(const QByteArray &command);
+    SendResult sendCommand(const QByteArray &command, bool silenceKeepsLink);
     void closeLink();
     // Closes the socket (its last bytes first, within kCloseWaitMs) and waits until it is
     // closed; the time of the close is kept for the next connection.

@@ -206,12 +206,18 @@ TEST(AcquisitionPeer, OpenCableRefusesTheChannel)
 
 // The speed wait ends under the watchdog: a damaged speed answer leaves that average
 // without a speed, and the mean counts only the speeds that came; a stopped shaft reads 0.
+// A speed request left unanswered is no lost link: the reading goes on over the same
+// connection, without a reset or a new identification.
 TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
 {
     struct Case { const char *name; QStringList args; double rpm; bool marks; };
     const Case cases[] = {
         {"first answer damaged", {"--garbage-on", "CPM", "--rpm", "1500"}, 1500.0, true},
         {"shaft stopped", {"--rpm", "0"}, 0.0, false},
+        {"shaft at standstill, never answered", {"--no-speed-answer"}, 0.0, false},
+        // 60 s x 0.02 = 1.2 s, past the watchdog's 10 ticks of 100 ms: the first answer comes
+        // during the second block's request and counts once
+        {"answers after the watchdog", {"--speed-delay", "60000", "--rpm", "1500"}, 1500.0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +232,10 @@ TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
         EXPECT_NEAR(tab.eng.Dados.RPM, c.rpm, 0.5);
         EXPECT_EQ(tab.marksDrawn, c.marks);
         EXPECT_TRUE(rig.main.messages.isEmpty());
+        EXPECT_EQ(rig.emu.count("CONNECT"), 1);
+        EXPECT_EQ(receivedCommands(rig.emu).count("R"), 1);     // the connection set-up's
+        EXPECT_EQ(receivedCommands(rig.emu).count("ATT"), 2);   // set-up and channel verification
+        EXPECT_TRUE(rig.link.c.socketConnected());
     }
 }
 
