@@ -3,6 +3,7 @@
 #include "common/iface/InstrumentSerial.h"
 #include "common/iface/LinkRemoteReset.h"
 #include "platform/core/wait/Wait.h"
+#include "shell/core/acquisition/Unattended.h"
 
 #include <QHostAddress>
 
@@ -100,7 +101,12 @@ void InstrumentLinkController::pause(int ms)
 
 void InstrumentLinkController::say(const QString &text)
 {
-    emit message(text);
+    if (!m_unattended) {
+        emit message(text);
+        return;
+    }
+    qCWarning(lcUnattended).noquote() << text;
+    emit notice(text);
 }
 
 void InstrumentLinkController::TimerWDTTimer()

@@ -113,9 +113,15 @@ public:
 
     void TimerWDTTimer();
 
+    // While set (a reading without a person), the link's messages are notices, never boxes.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const { return m_unattended; }
+
 signals:
     // A message for the user (My_Message).
     void message(const QString &text);
+    // The same while unattended: for the status bar (already written to the log).
+    void notice(const QString &text);
 
 private:
     void Recebe_Serial();
@@ -154,6 +160,7 @@ private:
     bool m_identifyPending = false;
     bool m_closePending = false;   // a lost serial port is closed from the event loop
     double m_scale = 1.0;
+    bool m_unattended = false;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
     QElapsedTimer m_sinceNoWait;
     QElapsedTimer m_sinceSocketClosed;   // since the last connection closed (invalid: none yet)
