@@ -194,7 +194,7 @@ void InstrumentLinkController::closeSocket()
         return;
     if (WSocket.state() == QAbstractSocket::ConnectedState)
         WSocket.disconnectFromHost();
-    if (WSocket.state() != QAbstractSocket::UnconnectedState) {
+    if (WSocket.state() == QAbstractSocket::ClosingState) {   // its last bytes still going out
         WaitOptions o;
         o.timeoutMs = scaled(P::kCloseWaitMs);
         o.pollMs = 5;

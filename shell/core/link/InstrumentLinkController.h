@@ -7,7 +7,10 @@
 // reached its limit) or NoLink (no link could be opened, or it dropped while waiting).
 // After a time-out the serial port is closed, so that the next send searches the ports,
 // and the socket is closed too, so that the next send reconnects, with the remote reset
-// of the collector when the first round stays silent.
+// of the collector when the first round stays silent. A reconnection first closes the old
+// connection and gives the collector a moment to let it go (kReconnectSettleMs): a collector
+// that serves one client refuses a connection opened while it still holds the old one. A
+// query (the speed request) that goes unanswered leaves the link open.
 
 #include "common/iface/InstrumentLink.h"
 #include "common/iface/InstrumentProtocol.h"
