@@ -1,6 +1,6 @@
 // The collector emulator keeps to the command protocol where the link's own tests lean on
 // it: marks where each revolution starts, "R" on its own line in the middle of a sample
-// line and after half a command, and both forms of keep-alive during a long block.
+// line and after half a command. (The keep-alive forms are read in LinkPeerTest.)
 #include "tests/peers/link/PeerSupport.h"
 #include "signal/core/SampleLine.h"
 #include "tools/collector-emulator/RevolutionMarks.h"
