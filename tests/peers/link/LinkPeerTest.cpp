@@ -230,9 +230,10 @@ TEST(LinkPeer, NetworkCollectorThatNeverAnswersGetsTwoRoundsAndOneReset)
 
 TEST(LinkPeer, ACollectorThatServesOneClientAcceptsTheReconnectionAtOnce)
 {
-    // The collector keeps a closed connection for 20 ms before it accepts the next client; the
+    // The collector keeps a closed connection for 10 ms before it accepts the next client (the
+    // link waits 50 ms after a close); the
     // answers to "I" come after 1.5 s, past the watchdog's 10 ticks of 100 ms.
-    Emulator emu(QStringList{"--tcp", "0", "--udp", "0", "--single-client", "--release-ms", "2000", "--late-answer",
+    Emulator emu(QStringList{"--tcp", "0", "--udp", "0", "--single-client", "--release-ms", "1000", "--late-answer",
                              "150000"}
                  + kFast);
     ASSERT_TRUE(emu.ready);
