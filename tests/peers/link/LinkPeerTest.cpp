@@ -231,8 +231,8 @@ TEST(LinkPeer, NetworkCollectorThatNeverAnswersGetsTwoRoundsAndOneReset)
 TEST(LinkPeer, ACollectorThatServesOneClientAcceptsTheReconnectionAtOnce)
 {
     // The collector keeps a closed connection for 10 ms before it accepts the next client (the
-    // link waits 50 ms after a close); the
-    // answers to "I" come after 1.5 s, past the watchdog's 10 ticks of 100 ms.
+    // link waits 50 ms after a close); the answers to "I" come after 1.5 s, past the
+    // watchdog's 10 ticks of 100 ms.
     Emulator emu(QStringList{"--tcp", "0", "--udp", "0", "--single-client", "--release-ms", "1000", "--late-answer",
                              "150000"}
                  + kFast);
