@@ -36,10 +36,18 @@ inline constexpr int kCounterCeiling = 100;    // the counter stops growing ther
 // Keep-alive during long blocks: a block of 32,768 samples at 50 Hz lasts minutes.
 // A progress line "P=" zeroes the watchdog counter (the collector is alive and working)
 // without counting as an answer and without resetting the progress bar, which only
-// advances. The collector sends a progress line at least every kProgressPeriodMs while
-// it acquires, well inside the shortest limit.
+// advances; a waiting line "AGUARDANDO" counts as an answer and zeroes it too. While it
+// acquires, the collector sends one of the two at least every kProgressPeriodMs, well
+// inside the shortest limit; either alone keeps a long block alive.
 inline constexpr bool kProgressKeepsAlive = true;
 inline constexpr int kProgressPeriodMs = 1000;
+
+// A network collector serves one client at a time, and after its client closed the
+// connection it takes a moment before it accepts the next one: a connection opened sooner
+// is refused. A new connection waits this long after the previous one closed.
+inline constexpr int kReconnectSettleMs = 500;
+// How long a closing connection may take to hand its last bytes over before it is dropped.
+inline constexpr int kCloseWaitMs = 1000;
 
 // Re-requests of a block that never ends ("R", pause, block command again) are bounded.
 inline constexpr int kMaxBlockRequests = 3;

@@ -76,6 +76,7 @@ void MainAcquisitionHost::setCaptionFolder(const QString &folder)
 }
 
 void MainAcquisitionHost::message(const QString &text) { m.My_Message(text); }
+void MainAcquisitionHost::notice(const QString &text) { m.showNotice(text); }
 
 // ---- save -------------------------------------------------------------------------------------
 

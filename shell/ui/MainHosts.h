@@ -27,6 +27,7 @@ public:
     void setPanes(const QString &comunica, const QString &comando) override;
     void setCaptionFolder(const QString &folder) override;
     void message(const QString &text) override;
+    void notice(const QString &text) override;
 
 private:
     TFormMain &m;

@@ -20,6 +20,7 @@
 #include "channels/ui/TFrmCanal.h"
 #include "files/core/alarmstate/SummaryFolder.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/acquisition/Unattended.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/link/UsbWatcher.h"
@@ -34,6 +35,7 @@
 #include "ui_TFrmCanal.h"
 
 #include <QActionGroup>
+#include <optional>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -274,6 +276,13 @@ void TFormMain::changeEvent(QEvent *event)
 void TFormMain::My_Message(const QString &text)
 {
     Prompter::instance().warning(tr("ATENÇÃO"), text);
+}
+
+void TFormMain::showNotice(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    StatusPaneStatus->setText(line);
 }
 
 // ---- channel windows -------------------------------------------------------------------
@@ -927,6 +936,7 @@ void TFormMain::setupLink()
     m_link->schedulerRunning = [this] { return m_model->AgendadorAtivo; };
     m_link->internetCheck = [this] { return ReachabilityProbe::ping(internetProbe); };
     connect(m_link.get(), &InstrumentLinkController::message, this, &TFormMain::My_Message);
+    connect(m_link.get(), &InstrumentLinkController::notice, this, &TFormMain::showNotice);
 
     // A serial converter plugged in becomes the link (its item is checked before the
     // identification goes out); pulling it out stops what runs on it.
@@ -1108,18 +1118,23 @@ SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
 {
     SaveOptions options;
     options.policy = policy;
+    // The hot key and the command file: no one is there to click, so every message of the
+    // reading and of its save goes to the status bar and the log.
+    const bool unattended = policy == SignalFile::SavePolicy::Unattended;
+    std::optional<UnattendedScope> quiet;
+    if (unattended)
+        quiet.emplace([this](const QString &text) { showNotice(text); });
     const QString problem = m_config->channelNameProblem();
     if (!problem.isEmpty() && !m_acq->busy()) {
-        if (policy == SignalFile::SavePolicy::Ask)
-            My_Message(problem);
+        My_Message(problem);
         SaveResult r;
         r.status = SaveResult::Status::Refused;
         r.message = problem;
         return r;
     }
-    return m_save->actMedirSalvarExecute([this] {
+    return m_save->actMedirSalvarExecute([this, unattended] {
         AcquireOutcome o;
-        o.ran = m_acq->actAdquireExecute();
+        o.ran = m_acq->actAdquireExecute(unattended ? Attendance::Unattended : Attendance::Attended);
         o.stopped = m_acq->stopped();
         return o;
     }, options);

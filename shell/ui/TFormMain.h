@@ -53,6 +53,8 @@ public:
     MainModel *model() const { return m_model; }
     SettingsModel *settings() const { return m_settings; }
 
+    // A message of a reading without a person: in the status bar, never in a box.
+    void showNotice(const QString &text);
     // The one message box of the program (through the Prompter): caption "ATENÇÃO".
     void My_Message(const QString &text);
 

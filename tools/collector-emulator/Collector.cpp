@@ -1,4 +1,5 @@
 #include "tools/collector-emulator/Collector.h"
+#include "tools/collector-emulator/RevolutionMarks.h"
 
 #include "common/iface/InstrumentCapabilities.h"
 #include "common/iface/InstrumentProtocol.h"
@@ -108,8 +109,14 @@ void Collector::onReadyRead()
     for (;;) {
         if (m_in.isEmpty())
             return;
-        if (m_in[0] == 'R') {   // reset: a single character, no carriage return
-            m_in.remove(0, 1);
+        // Reset: a single character without carriage return. No other command holds an "R",
+        // so it is recognised wherever it stands; a command it interrupts is dropped.
+        const int reset = int(m_in.indexOf('R'));
+        const int firstCr = int(m_in.indexOf('\r'));
+        if (reset >= 0 && (firstCr < 0 || reset < firstCr)) {
+            if (reset > 0)
+                logLine("DROPPED " + printable(m_in.left(reset)));
+            m_in.remove(0, reset + 1);
             handle("R");
             continue;
         }
@@ -166,6 +173,10 @@ void Collector::handle(const QByteArray &command)
     const QByteArray e = eol();
 
     if (command == "R") {
+        // A sample line cut short by the reset is ended first, so "RESET" comes on a line of
+        // its own and the half line reads as a short block, not as one long corrupt line.
+        if (m_stage == 2 && m_chunkPos > 0 && m_chunkPos < m_pendingLine.size())
+            writeRaw(e);
         abortBlock();
         answer("RESET" + e);
     } else if (command == "ATT") {
@@ -195,9 +206,13 @@ void Collector::handle(const QByteArray &command)
                                                       : "CABO OK")
                + e);
     } else if (command == "CPM") {
+        if (cfg.speedDelayMs < 0) {   // a shaft at standstill: no revolution, no answer
+            logLine("NO-SPEED");
+            return;
+        }
         const qint64 count = cfg.rpm > 0 ? qint64(std::llround(P::speedClock(cfg.hardwareCode) / cfg.rpm)) : 0;
         const QByteArray hex = QByteArray::number(count, 16).toUpper().rightJustified(8, '0').right(8);
-        answer("CPM=" + hex + e);
+        answer("CPM=" + hex + e, cfg.speedDelayMs);
     } else if (command.size() == 6 && std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         startBlock(command);
     } else {
@@ -215,18 +230,11 @@ QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int inde
     const double fr = cfg.rpm / 60.0;
     const double phase0 = 0.3 * nrCanal0;
     std::vector<int> samples(std::size_t(n), 0);
-    std::vector<int> marks;   // index of the sample each mark stands before
-    double lastRev = -1;
+    // index of the sample each mark stands before
+    const std::vector<int> marks = k0 ? RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n) : std::vector<int>();
     const double impactEvery = cfg.impactRate > 0 ? 1.0 / cfg.impactRate : 0;
     for (int i = 0; i < n; ++i) {
         const double t = i * dt;
-        if (k0 && fr > 0) {
-            const double rev = std::floor(t * fr);
-            if (rev != lastRev) {
-                marks.push_back(i);
-                lastRev = rev;
-            }
-        }
         double x = 0;
         for (const auto &o : cfg.orders)
             x += o.second * std::sin(2 * M_PI * o.first * fr * t + phase0 * o.first);
@@ -303,13 +311,20 @@ void Collector::blockStep()
     }
     const QByteArray e = eol();
     const int period = qMax(1, int(P::kProgressPeriodMs * cfg.timeScale));
-    if (m_stage == 1) {   // acquiring: progress lines keep the program's watchdog alive
+    if (m_stage == 1) {   // acquiring: progress or waiting lines keep the program's watchdog alive
         const double elapsed = m_clock.elapsed();
         if (cfg.blockStall || elapsed < m_blockMs) {
             const int percent = cfg.blockStall ? 0 : int(100.0 * elapsed / qMax(1.0, m_blockMs));
-            if (!cfg.blockStall && percent != m_lastPercent) {
-                m_lastPercent = percent;
-                writeRaw("P=" + QByteArray::number(percent) + e);
+            if (!cfg.blockStall) {
+                const bool moved = percent != m_lastPercent;
+                const bool progress = moved && cfg.keepAlive != KeepAlive::Waiting;
+                if (progress) {
+                    m_lastPercent = percent;
+                    writeRaw("P=" + QByteArray::number(percent) + e);
+                } else if (cfg.keepAlive != KeepAlive::Progress) {
+                    // still acquiring and no progress to report in this period
+                    writeRaw("AGUARDANDO" + e);
+                }
             }
             m_blockTimer.start(cfg.blockStall ? period : qMin(period, qMax(1, int(m_blockMs - elapsed))));
             return;

@@ -14,6 +14,11 @@
 #include <QTimer>
 #include <QVector>
 
+// What keeps the program's watchdog alive while a block is acquired: progress lines "P=nn",
+// "AGUARDANDO" lines once a period, or both ("P=nn" when the progress moved, "AGUARDANDO"
+// in a period without progress).
+enum class KeepAlive { Progress, Waiting, Both };
+
 struct CollectorConfig
 {
     int hardwareCode = 12;
@@ -31,6 +36,8 @@ struct CollectorConfig
     bool crlf = false;
     bool markTab = false;
     bool markCollision = false;   // first two samples of every block are -319 on purpose
+    KeepAlive keepAlive = KeepAlive::Both;
+    int speedDelayMs = 0;     // delay of the speed answer; below 0: never answered (standstill)
     // faults
     bool silent = false;
     int silentAfter = -1;     // answers that many commands, then stays silent until a remote reset

@@ -12,6 +12,7 @@
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
 #include <cstdio>
 
@@ -42,6 +43,11 @@ int main(int argc, char **argv)
         {"crlf", "End answers with CR LF."},
         {"mark-tab", "Once-per-revolution marks as TAB instead of K0K0."},
         {"mark-collision", "Start every block with two samples of -319."},
+        {"keep-alive", "Lines that keep a block alive while it is acquired: progress (P=nn), waiting (AGUARDANDO) or both.", "form", "both"},
+        {"speed-delay", "Delay the speed answer by <ms>.", "ms", "0"},
+        {"no-speed-answer", "Never answer the speed request (a shaft at standstill)."},
+        {"single-client", "Refuse a second TCP client while one is connected."},
+        {"release-ms", "With --single-client: the connection stays taken <ms> after its client closed it.", "ms", "100"},
         {"silent", "Never answer."},
         {"silent-after", "Answer <n> commands, then stay silent until a remote reset.", "n"},
         {"garbage-on", "The first answer to <command> (its beginning) is garbage.", "command"},
@@ -80,6 +86,20 @@ int main(int argc, char **argv)
     c.crlf = cl.isSet("crlf");
     c.markTab = cl.isSet("mark-tab");
     c.markCollision = cl.isSet("mark-collision");
+    const QString keepAlive = cl.value("keep-alive");
+    if (keepAlive == QLatin1String("progress"))
+        c.keepAlive = KeepAlive::Progress;
+    else if (keepAlive == QLatin1String("waiting"))
+        c.keepAlive = KeepAlive::Waiting;
+    else if (keepAlive == QLatin1String("both"))
+        c.keepAlive = KeepAlive::Both;
+    else {
+        std::fprintf(stderr, "--keep-alive: progress, waiting or both\n");
+        return 2;
+    }
+    c.speedDelayMs = cl.isSet("no-speed-answer") ? -1 : qMax(0, cl.value("speed-delay").toInt());
+    const bool singleClient = cl.isSet("single-client");
+    const int releaseMs = qMax(0, int(cl.value("release-ms").toInt() * c.timeScale));
     c.silent = cl.isSet("silent");
     c.silentAfter = cl.isSet("silent-after") ? cl.value("silent-after").toInt() : -1;
     c.garbageOn = cl.value("garbage-on").toLatin1();
@@ -109,6 +129,8 @@ int main(int argc, char **argv)
     Collector collector(c, &log);
     QTcpServer server;
     QPointer<QTcpSocket> client;
+    QTimer taken;   // runs while a closed connection is not yet released
+    taken.setSingleShot(true);
     QSerialPort serial;
     QUdpSocket udp;
 
@@ -119,25 +141,41 @@ int main(int argc, char **argv)
         }
         QObject::connect(&server, &QTcpServer::newConnection, [&] {
             while (QTcpSocket *s = server.nextPendingConnection()) {
-                if (client) {   // one client at a time: the newer one wins
+                // One connection at a time. With --single-client a new client is refused while
+                // the connection is taken (its client connected, or closed less than
+                // --release-ms ago); otherwise the newer client wins.
+                if (singleClient && (client || taken.isActive())) {
+                    log.write("REFUSED\n");
+                    s->abort();
+                    s->deleteLater();
+                    continue;
+                }
+                if (QPointer<QTcpSocket> old = client) {
+                    client = nullptr;
                     collector.detach();
-                    client->abort();
-                    client->deleteLater();
+                    old->abort();
+                    if (old)
+                        old->deleteLater();
                 }
                 client = s;
-                QObject::connect(s, &QTcpSocket::disconnected, s, [&collector, &client, s, &log] {
+                QObject::connect(s, &QTcpSocket::disconnected, s, [&collector, &client, &taken, releaseMs, s, &log] {
                     log.write("DISCONNECT\n");
-                    if (client == s)
-                        collector.detach();
+                    if (client != s)
+                        return;
+                    collector.detach();
+                    client = nullptr;
+                    s->deleteLater();
+                    taken.start(releaseMs);
                 });
                 collector.attach(s);
             }
         });
         QObject::connect(&collector, &Collector::dropClient, [&] {
-            if (client) {
+            if (const QPointer<QTcpSocket> c = client) {
                 collector.detach();
-                client->disconnectFromHost();
-                client->abort();
+                c->disconnectFromHost();
+                if (c)
+                    c->abort();
             }
         });
         std::printf("PORT %u\n", unsigned(server.serverPort()));

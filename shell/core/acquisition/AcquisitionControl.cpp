@@ -8,14 +8,17 @@
 #include "common/iface/MainState.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
+#include "shell/core/acquisition/Unattended.h"
 #include "shell/core/link/InstrumentLinkController.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <optional>
 
 namespace P = InstrumentProtocol;
 
@@ -95,6 +98,16 @@ AcquisitionControl::AcquisitionControl(AcquisitionMain *main, InstrumentLinkCont
 
 AcquisitionControl::~AcquisitionControl() = default;
 
+void AcquisitionControl::report(const QString &text)
+{
+    if (!m_unattended) {
+        m_main->message(text);
+        return;
+    }
+    qCWarning(lcUnattended).noquote() << text;
+    m_main->notice(text);
+}
+
 bool AcquisitionControl::isVirtual() const
 {
     return m_link->linkKind() == LinkKind::Virtual;
@@ -143,31 +156,44 @@ bool AcquisitionControl::alive(AcquisitionChannel *ch)
 
 // ---- actions ----------------------------------------------------------------------------------
 
-bool AcquisitionControl::actAdquireExecute()
+bool AcquisitionControl::actAdquireExecute(Attendance attendance)
 {
     BusyGuard guard(m_busy);
     if (!guard)
         return false;   // a reading, a save or the scheduler runs: an external trigger is ignored
     MainBusyScope holdMain;
+    // Without a person, every message of this reading (its own, the link's, and whatever the
+    // frames and files it touches would show) goes to the status bar and the log.
+    std::optional<UnattendedScope> quiet;
+    if (attendance == Attendance::Unattended)
+        quiet.emplace([this](const QString &text) { m_main->notice(text); });
+    const bool wasUnattended = m_unattended;
+    const bool linkWasUnattended = m_link->unattended();
+    m_unattended = attendance == Attendance::Unattended;
+    m_link->setUnattended(m_unattended);
+    const auto restore = qScopeGuard([&] {
+        m_unattended = wasUnattended;
+        m_link->setUnattended(linkWasUnattended);
+    });
     bool ran = false;
     const QList<AcquisitionChannel *> chs = m_main->channels();
     const NetworkSettings &net = m_link->network;
     const LinkKind kind = m_link->linkKind();
     if (chs.isEmpty()) {
-        m_main->message(tr("Não há nenhuma janela criada"));
+        report(tr("Não há nenhuma janela criada"));
     } else if (kind == LinkKind::Internet && (net.internetAddress.trimmed().isEmpty() || net.porta.trimmed().isEmpty())) {
-        m_main->message(tr("Defina os parametros de comunicação de Internet"));
+        report(tr("Defina os parametros de comunicação de Internet"));
     } else if (kind == LinkKind::Intranet
                && (net.ipAddress.trimmed() == QLatin1String("0.0.0.0") || net.ipAddress.trimmed().isEmpty()
                    || net.porta.trimmed().isEmpty())) {
-        m_main->message(tr("Defina os parametros de comunicação de Intranet"));
+        report(tr("Defina os parametros de comunicação de Intranet"));
     } else {
         if (kind == LinkKind::None)
             m_link->selectLink(LinkKind::Hid);
         const QString selected = m_main->selectedFolder();
         const auto norm = [](const QString &p) { return QDir::cleanPath(QDir::fromNativeSeparators(p)); };
         if (selected.trimmed().isEmpty() || norm(selected) == norm(m_main->baseFolder())) {
-            m_main->message(tr("Defina um Diretório de Dados"));
+            report(tr("Defina um Diretório de Dados"));
         } else if (m_main->acquireEnabled()) {
             m_main->setCaptionFolder(QDir(norm(selected)).dirName());
             LerTodosCanais();
@@ -224,7 +250,7 @@ bool AcquisitionControl::NomeRepetido()
             if (chs[i]->nrCanal() == chs[j]->nrCanal()
                 || chs[i]->nomeCanal().compare(chs[j]->nomeCanal(), Qt::CaseInsensitive) == 0) {
                 chs[i]->bringToFront();
-                m_main->message(tr("Configuração Repetida!"));
+                report(tr("Configuração Repetida!"));
                 m_main->setAcquireDown(false);
                 m_main->setStopDown(true);
                 setStopFlag(true);
@@ -266,7 +292,7 @@ bool AcquisitionControl::VerificaCanal(int k)
     auto refuse = [&](const QString &text, bool openSettings) {
         if (openSettings)
             ch.openSettings();
-        m_main->message(text);
+        report(text);
         stopReading();
         return false;
     };
@@ -367,10 +393,10 @@ void AcquisitionControl::LerTodosCanais()
             if (stopped())
                 break;
             if (m_linkFailures >= kMaxLinkFailures) {
-                m_main->message(tr("O coletor não respondeu. A leitura foi interrompida."));
+                report(tr("O coletor não respondeu. A leitura foi interrompida."));
                 gaveUp = true;
             } else if (failed && ++failedReads >= kMaxLinkFailures) {
-                m_main->message(tr("A leitura do canal %1 falhou %2 vezes e foi interrompida.")
+                report(tr("A leitura do canal %1 falhou %2 vezes e foi interrompida.")
                                     .arg(channelText(alive(ch) ? ch->nrCanal() : 0))
                                     .arg(failedReads));
                 gaveUp = true;
@@ -552,7 +578,7 @@ bool AcquisitionControl::LerCanal(int k)
                 if (result.status == TabSignals::BlockStatus::Incomplete || result.status == TabSignals::BlockStatus::Damaged
                     || result.status == TabSignals::BlockStatus::NotStarted) {
                     if (++badBlocks > kMaxBadBlocks) {
-                        m_main->message(tr("O bloco de dados do canal %1 chegou incompleto ou danificado.")
+                        report(tr("O bloco de dados do canal %1 chegou incompleto ou danificado.")
                                             .arg(channelText(ch->nrCanal())));
                         return finish(false);
                     }
@@ -715,7 +741,9 @@ bool AcquisitionControl::Mede_RPM()
         s.RotacaoMain = m_sim ? float(std::clamp(m_sim->rpm, 0, VirtualMachine::kMaxRpm)) : 0.0f;
         return true;
     }
-    SendResult r = m_link->send(P::cmdSpeed());
+    // A shaft at standstill gives no revolution to time: the collector may not answer at all.
+    // That is no lost link: the link stays open and this block's speed is 0.
+    SendResult r = m_link->query(P::cmdSpeed());
     if (r == SendResult::Answered && s.RotacaoMain < 0)
         r = m_link->waitWatchdog([&s] { return s.RotacaoMain >= 0; });   // a malformed answer: wait for a good one
     if (s.RotacaoMain < 0) {

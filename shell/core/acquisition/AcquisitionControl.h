@@ -12,7 +12,8 @@
 // Bounds the reading keeps so that nothing waits for ever:
 // - a block that does not end is aborted with "R" and requested again at most
 //   InstrumentProtocol::kMaxBlockRequests times (the link's readBlock);
-// - the speed answer is awaited under the command watchdog; without it the speed is 0;
+// - the speed answer is awaited under the command watchdog; without it the block's speed is 0
+//   and the link stays open (a shaft at standstill gives no answer, the link is sound);
 // - the mean speed of no answer is 0, never a division by zero;
 // - an over-range goes back to the level check only when the automatic gain actually lowered
 //   the gain, at most kMaxLevelPasses times per channel; otherwise the reading is kept and
@@ -136,7 +137,16 @@ public:
     virtual void setOtherReadButtonsEnabled(bool) {}      // BtnLerOrbita, BtnLerBalance when shown
     // My_Message; the default goes through the Prompter with the caption "ATENÇÃO".
     virtual void message(const QString &text);
+    // A message of a reading that runs without a person: shown without a box (the status
+    // bar); the control has written it to the log already.
+    virtual void notice(const QString &) {}
 };
+
+// Whether a person started the reading (F4, the tool bar, the menu, a read button) or not
+// (the hot key, the command file, the scheduler). An unattended reading never waits for a
+// click: its messages go to AcquisitionMain::notice and the log, and it goes on or ends by
+// itself.
+enum class Attendance { Attended, Unattended };
 
 class AcquisitionControl : public QObject
 {
@@ -165,7 +175,8 @@ public:
 
     // ---- actions ---------------------------------------------------------------------------
     // F4, tool bar, menu. Refused (false, nothing done) while busy; true when it ran a reading.
-    bool actAdquireExecute();
+    bool actAdquireExecute(Attendance attendance = Attendance::Attended);
+    bool unattended() const { return m_unattended; }
     void ActStopExecute();           // also Esc
     void Leitura_Habilitada(bool ena);
 
@@ -190,6 +201,7 @@ signals:
 
 private:
     bool isVirtual() const;
+    void report(const QString &text);   // a message box, or a notice while unattended
     bool sendOk(const QByteArray &command);
     bool icpAndGain(AcquisitionChannel &ch);
     bool levelStep(AcquisitionChannel &ch);
@@ -209,6 +221,7 @@ private:
     VirtualMachine *m_sim;
     double m_scale = 1.0;
     bool m_busy = false;
+    bool m_unattended = false;
     int m_linkFailures = 0;
     bool m_blockOver = false;        // the last block reached full scale
     std::vector<float> m_simBlock;   // the simulator's last block

@@ -3,6 +3,7 @@
 #include "common/iface/InstrumentSerial.h"
 #include "common/iface/LinkRemoteReset.h"
 #include "platform/core/wait/Wait.h"
+#include "shell/core/acquisition/Unattended.h"
 
 #include <QHostAddress>
 
@@ -46,6 +47,10 @@ InstrumentLinkController::InstrumentLinkController(LinkModel *model, QObject *pa
         m_model->s.ServidorRespondeu = true;
         m_model->setStatusComunica(tr("Servidor Remoto") + QStringLiteral(" ") + currentAddress() + QStringLiteral(" ")
                                    + tr("Conectado"));
+    });
+    connect(&WSocket, &QTcpSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState)
+            m_sinceSocketClosed.start();   // by either end, or a connection that failed
     });
     connect(&WSocket, &QTcpSocket::disconnected, this, [this] {
         m_model->setStatusComunica(tr("Servidor Remoto") + QStringLiteral(" ") + currentAddress() + QStringLiteral(" ")
@@ -96,7 +101,12 @@ void InstrumentLinkController::pause(int ms)
 
 void InstrumentLinkController::say(const QString &text)
 {
-    emit message(text);
+    if (!m_unattended) {
+        emit message(text);
+        return;
+    }
+    qCWarning(lcUnattended).noquote() << text;
+    emit notice(text);
 }
 
 void InstrumentLinkController::TimerWDTTimer()
@@ -175,7 +185,22 @@ void InstrumentLinkController::closeLink()
     if (m_kind == LinkKind::Usb || m_kind == LinkKind::Hid)
         ComPort.close();
     else
-        WSocket.abort();
+        closeSocket();
+}
+
+void InstrumentLinkController::closeSocket()
+{
+    if (WSocket.state() == QAbstractSocket::UnconnectedState)
+        return;
+    if (WSocket.state() == QAbstractSocket::ConnectedState)
+        WSocket.disconnectFromHost();
+    if (WSocket.state() == QAbstractSocket::ClosingState) {   // its last bytes still going out
+        WaitOptions o;
+        o.timeoutMs = scaled(P::kCloseWaitMs);
+        o.pollMs = 5;
+        waitUntil([this] { return WSocket.state() == QAbstractSocket::UnconnectedState; }, o);
+    }
+    WSocket.abort();
 }
 
 SendResult InstrumentLinkController::waitWatchdog(const std::function<bool()> &done, bool watchLink)
@@ -216,6 +241,16 @@ SendResult InstrumentLinkController::resend(const QByteArray &command)
 }
 
 SendResult InstrumentLinkController::send(const QByteArray &command)
+{
+    return sendCommand(command, false);
+}
+
+SendResult InstrumentLinkController::query(const QByteArray &command)
+{
+    return sendCommand(command, true);
+}
+
+SendResult InstrumentLinkController::sendCommand(const QByteArray &command, bool silenceKeepsLink)
 {
     InstrumentLinkState &s = m_model->s;
     m_model->setStatusComunica(QString());
@@ -275,7 +310,7 @@ SendResult InstrumentLinkController::send(const QByteArray &command)
 
     const SendResult r = waitWatchdog([&s] { return s.RespostaOk; });
     TimerWDT.stop();
-    if (r == SendResult::NoAnswer || r == SendResult::NoLink)
+    if (r == SendResult::NoLink || (r == SendResult::NoAnswer && !silenceKeepsLink))
         closeLink();
     if (r == SendResult::NoAnswer)
         m_model->setStatusComunica(tr("Sem Resposta!"));
@@ -447,12 +482,18 @@ bool InstrumentLinkController::ConectaRede()
     InstrumentLinkState &s = m_model->s;
     if (!VerificaPortaRede())
         return false;
-    if (WSocket.state() != QAbstractSocket::UnconnectedState)
-        WSocket.abort();
+    // The old connection is closed, and the collector given the moment it needs to let it go,
+    // before the new one is opened: a collector that serves one client refuses it otherwise.
+    closeSocket();
     bool portOk = false;
     const quint16 port = network.porta.trimmed().toUShort(&portOk);
     if (!portOk)
         return false;
+    if (m_sinceSocketClosed.isValid()) {
+        const qint64 left = scaled(P::kReconnectSettleMs) - m_sinceSocketClosed.elapsed();
+        if (left > 0 && waitFor(int(left), &s.Stop) == WaitResult::Stopped)
+            return false;
+    }
     WSocket.connectToHost(currentAddress().trimmed(), port);
     pause(P::kSetupPauseMs);
     const auto settled = [this] {
@@ -471,7 +512,7 @@ bool InstrumentLinkController::ReconectaRede()
 {
     InstrumentLinkState &s = m_model->s;
     for (int round = 0; round < 2; ++round) {
-        WSocket.abort();
+        closeSocket();
         m_parser.resetLine();
         m_model->setStatusComunica(tr("Reconectando ao socket no IP") + QStringLiteral(": ") + currentAddress()
                                    + QStringLiteral(" ") + tr("e na porta") + QStringLiteral(" ") + network.porta);

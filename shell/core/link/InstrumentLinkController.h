@@ -7,7 +7,10 @@
 // reached its limit) or NoLink (no link could be opened, or it dropped while waiting).
 // After a time-out the serial port is closed, so that the next send searches the ports,
 // and the socket is closed too, so that the next send reconnects, with the remote reset
-// of the collector when the first round stays silent.
+// of the collector when the first round stays silent. A reconnection first closes the old
+// connection and gives the collector a moment to let it go (kReconnectSettleMs): a collector
+// that serves one client refuses a connection opened while it still holds the old one. A
+// query (the speed request) that goes unanswered leaves the link open.
 
 #include "common/iface/InstrumentLink.h"
 #include "common/iface/InstrumentProtocol.h"
@@ -43,6 +46,10 @@ public:
 
     // InstrumentLink
     SendResult send(const QByteArray &command) override;   // Envia_Comando
+    // A request the collector may leave unanswered while the link is sound (the speed of a
+    // shaft at standstill): no answer within the watchdog gives NoAnswer and the link stays
+    // open; only a link that dropped is closed.
+    SendResult query(const QByteArray &command);
     void writeNoWait(const QByteArray &bytes) override;
     LinkKind linkKind() const override { return m_kind; }
     InstrumentLinkState &linkState() override { return m_model->s; }
@@ -109,9 +116,15 @@ public:
 
     void TimerWDTTimer();
 
+    // While set (a reading without a person), the link's messages are notices, never boxes.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+    bool unattended() const { return m_unattended; }
+
 signals:
     // A message for the user (My_Message).
     void message(const QString &text);
+    // The same while unattended: for the status bar (already written to the log).
+    void notice(const QString &text);
 
 private:
     void Recebe_Serial();
@@ -128,7 +141,11 @@ private:
     void say(const QString &text);
     bool linkDown() const;
     SendResult resend(const QByteArray &command);
+    SendResult sendCommand(const QByteArray &command, bool silenceKeepsLink);
     void closeLink();
+    // Closes the socket (its last bytes first, within kCloseWaitMs) and waits until it is
+    // closed; the time of the close is kept for the next connection.
+    void closeSocket();
 
     LinkModel *m_model;
     ReplyParser m_parser;
@@ -146,6 +163,8 @@ private:
     bool m_identifyPending = false;
     bool m_closePending = false;   // a lost serial port is closed from the event loop
     double m_scale = 1.0;
+    bool m_unattended = false;
     int m_tickMs = InstrumentProtocol::kWatchdogTickMs;
     QElapsedTimer m_sinceNoWait;
+    QElapsedTimer m_sinceSocketClosed;   // since the last connection closed (invalid: none yet)
 };

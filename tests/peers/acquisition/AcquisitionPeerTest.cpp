@@ -4,7 +4,9 @@
 #include "tests/peers/acquisition/AcquisitionSupport.h"
 
 #include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -206,12 +208,18 @@ TEST(AcquisitionPeer, OpenCableRefusesTheChannel)
 
 // The speed wait ends under the watchdog: a damaged speed answer leaves that average
 // without a speed, and the mean counts only the speeds that came; a stopped shaft reads 0.
+// A speed request left unanswered is no lost link: the reading goes on over the same
+// connection, without a reset or a new identification.
 TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
 {
     struct Case { const char *name; QStringList args; double rpm; bool marks; };
     const Case cases[] = {
         {"first answer damaged", {"--garbage-on", "CPM", "--rpm", "1500"}, 1500.0, true},
         {"shaft stopped", {"--rpm", "0"}, 0.0, false},
+        {"shaft at standstill, never answered", {"--no-speed-answer"}, 0.0, false},
+        // 60 s x 0.02 = 1.2 s, past the watchdog's 10 ticks of 100 ms: the first answer comes
+        // during the second block's request and counts once
+        {"answers after the watchdog", {"--speed-delay", "60000", "--rpm", "1500"}, 1500.0, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +234,58 @@ TEST(AcquisitionPeer, SpeedAnswersThatDoNotCome)
         EXPECT_NEAR(tab.eng.Dados.RPM, c.rpm, 0.5);
         EXPECT_EQ(tab.marksDrawn, c.marks);
         EXPECT_TRUE(rig.main.messages.isEmpty());
+        EXPECT_EQ(rig.emu.count("CONNECT"), 1);
+        EXPECT_EQ(receivedCommands(rig.emu).count("R"), 1);     // the connection set-up's
+        EXPECT_EQ(receivedCommands(rig.emu).count("ATT"), 2);   // set-up and channel verification
+        EXPECT_TRUE(rig.link.c.socketConnected());
+    }
+}
+
+// A reading started without a person never waits for a click. The collector drops the link
+// halfway through every block: attended, the user is told in boxes; unattended, nothing is
+// asked, the messages go to the status bar and the log, and the reading ends by itself.
+TEST(AcquisitionPeer, UnattendedReadingThatLosesTheLinkAsksNothing)
+{
+    const QString lost = QStringLiteral("Conexão com o coletor perdida");
+    for (Attendance attendance : {Attendance::Unattended, Attendance::Attended}) {
+        const bool unattended = attendance == Attendance::Unattended;
+        SCOPED_TRACE(unattended ? "unattended" : "attended");
+        ScriptedPrompter prompter;
+        Prompter *const before = &Prompter::instance();
+        Prompter::setInstance(&prompter);
+        const auto restore = qScopeGuard([before] { Prompter::setInstance(before); });
+
+        Rig rig({"--code", "12", "--time-scale", "0.02", "--disconnect-mid-block", "--chunk", "512"});
+        ASSERT_TRUE(rig.emu.ready);
+        // The link's messages go where the main window sends them: its one message box.
+        QObject::connect(&rig.link.c, &InstrumentLinkController::message,
+                         [](const QString &text) { Prompter::instance().warning(QStringLiteral("ATENÇÃO"), text); });
+        TestChannel &ch = rig.main.add(1, "Motor");
+        ch.k0 = false;
+        TestFrame &tab = ch.addTab(TabSetup::Velocity, 4, 0, 2);
+
+        EXPECT_TRUE(rig.control.actAdquireExecute(attendance));
+        EXPECT_FALSE(tab.eng.Sinal_Lido);
+        EXPECT_FALSE(rig.control.busy());
+        EXPECT_FALSE(rig.main.acquireDown);
+        EXPECT_TRUE(rig.main.stopDown);
+        EXPECT_GE(rig.emu.count("DISCONNECT-MID-BLOCK"), 2);
+        const QStringList boxes = prompter.texts(Prompter::Kind::Warning) + rig.main.messages;
+        const QStringList notices = rig.link.notices + rig.main.notices;
+        if (unattended) {
+            EXPECT_TRUE(prompter.calls.isEmpty()) << boxes.join('|').toStdString();
+            EXPECT_TRUE(rig.main.messages.isEmpty()) << boxes.join('|').toStdString();
+            EXPECT_TRUE(notices.contains(lost)) << notices.join('|').toStdString();
+            EXPECT_EQ(rig.main.notices.size(), 1);   // the reading's end, once
+        } else {
+            EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+            EXPECT_TRUE(boxes.contains(lost)) << boxes.join('|').toStdString();
+            EXPECT_EQ(rig.main.messages.size(), 1);
+        }
+        // The mode ends with the reading: the next one is attended again.
+        EXPECT_FALSE(rig.control.unattended());
+        EXPECT_FALSE(rig.link.c.unattended());
+        EXPECT_EQ(&Prompter::instance(), &prompter);
     }
 }
 

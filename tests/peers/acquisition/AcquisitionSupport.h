@@ -160,6 +160,8 @@ struct TestMain : AcquisitionMain
     void setPanes(const QString &, const QString &c) override { comando = c; }
     void setCaptionFolder(const QString &f) override { captionFolder = f; }
     void message(const QString &text) override { messages << text; }
+    QStringList notices;
+    void notice(const QString &text) override { notices << text; }
 };
 
 // The commands the emulator received, in order, without the connection set-up lines.

@@ -228,6 +228,34 @@ TEST(LinkPeer, NetworkCollectorThatNeverAnswersGetsTwoRoundsAndOneReset)
     EXPECT_EQ(emu.count("CONNECT"), 2);
 }
 
+TEST(LinkPeer, ACollectorThatServesOneClientAcceptsTheReconnectionAtOnce)
+{
+    // The collector keeps a closed connection for 10 ms before it accepts the next client (the
+    // link waits 50 ms after a close); the answers to "I" come after 1.5 s, past the
+    // watchdog's 10 ticks of 100 ms.
+    Emulator emu(QStringList{"--tcp", "0", "--udp", "0", "--single-client", "--release-ms", "1000", "--late-answer",
+                             "150000"}
+                 + kFast);
+    ASSERT_TRUE(emu.ready);
+    LoopbackReset reset(emu.udpPort);
+    TestLink l;
+    l.c.setRemoteReset(&reset);
+    l.useNetwork(emu.port);
+    ASSERT_EQ(l.c.send(P::cmdIdentify()), SendResult::Answered);
+
+    // A reconnection while the link is up: the first round is answered.
+    EXPECT_TRUE(l.c.ReconectaRede());
+    // A command that goes unanswered closes the link; the next one reconnects in its first round.
+    EXPECT_EQ(l.c.send(P::cmdIcp(1, true)), SendResult::NoAnswer);
+    EXPECT_FALSE(l.c.socketConnected());
+    EXPECT_EQ(l.c.send(P::cmdSpeed()), SendResult::Answered);
+    EXPECT_NEAR(l.model.s.RotacaoMain, 1800.0, 0.1);
+
+    EXPECT_TRUE(reset.addresses.isEmpty());
+    EXPECT_EQ(emu.count("REFUSED"), 0);
+    EXPECT_TRUE(eventually([&] { return emu.count("CONNECT") == 3 && emu.count("DISCONNECT") == 2; }));
+}
+
 TEST(LinkPeer, GarbageAndCutLinesAreReportedAndTheLinkRecovers)
 {
     QTemporaryDir dir;
@@ -279,8 +307,11 @@ TEST(LinkPeer, BlocksArriveWhole)
         {"byte by byte over a pty", false, {"--slow-bytes", "1", "--time-scale", "0.01"}, block(0, 8), 0.1},
         {"CR LF line ends and TAB marks", true, {"--crlf", "--mark-tab", "--time-scale", "0.01"}, block(2, 6), 0.1},
         // The block lasts 26 s x 0.02 = 524 ms, longer than the watchdog's 10 ticks of 30 ms:
-        // the progress lines (every 20 ms) keep it alive.
-        {"long block kept alive by progress", true, {"--time-scale", "0.02"}, block(5, 3), 0.03},
+        // the progress lines (every 20 ms) keep it alive, or the waiting lines, or both.
+        {"long block kept alive by progress", true, {"--time-scale", "0.02", "--keep-alive", "progress"}, block(5, 3), 0.03},
+        {"long block kept alive by waiting lines", true, {"--time-scale", "0.02", "--keep-alive", "waiting"}, block(5, 3), 0.03},
+        {"long block kept alive by both", true, {"--time-scale", "0.02", "--keep-alive", "both"}, block(5, 3), 0.03},
+        {"long block kept alive by waiting lines over a pty", false, {"--time-scale", "0.02", "--keep-alive", "waiting"}, block(5, 3), 0.03},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -297,6 +328,8 @@ TEST(LinkPeer, BlocksArriveWhole)
         EXPECT_GE(sent.size(), 2 * P::blockSamples(r.request.indexPontos));
         EXPECT_EQ(s.StrDadosMain, sent);
         EXPECT_EQ(emu.count("RX " + QString::fromLatin1(P::cmdBlock(r.request).chopped(1))), 1);
+        EXPECT_EQ(emu.count("CONNECT"), 1);   // the link was kept
+        EXPECT_EQ(emu.count("RX R"), 1);      // only the connection set-up's reset
         // The program's decoder reads every sample back, and one mark per revolution.
         std::vector<float> out(std::size_t(P::blockSamples(r.request.indexPontos)));
         const SampleLine::Decoded d = SampleLine::decode(s.StrDadosMain, out);

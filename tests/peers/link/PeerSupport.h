@@ -148,6 +148,7 @@ struct TestLink
     {
         c.setTimeScale(scale);
         QObject::connect(&c, &InstrumentLinkController::message, [this](const QString &m) { messages << m; });
+        QObject::connect(&c, &InstrumentLinkController::notice, [this](const QString &m) { notices << m; });
     }
     void useNetwork(int port)
     {
@@ -166,6 +167,7 @@ struct TestLink
     LinkModel model;
     InstrumentLinkController c{&model};
     QStringList messages;
+    QStringList notices;   // messages while unattended
 };
 
 // Lets queued work run (the emulator's log is written by another process).

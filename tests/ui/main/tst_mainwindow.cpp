@@ -24,9 +24,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -435,6 +437,32 @@ private slots:
         // Unticked, the file is left alone.
         rig.main->setComandoExtEnabled(false);
         QVERIFY(!rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
+    }
+
+    // Acquire-and-save as the hot key and the command file start it, against a collector that
+    // drops the link halfway through every block: no box is shown, the loss shows in the status
+    // bar, the reading ends by itself and nothing is saved.
+    void unattendedAcquireAndSaveWithTheLinkLostAsksNothing()
+    {
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "0.02", "--disconnect-mid-block", "--chunk", "512"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, 0, 1)));
+        auto *status = rig.main->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPaneStatus"));
+        QVERIFY(status);
+
+        const SaveResult r = rig.main->actMedirSalvarExecute(SignalFile::SavePolicy::Unattended);
+        QVERIFY(!r.ok());
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        QVERIFY(emu.count(QStringLiteral("DISCONNECT-MID-BLOCK")) >= 1);
+        QCOMPARE(status->text(), QStringLiteral("O coletor não respondeu. A leitura foi interrompida."));
+        QVERIFY(!rig.main->acquisition().busy());
+        QVERIFY(!rig.main->acquisition().unattended());
+        QVERIFY(rig.files(QStringLiteral(".ZUNO8")).isEmpty());
+
+        // F4 afterwards is a person's reading again: its messages are boxes.
+        rig.press(Qt::Key_F4);
+        QVERIFY(!g_prompter->texts(Prompter::Kind::Warning).isEmpty());
     }
 
     // While the summary folder is the base folder, the alarm-state files live there; choosing
