@@ -7,6 +7,7 @@
 #include "files/ui/TFrmArquivos.h"
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
+#include "common/core/FastCopy.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/ui/TFrmCadMaquina.h"
@@ -1254,7 +1255,8 @@ bool copyTree(const QString &src, const QString &dst, QString *error)
         if (e.isDir()) {
             if (!copyTree(e.absoluteFilePath(), target, error))
                 return false;
-        } else if (!QFileInfo::exists(target) && !QFile::copy(e.absoluteFilePath(), target)) {
+        } else if (!QFileInfo::exists(target)
+                   && FastCopy::copy(e.absoluteFilePath(), target, FastCopy::Mode::Overwrite) == FastCopy::Result::Failed) {
             *error = QObject::tr("Não foi possível copiar %1").arg(target);
             return false;
         } else {

@@ -87,11 +87,17 @@ TEST(FastCopy, CancelLeavesNoTrace)
     writeFile(src, data);
     const auto cancelAfterFirst = [](const QString &, qint64, qint64) { return false; };
 
+    // An overwrite that is cancelled keeps the old target whole; a new one is not created.
     const QString over = tmp.filePath(QStringLiteral("over.bin"));
     writeFile(over, "old content");
     EXPECT_EQ(FastCopy::copy(src, over, FastCopy::Mode::Overwrite, cancelAfterFirst),
               FastCopy::Result::Cancelled);
-    EXPECT_FALSE(QFileInfo::exists(over));
+    EXPECT_EQ(readFile(over), QByteArray("old content"));
+    const QString newOver = tmp.filePath(QStringLiteral("new-over.bin"));
+    EXPECT_EQ(FastCopy::copy(src, newOver, FastCopy::Mode::Overwrite, cancelAfterFirst),
+              FastCopy::Result::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(newOver));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
 
     // An append that is cancelled keeps the earlier content, cut back to its length.
     const QString app = tmp.filePath(QStringLiteral("app.bin"));
@@ -177,10 +183,7 @@ TEST(FastCopy, ASourceThatShrinksMidwayStopsTheCopy)
         });
         EXPECT_EQ(result, FastCopy::Result::Failed);
         EXPECT_EQ(calls, 1);
-        if (mode == FastCopy::Mode::Append)
-            EXPECT_EQ(readFile(dst), QByteArray("abc"));
-        else
-            EXPECT_FALSE(QFileInfo::exists(dst));
+        EXPECT_EQ(readFile(dst), QByteArray("abc"));
     }
 }
 
