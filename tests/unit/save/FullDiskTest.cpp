@@ -6,7 +6,7 @@
 // then save-all end to end on that disk, full and read-only.
 
 #include "tests/unit/save/SaveSupport.h"
-#include "tests/unit/save/SmallDisk.h"
+#include "tests/support/SmallDisk.h"
 
 #include "channels/core/config/ConfigFile.h"
 #include "common/iface/SettingsValues.h"
