@@ -1,10 +1,13 @@
 #include "common/core/FastCopy.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -228,4 +231,37 @@ TEST(FastCopy, SizesAbove4GiB)
     EXPECT_EQ(result, FastCopy::Result::Cancelled);
     EXPECT_EQ(lastTotal, size);
     EXPECT_FALSE(QFileInfo::exists(dst));
+}
+
+// A disk that fails in the middle (full, or an I/O error at fsync or rename): the copy reports
+// it, an overwritten target keeps its old bytes, an appended one is cut back, nothing is left.
+TEST(FastCopy, AWriteThatFailsAnywhereLeavesTheTargetAsItWas)
+{
+    using Step = AtomicWrite::Step;
+    const struct { Step step; int index; } faults[] = {
+        {Step::Open, 0}, {Step::Write, 0}, {Step::Write, 1}, {Step::Sync, 0}, {Step::Close, 0}, {Step::Rename, 0}};
+    for (const FastCopy::Mode mode : {FastCopy::Mode::Overwrite, FastCopy::Mode::Append}) {
+        for (const auto &f : faults) {
+            if (mode == FastCopy::Mode::Append && f.step == Step::Rename)
+                continue;   // an append renames nothing
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " step " << int(f.step) << " #" << f.index);
+            QTemporaryDir tmp;
+            const QString src = tmp.filePath(QStringLiteral("src.HST9"));
+            const QString dst = tmp.filePath(QStringLiteral("dst.HST9"));
+            writeFile(src, pattern(1200000, 4));   // three blocks
+            writeFile(dst, "earlier rows");
+            int hits = 0;
+            AtomicWrite::setFaultHook([&](Step s, int i, const QString &) {
+                return s == f.step && i == f.index && ++hits ? ENOSPC : 0;
+            });
+            QString error;
+            const FastCopy::Result r = FastCopy::copy(src, dst, mode, {}, &error);
+            AtomicWrite::setFaultHook({});
+            EXPECT_EQ(hits, 1);
+            EXPECT_EQ(r, FastCopy::Result::Failed);
+            EXPECT_TRUE(error.contains(QStringLiteral("dst.HST9"))) << error.toStdString();
+            EXPECT_EQ(readFile(dst), QByteArray("earlier rows"));
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        }
+    }
 }
