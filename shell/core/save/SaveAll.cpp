@@ -170,7 +170,9 @@ void SaveAll::GeraJSON()
 {
     QString path;
     QString error;
-    if (!writeAlarmState(&path, &error) && !path.isEmpty())
+    if (writeAlarmState(&path, &error))
+        m_alarmStatePending = false;
+    else if (!path.isEmpty())
         m_host.message(error);
 }
 
@@ -232,6 +234,21 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
             if (holdsUnsavedReading(*tab))
                 items.push_back({ch, tab});
     if (items.empty()) {
+        // Every reading is saved but the alarm-state file of the last save was not: F2 writes it.
+        if (m_alarmStatePending) {
+            QString error;
+            result.alarmStateWritten = writeAlarmState(&result.alarmStatePath, &error);
+            m_alarmStatePending = !result.alarmStatePath.isEmpty() && !result.alarmStateWritten;
+            m_host.setSaveEnabled(m_alarmStatePending);
+            if (m_alarmStatePending) {
+                result.alarmStateError = error;
+                result.status = SaveResult::Status::Failed;
+                report({error}, {}, options, result);
+            } else {
+                result.status = SaveResult::Status::Saved;
+            }
+            return result;
+        }
         result.status = SaveResult::Status::NothingToSave;
         return result;
     }
@@ -288,12 +305,6 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     }
     point.allSaved = allSaved;
 
-    // Every tab still holding an unsaved reading keeps the action enabled for another try.
-    bool unsavedLeft = false;
-    for (SaveChannel *ch : m_host.channels())
-        for (SaveTab *tab : ch->tabs())
-            unsavedLeft = unsavedLeft || holdsUnsavedReading(*tab);
-    m_host.setSaveEnabled(unsavedLeft);
 
     // The earlier reading of a route point is replaced only where the new one was saved.
     if (previous == RouteMarking::Previous::Replace) {
@@ -313,29 +324,44 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
             result.alarmStateError = error;
             failures << result.alarmStateError;
         }
+        m_alarmStatePending = !result.alarmStatePath.isEmpty() && !result.alarmStateWritten;
     }
+
+    // Every tab still holding an unsaved reading, or an alarm-state file not written, keeps the
+    // action enabled for another try.
+    bool unsavedLeft = m_alarmStatePending;
+    for (SaveChannel *ch : m_host.channels())
+        for (SaveTab *tab : ch->tabs())
+            unsavedLeft = unsavedLeft || holdsUnsavedReading(*tab);
+    m_host.setSaveEnabled(unsavedLeft);
 
     route.markPoint(point);
 
     const bool ok = allSaved && (result.alarmStatePath.isEmpty() || result.alarmStateWritten);
     result.status = ok ? SaveResult::Status::Saved : SaveResult::Status::Failed;
 
+    report(failures, quiet.texts, options, result);
+    return result;
+}
+
+void SaveAll::report(const QStringList &failures, const QStringList &notes, const SaveOptions &options,
+                     SaveResult &result)
+{
     // One report for the whole save: what failed first, then any other note of the save.
     QStringList lines = failures;
-    for (const QString &text : std::as_const(quiet.texts))
+    for (const QString &text : notes)
         if (!text.isEmpty() && !lines.contains(text))
             lines << text;
-    if (!lines.isEmpty()) {
-        const QString report = failures.isEmpty()
-            ? lines.join(QLatin1Char('\n'))
-            : tr("Não foi possível salvar tudo:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-        result.message = report;
-        if (options.policy == SignalFile::SavePolicy::Ask)
-            m_host.message(report);
-        else
-            m_host.unattendedMessage(report);
-    }
-    return result;
+    if (lines.isEmpty())
+        return;
+    const QString text = failures.isEmpty()
+        ? lines.join(QLatin1Char('\n'))
+        : tr("Não foi possível salvar tudo:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    result.message = text;
+    if (options.policy == SignalFile::SavePolicy::Ask)
+        m_host.message(text);
+    else
+        m_host.unattendedMessage(text);
 }
 
 TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig,

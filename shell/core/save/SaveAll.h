@@ -17,8 +17,10 @@
 //    stop the others;
 // 6. the alarm-state file of the configuration is written into the summary folder;
 // 7. in route mode the route entry and the route log are marked (RouteMarking).
-// The save action stays enabled while a tab still holds an unsaved reading, so a failed tab
-// can be saved again once the cause is removed; saving again never writes a saved tab twice.
+// The save action stays enabled while a tab still holds an unsaved reading, or the alarm-state
+// file could not be written, so a failed save can be done again once the cause is removed;
+// saving again never writes a saved tab twice (with every tab saved it writes the alarm-state
+// file alone).
 // A tab counts as saved only when both its signal file and its history row were written: when
 // the row fails, a signal file this save created is removed again and the tab stays unsaved.
 // Whatever could not be written (a full disk, a read-only folder) is reported once, at the end,
@@ -142,10 +144,12 @@ private:
     TabSaveResult saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig, const SaveOptions &options,
                           Prompter &quiet);
     bool completed(const AcquireOutcome &outcome);
+    void report(const QStringList &failures, const QStringList &notes, const SaveOptions &options, SaveResult &result);
     Prompter &prompter() const;
 
     SaveHost &m_host;
     bool m_ownBusy = false;
     bool *m_busy;
     Prompter *m_prompter;
+    bool m_alarmStatePending = false;   // the last save could not write the alarm-state file
 };

@@ -338,7 +338,8 @@ TEST(FullDisk, SaveAllOnAFullDiskReportsEachFileAndLeavesTheTabsUnsaved)
         } else {
             EXPECT_TRUE(rig.host.messages.isEmpty());
         }
-        EXPECT_EQ(rig.host.saveEnabled, anyUnsaved);   // "Salvar Todos" stays for the unsaved tabs
+        // "Salvar Todos" stays for the unsaved tabs and an alarm-state file not written.
+        EXPECT_EQ(rig.host.saveEnabled, anyUnsaved || !r.alarmStateWritten);
         EXPECT_TRUE(rig.prompter.calls.isEmpty());
 
         // With room again the same save finishes what was left.
@@ -394,4 +395,35 @@ TEST(FullDisk, AReadOnlyDataFolderGivesOneMessageListingEveryFile)
     ASSERT_TRUE(disk.setReadOnly(false));
     r = rig.save.actSalvarTodosExecute();
     EXPECT_EQ(r.status, SaveResult::Status::Saved) << r.message.toStdString();
+}
+
+// Every tab saved, only the alarm-state file failed: reported, "Salvar Todos" stays, and the next
+// F2 writes that file alone.
+TEST(FullDisk, AnAlarmStateFileThatFailedIsWrittenByTheNextSave)
+{
+    SaveRig rig;
+    addTwoChannels(rig);
+    readAllTabs(rig.host, dayAt(2, 8, 0, 0));
+    AtomicWrite::setFaultHook([](Step step, int, const QString &target) {
+        return step == Step::Rename && target.endsWith(QLatin1String("Pump 1.json")) ? ENOSPC : 0;
+    });
+    SaveResult r = rig.save.actSalvarTodosExecute();
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(r.status, SaveResult::Status::Failed);
+    for (const TabSaveResult &t : r.tabs)
+        EXPECT_TRUE(t.saved());
+    EXPECT_FALSE(r.alarmStateWritten);
+    EXPECT_FALSE(QFileInfo::exists(rig.alarmFile()));
+    ASSERT_EQ(rig.host.messages.size(), 1);
+    EXPECT_TRUE(rig.host.messages.front().contains(QDir::toNativeSeparators(rig.alarmFile())));
+    EXPECT_TRUE(rig.host.saveEnabled);
+
+    r = rig.save.actSalvarTodosExecute();
+    EXPECT_EQ(r.status, SaveResult::Status::Saved);
+    EXPECT_TRUE(JsonFile::read(rig.alarmFile()).ok());
+    EXPECT_FALSE(rig.host.saveEnabled);
+    EXPECT_EQ(rig.host.messages.size(), 1);
+    for (SaveTab *tab : allTabs(rig.host))
+        EXPECT_EQ(historyRows(tab->history().nomeHistorico()), 1);   // no tab written twice
+    EXPECT_EQ(rig.save.actSalvarTodosExecute().status, SaveResult::Status::NothingToSave);
 }
