@@ -28,10 +28,10 @@ FaultHook &hook()
     return h;
 }
 
-QString tr(const char *text)
+class Text
 {
-    return QCoreApplication::translate("AtomicWrite", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AtomicWrite)
+};
 
 QByteArray encoded(const QString &path)
 {
@@ -40,7 +40,7 @@ QByteArray encoded(const QString &path)
 
 QString message(const QString &path, int err)
 {
-    return tr("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(path), reasonText(err));
+    return Text::tr("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(path), reasonText(err));
 }
 
 // The file that is really written: a link is followed (also a dangling one).
@@ -129,25 +129,25 @@ QString reasonText(int err)
     switch (err) {
     case ENOSPC:
     case EDQUOT:
-        return tr("disco cheio");
+        return Text::tr("disco cheio");
     case EACCES:
     case EPERM:
-        return tr("permissão negada");
+        return Text::tr("permissão negada");
     case EROFS:
-        return tr("a pasta é somente leitura");
+        return Text::tr("a pasta é somente leitura");
     case ENOENT:
     case ENOTDIR:
-        return tr("a pasta não existe");
+        return Text::tr("a pasta não existe");
     case EISDIR:
-        return tr("é uma pasta");
+        return Text::tr("é uma pasta");
     case EIO:
-        return tr("erro de leitura ou escrita no disco");
+        return Text::tr("erro de leitura ou escrita no disco");
     case ENAMETOOLONG:
-        return tr("nome longo demais");
+        return Text::tr("nome longo demais");
     case NotRegularFile:
-        return tr("não é um arquivo comum");
+        return Text::tr("não é um arquivo comum");
     case NotWritten:
-        return tr("o disco não aceitou os dados");
+        return Text::tr("o disco não aceitou os dados");
     default:
         return QString::fromLocal8Bit(std::strerror(err));
     }
