@@ -1,5 +1,7 @@
 #include "common/core/FastCopy.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -53,31 +55,20 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
     }
     const qint64 size = in.size();
 
-    QFile out(dst);
-    const QFileInfo targetInfo(dst);
-    const bool existed = targetInfo.exists();
-    // Only a regular file is ever deleted or cut back; a device or pipe is left alone, and a
-    // link is never deleted (an append through it cuts the file it names back instead).
-    const bool regularTarget = !existed || (targetInfo.isFile() && !targetInfo.isSymLink());
-    const bool fileBehind = existed && targetInfo.isFile();
-    const QIODevice::OpenMode openMode = mode == Mode::Append
-        ? QIODevice::WriteOnly | QIODevice::Append
-        : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!out.open(openMode)) {
-        setError(error, Text::tr("Não foi possível abrir %1: %2").arg(dst, out.errorString()));
+    // Overwrite: a temporary beside the target, renamed over it only when all was written.
+    // Append: added at the end, cut back to the earlier length on any failure or a cancel.
+    AtomicWrite::Writer writer(dst);
+    AtomicWrite::Appender appender(dst);
+    const bool append = mode == Mode::Append;
+    if (!(append ? appender.open() : writer.open())) {
+        setError(error, append ? appender.errorString() : writer.errorString());
         return Result::Failed;
     }
-    const qint64 originalLength = mode == Mode::Append ? out.size() : 0;
-
-    // Undoes this copy: a new or overwritten target goes, an appended one is cut back.
     const auto undo = [&]() {
-        out.close();
-        if (mode == Mode::Append && existed) {
-            if (fileBehind)
-                QFile::resize(dst, originalLength);
-        } else if (regularTarget) {
-            QFile::remove(dst);
-        }
+        if (append)
+            appender.cancel();
+        else
+            writer.cancel();
     };
 
     std::vector<char> buffer(static_cast<std::size_t>(BlockSize));
@@ -90,15 +81,8 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
             undo();
             return Result::Failed;
         }
-        qint64 written = out.write(buffer.data(), got);
-        if (written >= 0 && written < got) {
-            // One more attempt for the rest, as a device may take a block in two parts.
-            const qint64 more = out.write(buffer.data() + written, got - written);
-            written = more < 0 ? -1 : written + more;
-        }
-        if (written != got || !out.flush()) {
-            setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
-            undo();
+        if (!(append ? appender.write(buffer.data(), got) : writer.write(buffer.data(), got))) {
+            setError(error, append ? appender.errorString() : writer.errorString());
             return Result::Failed;
         }
         copied += got;
@@ -110,15 +94,8 @@ Result copy(const QString &source, const QString &target, Mode mode, const Progr
     }
 
     in.close();
-    if (!out.flush()) {
-        setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
-        undo();
-        return Result::Failed;
-    }
-    out.close();
-    if (out.error() != QFileDevice::NoError) {
-        setError(error, Text::tr("Erro de escrita em %1: %2").arg(dst, out.errorString()));
-        undo();
+    if (!(append ? appender.commit() : writer.commit())) {
+        setError(error, append ? appender.errorString() : writer.errorString());
         return Result::Failed;
     }
     return size == 0 ? Result::EmptySource : Result::Copied;

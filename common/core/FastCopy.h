@@ -23,12 +23,13 @@ enum class Result {
 };
 
 // Called after every block: (source, bytes copied so far, source size). Answer false to
-// stop; a stopped copy leaves no trace (Overwrite: target deleted; Append: target cut back
-// to its length before the copy).
+// stop; a stopped copy leaves no trace (Overwrite: the target keeps its old content, or is
+// not created; Append: target cut back to its length before the copy).
 using Progress = std::function<bool(const QString &source, qint64 copied, qint64 total)>;
 
-// The copy with its full outcome. A read or write that fails before the end also leaves no
-// trace, and *error tells why. A source that cannot be opened leaves the target untouched;
+// The copy with its full outcome. Both modes write through AtomicWrite: a read or write that
+// fails before the end (a full disk, a read-only folder) also leaves no trace, and *error tells
+// why. A source that cannot be opened leaves the target untouched;
 // copying a file onto itself is refused.
 Result copy(const QString &source, const QString &target, Mode mode,
             const Progress &progress = Progress(), QString *error = nullptr);

@@ -1,5 +1,7 @@
 #include "common/core/FileHelpers.h"
 
+#include "common/core/FastCopy.h"
+
 #include "common/core/DayTime.h"
 #include "platform/core/prompt/Prompter.h"
 
@@ -69,11 +71,11 @@ bool copyEntry(const QFileInfo &src, const QString &dst, QString *why)
         *why = Text::tr("%1 é uma pasta").arg(dst);
         return false;
     }
-    if (target.exists() || target.isSymLink())
-        QFile::remove(dst);
-    QFile in(src.absoluteFilePath());
-    if (!in.copy(dst)) {
-        *why = Text::tr("%1 -> %2: %3").arg(src.absoluteFilePath(), dst, in.errorString());
+    if (target.isSymLink() || (target.exists() && !target.isWritable()))
+        QFile::remove(dst);   // a link itself is replaced (not the file it names), as is a read-only file
+    QString error;
+    if (FastCopy::copy(src.absoluteFilePath(), dst, FastCopy::Mode::Overwrite, {}, &error) == FastCopy::Result::Failed) {
+        *why = Text::tr("%1 -> %2: %3").arg(src.absoluteFilePath(), dst, error);
         return false;
     }
     return true;

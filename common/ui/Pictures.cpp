@@ -1,11 +1,13 @@
 #include "common/ui/Pictures.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -34,29 +36,23 @@ QString changeExtension(const QString &path, const QString &ext)
     return dir + stem + ext;
 }
 
+// The picture is encoded in memory first, so that the file is written in one atomic step.
 bool writeImage(const QImage &image, const QString &path, const char *format, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (qstrcmp(format, "jpg") == 0)
         writer.setQuality(JpegQuality);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image))
         return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, writer.errorString()));
-    }
-    if (!file.commit())
-        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
-    return true;
+    return AtomicWrite::writeFile(path, bytes, error);
 }
 
 bool writeBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(error, Text::tr("Não foi possível gravar %1: %2").arg(path, file.errorString()));
-    return true;
+    return AtomicWrite::writeFile(path, bytes, error);
 }
 
 // JPEG keeps no alpha: flatten onto white so transparent parts do not turn black.

@@ -106,9 +106,48 @@
         <source>Não foi possível criar a pasta %1</source>
         <translation>Could not create the folder %1</translation>
     </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>disco cheio</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>a pasta é somente leitura</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou escrita no disco</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>nome longo demais</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o disco não aceitou os dados</source>
+        <translation>the disk did not accept the data</translation>
     </message>
 </context>
 <context>
@@ -309,10 +348,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>Read error in %1: %2</translation>
     </message>
     <message>
-        <source>Erro de escrita em %1: %2</source>
-        <translation>Write error in %1: %2</translation>
-    </message>
-    <message>
         <source>Cópia cancelada.</source>
         <translation>Copy cancelled.</translation>
     </message>
@@ -419,14 +454,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>The destination file already exists: %1</translation>
     </message>
     <message>
-        <source>Não foi possível copiar %1 para %2: %3</source>
-        <translation>Could not copy %1 to %2: %3</translation>
-    </message>
-    <message>
-        <source>A cópia de %1 ficou incompleta.</source>
-        <translation>The copy of %1 is incomplete.</translation>
-    </message>
-    <message>
         <source>Não foi possível criar a pasta %1.</source>
         <translation>Could not create the folder %1.</translation>
     </message>
@@ -466,10 +493,6 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>é uma pasta</source>
         <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>Could not write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -594,10 +617,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>The file %1 is damaged and was not read: %2</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>Could not write the file %1: %2</translation>
-    </message>
-    <message>
         <source>Não foi possível substituir o arquivo %1</source>
         <translation>Could not replace the file %1</translation>
     </message>
@@ -695,6 +714,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>A leitura não foi concluída e não foi salva.</source>
         <translation>The reading did not finish and was not saved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar tudo:</source>
+        <translation>Not everything could be saved:</translation>
     </message>
 </context>
 <context>
@@ -1984,10 +2007,6 @@ Digital Integration</translation>
     <message>
         <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
         <translation>The file will be kept as a numbered copy before anything is written.</translation>
-    </message>
-    <message>
-        <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
-        <translation>The row stays in the table and will be written when the table is saved.</translation>
     </message>
     <message>
         <source>O histórico %1 estava danificado e foi guardado em %2.</source>

@@ -106,9 +106,48 @@
         <source>Não foi possível criar a pasta %1</source>
         <translation>No se pudo crear la carpeta %1</translation>
     </message>
+</context>
+<context>
+    <name>AtomicWrite</name>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>disco cheio</source>
+        <translation>disco lleno</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a pasta é somente leitura</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou escrita no disco</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>nome longo demais</source>
+        <translation>nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>no es un archivo común</translation>
+    </message>
+    <message>
+        <source>o disco não aceitou os dados</source>
+        <translation>el disco no aceptó los datos</translation>
     </message>
 </context>
 <context>
@@ -309,10 +348,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>Error de lectura en %1: %2</translation>
     </message>
     <message>
-        <source>Erro de escrita em %1: %2</source>
-        <translation>Error de escritura en %1: %2</translation>
-    </message>
-    <message>
         <source>Cópia cancelada.</source>
         <translation>Copia cancelada.</translation>
     </message>
@@ -419,14 +454,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>El archivo de destino ya existe: %1</translation>
     </message>
     <message>
-        <source>Não foi possível copiar %1 para %2: %3</source>
-        <translation>No se pudo copiar %1 a %2: %3</translation>
-    </message>
-    <message>
-        <source>A cópia de %1 ficou incompleta.</source>
-        <translation>La copia de %1 quedó incompleta.</translation>
-    </message>
-    <message>
         <source>Não foi possível criar a pasta %1.</source>
         <translation>No se pudo crear la carpeta %1.</translation>
     </message>
@@ -466,10 +493,6 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>é uma pasta</source>
         <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No se pudo grabar el archivo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -594,10 +617,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>El archivo %1 está dañado y no fue leído: %2</translation>
     </message>
     <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No se pudo grabar el archivo %1: %2</translation>
-    </message>
-    <message>
         <source>Não foi possível substituir o arquivo %1</source>
         <translation>No se pudo reemplazar el archivo %1</translation>
     </message>
@@ -695,6 +714,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>A leitura não foi concluída e não foi salva.</source>
         <translation>La lectura no terminó y no fue guardada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar tudo:</source>
+        <translation>No se pudo guardar todo:</translation>
     </message>
 </context>
 <context>
@@ -1984,10 +2007,6 @@ Integración Digital</translation>
     <message>
         <source>O arquivo será guardado como cópia numerada antes de qualquer gravação.</source>
         <translation>El archivo será guardado como copia numerada antes de cualquier grabación.</translation>
-    </message>
-    <message>
-        <source>A linha ficou na tabela e será gravada ao salvar a tabela.</source>
-        <translation>La línea quedó en la tabla y será grabada al guardar la tabla.</translation>
     </message>
     <message>
         <source>O histórico %1 estava danificado e foi guardado em %2.</source>

@@ -99,6 +99,12 @@ int MainSaveHost::versaoHardware() const { return m.m_linkModel->s.Versao_Hardwa
 void MainSaveHost::setSaveEnabled(bool enabled) { m.ui->actSalvarTodos->setEnabled(enabled); }
 void MainSaveHost::message(const QString &text) { m.My_Message(text); }
 
+void MainSaveHost::unattendedMessage(const QString &text)
+{
+    SaveHost::unattendedMessage(text);   // the log keeps every line
+    m.showNotice(text);
+}
+
 // ---- configuration ----------------------------------------------------------------------------
 
 int MainConfigHost::channelCount() const { return int(m.channelWindows().size()); }

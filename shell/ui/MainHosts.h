@@ -49,6 +49,7 @@ public:
     int versaoHardware() const override;
     void setSaveEnabled(bool enabled) override;
     void message(const QString &text) override;
+    void unattendedMessage(const QString &text) override;
 
 private:
     TFormMain &m;

@@ -7,6 +7,7 @@
 #include "files/ui/TFrmArquivos.h"
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
+#include "common/core/FastCopy.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/ui/TFrmCadMaquina.h"
@@ -280,9 +281,9 @@ void TFormMain::My_Message(const QString &text)
 
 void TFormMain::showNotice(const QString &text)
 {
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    StatusPaneStatus->setText(line);
+    // One line in the pane; the whole text stays readable in its tool tip.
+    StatusPaneStatus->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" | ")));
+    StatusPaneStatus->setToolTip(text);
 }
 
 // ---- channel windows -------------------------------------------------------------------
@@ -1269,7 +1270,8 @@ bool copyTree(const QString &src, const QString &dst, QString *error)
         if (e.isDir()) {
             if (!copyTree(e.absoluteFilePath(), target, error))
                 return false;
-        } else if (!QFileInfo::exists(target) && !QFile::copy(e.absoluteFilePath(), target)) {
+        } else if (!QFileInfo::exists(target)
+                   && FastCopy::copy(e.absoluteFilePath(), target, FastCopy::Mode::Overwrite) == FastCopy::Result::Failed) {
             *error = QObject::tr("Não foi possível copiar %1").arg(target);
             return false;
         } else {

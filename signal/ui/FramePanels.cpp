@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1108,6 +1109,7 @@ bool TFrameSinal::ButtonSalvarSinalClick()
         return false;
     }
     Prompter &prompter = Prompter::instance();
+    const bool existed = QFileInfo::exists(NomeArquivoSinal);
     const SignalFile::SaveResult res =
         SignalFile::saveReading(NomeArquivoSinal, currentReading(), SignalFile::SavePolicy::Ask, prompter);
     if (!res.saved()) {
@@ -1119,8 +1121,15 @@ bool TFrameSinal::ButtonSalvarSinalClick()
     if (QDir::cleanPath(m_history->dataFolder()) != QDir::cleanPath(DiretorioDeDados))
         AbreHistorico();
     m_history->setBands(History::bandsFrom(Alarme));
-    m_history->SalvaLinhaHistorico(TabHistory::Reading::from(m_engine.Dados), prompter);
+    const bool rowWritten = m_history->SalvaLinhaHistorico(TabHistory::Reading::from(m_engine.Dados), prompter);
     Salvando = false;
+    if (!rowWritten) {
+        // Without its history row the reading is not saved: a new signal file goes again.
+        if (!existed)
+            QFile::remove(NomeArquivoSinal);
+        m_engine.SalvouSinal = false;
+        return false;
+    }
     m_engine.SalvouSinal = true;
     NomeArquivoSinalOld = NomeArquivoSinal;
     ui->ButtonSalvarSinal->setEnabled(false);

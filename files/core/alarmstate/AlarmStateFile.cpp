@@ -3,13 +3,13 @@
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "common/iface/InstrumentLink.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "signal/core/history/TrendTableModel.h"
 
 #include <array>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -456,16 +456,7 @@ bool write(const QString &path, const Input &input, QString *error)
         return false;
     }
     const std::string text = render(input);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit()) {
-        if (error)
-            *error = tr("Não foi possível gravar o arquivo %1: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return AtomicWrite::writeFile(path, text.data(), qint64(text.size()), error);
 }
 
 bool isAlarmStateDocument(const Json &doc)

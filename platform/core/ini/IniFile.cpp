@@ -1,12 +1,13 @@
 #include "platform/core/ini/IniFile.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include "platform/core/ini/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -278,17 +279,7 @@ QByteArray IniFile::toBytes() const
 
 bool IniFile::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toBytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) {
-            *error = QCoreApplication::translate("IniFile", "Não foi possível gravar o arquivo %1: %2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
-        }
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return AtomicWrite::writeFile(path, toBytes(), error);
 }
 
 IniFile::Encoding IniFile::encoding() const { return d->encoding; }

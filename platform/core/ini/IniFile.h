@@ -4,7 +4,7 @@
 // Order-preserving; section and key look-ups ignore letter case; values are raw
 // (no quoting, no escaping, no trimming beyond the blanks around "="); lines the
 // program does not touch are written back byte for byte; new lines end in CRLF.
-// Saving goes through QSaveFile: a failed write leaves the old file intact.
+// Saving goes through AtomicWrite: a failed write leaves the old file intact.
 //
 // Reading follows the Windows profile reader: the first of two sections or keys of the
 // same name wins, spaces and tabs around names and values are dropped, a line starting

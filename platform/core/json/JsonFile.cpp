@@ -1,12 +1,13 @@
 #include "platform/core/json/JsonFile.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include "platform/core/ini/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -289,15 +290,7 @@ std::string dump(const Json &doc)
 bool save(const QString &path, const Json &doc, QString *error)
 {
     const std::string text = dump(doc);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit()) {
-        if (error)
-            *error = tr("Não foi possível gravar o arquivo %1: %2").arg(nativePath(path), file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return AtomicWrite::writeFile(path, text.data(), qint64(text.size()), error);
 }
 
 QString copyAside(const QString &path, const QString &suffix, QString *error)

@@ -1,10 +1,12 @@
 #include "platform/ui/chart/RChart.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <algorithm>
 #include <cmath>
@@ -857,26 +859,17 @@ void RChart::copyPicture()
 bool RChart::saveJpeg(const QString &path, QString *error, int quality)
 {
     const QImage image = toImage(0, 0, true).convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, "jpg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
     writer.setQuality(quality);
     if (!writer.write(image)) {
         if (error)
             *error = writer.errorString();
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicWrite::writeFile(path, bytes, error);
 }
 
 QString RChart::columnsText(const QString &header, std::span<const double> x, std::span<const double> y,

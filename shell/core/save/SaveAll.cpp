@@ -15,7 +15,9 @@
 #include "signal/core/history/TabHistory.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -27,7 +29,47 @@ void SaveHost::message(const QString &text)
     Prompter::instance().warning(QCoreApplication::translate("SaveAll", "ATENÇÃO"), text);
 }
 
+void SaveHost::unattendedMessage(const QString &text)
+{
+    qWarning().noquote() << text;
+}
+
 namespace {
+
+// Passes questions on and keeps the messages, so that one save shows its problems once, together.
+class CollectingPrompter final : public Prompter
+{
+public:
+    explicit CollectingPrompter(Prompter &inner) : m_inner(inner) {}
+
+    QStringList texts;
+
+    void information(const QString &, const QString &text) override { texts << text; }
+    void warning(const QString &, const QString &text) override { texts << text; }
+    void error(const QString &, const QString &text) override { texts << text; }
+    Button question(const QString &title, const QString &text, const QList<Button> &buttons,
+                    Button defaultButton) override
+    {
+        return m_inner.question(title, text, buttons, defaultButton);
+    }
+    std::optional<QString> text(const QString &title, const QString &label, const QString &initial,
+                                bool password) override
+    {
+        return m_inner.text(title, label, initial, password);
+    }
+    QString openFileName(const QString &title, const QString &folder, const QString &filter) override
+    {
+        return m_inner.openFileName(title, folder, filter);
+    }
+    QString saveFileName(const QString &title, const QString &fileName, const QString &filter) override
+    {
+        return m_inner.saveFileName(title, fileName, filter);
+    }
+    QString folder(const QString &title, const QString &folder) override { return m_inner.folder(title, folder); }
+
+private:
+    Prompter &m_inner;
+};
 
 QString channelText(int nrCanal)
 {
@@ -128,7 +170,9 @@ void SaveAll::GeraJSON()
 {
     QString path;
     QString error;
-    if (!writeAlarmState(&path, &error) && !path.isEmpty())
+    if (writeAlarmState(&path, &error))
+        m_alarmStatePending = false;
+    else if (!path.isEmpty())
         m_host.message(error);
 }
 
@@ -190,13 +234,31 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
             if (holdsUnsavedReading(*tab))
                 items.push_back({ch, tab});
     if (items.empty()) {
+        // Every reading is saved but the alarm-state file of the last save was not: F2 writes it.
+        if (m_alarmStatePending) {
+            QString error;
+            result.alarmStateWritten = writeAlarmState(&result.alarmStatePath, &error);
+            m_alarmStatePending = !result.alarmStatePath.isEmpty() && !result.alarmStateWritten;
+            m_host.setSaveEnabled(m_alarmStatePending);
+            if (m_alarmStatePending) {
+                result.alarmStateError = error;
+                result.status = SaveResult::Status::Failed;
+                report({error}, {}, options, result);
+            } else {
+                result.status = SaveResult::Status::Saved;
+            }
+            return result;
+        }
         result.status = SaveResult::Status::NothingToSave;
         return result;
     }
     if (const std::optional<QString> refused = refusal()) {
         result.status = SaveResult::Status::Refused;
         result.message = *refused;
-        m_host.message(*refused);
+        if (options.policy == SignalFile::SavePolicy::Ask)
+            m_host.message(*refused);
+        else
+            m_host.unattendedMessage(*refused);
         return result;
     }
 
@@ -213,9 +275,10 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     point.dataHora = DayTime::now();
     bool allSaved = true;
     QStringList failures;
+    CollectingPrompter quiet(prompter());
     for (const Item &item : items) {
         item.tab->engine().Dados.Temperatura = temperatura;
-        TabSaveResult t = saveTab(*item.channel, *item.tab, storedConfig, options);
+        TabSaveResult t = saveTab(*item.channel, *item.tab, storedConfig, options, quiet);
         allSaved = allSaved && t.saved();
         if (!t.saved() && !t.message.isEmpty())
             failures << t.message;
@@ -242,12 +305,6 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     }
     point.allSaved = allSaved;
 
-    // Every tab still holding an unsaved reading keeps the action enabled for another try.
-    bool unsavedLeft = false;
-    for (SaveChannel *ch : m_host.channels())
-        for (SaveTab *tab : ch->tabs())
-            unsavedLeft = unsavedLeft || holdsUnsavedReading(*tab);
-    m_host.setSaveEnabled(unsavedLeft);
 
     // The earlier reading of a route point is replaced only where the new one was saved.
     if (previous == RouteMarking::Previous::Replace) {
@@ -255,8 +312,8 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
             if (!result.tabs[i].saved())
                 continue;
             TabHistory &h = items[i].tab->history();
-            if (h.model()->rowCount() >= 2 && h.RemoveLinha(1, false, prompter()))
-                h.SalvaTabela(prompter());
+            if (h.model()->rowCount() >= 2 && h.RemoveLinha(1, false, quiet))
+                h.SalvaTabela(quiet);
         }
     }
 
@@ -266,21 +323,49 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
         if (!result.alarmStatePath.isEmpty() && !result.alarmStateWritten) {
             result.alarmStateError = error;
             failures << result.alarmStateError;
-            if (options.policy == SignalFile::SavePolicy::Ask)
-                m_host.message(result.alarmStateError);
         }
+        m_alarmStatePending = !result.alarmStatePath.isEmpty() && !result.alarmStateWritten;
     }
+
+    // Every tab still holding an unsaved reading, or an alarm-state file not written, keeps the
+    // action enabled for another try.
+    bool unsavedLeft = m_alarmStatePending;
+    for (SaveChannel *ch : m_host.channels())
+        for (SaveTab *tab : ch->tabs())
+            unsavedLeft = unsavedLeft || holdsUnsavedReading(*tab);
+    m_host.setSaveEnabled(unsavedLeft);
 
     route.markPoint(point);
 
     const bool ok = allSaved && (result.alarmStatePath.isEmpty() || result.alarmStateWritten);
     result.status = ok ? SaveResult::Status::Saved : SaveResult::Status::Failed;
-    result.message = failures.join(QLatin1Char('\n'));
+
+    report(failures, quiet.texts, options, result);
     return result;
 }
 
+void SaveAll::report(const QStringList &failures, const QStringList &notes, const SaveOptions &options,
+                     SaveResult &result)
+{
+    // One report for the whole save: what failed first, then any other note of the save.
+    QStringList lines = failures;
+    for (const QString &text : notes)
+        if (!text.isEmpty() && !lines.contains(text))
+            lines << text;
+    if (lines.isEmpty())
+        return;
+    const QString text = failures.isEmpty()
+        ? lines.join(QLatin1Char('\n'))
+        : tr("Não foi possível salvar tudo:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    result.message = text;
+    if (options.policy == SignalFile::SavePolicy::Ask)
+        m_host.message(text);
+    else
+        m_host.unattendedMessage(text);
+}
+
 TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig,
-                               const SaveOptions &options)
+                               const SaveOptions &options, Prompter &quiet)
 {
     TabSaveResult t;
     t.nrCanal = channel.nrCanal();
@@ -290,15 +375,14 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
     if (folder.isEmpty()) {
         t.status = TabSaveResult::Status::NoFolder;
         t.message = tr("Defina um Nome") + QLatin1Char(' ') + channelText(t.nrCanal);
-        if (options.policy == SignalFile::SavePolicy::Ask)
-            m_host.message(t.message);
         tab.afterSave(false);
         return t;
     }
     TabSignals &e = tab.engine();
     t.signalPath = TabSetup::signalFile(folder, e.Dados.DataHora);
+    const bool signalExisted = QFileInfo::exists(t.signalPath);
     const SignalFile::SaveResult s =
-        SignalFile::saveReading(t.signalPath, readingOf(channel, tab, storedConfig), options.policy, prompter());
+        SignalFile::saveReading(t.signalPath, readingOf(channel, tab, storedConfig), options.policy, quiet);
     switch (s.outcome) {
     case SignalFile::SaveOutcome::Saved:
         break;
@@ -318,18 +402,28 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
         tab.afterSave(false);
         return t;
     }
-    e.SalvouSinal = true;
-
     TabHistory &h = tab.history();
-    if (!h.SalvaLinhaHistorico(TabHistory::Reading::from(e.Dados), prompter())) {
+    CollectingPrompter historyNotes(quiet);
+    if (!h.SalvaLinhaHistorico(TabHistory::Reading::from(e.Dados), historyNotes)) {
+        // A reading is its signal file and its history row: without the row the tab stays
+        // unsaved, and a signal file written just now goes again so the next save starts clean.
+        if (!signalExisted)
+            QFile::remove(t.signalPath);
+        e.SalvouSinal = false;
         t.status = TabSaveResult::Status::HistoryFailed;
-        t.message = tr("A linha de histórico não foi gravada: %1").arg(QDir::toNativeSeparators(h.nomeHistorico()));
-    } else {
-        t.status = TabSaveResult::Status::Saved;
-        // Edits of the trend table (ticks, temperatures) that are not in the file yet.
-        if (h.tabelaDesatualizada())
-            h.SalvaTabela(prompter());
+        t.message = historyNotes.texts.isEmpty()
+            ? tr("A linha de histórico não foi gravada: %1").arg(QDir::toNativeSeparators(h.nomeHistorico()))
+            : historyNotes.texts.join(QLatin1Char('\n'));
+        tab.afterSave(false);
+        return t;
     }
+    for (const QString &note : std::as_const(historyNotes.texts))
+        quiet.warning(QString(), note);
+    e.SalvouSinal = true;
+    t.status = TabSaveResult::Status::Saved;
+    // Edits of the trend table (ticks, temperatures) that are not in the file yet.
+    if (h.tabelaDesatualizada())
+        h.SalvaTabela(quiet);
     tab.afterSave(true);
     return t;
 }

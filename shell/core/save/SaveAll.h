@@ -17,8 +17,15 @@
 //    stop the others;
 // 6. the alarm-state file of the configuration is written into the summary folder;
 // 7. in route mode the route entry and the route log are marked (RouteMarking).
-// The save action stays enabled while a tab still holds an unsaved reading, so a failed tab
-// can be saved again once the cause is removed; saving again never writes a saved tab twice.
+// The save action stays enabled while a tab still holds an unsaved reading, or the alarm-state
+// file could not be written, so a failed save can be done again once the cause is removed;
+// saving again never writes a saved tab twice (with every tab saved it writes the alarm-state
+// file alone).
+// A tab counts as saved only when both its signal file and its history row were written: when
+// the row fails, a signal file this save created is removed again and the tab stays unsaved.
+// Whatever could not be written (a full disk, a read-only folder) is reported once, at the end,
+// in one message that lists every file and its reason: through the host's message when a person
+// saves, through its unattended message (status bar and log) for the hot key and command file.
 //
 // Acquire-and-save runs the acquire action and saves only a reading that completed: not
 // stopped, and every active tab of every channel holds a new reading. A stopped or partial
@@ -51,7 +58,7 @@ struct TabSaveResult
         Declined,       // the user kept an existing signal file
         KeptExisting,   // unattended: a signal file of the same second exists and was kept
         SignalFailed,   // the signal file could not be written: no history row added
-        HistoryFailed   // the signal file was written but the history row was not
+        HistoryFailed   // the history row could not be written: the tab stays unsaved
     };
     int nrCanal = 0;
     QString nomeCanal;
@@ -75,7 +82,7 @@ struct SaveResult
         Incomplete      // acquire-and-save: the reading was stopped or left tabs unread
     };
     Status status = Status::Failed;
-    QString message;                    // refusal text, or the failures joined by line breaks
+    QString message;                    // refusal text, or the one report of the failures
     std::vector<TabSaveResult> tabs;    // the tabs that held an unsaved reading, in order
     QString alarmStatePath;             // empty when no file is due (no summary folder)
     bool alarmStateWritten = false;
@@ -134,12 +141,15 @@ public:
 private:
     SaveResult saveLocked(const SaveOptions &options);
     std::optional<QString> refusal();
-    TabSaveResult saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig, const SaveOptions &options);
+    TabSaveResult saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig, const SaveOptions &options,
+                          Prompter &quiet);
     bool completed(const AcquireOutcome &outcome);
+    void report(const QStringList &failures, const QStringList &notes, const SaveOptions &options, SaveResult &result);
     Prompter &prompter() const;
 
     SaveHost &m_host;
     bool m_ownBusy = false;
     bool *m_busy;
     Prompter *m_prompter;
+    bool m_alarmStatePending = false;   // the last save could not write the alarm-state file
 };

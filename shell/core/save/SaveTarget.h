@@ -75,4 +75,7 @@ public:
     virtual void setSaveEnabled(bool) {}                     // actSalvarTodos
     // My_Message; the default goes through the Prompter with the caption "ATENÇÃO".
     virtual void message(const QString &text);
+    // A message of a save nobody watches (hot key, command file): never a box. The default
+    // writes it to the log; the main window also shows it on its status bar.
+    virtual void unattendedMessage(const QString &text);
 };

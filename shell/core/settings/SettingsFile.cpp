@@ -1,12 +1,12 @@
 #include "shell/core/settings/SettingsFile.h"
 
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/io/AtomicWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -428,18 +428,8 @@ bool salvaDirResumo(const QString &diretorioBase, const QString &diretorioBaseAl
     QFile::Permissions normal = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (QFileInfo::exists(path))
         QFile::setPermissions(path, normal);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!AtomicWrite::writeFile(path, diretorioBaseAlarmes.toUtf8() + "\r\n", error))
         return false;
-    }
-    file.write(diretorioBaseAlarmes.toUtf8() + "\r\n");
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
+#include "common/core/FastCopy.h"
 #include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
@@ -557,25 +558,13 @@ bool copyFileChecked(const QString &source, const QString &target, QString *erro
             *error = tr("Arquivo não encontrado: %1").arg(source);
         return false;
     }
-    const qint64 size = src.size();
     if (QFileInfo::exists(target)) {
         if (error)
             *error = tr("O arquivo de destino já existe: %1").arg(target);
         return false;
     }
-    if (!QFile::copy(source, target)) {
-        if (error)
-            *error = tr("Não foi possível copiar %1 para %2: %3").arg(source, target, src.errorString());
-        QFile::remove(target);
-        return false;
-    }
-    if (QFileInfo(target).size() != size) {
-        if (error)
-            *error = tr("A cópia de %1 ficou incompleta.").arg(source);
-        QFile::remove(target);
-        return false;
-    }
-    return true;
+    const FastCopy::Result r = FastCopy::copy(source, target, FastCopy::Mode::Overwrite, {}, error);
+    return r == FastCopy::Result::Copied || r == FastCopy::Result::EmptySource;
 }
 
 QString makeNumberedBackup(const QString &historyPath, QString *error)

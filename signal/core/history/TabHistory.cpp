@@ -1,5 +1,7 @@
 #include "signal/core/history/TabHistory.h"
 
+#include "common/core/FastCopy.h"
+
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
@@ -153,6 +155,13 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
     for (int i = 0; i < History::BandCount; ++i)
         row.bandas[std::size_t(i)] = NumberFormat::format(reading.bandas[std::size_t(i)]);
 
+    // The file first: a row the file did not take is not shown either, so the reading stays
+    // unsaved as a whole and the next save adds it again.
+    const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
+    if (!w.ok) {
+        warn(prompter, w.error);
+        return false;
+    }
     int same = -1;
     for (int i = 0; i < m_model->rowCount() && same < 0; ++i)
         if (History::sameSignalFile(m_model->dateAt(i), row.data))
@@ -161,12 +170,6 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
         m_model->replaceRow(same, TrendTableModel::tableRow(row));   // the reading was saved again over its file
     else
         m_model->insertByDate(row);
-    const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
-    if (!w.ok) {
-        m_model->setOutOfDate(true);
-        warn(prompter, w.error + u'\n' + tr("A linha ficou na tabela e será gravada ao salvar a tabela."));
-        return false;
-    }
     if (!w.backupPath.isEmpty())
         warn(prompter, tr("O histórico %1 estava danificado e foi guardado em %2.")
                            .arg(QDir::toNativeSeparators(m_historyPath), QDir::toNativeSeparators(w.backupPath)));
@@ -426,15 +429,9 @@ bool TabHistory::RemoveLinha(int linha, bool confirm, Prompter &prompter)
         }
         if (!target.isEmpty() && target.compare(source, Qt::CaseInsensitive) != 0) {
             QString why;
-            const QString temp = target + QStringLiteral(".tmp");
-            QFile::remove(temp);
-            bool ok = QDir().mkpath(QFileInfo(target).absolutePath()) && History::copyFileChecked(source, temp, &why);
-            if (ok) {
-                QFile::remove(target);
-                ok = QFile::rename(temp, target);
-                if (!ok)
-                    QFile::remove(temp);
-            }
+            // Replaces an older copy in the backup folder only once the new one is whole.
+            const bool ok = QDir().mkpath(QFileInfo(target).absolutePath())
+                && FastCopy::copy(source, target, FastCopy::Mode::Overwrite, {}, &why) != FastCopy::Result::Failed;
             if (!ok) {
                 warn(prompter, tr("Não foi possível copiar o arquivo %1 para a pasta de backup %2. "
                                   "O arquivo e a linha foram mantidos.")

@@ -19,6 +19,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/peers/link/PeerSupport.h"
+#include "tests/support/SmallDisk.h"
 #include "ui_TFrmCanal.h"
 
 #include <QAction>
@@ -298,6 +299,55 @@ private slots:
         QCOMPARE(int(alarms["Canais"].size()), 2);
         // One reading is saved once: the action waits for the next reading.
         QVERIFY(!rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
+    }
+
+    // A data folder that became read-only: F2 gives one message that lists every file it could
+    // not write (four signal files and the alarm-state file) instead of a box per tab, writes
+    // nothing, and "Salvar Todos" stays for another try. Unattended, the same goes to the status
+    // bar and no box waits. Needs root to remount a tmpfs read-only (chmod does not stop root).
+    void readOnlyDataFolderGivesOneMessageAndKeepsTheSave()
+    {
+        Rig rig;
+        SmallDisk disk(rig.dir.filePath(QStringLiteral("disk")), 4096);
+        if (!disk.mounted())
+            QSKIP(disk.why().c_str());
+        rig.base = disk.path(QStringLiteral("base/"));
+        rig.resumo = disk.path(QStringLiteral("resumo/"));
+        QDir().mkpath(rig.base + QStringLiteral("Maquina"));
+        QDir().mkpath(rig.resumo);
+        rig.main->model()->DiretorioBase = rig.base;
+        rig.main->model()->DiretorioBaseAlarmes = rig.resumo;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        QTest::qWait(1100);   // the next reading gets signal files of its own second
+        rig.press(Qt::Key_F4);
+        QAction *save = rig.main->findChild<QAction *>(QStringLiteral("actSalvarTodos"));
+        QVERIFY(save->isEnabled());
+        const QMap<QString, QByteArray> before = snapshot(disk.path());
+        QVERIFY(disk.setReadOnly(true));
+
+        rig.press(Qt::Key_F2);
+        QCOMPARE(g_prompter->calls.size(), 1);
+        const QString report = g_prompter->calls.front().text;
+        QCOMPARE(report.count(QStringLiteral(".ZUNO8")), 4);
+        QVERIFY2(report.contains(QStringLiteral("Ponto 1.json")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("somente leitura")), qPrintable(report));
+        QVERIFY(save->isEnabled());
+        for (TFrameSinal *f : rig.frames())
+            QVERIFY(!f->engine().SalvouSinal);
+        QCOMPARE(snapshot(disk.path()), before);
+
+        QVERIFY(!rig.main->actMedirSalvarExecute(SignalFile::SavePolicy::Unattended).ok());
+        QCOMPARE(g_prompter->calls.size(), 1);
+        // The main window's own pane (each channel window has one of the same name).
+        const QString status =
+            rig.main->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPaneStatus"), Qt::FindDirectChildrenOnly)->text();
+        QVERIFY2(status.contains(QStringLiteral("somente leitura")), qPrintable(status));
+        QVERIFY(save->isEnabled());
+        QVERIFY(disk.setReadOnly(false));
     }
 
     // A tab's history rebuilt from its signal files, or its values updated, has new newest rows:

@@ -3,6 +3,7 @@
 
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -139,6 +141,7 @@ private slots:
     void storedConfigNameAndSensitivity_data();
     void storedConfigNameAndSensitivity();
     void failedSaveAddsNoHistoryRow();
+    void historyRowThatFailsLeavesTheReadingUnsaved();
     void rebuildFillsTableNewestFirstAndLocksTheTab();
     void tableEditsAndRemovalReachTheFile();
     void cancelledRebuildLeavesHistoryAlone();
@@ -462,6 +465,33 @@ void TestPanels::failedSaveAddsNoHistoryRow()
     QVERIFY(!win.frame->engine().SalvouSinal);
     QVERIFY(win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
     QVERIFY(win.frame->form()->ComboBoxLinhas->isEnabled());
+}
+
+// The disk fills between the signal file and the history row: the reading is not saved (its
+// new signal file goes again, so the next save starts clean) and can be saved once there is room.
+void TestPanels::historyRowThatFailsLeavesTheReadingUnsaved()
+{
+    QTemporaryDir dir;
+    Window win(dir.path());
+    win.feed(1000);
+    m_prompter.calls.clear();
+    AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &target) {
+        return step == AtomicWrite::Step::Write && target.endsWith(QLatin1String(".HST9")) ? ENOSPC : 0;
+    });
+    const bool saved = win.frame->ButtonSalvarSinalClick();
+    AtomicWrite::setFaultHook({});
+    QVERIFY(!saved);
+    QCOMPARE(m_prompter.texts(Prompter::Kind::Warning).size(), 1);
+    QVERIFY(!QFileInfo::exists(win.frame->NomeArquivoSinal));
+    QVERIFY(!QFileInfo::exists(win.frame->history().nomeHistorico()));
+    QCOMPARE(win.frame->history().model()->rowCount(), 0);
+    QVERIFY(!win.frame->engine().SalvouSinal);
+    QVERIFY(win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
+
+    QVERIFY(win.frame->ButtonSalvarSinalClick());
+    QVERIFY(QFileInfo::exists(win.frame->NomeArquivoSinal));
+    QCOMPARE(int(History::read(win.frame->history().nomeHistorico()).rows.size()), 1);
+    QVERIFY(win.frame->engine().SalvouSinal);
 }
 
 void TestPanels::rebuildFillsTableNewestFirstAndLocksTheTab()

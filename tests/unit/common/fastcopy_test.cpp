@@ -1,10 +1,13 @@
 #include "common/core/FastCopy.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -87,11 +90,17 @@ TEST(FastCopy, CancelLeavesNoTrace)
     writeFile(src, data);
     const auto cancelAfterFirst = [](const QString &, qint64, qint64) { return false; };
 
+    // An overwrite that is cancelled keeps the old target whole; a new one is not created.
     const QString over = tmp.filePath(QStringLiteral("over.bin"));
     writeFile(over, "old content");
     EXPECT_EQ(FastCopy::copy(src, over, FastCopy::Mode::Overwrite, cancelAfterFirst),
               FastCopy::Result::Cancelled);
-    EXPECT_FALSE(QFileInfo::exists(over));
+    EXPECT_EQ(readFile(over), QByteArray("old content"));
+    const QString newOver = tmp.filePath(QStringLiteral("new-over.bin"));
+    EXPECT_EQ(FastCopy::copy(src, newOver, FastCopy::Mode::Overwrite, cancelAfterFirst),
+              FastCopy::Result::Cancelled);
+    EXPECT_FALSE(QFileInfo::exists(newOver));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
 
     // An append that is cancelled keeps the earlier content, cut back to its length.
     const QString app = tmp.filePath(QStringLiteral("app.bin"));
@@ -177,10 +186,7 @@ TEST(FastCopy, ASourceThatShrinksMidwayStopsTheCopy)
         });
         EXPECT_EQ(result, FastCopy::Result::Failed);
         EXPECT_EQ(calls, 1);
-        if (mode == FastCopy::Mode::Append)
-            EXPECT_EQ(readFile(dst), QByteArray("abc"));
-        else
-            EXPECT_FALSE(QFileInfo::exists(dst));
+        EXPECT_EQ(readFile(dst), QByteArray("abc"));
     }
 }
 
@@ -225,4 +231,37 @@ TEST(FastCopy, SizesAbove4GiB)
     EXPECT_EQ(result, FastCopy::Result::Cancelled);
     EXPECT_EQ(lastTotal, size);
     EXPECT_FALSE(QFileInfo::exists(dst));
+}
+
+// A disk that fails in the middle (full, or an I/O error at fsync or rename): the copy reports
+// it, an overwritten target keeps its old bytes, an appended one is cut back, nothing is left.
+TEST(FastCopy, AWriteThatFailsAnywhereLeavesTheTargetAsItWas)
+{
+    using Step = AtomicWrite::Step;
+    const struct { Step step; int index; } faults[] = {
+        {Step::Open, 0}, {Step::Write, 0}, {Step::Write, 1}, {Step::Sync, 0}, {Step::Close, 0}, {Step::Rename, 0}};
+    for (const FastCopy::Mode mode : {FastCopy::Mode::Overwrite, FastCopy::Mode::Append}) {
+        for (const auto &f : faults) {
+            if (mode == FastCopy::Mode::Append && f.step == Step::Rename)
+                continue;   // an append renames nothing
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " step " << int(f.step) << " #" << f.index);
+            QTemporaryDir tmp;
+            const QString src = tmp.filePath(QStringLiteral("src.HST9"));
+            const QString dst = tmp.filePath(QStringLiteral("dst.HST9"));
+            writeFile(src, pattern(1200000, 4));   // three blocks
+            writeFile(dst, "earlier rows");
+            int hits = 0;
+            AtomicWrite::setFaultHook([&](Step s, int i, const QString &) {
+                return s == f.step && i == f.index && ++hits ? ENOSPC : 0;
+            });
+            QString error;
+            const FastCopy::Result r = FastCopy::copy(src, dst, mode, {}, &error);
+            AtomicWrite::setFaultHook({});
+            EXPECT_EQ(hits, 1);
+            EXPECT_EQ(r, FastCopy::Result::Failed);
+            EXPECT_TRUE(error.contains(QStringLiteral("dst.HST9"))) << error.toStdString();
+            EXPECT_EQ(readFile(dst), QByteArray("earlier rows"));
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        }
+    }
 }

@@ -103,13 +103,15 @@ TEST_F(TabHistoryTest, AppendThenTableSaveKeepsEveryBandValue)
     EXPECT_TRUE(prompter.calls.isEmpty());
 }
 
-TEST_F(TabHistoryTest, UnwritableHistoryKeepsTheRowInTheTableAndSaysSo)
+// The reading stays unsaved as a whole: no row the file did not take is shown, so the next
+// save adds it again (and a later table save cannot write a row without its signal file).
+TEST_F(TabHistoryTest, UnwritableHistoryAddsNoRowAndSaysSo)
 {
     QDir().mkpath(hst);   // a folder where the file should be
     EXPECT_FALSE(h.SalvaLinhaHistorico(reading(at(2024, 3, 1), 0.1), prompter));
     EXPECT_EQ(prompter.texts(Prompter::Kind::Warning).size(), 1);
-    EXPECT_EQ(h.model()->rowCount(), 1);
-    EXPECT_TRUE(h.tabelaDesatualizada());
+    EXPECT_EQ(h.model()->rowCount(), 0);
+    EXPECT_FALSE(h.tabelaDesatualizada());
     EXPECT_TRUE(QFileInfo(hst).isDir());
 }
 

@@ -36,6 +36,7 @@ struct TestSaveHost : SaveHost
     int saveAsCalls = 0;
     std::function<void()> onSaveAs;
     QStringList messages;
+    QStringList unattended;   // messages of saves nobody watches (status bar and log)
 
     QList<SaveChannel *> channels() override
     {
@@ -59,6 +60,7 @@ struct TestSaveHost : SaveHost
     QString monitorName() const override { return QStringLiteral("Máquina Virtual"); }
     void setSaveEnabled(bool e) override { saveEnabled = e; }
     void message(const QString &text) override { messages << text; }
+    void unattendedMessage(const QString &text) override { unattended << text; }
 };
 
 // One sample line of NP samples in the collector's code: a sine of `counts` amplitude with

@@ -1,0 +1,395 @@
+#include "platform/core/io/AtomicWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace AtomicWrite {
+
+namespace {
+
+// Pseudo errno values for refusals that have no system code of their own.
+constexpr int NotRegularFile = -1;
+constexpr int NotWritten = -2;          // a write that took no bytes without telling why
+
+constexpr qint64 ChunkSize = qint64(1) << 20;
+
+FaultHook &hook()
+{
+    static FaultHook h;
+    return h;
+}
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicWrite)
+};
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QString message(const QString &path, int err)
+{
+    return Text::tr("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(path), reasonText(err));
+}
+
+// The file that is really written: a link is followed (also a dangling one).
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return info.absoluteFilePath();
+}
+
+// 0 when the target may be replaced or appended to; otherwise the reason.
+int checkTarget(const QString &target, struct stat *st, bool *exists)
+{
+    *exists = false;
+    if (::stat(encoded(target).constData(), st) != 0)
+        return errno == ENOENT ? 0 : errno;
+    *exists = true;
+    if (S_ISDIR(st->st_mode))
+        return EISDIR;
+    if (!S_ISREG(st->st_mode))
+        return NotRegularFile;
+    if (::access(encoded(target).constData(), W_OK) != 0)
+        return errno;
+    return 0;
+}
+
+int folderError(const QString &target)
+{
+    struct stat st {};
+    const QString folder = QFileInfo(target).absolutePath();
+    if (::stat(encoded(folder).constData(), &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+void syncFolder(const QString &target)
+{
+    const int fd = ::open(encoded(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);   // not every file system syncs folders; the rename has happened either way
+    ::close(fd);
+}
+
+// Writes all bytes; 0 or the errno of the failure. The fault callback runs before every call.
+template <typename Fault>
+int writeAll(int fd, const char *data, qint64 size, Fault fault)
+{
+    while (size > 0) {
+        if (const int err = fault())
+            return err;
+        const qint64 want = qMin(size, ChunkSize);
+        const ssize_t n = ::write(fd, data, size_t(want));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return NotWritten;
+        data += n;
+        size -= n;
+    }
+    return 0;
+}
+
+int runHook(Step step, int index, const QString &target)
+{
+    const FaultHook &h = hook();
+    return h ? h(step, index, target) : 0;
+}
+
+} // namespace
+
+void setFaultHook(FaultHook h)
+{
+    hook() = std::move(h);
+}
+
+QString reasonText(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return Text::tr("disco cheio");
+    case EACCES:
+    case EPERM:
+        return Text::tr("permissão negada");
+    case EROFS:
+        return Text::tr("a pasta é somente leitura");
+    case ENOENT:
+    case ENOTDIR:
+        return Text::tr("a pasta não existe");
+    case EISDIR:
+        return Text::tr("é uma pasta");
+    case EIO:
+        return Text::tr("erro de leitura ou escrita no disco");
+    case ENAMETOOLONG:
+        return Text::tr("nome longo demais");
+    case NotRegularFile:
+        return Text::tr("não é um arquivo comum");
+    case NotWritten:
+        return Text::tr("o disco não aceitou os dados");
+    default:
+        return QString::fromLocal8Bit(std::strerror(err));
+    }
+}
+
+bool writeFile(const QString &path, const char *data, qint64 size, QString *error)
+{
+    Writer w(path);
+    if (w.open() && w.write(data, size) && w.commit())
+        return true;
+    if (error)
+        *error = w.errorString();
+    return false;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeFile(path, bytes.constData(), bytes.size(), error);
+}
+
+// ---- Writer -----------------------------------------------------------------------------------
+
+Writer::Writer(const QString &path) : m_path(path) {}
+
+Writer::~Writer()
+{
+    cancel();
+}
+
+int Writer::fault(Step step)
+{
+    const int index = step == Step::Write ? m_writes++ : 0;
+    return runHook(step, index, m_path);
+}
+
+bool Writer::fail(int err)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = message(m_path, err);
+    }
+    cancel();
+    return false;
+}
+
+void Writer::cancel()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.isEmpty()) {
+        ::unlink(encoded(m_temp).constData());
+        m_temp.clear();
+    }
+}
+
+bool Writer::open()
+{
+    if (m_failed)
+        return false;
+    if (m_fd >= 0)
+        return true;
+    m_target = resolved(m_path);
+    struct stat st {};
+    bool exists = false;
+    if (const int err = checkTarget(m_target, &st, &exists))
+        return fail(err);
+    if (const int err = fault(Step::Open))
+        return fail(err);
+    if (!exists) {
+        if (const int err = folderError(m_target))
+            return fail(err);
+    }
+    const QFileInfo info(m_target);
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = stem + QString::number(QRandomGenerator::global()->bounded(0x1000000), 36)
+            + QStringLiteral(".tmp");
+        const int fd = ::open(encoded(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_temp = name;
+            break;
+        }
+        if (errno != EEXIST)
+            return fail(errno);
+    }
+    if (m_fd < 0)
+        return fail(EEXIST);
+    if (exists)
+        ::fchmod(m_fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
+    return true;
+}
+
+bool Writer::write(const char *data, qint64 size)
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (const int err = writeAll(m_fd, data, size, [this] { return fault(Step::Write); }))
+        return fail(err);
+    return true;
+}
+
+bool Writer::commit()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (const int err = fault(Step::Sync))
+        return fail(err);
+    if (::fsync(m_fd) != 0)
+        return fail(errno);
+    {
+        const int injected = fault(Step::Close);
+        const int closed = ::close(m_fd);
+        const int err = errno;
+        m_fd = -1;
+        if (injected)
+            return fail(injected);
+        if (closed != 0 && err != EINTR)
+            return fail(err);
+    }
+    if (const int err = fault(Step::Rename))
+        return fail(err);
+    if (::rename(encoded(m_temp).constData(), encoded(m_target).constData()) != 0)
+        return fail(errno);
+    m_temp.clear();
+    syncFolder(m_target);
+    return true;
+}
+
+// ---- Appender ---------------------------------------------------------------------------------
+
+Appender::Appender(const QString &path) : m_path(path) {}
+
+Appender::~Appender()
+{
+    cancel();
+}
+
+int Appender::fault(Step step)
+{
+    const int index = step == Step::Write ? m_writes++ : 0;
+    return runHook(step, index, m_path);
+}
+
+void Appender::rollBack()
+{
+    if (!m_opened)
+        return;
+    m_opened = false;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    const QByteArray name = encoded(resolved(m_path));
+    if (m_created) {
+        ::unlink(name.constData());
+    } else {
+        // Cutting back never needs free space.
+        if (::truncate(name.constData(), off_t(m_original)) == 0) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+    }
+    m_created = false;
+}
+
+bool Appender::fail(int err)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = message(m_path, err);
+    }
+    rollBack();
+    return false;
+}
+
+void Appender::cancel()
+{
+    rollBack();
+}
+
+bool Appender::open()
+{
+    if (m_failed)
+        return false;
+    if (m_fd >= 0)
+        return true;
+    const QString target = resolved(m_path);
+    struct stat st {};
+    bool exists = false;
+    if (const int err = checkTarget(target, &st, &exists))
+        return fail(err);
+    if (const int err = fault(Step::Open))
+        return fail(err);
+    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(errno);
+    m_fd = fd;
+    m_opened = true;
+    m_created = !exists;
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return fail(errno);
+    m_original = qint64(now.st_size);
+    return true;
+}
+
+bool Appender::write(const char *data, qint64 size)
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (const int err = writeAll(m_fd, data, size, [this] { return fault(Step::Write); }))
+        return fail(err);
+    return true;
+}
+
+bool Appender::commit()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (const int err = fault(Step::Sync))
+        return fail(err);
+    if (::fsync(m_fd) != 0)
+        return fail(errno);
+    const int injected = fault(Step::Close);
+    if (injected)
+        return fail(injected);
+    const int closed = ::close(m_fd);
+    const int err = errno;
+    m_fd = -1;
+    if (closed != 0 && err != EINTR)
+        return fail(err);
+    m_opened = false;
+    if (m_created)
+        syncFolder(resolved(m_path));
+    m_created = false;
+    return true;
+}
+
+} // namespace AtomicWrite

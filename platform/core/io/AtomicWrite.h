@@ -1,0 +1,113 @@
+#pragma once
+// The one way the program writes a file.
+//
+// Replacing a file (writeFile, Writer): the content goes into a temporary file in the target's
+// own folder ("." + name + ".XXXXXX.tmp"); every write is checked, the temporary is fsynced and
+// closed, and only when all of that succeeded is it renamed over the target (then the folder
+// is fsynced where the file system allows it). On any error the temporary is removed, the
+// target keeps its old bytes, and the reason comes back as translated text that names the file
+// ("disco cheio", "permissão negada", "a pasta não existe", ...). A success is never reported
+// for content that did not reach the disk: unlike QSaveFile::commit() in Qt 6.4, which can
+// report success after a failed flush on a full disk, nothing here trusts a buffered write.
+//
+// The new file keeps the permission bits of the file it replaces. A link is followed: the file
+// it names is replaced and the link stays. A target that exists but is not writable, is a
+// folder, or is not a regular file (a device, a pipe) is refused and left alone.
+//
+// Appending (Appender): bytes are added at the end of a file (created when missing); every write
+// is checked and the file fsynced. On any error, or a cancel, the file is cut back to its length
+// before the append (a file the append created is removed), so earlier content is never lost.
+//
+// Test seam: setFaultHook() makes any step of any writer fail with a chosen errno, so a test can
+// walk every point where a real disk can fail.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace AtomicWrite {
+
+// The steps of a write, in order. Write counts every write(2) call of one writer from 0.
+enum class Step { Open, Write, Sync, Close, Rename };
+
+// Called before each step with the target path and the index of that step within one writer
+// (0 for the first write, 1 for the second, ...). Returning 0 lets the step run; any other
+// value makes it fail as if the system had set errno to that value.
+using FaultHook = std::function<int(Step step, int index, const QString &target)>;
+void setFaultHook(FaultHook hook);   // an empty hook removes it
+
+// Replaces path with bytes. False with the reason in *error (the old file is then unchanged).
+bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+bool writeFile(const QString &path, const char *data, qint64 size, QString *error = nullptr);
+
+// The translated reason for an errno value, e.g. "disco cheio".
+QString reasonText(int errnoValue);
+
+// Replaces a file with content written piece by piece: open(), write()..., commit().
+// Without a successful commit() (cancel(), an error, or destruction) the target is untouched.
+class Writer
+{
+public:
+    explicit Writer(const QString &path);
+    ~Writer();
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    bool open();
+    bool write(const char *data, qint64 size);
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    bool commit();
+    void cancel();
+
+    bool isOpen() const { return m_fd >= 0; }
+    // The translated message of the first failure (names the file); empty while all went well.
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(int err);
+    int fault(Step step);
+
+    QString m_path;        // as given (for messages)
+    QString m_target;      // the file replaced (a link followed)
+    QString m_temp;
+    int m_fd = -1;
+    int m_writes = 0;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// Adds bytes at the end of a file: open(), write()..., commit(). Without a successful commit()
+// the file is cut back to its length before open() (removed when open() created it).
+class Appender
+{
+public:
+    explicit Appender(const QString &path);
+    ~Appender();
+    Appender(const Appender &) = delete;
+    Appender &operator=(const Appender &) = delete;
+
+    bool open();
+    bool write(const char *data, qint64 size);
+    bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    bool commit();
+    void cancel();
+
+    qint64 originalSize() const { return m_original; }
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail(int err);
+    int fault(Step step);
+    void rollBack();
+
+    QString m_path;
+    int m_fd = -1;
+    qint64 m_original = 0;
+    bool m_opened = false;    // open() succeeded and no commit or roll-back followed yet
+    bool m_created = false;
+    int m_writes = 0;
+    bool m_failed = false;
+    QString m_error;
+};
+
+} // namespace AtomicWrite

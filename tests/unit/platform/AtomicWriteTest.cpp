@@ -1,0 +1,212 @@
+// The one write path of the program, made to fail at every step a real disk can fail at (open,
+// each write, fsync, close, rename): the earlier file keeps every byte, the failure is reported
+// with a reason that names the file, no temporary is left, and nothing is reported written.
+// Appends are cut back to the earlier length. The reasons a user reads, and the refusals.
+
+#include "platform/core/io/AtomicWrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+using AtomicWrite::Step;
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A content of three write calls (the writer writes at most 1 MiB per call).
+QByteArray bigContent()
+{
+    QByteArray b((qint64(5) << 20) / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i)
+        b[i] = char('a' + (i * 7 + i / 4093) % 26);
+    return b;
+}
+
+struct Fault
+{
+    Step step;
+    int index;
+    int err;
+    const char *reason;
+};
+
+// Every point of a replacing write, and of an append (which has no rename).
+const Fault kFaults[] = {
+    {Step::Open, 0, EACCES, "permissão negada"},
+    {Step::Write, 0, ENOSPC, "disco cheio"},
+    {Step::Write, 1, ENOSPC, "disco cheio"},
+    {Step::Write, 2, EIO, "erro de leitura ou escrita no disco"},
+    {Step::Sync, 0, ENOSPC, "disco cheio"},
+    {Step::Close, 0, EIO, "erro de leitura ou escrita no disco"},
+    {Step::Rename, 0, EROFS, "a pasta é somente leitura"},
+};
+
+class FaultAt
+{
+public:
+    explicit FaultAt(const Fault &f)
+    {
+        AtomicWrite::setFaultHook([f, this](Step step, int index, const QString &) {
+            if (step != f.step || index != f.index)
+                return 0;
+            ++hits;
+            return f.err;
+        });
+    }
+    ~FaultAt() { AtomicWrite::setFaultHook({}); }
+    int hits = 0;
+};
+
+} // namespace
+
+TEST(AtomicWrite, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary)
+{
+    const QByteArray content = bigContent();
+    for (const Fault &f : kFaults) {
+        for (const bool hadFile : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "step " << int(f.step) << " #" << f.index << (hadFile ? " over a file" : " new"));
+            QTemporaryDir tmp;
+            const QString path = tmp.filePath(QStringLiteral("Pump 1.HST9"));
+            if (hadFile)
+                put(path, "{\n  \"Data\": [[\"1\"]]\n}\n");
+            const QStringList before = entries(tmp.path());
+
+            FaultAt fault(f);
+            QString error;
+            EXPECT_FALSE(AtomicWrite::writeFile(path, content, &error));
+            EXPECT_EQ(fault.hits, 1);
+            EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QString::fromUtf8(f.reason))) << error.toStdString();
+            EXPECT_EQ(entries(tmp.path()), before);
+            EXPECT_EQ(readAll(path), hadFile ? QByteArray("{\n  \"Data\": [[\"1\"]]\n}\n") : QByteArray("<missing>"));
+        }
+    }
+}
+
+TEST(AtomicWrite, AFailedAppendCutsTheFileBackToItsEarlierLength)
+{
+    const QByteArray earlier = "earlier rows\r\n";
+    const QByteArray more = bigContent();
+    for (const Fault &f : kFaults) {
+        if (f.step == Step::Rename)
+            continue;
+        for (const bool hadFile : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "step " << int(f.step) << " #" << f.index << (hadFile ? " over a file" : " new"));
+            QTemporaryDir tmp;
+            const QString path = tmp.filePath(QStringLiteral("copia.bin"));
+            if (hadFile)
+                put(path, earlier);
+            const QStringList before = entries(tmp.path());
+
+            FaultAt fault(f);
+            AtomicWrite::Appender a(path);
+            const bool ok = a.open() && a.write(more.left(1 << 20)) && a.write(more.mid(1 << 20)) && a.commit();
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(fault.hits, 1);
+            EXPECT_TRUE(a.errorString().contains(QString::fromUtf8(f.reason))) << a.errorString().toStdString();
+            EXPECT_EQ(entries(tmp.path()), before);
+            EXPECT_EQ(readAll(path), hadFile ? earlier : QByteArray("<missing>"));
+        }
+    }
+    // Without a fault the bytes are added; a cancel takes them back.
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("copia.bin"));
+    put(path, earlier);
+    {
+        AtomicWrite::Appender a(path);
+        ASSERT_TRUE(a.open() && a.write("x", 1));
+        EXPECT_EQ(a.originalSize(), earlier.size());
+        a.cancel();
+    }
+    EXPECT_EQ(readAll(path), earlier);
+    {
+        AtomicWrite::Appender a(path);
+        ASSERT_TRUE(a.open() && a.write("tail", 4) && a.commit());
+    }
+    EXPECT_EQ(readAll(path), earlier + "tail");
+}
+
+TEST(AtomicWrite, ReplacesWholeKeepsPermissionsAndFollowsLinks)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("ZUNO 2017.ini"));
+    put(path, QByteArray(10000, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QString error;
+    ASSERT_TRUE(AtomicWrite::writeFile(path, QByteArray("[Idioma]\r\n"), &error)) << error.toStdString();
+    EXPECT_EQ(readAll(path), QByteArray("[Idioma]\r\n"));   // shorter: nothing of the old tail survives
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries(tmp.path()), QStringList{QStringLiteral("ZUNO 2017.ini")});
+
+    // A link: the file it names gets the bytes, the link stays a link.
+    const QString link = tmp.filePath(QStringLiteral("atalho.ini"));
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(AtomicWrite::writeFile(link, QByteArray("novo"), &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(path), QByteArray("novo"));
+
+    // Piece by piece; nothing appears before commit, and a writer dropped unfinished leaves nothing.
+    const QString pieces = tmp.filePath(QStringLiteral("sinal.ZUNO8"));
+    {
+        AtomicWrite::Writer w(pieces);
+        ASSERT_TRUE(w.open() && w.write("[Geral]\r\n") && w.write("Data=1\r\n"));
+        EXPECT_FALSE(QFileInfo::exists(pieces));
+    }
+    EXPECT_FALSE(QFileInfo::exists(pieces));
+    EXPECT_EQ(entries(tmp.path()).size(), 2);
+    AtomicWrite::Writer w(pieces);
+    ASSERT_TRUE(w.open() && w.write("[Geral]\r\n") && w.write("Data=1\r\n") && w.commit());
+    EXPECT_EQ(readAll(pieces), QByteArray("[Geral]\r\nData=1\r\n"));
+    EXPECT_FALSE(w.write("more"));   // a committed writer takes nothing more
+}
+
+TEST(AtomicWrite, RefusesWhatIsNotAWritableFileAndSaysWhy)
+{
+    QTemporaryDir tmp;
+    struct Case
+    {
+        QString path;
+        const char *reason;
+    };
+    QDir(tmp.path()).mkdir(QStringLiteral("pasta"));
+    const Case cases[] = {
+        {tmp.filePath(QStringLiteral("sem pasta/arquivo.json")), "a pasta não existe"},
+        {tmp.filePath(QStringLiteral("pasta")), "é uma pasta"},
+        {QStringLiteral("/dev/null"), "não é um arquivo comum"},
+    };
+    for (const Case &c : cases) {
+        QString error;
+        EXPECT_FALSE(AtomicWrite::writeFile(c.path, QByteArray("x"), &error)) << c.path.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        AtomicWrite::Appender a(c.path);
+        EXPECT_FALSE(a.open() && a.write("x", 1) && a.commit()) << c.path.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("sem pasta"))));
+    EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("pasta"))).isDir());
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+}
