@@ -957,10 +957,13 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             NovaAba();
         applyTabSettings(i, c.abas[std::size_t(i)]);
     }
-    // The histories of the tabs as their set-up now names them.
+    // The histories of the tabs as their set-up now names them; every tab, kept or new, shows
+    // the point name read (the name edit was filled without its change handling).
     for (int i = 0; i < tabCount(); ++i)
-        if (TFrameSinal *f = frame(i))
+        if (TFrameSinal *f = frame(i)) {
+            f->form()->PanelNomeCanal->setText(c.nome);
             f->AbreHistorico();
+        }
     m_loading = false;
     EditRPMChange();
     PageControlCanalChange();

@@ -9,6 +9,7 @@
 #include "common/iface/AlarmStatePublisher.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/FlowLayout.h"
 #include "signal/core/bands/AlarmSink.h"
 #include "signal/core/bands/BandEditor.h"
 #include "signal/core/bands/GetAlarme.h"
@@ -223,7 +224,7 @@ void TFrameSinal::buildAutoBands()
     auto *ini = makeEdit(g, "NumFreqIniCPB");
     ini->setText(QStringLiteral("10"));
     auto *min = makeEdit(g, "NumAlaMinCPB");
-    min->setText(QStringLiteral("0,1"));
+    min->setText(NumberFormat::format(0.1, 1));   // the user's decimal separator, as every other number
     gl->addWidget(new QLabel(tr("Nível Alarme"), g), 0, 0);
     gl->addWidget(ala, 0, 1);
     gl->addWidget(new QLabel(tr("Banda Freq."), g), 1, 0);
@@ -273,11 +274,12 @@ void TFrameSinal::buildHistoryBar()
 {
     // The trend table's tool bar above the table, and the history options in their panel.
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
-    auto *hl = new QHBoxLayout(bar);
-    hl->setContentsMargins(0, 0, 0, 0);
-    // The bar never widens the trend part beyond the splitter's place for it.
-    hl->setSizeConstraint(QLayout::SetNoConstraint);
-    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The buttons wrap onto further lines in a narrow trend part: every caption stays whole,
+    // and the bar never widens the trend part beyond the splitter's place for it.
+    auto *hl = new FlowLayout(bar);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    bar->setSizePolicy(policy);
     bar->setMinimumWidth(0);
     auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
     salva->setEnabled(false);
@@ -295,7 +297,6 @@ void TFrameSinal::buildHistoryBar()
     auto *cancel = makeButton(bar, "BtnCancelaHistorico", tr("Cancelar"));
     cancel->setVisible(false);
     hl->addWidget(cancel);
-    hl->addStretch(1);
     static_cast<QVBoxLayout *>(ui->PanelTabela->layout())->insertWidget(0, bar);
 
     QFrame *op = ui->PanelOpTendencia;
@@ -967,7 +968,7 @@ void TFrameSinal::BtnCPBClick()
         lin->setEnabled(!down);
     RChart *c = ui->RChartFreq;
     if (down) {
-        c->xAxis->setScaleType(QCPAxis::stLogarithmic);
+        c->setXLogarithmic(true);
         c->setYLogarithmic(true);
         if (c->xRange().lower <= 0)
             c->setXRange(std::max(1e-3, double(Get_EixoX(isCPM, 1))), std::max(1.0, c->xRange().upper));
@@ -982,7 +983,7 @@ void TFrameSinal::BtnCPBClick()
         tab->setChecked(false);
         ui->PanelGridCPB->setVisible(false);
         // Back to a linear frequency axis; the amplitude axis follows the menu item again.
-        c->xAxis->setScaleType(QCPAxis::stLinear);
+        c->setXLogarithmic(false);
         c->setXRange(0, c->xRange().upper);
         MenuEscalaLinearClick();
     }
