@@ -274,13 +274,12 @@ void TFrameSinal::buildHistoryBar()
 {
     // The trend table's tool bar above the table, and the history options in their panel.
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
-    // The buttons wrap onto further lines in a narrow trend part: every caption stays whole,
-    // and the bar never widens the trend part beyond the splitter's place for it.
+    // The buttons wrap onto further lines in a narrow trend part, so the bar widens that part
+    // no further than its widest button: every caption stays whole.
     auto *hl = new FlowLayout(bar);
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     bar->setSizePolicy(policy);
-    bar->setMinimumWidth(0);
     auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
     salva->setEnabled(false);
     auto *limpa = makeButton(bar, "BtnLimpaHistorico", tr("Limpa Tabela de Histórico"));

@@ -56,7 +56,7 @@ public:
         for (const QString &l : std::as_const(labels))
             widest = std::max(widest, extent(fm, l, horizontal));
         const int room = int(length / (widest + gap(fm, horizontal)));
-        m_inner->setTickCount(std::clamp(room, 1, 12));
+        m_inner->setTickCount(std::clamp(room, 2, 12));   // thinning below keeps them apart
         labels.clear();
         m_inner->generate(range, locale, formatChar, precision, ticks, subTicks, &labels);
         thin(range, ticks, labels, fm, horizontal);

@@ -8,6 +8,7 @@
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/ui/MainTargets.h"
 #include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
 #include "balancing/ui/TfrmBalance.h"
@@ -80,6 +81,11 @@ private slots:
         QCOMPARE(main->FCanal[0]->pointName(), QStringLiteral("Motor LA"));
         QCOMPARE(main->FCanal[1]->pointName(), QStringLiteral("Motor LO"));
         QCOMPARE(main->windowTitle(), QStringLiteral("Motobomba 01"));
+        // Every tab, the one each window had before and those the configuration added, shows
+        // its point's name.
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()})
+            for (int t = 0; t < w->tabCount(); ++t)
+                QCOMPARE(w->frame(t)->form()->PanelNomeCanal->text(), w->pointName());
 
         const QList<QAction *> recent = main->findChild<QMenu *>(QStringLiteral("MenuRecentes"))->actions();
         QCOMPARE(recent.size(), 1);
