@@ -33,6 +33,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -210,7 +212,16 @@ void TFrameSinal::buildBandEditor()
 
 void TFrameSinal::buildAutoBands()
 {
-    QFrame *p = ui->PanelCPB;
+    // The controls scroll in a short chart area instead of being squeezed over one another.
+    auto *outer = new QVBoxLayout(ui->PanelCPB);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(ui->PanelCPB);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *p = new QWidget;
+    scroll->setWidget(p);
     auto *lay = new QVBoxLayout(p);
     auto *g = make<QGroupBox>(p, "GroupBoxAlarmeCPB");
     g->setTitle(tr("Alarme Bandas Auto"));
@@ -252,6 +263,7 @@ void TFrameSinal::buildAutoBands()
     hl->addWidget(def);
     lay->addWidget(g2);
     lay->addStretch(1);
+    scroll->setMinimumWidth(p->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
 
     QFrame *pg = ui->PanelGridCPB;
     auto *vl = new QVBoxLayout(pg);

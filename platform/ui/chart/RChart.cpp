@@ -126,6 +126,8 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
     m_overlay = layer(QStringLiteral("overlay"));
     m_overlay->setMode(QCPLayer::lmBuffered);
     axisRect()->setBackground(Qt::NoBrush);
+    // A short chart gives up plot height before its caption and axis texts are cut.
+    axisRect()->setMinimumSize(20, 10);
 
     m_title = new QCPTextElement(this, QString(), QFont(font().family(), 9));
     m_title->setVisible(false);    // joins the layout only while a caption is set
