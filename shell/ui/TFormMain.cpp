@@ -666,6 +666,7 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.left = pos().x();
     v.height = height();
     v.width = width();
+    v.mainGeometryStored = true;
     v.diretorioBase = m_model->DiretorioBase;
     v.diretorioBaseAlarmes = m_model->DiretorioBaseAlarmes;
     v.figuraGrafico = m_model->EnderFigura;

@@ -137,6 +137,14 @@ private slots:
 
             const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
             QCOMPARE(mains.size(), 1);
+            // The caption is the data folder's name alone: the window system adds no second
+            // program name to it.
+            {
+                QProcess name;
+                name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), mains.first()});
+                QVERIFY(name.waitForFinished(10000));
+                QCOMPARE(QString::fromUtf8(name.readAllStandardOutput()).trimmed(), QStringLiteral("Motobomba 01"));
+            }
             // A first start: both windows on the screen, the virtual machine beside the main
             // window, not over its channel windows.
             const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->size());

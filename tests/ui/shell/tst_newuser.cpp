@@ -16,6 +16,7 @@
 #include "routes/ui/TfrmEditorRotas.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -126,6 +127,16 @@ private slots:
             for (int t = 0; t < w->tabCount(); ++t)
                 QVERIFY(w->frame(t)->engine().Sinal_Lido);
         }
+
+        // "Nova Aba" starts from the preferred set-up, here the set-up of the first tab: the
+        // next reading stops and says which tabs are alike and what to change.
+        main->FCanal[0]->form()->BtnNovaAba->click();
+        QCOMPARE(main->FCanal[0]->tabCount(), 3);
+        main->actAdquireExecute();
+        QCOMPARE(prompter.calls.size(), 1);
+        const QString told = prompter.calls.first().text;
+        QVERIFY2(told.startsWith(QCoreApplication::translate("AcquisitionControl", "Configuração Repetida!")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Config.")) && told.contains(QLatin1Char('3')), qPrintable(told));
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
