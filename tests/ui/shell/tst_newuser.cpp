@@ -229,6 +229,32 @@ private slots:
         }
     }
 
+    // A configuration whose channel windows were stored far outside the main window's area, or
+    // larger than it: they open inside the area.
+    void storedChannelWindowPlacesAreKeptInTheMainArea()
+    {
+        QTemporaryDir files;
+        const QString base = files.filePath(QStringLiteral("base/"));
+        QFile demo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01/Mancais do motor.CFG9"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QByteArray text = demo.readAll();
+        text.replace("\"Left\": 0,", "\"Left\": 50000,").replace("\"Top\": 440,", "\"Top\": -9000,");
+        text.replace("\"Width\": 940,", "\"Width\": 90000,");
+        const QString cfg = base + QStringLiteral("Motobomba 01/Mancais do motor.CFG9");
+        writeFile(cfg, text);
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.toUtf8() + "\r\n");
+        TFormMain *main = app.run();
+        QVERIFY(main->AbreConfig(cfg));
+        QCOMPARE(main->FCanal.size(), 2);
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()}) {
+            QWidget *sub = w->parentWidget();
+            QVERIFY(sub && sub->parentWidget());
+            QVERIFY2(sub->parentWidget()->rect().contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(w->pointName()).arg(sub->x()).arg(sub->y())
+                                    .arg(sub->width()).arg(sub->height())));
+        }
+    }
+
     // A first start (no settings file) opens the main window over most of the screen, and the
     // virtual machine beside it, not over the channel windows.
     void firstStartUsesTheScreenAndPutsTheSimulatorBeside()
