@@ -48,7 +48,7 @@ public:
     {
         const bool horizontal = m_axis->orientation() == Qt::Horizontal;
         const QFontMetrics fm(m_axis->tickLabelFont());
-        const double length = std::max(1, horizontal ? m_axis->axisRect()->width() : m_axis->axisRect()->height());
+        const double length = axisLength(horizontal);
         QVector<QString> labels;
         m_inner->setTickCount(5);
         m_inner->generate(range, locale, formatChar, precision, ticks, subTicks, &labels);
@@ -59,7 +59,7 @@ public:
         m_inner->setTickCount(std::clamp(room, 2, 12));   // thinning below keeps them apart
         labels.clear();
         m_inner->generate(range, locale, formatChar, precision, ticks, subTicks, &labels);
-        thin(range, ticks, labels, fm, horizontal);
+        thin(range, length, ticks, labels, fm, horizontal);
         if (tickLabels)
             *tickLabels = labels;
     }
@@ -72,17 +72,41 @@ private:
     }
     static int gap(const QFontMetrics &fm, bool horizontal) { return horizontal ? fm.averageCharWidth() * 2 : fm.height() / 2; }
 
-    void thin(const QCPRange &range, const QVector<double> &ticks, QVector<QString> &labels, const QFontMetrics &fm,
-              bool horizontal) const
+    // The axis length the coming layout gives: ticks are made before the plot area is laid out,
+    // so the last layout's length is corrected by the change of the whole chart's size since.
+    double axisLength(bool horizontal) const
+    {
+        const QCustomPlot *plot = m_axis->parentPlot();
+        const QRect last = m_axis->axisRect()->rect();
+        const QRect outer = plot->plotLayout()->outerRect();
+        const QRect now = plot->viewport();
+        double length;
+        if (last.width() > 1 && last.height() > 1)
+            length = horizontal ? last.width() + now.width() - outer.width() : last.height() + now.height() - outer.height();
+        else   // not laid out yet: the chart less room for the other axis's labels and titles
+            length = horizontal ? now.width() - 60 : now.height() - 50;
+        return std::max(1.0, length);
+    }
+
+    // Place of a value along the axis, in pixels from its low end.
+    double place(double value, const QCPRange &range, double length) const
+    {
+        if (m_axis->scaleType() == QCPAxis::stLogarithmic && range.lower > 0 && value > 0)
+            return std::log(value / range.lower) / std::log(range.upper / range.lower) * length;
+        return (value - range.lower) / range.size() * length;
+    }
+
+    void thin(const QCPRange &range, double length, const QVector<double> &ticks, QVector<QString> &labels,
+              const QFontMetrics &fm, bool horizontal) const
     {
         double lastEnd = -1e300;
-        for (qsizetype i = 0; i < labels.size() && i < ticks.size(); ++i) {
+        const bool reversed = m_axis->rangeReversed();
+        for (qsizetype k = 0; k < labels.size() && k < ticks.size(); ++k) {
+            const qsizetype i = reversed ? labels.size() - 1 - k : k;
             if (labels[i].isEmpty() || !range.contains(ticks[i]))
                 continue;   // the axis draws no tick outside its range
-            const double at = m_axis->coordToPixel(ticks[i]);
+            const double pos = reversed ? length - place(ticks[i], range, length) : place(ticks[i], range, length);
             const double half = extent(fm, labels[i], horizontal) / 2.0;
-            // Pixel coordinates grow downwards: the vertical axis is walked bottom up.
-            const double pos = horizontal ? at : -at;
             if (pos - half < lastEnd + gap(fm, horizontal)) {
                 labels[i].clear();
                 continue;

@@ -464,7 +464,7 @@ void TestRChart::tickLabelsNeverOverlap()
     QFETCH(double, xTop);
     QFETCH(double, yTop);
     RChart c;
-    c.resize(size);
+    c.resize(900, 400);
     c.setXTitle(QStringLiteral("Hz"));
     c.setYTitle(QStringLiteral("mm/s"));
     c.setXLogarithmic(log);
@@ -475,7 +475,10 @@ void TestRChart::tickLabelsNeverOverlap()
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.replot();
-    c.replot();   // the second layout uses the margins the first one found
+    // Made smaller, the chart is drawn once, as after a resize by the user: the ticks are made
+    // before that drawing lays the plot area out again.
+    c.resize(size);
+    c.replot();
 
     for (QCPAxis *axis : {c.xAxis, c.yAxis}) {
         const bool horizontal = axis == c.xAxis;
