@@ -1,4 +1,5 @@
 #include "channels/ui/TFrmCanal.h"
+#include "platform/ui/window/ScreenFit.h"
 
 #include "ui_TFrmCanal.h"
 #include "ui_TFrameSinal.h"
@@ -930,7 +931,12 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
     setWindowTitle(c.nome);
     if (m_host->channelDefaults().organizarNovaJanela == 3 && c.width > 0 && c.height > 0) {
         QWidget *w = parentWidget() ? parentWidget() : this;
-        w->setGeometry(c.left, c.top, c.width, c.height);
+        // Inside the main window's area the stored place is kept within that area's view.
+        const QWidget *area = w != this ? w->parentWidget() : nullptr;
+        if (area && area->width() >= ScreenFit::kMinimumSize.width() && area->height() >= ScreenFit::kMinimumSize.height())
+            w->setGeometry(ScreenFit::fit(c.left, c.top, c.width, c.height, area->rect()));
+        else
+            w->setGeometry(c.left, c.top, c.width, c.height);
     }
 
     // Tabs: surplus ones close without asking (one always remains); missing ones are made.
@@ -951,10 +957,13 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             NovaAba();
         applyTabSettings(i, c.abas[std::size_t(i)]);
     }
-    // The histories of the tabs as their set-up now names them.
+    // The histories of the tabs as their set-up now names them; every tab, kept or new, shows
+    // the point name read (the name edit was filled without its change handling).
     for (int i = 0; i < tabCount(); ++i)
-        if (TFrameSinal *f = frame(i))
+        if (TFrameSinal *f = frame(i)) {
+            f->form()->PanelNomeCanal->setText(c.nome);
             f->AbreHistorico();
+        }
     m_loading = false;
     EditRPMChange();
     PageControlCanalChange();

@@ -1,4 +1,5 @@
 #include "channels/ui/TFrmSimula.h"
+#include "platform/ui/window/ScreenFit.h"
 
 #include "ui_TFrmSimula.h"
 
@@ -520,19 +521,12 @@ void TFrmSimula::mousePressEvent(QMouseEvent *event)
 void TFrmSimula::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging) {
-        QRect r(event->globalPosition().toPoint() - m_dragOffset, frameGeometry().size());
-        if (const QScreen *s = screen()) {
-            const QRect area = s->availableGeometry();
-            if (r.right() > area.right())
-                r.moveRight(area.right());
-            if (r.bottom() > area.bottom())
-                r.moveBottom(area.bottom());
-            if (r.left() < area.left())
-                r.moveLeft(area.left());
-            if (r.top() < area.top())
-                r.moveTop(area.top());
-        }
-        move(r.topLeft());
+        const QPoint at = event->globalPosition().toPoint() - m_dragOffset;
+        const QSize size = frameGeometry().size();
+        if (const QScreen *s = screen())
+            move(ScreenFit::fit(at.x(), at.y(), size.width(), size.height(), s->availableGeometry(), size).topLeft());
+        else
+            move(at);
     }
     QWidget::mouseMoveEvent(event);
 }

@@ -28,6 +28,7 @@ struct SettingsValues
     int left = 0;
     int height = 600;
     int width = 800;
+    bool mainGeometryStored = false;   // the file held the main window's size (false at a first start)
     QString diretorioBase;          // with a trailing "/"
     // The stored base folder when it did not exist at start (the home folder is used meanwhile);
     // written back unchanged unless another base folder was chosen, so an unmounted drive does

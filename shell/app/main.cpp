@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuno"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZUNO 2017"));
+    // No display name: the window system would append it to every caption, and the main
+    // window's caption already is the program's name or the open data folder's name.
 
     QStringList paths;
     bool demo = false;

@@ -10,6 +10,7 @@
 #include "common/core/FastCopy.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
+#include "platform/ui/window/ScreenFit.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
 #include "routes/ui/TfrmEditorRotas.h"
@@ -103,8 +104,8 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     // a history or signal file that names its configuration. The acquire button is released
     // whatever the outcome.
     for (const char *ext : {"CFG9", "HST9", "ZUNO8"}) {
-        registerOpener(QLatin1String(ext), [this](const QString &path) {
-            const bool opened = m_config->openForFile(path);
+        registerOpener(QLatin1String(ext), [this](const QString &path, QString *problem) {
+            const bool opened = m_config->openForFile(path, problem);
             ui->BtnLerTodosCanais->setChecked(false);
             return opened;
         });
@@ -573,8 +574,13 @@ void TFormMain::SetIniMain()
         else
             ui->PortuguesMenu->setChecked(true);
     }
-    move(v.left, v.top);
-    resize(qMax(200, v.width), qMax(150, v.height));
+    if (v.mainGeometryStored) {
+        ScreenFit::restore(this, v.left, v.top, v.width, v.height);
+    } else {
+        // A first start: most of the screen (the simulator's place is kept free once it exists).
+        const QRect area = ScreenFit::availableArea();
+        ScreenFit::restore(this, area.left(), area.top(), area.width(), area.height());
+    }
 
     {
         if (v.internet)
@@ -621,15 +627,33 @@ void TFormMain::SetIni()
     m_model->DirIniFotos = v.dirIniFotos;
     m_model->DirIniDocs = v.dirIniDocs;
 
+    // Shown now, the main window has its frame: the whole of it stays on the screen.
+    ScreenFit::restore(this, x(), y(), width(), height());
     if (FrmSimula) {
-        const int top = v.frmSimulaTop.value_or(height() - FrmSimula->height() - statusBar()->height());
-        const int left = v.frmSimulaLeft.value_or(width() - FrmSimula->width());
-        FrmSimula->move(left, top);
+        const QRect area = ScreenFit::availableArea(frameGeometry());
+        if (!v.mainGeometryStored && !v.frmSimulaTop && !v.frmSimulaLeft) {
+            // A first start: the simulator beside the main window, not over its channel windows,
+            // when the main window can give up that much width and keep most of the screen.
+            const int rest = area.width() - FrmSimula->width();
+            if (rest >= area.width() * 6 / 10) {
+                const QSize frame = frameGeometry().size() - size();
+                ScreenFit::restore(this, area.left(), area.top(), rest - frame.width(), area.height() - frame.height());
+                ScreenFit::restorePosition(FrmSimula, qint64(frameGeometry().right()) + 1,
+                                           qint64(area.top()) + area.height() - FrmSimula->height());
+            } else {
+                ScreenFit::restorePosition(FrmSimula, qint64(x()) + width() - FrmSimula->width(),
+                                           qint64(y()) + height() - FrmSimula->height() - statusBar()->height());
+            }
+        } else {
+            const qint64 top = v.frmSimulaTop.value_or(height() - FrmSimula->height() - statusBar()->height());
+            const qint64 left = v.frmSimulaLeft.value_or(width() - FrmSimula->width());
+            ScreenFit::restorePosition(FrmSimula, left, top);
+        }
     }
     if (frmEditorRotas)
-        frmEditorRotas->setGeometry(v.editorRotasLeft, v.editorRotasTop, v.editorRotasWidth, v.editorRotasHeight);
+        ScreenFit::restore(frmEditorRotas, v.editorRotasLeft, v.editorRotasTop, v.editorRotasWidth, v.editorRotasHeight);
     if (frmBalance)
-        frmBalance->setGeometry(v.balLeft, v.balTop, v.balWidth, v.balHeight);
+        ScreenFit::restore(frmBalance, v.balLeft, v.balTop, v.balWidth, v.balHeight);
 
     DefDirBase();
     EspanholMenuClick();
@@ -652,6 +676,7 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.left = pos().x();
     v.height = height();
     v.width = width();
+    v.mainGeometryStored = true;
     v.diretorioBase = m_model->DiretorioBase;
     v.diretorioBaseAlarmes = m_model->DiretorioBaseAlarmes;
     v.figuraGrafico = m_model->EnderFigura;
@@ -746,6 +771,13 @@ QString TFormMain::language() const
 
 // ---- opening files -----------------------------------------------------------------------
 
+void TFormMain::registerOpener(const QString &extension, std::function<bool(const QString &)> opener)
+{
+    registerOpener(extension, FileOpener([opener = std::move(opener)](const QString &path, QString *) {
+        return opener(path);
+    }));
+}
+
 void TFormMain::registerOpener(const QString &extension, FileOpener opener)
 {
     QString ext = extension.toUpper();
@@ -754,13 +786,34 @@ void TFormMain::registerOpener(const QString &extension, FileOpener opener)
     m_openers.insert(ext, std::move(opener));
 }
 
+namespace {
+// A text for a message box: control characters and undecodable bytes (a file name or a
+// reason quoting a damaged file) become "?"; line breaks stay.
+QString printable(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || (c.isPrint() && c != QChar::ReplacementCharacter))
+            out += c;
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1Char(' ');
+        else if (c != QLatin1Char('\r'))
+            out += QLatin1Char('?');
+    }
+    return out;
+}
+
+QString shownPath(const QString &path) { return printable(QDir::toNativeSeparators(path)); }
+} // namespace
+
 QString TFormMain::cannotOpen(const QString &path) const
 {
     const QFileInfo info(path);
     if (!info.isFile())
-        return tr("%1: arquivo não encontrado").arg(path);
+        return tr("%1: arquivo não encontrado").arg(shownPath(path));
     if (!m_openers.contains(QLatin1Char('.') + info.suffix().toUpper()))
-        return tr("%1: tipo de arquivo não suportado").arg(path);
+        return tr("%1: tipo de arquivo não suportado").arg(shownPath(path));
     return QString();
 }
 
@@ -775,10 +828,18 @@ QStringList TFormMain::GetParam(const QStringList &paths)
         }
         const QFileInfo info(path);
         const FileOpener opener = m_openers.value(QLatin1Char('.') + info.suffix().toUpper());
-        if (!opener(info.absoluteFilePath()))
-            notOpened << tr("%1: não foi possível abrir").arg(path);
+        QString problem;
+        if (!opener(info.absoluteFilePath(), &problem))
+            notOpened << shownPath(path) + QStringLiteral(": ")
+                             + (problem.isEmpty() ? tr("não foi possível abrir") : printable(problem));
     }
     return notOpened;
+}
+
+void TFormMain::showNotOpened(const QStringList &notOpened)
+{
+    for (const QString &entry : notOpened)
+        My_Message(entry);
 }
 
 QStringList TFormMain::openForwarded(const QStringList &paths)
@@ -802,9 +863,7 @@ QStringList TFormMain::openForwarded(const QStringList &paths)
             refused << why;
     }
     QTimer::singleShot(0, this, [this, accepted, refused] {
-        const QStringList notOpened = refused + GetParam(accepted);
-        if (!notOpened.isEmpty())
-            My_Message(tr("Arquivos não abertos:") + QLatin1Char('\n') + notOpened.join(QLatin1Char('\n')));
+        showNotOpened(refused + GetParam(accepted));
     });
     return refused;
 }
@@ -1281,16 +1340,25 @@ bool copyTree(const QString &src, const QString &dst, QString *error)
     return true;
 }
 
-QString firstConfiguration(const QString &folder)
+// The demo's own configuration, relative to the demo data folder. It is opened by its path:
+// the user's own folders below the same base (damaged ones too) are never taken for it.
+const QString kDemoConfiguration = QStringLiteral("Motobomba 01/Mancais do motor.CFG9");
+
+// The virtual machine as the demo sets it up: sensor 1 on the coupling-side bearing (the
+// "Motor LA" window), sensor 2 on the opposite-side bearing ("Motor LO"), and levels that give
+// every tab of the demo a sound input level at the windows' starting gain, envelope included.
+void setUpDemoMachine(TFrmSimula *sim)
 {
-    QDir dir(folder);
-    for (const QFileInfo &f : dir.entryInfoList(QDir::Files, QDir::Name))
-        if (f.suffix().compare(QLatin1String("CFG9"), Qt::CaseInsensitive) == 0)
-            return f.absoluteFilePath();
-    for (const QFileInfo &d : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        if (const QString c = firstConfiguration(d.absoluteFilePath()); !c.isEmpty())
-            return c;
-    return {};
+    if (!sim)
+        return;
+    VirtualMachine &vm = sim->machine();
+    if (vm.sensorPoint[0] == 0 && vm.sensorPoint[1] == 0) {
+        sim->placeSensor(1, 3);   // PanelMLAH
+        sim->placeSensor(2, 1);   // PanelMLOV
+    }
+    vm.setLevel(VirtualMachine::RolSKF, 3);
+    vm.setLevel(VirtualMachine::Global, 50);
+    sim->ComboBoxDefeitosChange();
 }
 } // namespace
 
@@ -1302,9 +1370,9 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
         why = tr("Pasta de demonstração não encontrada: %1").arg(demoSource);
     else
         copyTree(demoSource, base, &why);
-    const QString config = why.isEmpty() ? firstConfiguration(base) : QString();
-    if (why.isEmpty() && config.isEmpty())
-        why = tr("Nenhuma configuração em %1").arg(base);
+    const QString config = QDir(base).filePath(kDemoConfiguration);
+    if (why.isEmpty() && !QFileInfo(config).isFile())
+        why = tr("Configuração de demonstração não encontrada: %1").arg(QDir::toNativeSeparators(config));
     if (!why.isEmpty()) {
         if (error)
             *error = why;
@@ -1314,10 +1382,12 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
     if (m_model->DiretorioBaseAlarmes.isEmpty())
         m_model->DiretorioBaseAlarmes = m_model->DiretorioBase;
     selectLink(LinkKind::Virtual);
+    setUpDemoMachine(FrmSimula);
     if (!AbreConfig(config)) {
         if (error)
             *error = tr("A configuração de demonstração não pôde ser aberta: %1").arg(config);
         return {};
     }
+    m_config->AtualizaRecentes();
     return config;
 }

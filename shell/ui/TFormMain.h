@@ -141,10 +141,15 @@ public:
     QString language() const;
 
     // Opens every path by its upper-cased extension through the opener registered for it;
-    // returns "path: reason" for each path that could not be opened.
-    using FileOpener = std::function<bool(const QString &path)>;
+    // returns "path: reason" for each path that could not be opened (one entry per path, the
+    // first problem met, printable text only). An opener that can tell why it failed writes
+    // that into *problem instead of showing it.
+    using FileOpener = std::function<bool(const QString &path, QString *problem)>;
     void registerOpener(const QString &extension, FileOpener opener);
+    void registerOpener(const QString &extension, std::function<bool(const QString &path)> opener);
     QStringList GetParam(const QStringList &paths);
+    // One message per entry of a GetParam answer.
+    void showNotOpened(const QStringList &notOpened);
     // A second start handed these paths over (maybe none): come to the front and open them.
     // Returns at once the paths that cannot be opened (missing, or no opener for their kind);
     // the others are opened from the event loop and a failure among them is shown here.

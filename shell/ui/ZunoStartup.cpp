@@ -133,8 +133,7 @@ void ZunoStartup::afterStart()
     if (!m_main)
         return;
     const QStringList notOpened = m_main->GetParam(m_options.paths);
-    if (!notOpened.isEmpty())
-        m_main->My_Message(tr("Arquivos não abertos:") + QLatin1Char('\n') + notOpened.join(QLatin1Char('\n')));
+    m_main->showNotOpened(notOpened);
     startUpdater();
     emit startupFinished(notOpened);
 }

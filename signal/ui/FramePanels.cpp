@@ -9,6 +9,7 @@
 #include "common/iface/AlarmStatePublisher.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/FlowLayout.h"
 #include "signal/core/bands/AlarmSink.h"
 #include "signal/core/bands/BandEditor.h"
 #include "signal/core/bands/GetAlarme.h"
@@ -33,6 +34,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -210,7 +213,16 @@ void TFrameSinal::buildBandEditor()
 
 void TFrameSinal::buildAutoBands()
 {
-    QFrame *p = ui->PanelCPB;
+    // The controls scroll in a short chart area instead of being squeezed over one another.
+    auto *outer = new QVBoxLayout(ui->PanelCPB);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(ui->PanelCPB);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *p = new QWidget;
+    scroll->setWidget(p);
     auto *lay = new QVBoxLayout(p);
     auto *g = make<QGroupBox>(p, "GroupBoxAlarmeCPB");
     g->setTitle(tr("Alarme Bandas Auto"));
@@ -224,7 +236,7 @@ void TFrameSinal::buildAutoBands()
     auto *ini = makeEdit(g, "NumFreqIniCPB");
     ini->setText(QStringLiteral("10"));
     auto *min = makeEdit(g, "NumAlaMinCPB");
-    min->setText(QStringLiteral("0,1"));
+    min->setText(NumberFormat::format(0.1, 1));   // the user's decimal separator, as every other number
     gl->addWidget(new QLabel(tr("Nível Alarme"), g), 0, 0);
     gl->addWidget(ala, 0, 1);
     gl->addWidget(new QLabel(tr("Banda Freq."), g), 1, 0);
@@ -252,6 +264,7 @@ void TFrameSinal::buildAutoBands()
     hl->addWidget(def);
     lay->addWidget(g2);
     lay->addStretch(1);
+    scroll->setMinimumWidth(p->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
 
     QFrame *pg = ui->PanelGridCPB;
     auto *vl = new QVBoxLayout(pg);
@@ -274,12 +287,12 @@ void TFrameSinal::buildHistoryBar()
 {
     // The trend table's tool bar above the table, and the history options in their panel.
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
-    auto *hl = new QHBoxLayout(bar);
-    hl->setContentsMargins(0, 0, 0, 0);
-    // The bar never widens the trend part beyond the splitter's place for it.
-    hl->setSizeConstraint(QLayout::SetNoConstraint);
-    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    bar->setMinimumWidth(0);
+    // The buttons wrap onto further lines in a narrow trend part, so the bar widens that part
+    // no further than its widest button: every caption stays whole.
+    auto *hl = new FlowLayout(bar);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    bar->setSizePolicy(policy);
     auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
     salva->setEnabled(false);
     auto *limpa = makeButton(bar, "BtnLimpaHistorico", tr("Limpa Tabela de Histórico"));
@@ -296,7 +309,6 @@ void TFrameSinal::buildHistoryBar()
     auto *cancel = makeButton(bar, "BtnCancelaHistorico", tr("Cancelar"));
     cancel->setVisible(false);
     hl->addWidget(cancel);
-    hl->addStretch(1);
     static_cast<QVBoxLayout *>(ui->PanelTabela->layout())->insertWidget(0, bar);
 
     QFrame *op = ui->PanelOpTendencia;
@@ -968,7 +980,7 @@ void TFrameSinal::BtnCPBClick()
         lin->setEnabled(!down);
     RChart *c = ui->RChartFreq;
     if (down) {
-        c->xAxis->setScaleType(QCPAxis::stLogarithmic);
+        c->setXLogarithmic(true);
         c->setYLogarithmic(true);
         if (c->xRange().lower <= 0)
             c->setXRange(std::max(1e-3, double(Get_EixoX(isCPM, 1))), std::max(1.0, c->xRange().upper));
@@ -983,7 +995,7 @@ void TFrameSinal::BtnCPBClick()
         tab->setChecked(false);
         ui->PanelGridCPB->setVisible(false);
         // Back to a linear frequency axis; the amplitude axis follows the menu item again.
-        c->xAxis->setScaleType(QCPAxis::stLinear);
+        c->setXLogarithmic(false);
         c->setXRange(0, c->xRange().upper);
         MenuEscalaLinearClick();
     }

@@ -571,6 +571,10 @@ void TFrameSinal::AtualizaCPM()
         tab->setItem(7, 1, new QTableWidgetItem(unit));
         tab->setItem(8, 1, new QTableWidgetItem(unit));
     }
+    if (auto *l = findChild<QLabel *>(QStringLiteral("LabelFreqInf")))
+        l->setText(unit + QStringLiteral(" Inf."));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("LabelFreqSup")))
+        l->setText(unit + QStringLiteral(" Sup."));
     if (m_engine.Sinal_Lido)
         GraficoFreq();   // the curve's abscissa follows the unit
     ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
@@ -669,6 +673,8 @@ void TFrameSinal::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         retranslateMenus();
         applyNormaButton();
+        // The layout's text of the name bar is empty: the point's name comes back from the window.
+        ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);
     }
     QWidget::changeEvent(event);
 }

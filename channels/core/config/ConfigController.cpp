@@ -58,7 +58,15 @@ QString ConfigController::filter()
 
 QString ConfigController::base() const { return withSlash(m_state.diretorioBase()); }
 
-void ConfigController::message(const QString &text) { m_prompter.warning(tr("ATENÇÃO"), text); }
+void ConfigController::message(const QString &text)
+{
+    if (m_collect) {
+        if (m_collect->isEmpty())
+            *m_collect = text;
+        return;
+    }
+    m_prompter.warning(tr("ATENÇÃO"), text);
+}
 
 // ---- opening ------------------------------------------------------------------------------
 
@@ -139,11 +147,20 @@ bool ConfigController::openFromPicker(const QString &path)
     return ok;
 }
 
-bool ConfigController::openForFile(const QString &path)
+bool ConfigController::openForFile(const QString &path, QString *problem)
 {
+    struct Collect
+    {
+        QString *&slot;
+        Collect(QString *&s, QString *target) : slot(s) { slot = target; }
+        ~Collect() { slot = nullptr; }
+    } collect(m_collect, problem);
+
     const QFileInfo fi(path);
-    if (!fi.isFile())
+    if (!fi.isFile()) {
+        message(tr("Arquivo não encontrado"));
         return false;
+    }
     const QString ext = fi.suffix().toUpper();
     QString config;
     if (ext == QLatin1String("CFG9")) {
@@ -153,8 +170,10 @@ bool ConfigController::openForFile(const QString &path)
         if (ext == QLatin1String("ZUNO8")) {
             QStringList found = QDir(fi.absolutePath()).entryList(QDir::Files, QDir::Name);
             found = found.filter(QRegularExpression(QStringLiteral("\\.HST9$"), QRegularExpression::CaseInsensitiveOption));
-            if (found.isEmpty())
+            if (found.isEmpty()) {
+                message(tr("Nenhum arquivo de histórico (.HST9) na pasta do sinal"));
                 return false;
+            }
             history = fi.absolutePath() + QLatin1Char('/') + found.first();
         }
         const JsonFile::ReadResult r = JsonFile::read(history);
@@ -166,6 +185,7 @@ bool ConfigController::openForFile(const QString &path)
         }
         config = StoredPath::resolve(base(), stored);
     } else {
+        message(tr("Tipo de arquivo não suportado"));
         return false;
     }
     const bool ok = AbreConfig(config);

@@ -81,7 +81,9 @@ public:
     // A file named on the command line: a configuration (.CFG9), a history (.HST9: its
     // "NomeConfig"), or a signal (.ZUNO8: the "NomeConfig" of the first history in its folder).
     // On success the recent list is updated. False for other files or when nothing opened.
-    bool openForFile(const QString &path);
+    // With problem given nothing is shown: the first problem met is written there instead
+    // (the caller shows one message for the file).
+    bool openForFile(const QString &path, QString *problem = nullptr);
     // The picker's drop-down closed: warns when the selected folder already holds a .CFG9.
     void ControlDropDownDirBaseBeforeDropUp();
 
@@ -111,4 +113,5 @@ private:
     MainStateView &m_state;
     Prompter &m_prompter;
     QList<int> m_unread;
+    QString *m_collect = nullptr;   // set while a command-line file is opened
 };

@@ -208,6 +208,23 @@ int nestingDepth(const QByteArray &bytes)
     return deepest;
 }
 
+// Line and column (both from 1) of the byte at position pos (from 1) of text.
+std::pair<int, int> lineAndColumn(const QByteArray &text, std::size_t pos)
+{
+    const qsizetype end = std::min<qsizetype>(text.size(), qsizetype(pos > 0 ? pos - 1 : 0));
+    int line = 1;
+    int column = 1;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (text.at(i) == '\n') {
+            ++line;
+            column = 1;
+        } else if ((uchar(text.at(i)) & 0xC0) != 0x80) {   // one column per character
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
 bool parseNumberText(QString text, double *out)
 {
     text = text.trimmed();
@@ -240,13 +257,18 @@ ReadResult parse(const QByteArray &input)
         result.value = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, true, true);
         result.status = Status::Ok;
     } catch (const Json::parse_error &e) {
+        // The parser's own text quotes the bytes it read (binary garbage in a damaged file)
+        // and is not translated: the user gets the place of the first problem instead.
         result.status = Status::Damaged;
         result.value = Json();
-        result.error = tr("Arquivo danificado (%1)").arg(QString::fromUtf8(e.what()));
-    } catch (const Json::exception &e) {
+        const auto [line, column] = lineAndColumn(bytes, e.byte);
+        result.error = bytes.trimmed().isEmpty()
+                           ? tr("Arquivo danificado: o arquivo está vazio")
+                           : tr("Arquivo danificado: conteúdo inválido na linha %1, coluna %2").arg(line).arg(column);
+    } catch (const Json::exception &) {
         result.status = Status::Damaged;
         result.value = Json();
-        result.error = tr("Arquivo danificado (%1)").arg(QString::fromUtf8(e.what()));
+        result.error = tr("Arquivo danificado: conteúdo inválido");
     }
     return result;
 }

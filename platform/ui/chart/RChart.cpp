@@ -34,6 +34,116 @@ private:
     RChart *m_chart;
 };
 
+namespace {
+// Wraps the ticker of an axis: asks it for as many ticks as the axis length gives room for at
+// the size of its labels, then leaves out any label that would touch the one shown before it.
+// The labels are measured with the axis's own font at the pixel places of the last layout,
+// with a gap that covers the small shift a new layout may bring.
+class SpacedTicker : public QCPAxisTicker
+{
+public:
+    SpacedTicker(QCPAxis *axis, QSharedPointer<QCPAxisTicker> inner) : m_axis(axis), m_inner(std::move(inner)) {}
+    QSharedPointer<QCPAxisTicker> inner() const { return m_inner; }
+
+    void generate(const QCPRange &range, const QLocale &locale, QChar formatChar, int precision, QVector<double> &ticks,
+                  QVector<double> *subTicks, QVector<QString> *tickLabels) override
+    {
+        const bool horizontal = m_axis->orientation() == Qt::Horizontal;
+        const QFontMetrics fm(m_axis->tickLabelFont());
+        const double length = axisLength(horizontal);
+        QVector<QString> labels;
+        m_inner->setTickCount(5);
+        m_inner->generate(range, locale, formatChar, precision, ticks, subTicks, &labels);
+        int widest = 1;
+        for (const QString &l : std::as_const(labels))
+            widest = std::max(widest, extent(fm, l, horizontal));
+        const int room = int(length / (widest + gap(fm, horizontal)));
+        m_inner->setTickCount(std::clamp(room, 2, 12));   // thinning below keeps them apart
+        labels.clear();
+        m_inner->generate(range, locale, formatChar, precision, ticks, subTicks, &labels);
+        thin(range, length, ticks, labels, fm, horizontal);
+        if (tickLabels)
+            *tickLabels = labels;
+    }
+
+private:
+    static int extent(const QFontMetrics &fm, const QString &label, bool horizontal)
+    {
+        const QRect r = fm.boundingRect(QRect(), Qt::TextDontClip, label);
+        return horizontal ? r.width() : r.height();
+    }
+    static int gap(const QFontMetrics &fm, bool horizontal) { return horizontal ? fm.averageCharWidth() * 2 : fm.height() / 2; }
+
+    // The axis length the coming layout gives: ticks are made before the plot area is laid out,
+    // so the last layout's length is corrected by the change of the whole chart's size since.
+    double axisLength(bool horizontal) const
+    {
+        const QCustomPlot *plot = m_axis->parentPlot();
+        const QRect last = m_axis->axisRect()->rect();
+        const QRect outer = plot->plotLayout()->outerRect();
+        const QRect now = plot->viewport();
+        double length;
+        if (last.width() > 1 && last.height() > 1)
+            length = horizontal ? last.width() + now.width() - outer.width() : last.height() + now.height() - outer.height();
+        else   // not laid out yet: the chart less room for the other axis's labels and titles
+            length = horizontal ? now.width() - 60 : now.height() - 50;
+        return std::max(1.0, length);
+    }
+
+    // Place of a value along the axis, in pixels from its low end.
+    double place(double value, const QCPRange &range, double length) const
+    {
+        if (m_axis->scaleType() == QCPAxis::stLogarithmic && range.lower > 0 && value > 0)
+            return std::log(value / range.lower) / std::log(range.upper / range.lower) * length;
+        return (value - range.lower) / range.size() * length;
+    }
+
+    void thin(const QCPRange &range, double length, const QVector<double> &ticks, QVector<QString> &labels,
+              const QFontMetrics &fm, bool horizontal) const
+    {
+        double lastEnd = -1e300;
+        const bool reversed = m_axis->rangeReversed();
+        for (qsizetype k = 0; k < labels.size() && k < ticks.size(); ++k) {
+            const qsizetype i = reversed ? labels.size() - 1 - k : k;
+            if (labels[i].isEmpty() || !range.contains(ticks[i]))
+                continue;   // the axis draws no tick outside its range
+            const double pos = reversed ? length - place(ticks[i], range, length) : place(ticks[i], range, length);
+            const double half = extent(fm, labels[i], horizontal) / 2.0;
+            if (pos - half < lastEnd + gap(fm, horizontal)) {
+                labels[i].clear();
+                continue;
+            }
+            lastEnd = pos + half;
+        }
+    }
+
+    QCPAxis *m_axis;
+    QSharedPointer<QCPAxisTicker> m_inner;
+};
+} // namespace
+
+void RChart::setAxisTicker(QCPAxis *axis, QSharedPointer<QCPAxisTicker> ticker)
+{
+    axis->setTicker(QSharedPointer<QCPAxisTicker>(new SpacedTicker(axis, std::move(ticker))));
+}
+
+QStringList RChart::tickLabels(const QCPAxis *axis) const
+{
+    QStringList out;
+    for (const QString &l : axis->tickVectorLabels())
+        out << l;
+    return out;
+}
+
+void RChart::setXLogarithmic(bool log)
+{
+    m_xLog = log;
+    xAxis->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    setAxisTicker(xAxis, log ? QSharedPointer<QCPAxisTicker>(new QCPAxisTickerLog)
+                             : QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    xAxis->setNumberFormat(QStringLiteral("gbd"));
+}
+
 RChart::RChart(QWidget *parent) : QCustomPlot(parent)
 {
     setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
@@ -42,6 +152,8 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
     m_overlay = layer(QStringLiteral("overlay"));
     m_overlay->setMode(QCPLayer::lmBuffered);
     axisRect()->setBackground(Qt::NoBrush);
+    // A short chart gives up plot height before its caption and axis texts are cut.
+    axisRect()->setMinimumSize(20, 10);
 
     m_title = new QCPTextElement(this, QString(), QFont(font().family(), 9));
     m_title->setVisible(false);    // joins the layout only while a caption is set
@@ -51,6 +163,8 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
     setBackGroundImg(m_ownBackground);
 
     m_linearTicker = yAxis->ticker();
+    setAxisTicker(yAxis, m_linearTicker);
+    setAxisTicker(xAxis, xAxis->ticker());
     yAxis->setNumberFormat(QStringLiteral("f"));
     yAxis->setNumberPrecision(m_yDecimals);
     xAxis->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
@@ -201,11 +315,11 @@ void RChart::setYLogarithmic(bool log)
     m_yLog = log;
     if (log) {
         yAxis->setScaleType(QCPAxis::stLogarithmic);
-        yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+        setAxisTicker(yAxis, QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
         yAxis->setNumberFormat(QStringLiteral("gb"));
     } else {
         yAxis->setScaleType(QCPAxis::stLinear);
-        yAxis->setTicker(m_linearTicker);
+        setAxisTicker(yAxis, m_linearTicker);
         yAxis->setNumberFormat(QStringLiteral("f"));
     }
     yAxis->setNumberPrecision(m_yDecimals);
@@ -251,9 +365,9 @@ QDateTime RChart::dayTimeToDateTime(double days)
 void RChart::setXDateTime(bool dateTime, const QString &format)
 {
     if (dateTime) {
-        xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new DayTimeTicker(format)));
+        setAxisTicker(xAxis, QSharedPointer<QCPAxisTicker>(new DayTimeTicker(format)));
     } else {
-        xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        setAxisTicker(xAxis, QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
     }
 }
 

@@ -65,6 +65,13 @@ public:
     QCPRange yRange() const;
     void setYLogarithmic(bool log);
     bool yLogarithmic() const { return m_yLog; }
+    // Logarithmic frequency axis (decades labelled) or back to a linear one.
+    void setXLogarithmic(bool log);
+    bool xLogarithmic() const { return m_xLog; }
+    // Tick labels of an axis as drawn (an empty text is a tick without a label); the labels
+    // shown never overlap, whatever the chart's size: the tick count follows the axis length
+    // and the labels' size, and a label that would touch its neighbour is left out.
+    QStringList tickLabels(const QCPAxis *axis) const;
     void setYDecimals(int decimals);
     int yDecimals() const;
     // x values as date-time floats (days since 1899-12-30, the program's dates), labelled as
@@ -207,6 +214,8 @@ private:
     QCPLayer *m_overlay = nullptr;
     QImage m_logo;
     QSharedPointer<QCPAxisTicker> m_linearTicker;
+    bool m_xLog = false;
+    void setAxisTicker(QCPAxis *axis, QSharedPointer<QCPAxisTicker> ticker);
 
     // mouse state
     int m_dragCross = 0;

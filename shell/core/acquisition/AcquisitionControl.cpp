@@ -317,7 +317,13 @@ bool AcquisitionControl::VerificaCanal(int k)
         for (int j = i + 1; j < frames.size(); ++j) {
             const TabSetup b = frames[j]->tabSetup();
             if (a.indexPontos == b.indexPontos && a.indexFreq == b.indexFreq && a.modeIndex == b.modeIndex)
-                return refuse(tr("Configuração Repetida!") + QLatin1Char(' ') + forChannel, false);
+                // Two such tabs would write into one data folder; say which and what tells them apart.
+                return refuse(tr("Configuração Repetida!") + QLatin1Char(' ') + forChannel + QLatin1Char('\n')
+                                  + tr("As abas %1 e %2 têm o mesmo modo, a mesma frequência máxima e o mesmo número "
+                                       "de linhas: mude um deles em \"Config.\" da aba %2.")
+                                        .arg(i + 1)
+                                        .arg(j + 1),
+                              false);
         }
     }
     return true;

@@ -89,6 +89,7 @@ void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
     v.left = ini.valueInt(kOpcoes, QStringLiteral("Left"), d.left);
     v.height = ini.valueInt(kOpcoes, QStringLiteral("Height"), d.height);
     v.width = ini.valueInt(kOpcoes, QStringLiteral("Width"), d.width);
+    v.mainGeometryStored = ini.hasKey(kOpcoes, QStringLiteral("Width")) && ini.hasKey(kOpcoes, QStringLiteral("Height"));
     // A base folder that is missing or does not exist falls back to the home folder.
     const QString base = ini.value(kOpcoes, QStringLiteral("DiretorioBase")).trimmed();
     const bool baseExists = !base.isEmpty() && QFileInfo(base).isDir();

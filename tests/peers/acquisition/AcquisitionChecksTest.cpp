@@ -65,7 +65,9 @@ TEST(AcquisitionChecks, MessagesThatStopTheReadingBeforeAnythingIsRead)
         {"no unit", [](SimRig &r) { r.main.chans[0]->unit = ""; }, "Defina uma Unidade para o canal 2", true},
         {"not an accelerometer", [](SimRig &r) { r.main.chans[0]->accel = false; r.main.chans[0]->unit = "A"; },
          "O Sensor 2 não é um acelerômetro", false},
-        {"two tabs alike", [](SimRig &r) { r.main.chans[0]->addTab(2, 4, 0, 5); }, "Configuração Repetida! para o canal 2",
+        {"two tabs alike", [](SimRig &r) { r.main.chans[0]->addTab(2, 4, 0, 5); },
+         "Configuração Repetida! para o canal 2\nAs abas 1 e 2 têm o mesmo modo, a mesma frequência máxima e o mesmo "
+         "número de linhas: mude um deles em \"Config.\" da aba 2.",
          false},
     };
     for (const Case &c : cases) {

@@ -74,6 +74,8 @@ private slots:
     void printWritesTitleToPdf();
     void printedPicturesFollowTheChart();
     void copyPictureAndColumnsText();
+    void tickLabelsNeverOverlap_data();
+    void tickLabelsNeverOverlap();
 };
 
 void TestRChart::plainBackgroundIsChartColourOutlinedInScaleColour()
@@ -437,6 +439,74 @@ void TestRChart::copyPictureAndColumnsText()
              QStringLiteral("Hz\tcap (mm/s)\n0.00\t1.00\n0.50\t2.25\n1.00\t3.00\n"));
     QCOMPARE(RChart::columnsText(QStringLiteral("cap (g)"), y, fmt), QStringLiteral("cap (g)\n1.00\n2.25\n3.00\n"));
     QCOMPARE(RChart::columnsText(QStringLiteral("h"), std::vector<double>{}, fmt), QStringLiteral("h\n"));
+}
+
+// Short, narrow and ordinary charts, linear and logarithmic: the labels drawn on each axis
+// never touch one another, and every axis keeps at least one label.
+void TestRChart::tickLabelsNeverOverlap_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<double>("xTop");
+    QTest::addColumn<double>("yTop");
+    QTest::newRow("short spectrum") << QSize(520, 70) << false << 1000.0 << 10.0;
+    QTest::newRow("short logarithmic") << QSize(520, 70) << true << 4068.0 << 10.0;
+    QTest::newRow("narrow") << QSize(160, 300) << false << 10000.0 << 0.005;
+    QTest::newRow("narrow logarithmic") << QSize(160, 120) << true << 20000.0 << 1000.0;
+    QTest::newRow("ordinary") << QSize(900, 400) << false << 32768.0 << 250.0;
+    QTest::newRow("ordinary logarithmic") << QSize(900, 400) << true << 4068.0 << 1.0;
+}
+
+void TestRChart::tickLabelsNeverOverlap()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, log);
+    QFETCH(double, xTop);
+    QFETCH(double, yTop);
+    RChart c;
+    c.resize(900, 400);
+    c.setXTitle(QStringLiteral("Hz"));
+    c.setYTitle(QStringLiteral("mm/s"));
+    c.setXLogarithmic(log);
+    c.setYLogarithmic(log);
+    c.setYDecimals(4);
+    c.setXRange(log ? 2.0 : 0.0, xTop);
+    c.setYRange(log ? 1e-4 : -yTop, yTop);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.replot();
+    // Made smaller, the chart is drawn once, as after a resize by the user: the ticks are made
+    // before that drawing lays the plot area out again.
+    c.resize(size);
+    c.replot();
+
+    for (QCPAxis *axis : {c.xAxis, c.yAxis}) {
+        const bool horizontal = axis == c.xAxis;
+        const QFontMetrics fm(axis->tickLabelFont());
+        const QVector<double> ticks = axis->tickVector();
+        const QStringList labels = c.tickLabels(axis);
+        QCOMPARE(labels.size(), ticks.size());
+        double lastEnd = -1e300;
+        int shown = 0;
+        for (int i = 0; i < ticks.size(); ++i) {
+            if (labels[i].isEmpty() || !axis->range().contains(ticks[i]))
+                continue;
+            ++shown;
+            const QRect r = fm.boundingRect(QRect(), Qt::TextDontClip, labels[i]);
+            const double at = horizontal ? axis->coordToPixel(ticks[i]) : -axis->coordToPixel(ticks[i]);
+            const double half = (horizontal ? r.width() : r.height()) / 2.0;
+            QVERIFY2(at - half > lastEnd, qPrintable(QStringLiteral("%1 touches the label before it (%2)")
+                                                         .arg(labels[i], labels.join(QLatin1Char(' ')))));
+            lastEnd = at + half;
+        }
+        QVERIFY2(shown >= 1, horizontal ? "no x label" : "no y label");
+        if (log && horizontal) {
+            // decades only: 10, 100, 1000 ..., never the run-together linear steps
+            for (const QString &l : labels)
+                QVERIFY2(l.isEmpty() || QRegularExpression(QStringLiteral("^(1|10+|0\\.0*1)$")).match(l).hasMatch(),
+                         qPrintable(labels.join(QLatin1Char(' '))));
+        }
+    }
 }
 
 QTEST_MAIN(TestRChart)

@@ -6,6 +6,7 @@
 // saves. A second start keeps the user's changes to the copied files. Runs on a private Xvfb, else on the X server named by $DISPLAY;
 // skipped where neither exists.
 #include <QApplication>
+#include <QHash>
 #include <QDirIterator>
 #include <QImage>
 #include <QPixmap>
@@ -41,6 +42,23 @@ bool xdotool(const QStringList &args)
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The place of an X window as xdotool reports it (frame-less without a window manager).
+QRect windowGeometry(const QString &window)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    if (!p.waitForFinished(10000))
+        return {};
+    QHash<QString, int> v;
+    for (const QString &line : QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList kv = line.split(QLatin1Char('='));
+        if (kv.size() == 2)
+            v.insert(kv[0], kv[1].toInt());
+    }
+    return QRect(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
+                 v.value(QStringLiteral("HEIGHT")));
+}
+
 QImage screenshot()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -61,8 +79,16 @@ int curvePixels(const QImage &shot)
 class Program
 {
 public:
-    Program(const QString &home)
+    // language: "en" or "es" starts with that interface language (a settings file naming it).
+    Program(const QString &home, const QString &language = QString())
     {
+        if (!language.isEmpty()) {
+            QDir().mkpath(home + QStringLiteral("/config/zuno"));
+            QFile ini(home + QStringLiteral("/config/zuno/ZUNO 2017.ini"));
+            if (ini.open(QIODevice::WriteOnly))
+                ini.write(QByteArray("[Idioma]\r\nEnglish=") + (language == QLatin1String("en") ? "1" : "0")
+                          + "\r\nPortugues=0\r\nEspanhol=" + (language == QLatin1String("es") ? "1" : "0") + "\r\n");
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
@@ -111,7 +137,28 @@ private slots:
 
             const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
             QCOMPARE(mains.size(), 1);
-            // Without a window manager the virtual machine's window may lie over the charts.
+            // The caption is the data folder's name alone: the window system adds no second
+            // program name to it.
+            {
+                QProcess name;
+                name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), mains.first()});
+                QVERIFY(name.waitForFinished(10000));
+                QCOMPARE(QString::fromUtf8(name.readAllStandardOutput()).trimmed(), QStringLiteral("Motobomba 01"));
+            }
+            // A first start: both windows on the screen, the virtual machine beside the main
+            // window, not over its channel windows.
+            const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
+            const QRect mainPlace = windowGeometry(mains.first());
+            QVERIFY(screen.contains(mainPlace));
+            QVERIFY(mainPlace.width() > screen.width() / 2);
+            for (const QString &w : zuno.windows(QStringLiteral("Simulador"))) {
+                const QRect simPlace = windowGeometry(w);
+                if (simPlace.width() < 100)
+                    continue;   // the program's own hidden helper windows carry no size
+                QVERIFY(screen.contains(simPlace));
+                QVERIFY(!simPlace.intersects(mainPlace));
+            }
+            // The curves are counted on the main window alone.
             for (const QString &w : zuno.windows(QStringLiteral("Simulador")))
                 QVERIFY(xdotool({QStringLiteral("windowmove"), w, QStringLiteral("4000"), QStringLiteral("4000")}));
             QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
@@ -167,13 +214,43 @@ private slots:
         QVERIFY(r.open(QIODevice::ReadOnly));
         QCOMPARE(r.readAll(), mine);
     }
+
+    // The demo in English and in Spanish: F4 draws the curves, and the screenshots (kept as
+    // demo-f4-en.png and demo-f4-es.png in the working folder) show the translated interface.
+    void demoInEnglishAndSpanish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("es") << QStringLiteral("es");
+    }
+    void demoInEnglishAndSpanish()
+    {
+        QFETCH(QString, language);
+        if (g_server->display.isEmpty())
+            QSKIP(qPrintable(g_server->why));
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        QTemporaryDir home;
+        Program zuno(home.path(), language);
+        QTRY_VERIFY_WITH_TIMEOUT(!zuno.windows(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
+        QVERIFY(zuno.running());
+        const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
+        QCOMPARE(mains.size(), 1);
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
+        QImage shot;
+        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(shot = screenshot()) > 200, "F4 drew no curve", 30000);
+        QTest::qWait(500);
+        shot = screenshot();
+        QVERIFY(shot.save(QStringLiteral("demo-f4-%1.png").arg(language)));
+    }
 };
 
 int main(int argc, char **argv)
 {
     // A private server keeps the program's windows and its grab of the global hot key off
     // the user's desktop and away from other X11 tests running at the same time.
-    XServer server(XServer::Prefer::PrivateServer);
+    XServer server(XServer::Prefer::PrivateServer, QStringLiteral("1600x1000x24"));
     g_server = &server;
     server.useInThisProcess();
     QApplication app(argc, argv);

@@ -341,8 +341,9 @@ private slots:
         main->linkController().network.ipAddress = QStringLiteral("127.0.0.2");
         main->linkController().setPortList({"/dev/ttyS0", "/dev/ttyUSB3"});
         main->linkController().setCurrentPort(1);
+        // A place and size that fit the offscreen screen (800 x 600): a stored place is kept on it.
         main->move(40, 50);
-        main->resize(900, 640);
+        main->resize(700, 500);
         main->setLanguage("es");
         main->configuration().setRecentList({"Planta\\Bomba"});
         prompter.push(B::Yes);
@@ -359,7 +360,7 @@ private slots:
         QCOMPARE(ini.value("Idioma", "Portugues"), QStringLiteral("0"));
         QCOMPARE(ini.value("Opções", "Left"), QStringLiteral("40"));
         QCOMPARE(ini.value("Opções", "Top"), QStringLiteral("50"));
-        QCOMPARE(ini.value("Opções", "Width"), QStringLiteral("900"));
+        QCOMPARE(ini.value("Opções", "Width"), QStringLiteral("700"));
         QCOMPARE(ini.value("Opções", "CasasDecimais"), QStringLiteral("4"));
         QCOMPARE(ini.value("Conexão", "Intranet"), QStringLiteral("1"));
         QCOMPARE(ini.value("Conexão", "PortaRemota"), QStringLiteral("5000"));
@@ -380,7 +381,7 @@ private slots:
         QFile::copy(app.settingsFile(), again.settingsFile());
         TFormMain *second = again.run();
         QCOMPARE(second->pos(), QPoint(40, 50));
-        QCOMPARE(second->size(), QSize(900, 640));
+        QCOMPARE(second->size(), QSize(700, 500));
         QCOMPARE(second->language(), QStringLiteral("es"));
         QVERIFY(again.startup->settings()->values() == back);
         second->setLanguage("pt");

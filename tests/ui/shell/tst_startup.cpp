@@ -221,11 +221,14 @@ private slots:
         QVERIFY(notOpened.at(1).contains("sumiu.CFG9"));
         QVERIFY(main->isVisible());
         QVERIFY(!main->isMinimized());
-        // Then the files are opened, and the user is told of every one that was not.
+        // Then the files are opened, and the user is told of every one that was not, one
+        // message per file.
         QTRY_COMPARE(opened, QStringList{cfg});
-        QTRY_COMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
-        const QString told = prompter.texts(Prompter::Kind::Warning).constFirst();
-        QVERIFY(told.contains("Linha.ROTA8") && told.contains("notas.txt") && told.contains("sumiu.CFG9"));
+        QTRY_COMPARE(prompter.texts(Prompter::Kind::Warning).size(), 3);
+        const QStringList told = prompter.texts(Prompter::Kind::Warning);
+        QVERIFY(told.at(0).contains("notas.txt"));
+        QVERIFY(told.at(1).contains("sumiu.CFG9"));
+        QVERIFY(told.at(2).contains("Linha.ROTA8"));
     }
 
     // The program's own openers: a configuration directly, a history or a signal file through
@@ -275,7 +278,9 @@ private slots:
             QCOMPARE(main->model()->NomeConfig, QString());
             QVERIFY(main->FCanal.isEmpty());
             QVERIFY(main->configuration().ListaMenuArquivos.isEmpty());
-            QVERIFY(!prompter.texts(Prompter::Kind::Warning).isEmpty());
+            // The reason is in the answer, after the path; the caller shows it once.
+            QVERIFY(notOpened.constFirst().size() > path.size() + 2);
+            QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
         }
     }
 

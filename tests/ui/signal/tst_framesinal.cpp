@@ -17,7 +17,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardItemModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,6 +122,9 @@ private slots:
     void printToPdf();
     void backgroundPictureFollowsPreference();
     void splitterMovesReachTheHost();
+    void textsANewUserReads();
+    void integralRetitlesWaveformAndSpectrum();
+    void trendButtonsShowWholeCaptionsInANarrowPart();
 
 private:
     ScriptedPrompter m_prompter;
@@ -680,6 +686,85 @@ void TestFrameSinal::splitterMovesReachTheHost()
         if (c.visible)
             QCOMPARE(ui->ToolbarFreq->x() < ui->PanelGraficoFreq->x(), c.leftOfChart);
     }
+}
+
+// The band editor's frequency labels name the axis unit, the minimum automatic-band level is
+// written with the user's decimal separator, and the name bar keeps the point's name across a
+// language change.
+void TestFrameSinal::textsANewUserReads()
+{
+    Window w;
+    auto *inf = w.frame->findChild<QLabel *>(QStringLiteral("LabelFreqInf"));
+    auto *sup = w.frame->findChild<QLabel *>(QStringLiteral("LabelFreqSup"));
+    QVERIFY(inf && sup);
+    QCOMPARE(inf->text(), QStringLiteral("Hz Inf."));
+    QCOMPARE(sup->text(), QStringLiteral("Hz Sup."));
+    w.host.ch.cpm = true;
+    w.frame->AtualizaCPM();
+    QCOMPARE(inf->text(), QStringLiteral("kCPM Inf."));
+    QCOMPARE(sup->text(), QStringLiteral("kCPM Sup."));
+
+    const QChar sep = NumberFormat::decimalSeparator();
+    for (const QChar use : {QLatin1Char('.'), QLatin1Char(',')}) {
+        NumberFormat::setDecimalSeparator(use);
+        Window other;
+        QCOMPARE(other.frame->findChild<QLineEdit *>(QStringLiteral("NumAlaMinCPB"))->text(), QStringLiteral("0") + use + QStringLiteral("1"));
+    }
+    NumberFormat::setDecimalSeparator(sep);
+
+    QCOMPARE(w.frame->form()->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w.frame, &change);
+    QCOMPARE(w.frame->form()->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
+}
+
+// "Integral" on an acceleration reading: the waveform and the spectrum both show the velocity
+// unit, and both go back together.
+void TestFrameSinal::integralRetitlesWaveformAndSpectrum()
+{
+    Window w;
+    w.tabs.show();
+    auto *ui = w.frame->form();
+    for (int i = 0; i < 2; ++i)
+        ui->BtnNorma->click();   // acceleration
+    ui->SpinEditMedia->setValue(1);
+    QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
+    while (w.frame->GeraGrafico(sineLine()).status != TabSignals::BlockStatus::Final)
+        QVERIFY(w.frame->isReading());
+    RChart *t = w.frame->RChartTempo();
+    RChart *f = w.frame->RChartFreq();
+    QCOMPARE(t->yTitle(), QStringLiteral("m/s2"));
+    QVERIFY(ui->BtnIntegral->isEnabled());
+    ui->BtnIntegral->click();
+    QCOMPARE(f->yTitle(), QStringLiteral("mm/s"));
+    QCOMPARE(t->yTitle(), QStringLiteral("mm/s"));
+    ui->BtnIntegral->click();
+    QCOMPARE(f->yTitle(), QStringLiteral("m/s2"));
+    QCOMPARE(t->yTitle(), QStringLiteral("m/s2"));
+}
+
+// The trend table's buttons in a narrow trend part: every shown button keeps the width its
+// caption needs and lies wholly inside the bar (the buttons wrap onto further lines).
+void TestFrameSinal::trendButtonsShowWholeCaptionsInANarrowPart()
+{
+    Window w;
+    w.tabs.resize(640, 420);
+    w.tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
+    auto *bar = w.frame->findChild<QFrame *>(QStringLiteral("ToolbarTabela"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->width() > 0);
+    QVERIFY2(bar->width() < 400, "the trend part is not narrow");
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (QToolButton *b : bar->findChildren<QToolButton *>()) {
+        if (!b->isVisibleTo(bar))
+            continue;
+        ++shown;
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        QVERIFY2(bar->rect().contains(b->geometry()), qPrintable(b->text()));
+    }
+    QCOMPARE(shown, 4);   // "Salva Tendencia", "Refaz Tabela ...", "Atualiza Tendencia", "Remove Linha"
 }
 
 QTEST_MAIN(TestFrameSinal)

@@ -30,6 +30,7 @@ SettingsValues changedValues(const QString &base)
     SettingsValues v;
     v.idiomaEnglish = true; v.idiomaPortugues = false; v.idiomaEspanhol = false;
     v.top = 11; v.left = 12; v.height = 613; v.width = 814;
+    v.mainGeometryStored = true;   // a file that holds the size reads back as holding it
     v.diretorioBase = base; v.diretorioBaseAlarmes = base + QStringLiteral("Resumo/");
     v.figuraGrafico = QStringLiteral("/tmp/logo.bmp");
     v.portaRemota = QStringLiteral("4040"); v.internet = false; v.intranet = true;

@@ -1,0 +1,289 @@
+// What a new user meets first: the demo start beside a damaged configuration of the user's own,
+// damaged files named on the command line, and window places taken from a settings file with
+// values that do not fit the screen. Runs on an offscreen screen of 1600 x 1000 pixels.
+#include "ShellTestApp.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "platform/core/prompt/Prompter.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/ui/MainTargets.h"
+#include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
+#include "ui_TFrmCanal.h"
+
+#include "balancing/ui/TfrmBalance.h"
+#include "channels/ui/TFrmSimula.h"
+#include "routes/ui/TfrmEditorRotas.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Bytes of a file that is not what its name says: binary, control characters, a stray brace.
+const QByteArray kGarbage = QByteArray("\x89PNG\r\n\x1a\n\x00\x01\x02{\"Canais\": [\x07\x1b[31m", 25);
+
+bool printableText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char('\n') && (!c.isPrint() || c == QChar::ReplacementCharacter))
+            return false;
+    return true;
+}
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+} // namespace
+
+class TestNewUser : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+private slots:
+    void initTestCase()
+    {
+        Prompter::setInstance(&prompter);
+        QCOMPARE(screenArea().size(), QSize(1600, 1000));
+    }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+    void init() { prompter.answers.clear(); prompter.calls.clear(); }
+
+    // The demo opens its own configuration by its path, although a damaged one of the user's
+    // sorts before it; the recent list names it, and the first reading of every tab is taken at
+    // a sound input level (neither OVER nor UNDER) at the windows' starting gain.
+    void demoOpensItsOwnConfigurationAndReadsAtASoundLevel()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        const QString data = app.dir.filePath(QStringLiteral("data"));
+        writeFile(data + QStringLiteral("/demo/Danificado/lixo.CFG9"), kGarbage);
+
+        QString why;
+        const QString opened = main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"), data, &why);
+        QVERIFY2(!opened.isEmpty(), qPrintable(why));
+        QVERIFY(opened.endsWith(QStringLiteral("demo/Motobomba 01/Mancais do motor.CFG9")));
+        QCOMPARE(main->model()->nomeConfig(), opened);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QCOMPARE(main->FCanal.size(), 2);
+        QCOMPARE(main->FCanal[0]->pointName(), QStringLiteral("Motor LA"));
+        QCOMPARE(main->FCanal[1]->pointName(), QStringLiteral("Motor LO"));
+        QCOMPARE(main->windowTitle(), QStringLiteral("Motobomba 01"));
+        // Every tab, the one each window had before and those the configuration added, shows
+        // its point's name.
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()})
+            for (int t = 0; t < w->tabCount(); ++t)
+                QCOMPARE(w->frame(t)->form()->PanelNomeCanal->text(), w->pointName());
+
+        const QList<QAction *> recent = main->findChild<QMenu *>(QStringLiteral("MenuRecentes"))->actions();
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(recent.first()->text(), QStringLiteral("Motobomba 01\\Mancais do motor"));
+
+        // Every block the demo's tabs ask for, and the level check before them, stays between
+        // the simulator's UNDER and OVER limits whatever the noise.
+        VirtualMachine &vm = FrmSimula->machine();
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()}) {
+            ChannelTarget *ch = main->targetOf(w);
+            const QList<AcquisitionFrame *> frames = ch->frames();
+            QCOMPARE(frames.size(), 2);
+            QList<std::pair<TNorma, int>> blocks;
+            TNorma level;
+            level.Index = TabSetup::Acceleration;
+            level.IndexFreq = std::uint8_t(frames.first()->tabSetup().indexFreq);
+            blocks.append({level, AcquisitionControl::kLevelBlockSamples});
+            for (AcquisitionFrame *f : frames)
+                blocks.append({f->tabSetup().norma(ch->unidade()), f->tabSetup().np()});
+            for (const auto &[norma, samples] : blocks)
+                for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                    vm.setSeed(seed);
+                    vm.LeNivel = true;
+                    std::vector<int> marks;
+                    std::vector<float> block(std::size_t(samples), 0.0f);
+                    vm.GeraSeno(norma, ch->nrCanal(), InputGains[std::size_t(ch->gainIndex())], false, marks, block);
+                    vm.LeNivel = false;
+                    QVERIFY2(vm.MaxSimula > AcquisitionControl::kSimUnder && vm.MaxSimula < AcquisitionControl::kSimOver,
+                             qPrintable(QStringLiteral("%1 mode %2: %3").arg(w->pointName()).arg(norma.Index).arg(vm.MaxSimula)));
+                }
+        }
+        vm.setSeed(0);
+
+        QVERIFY(main->actAdquireExecute());
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()}) {
+            QVERIFY2(w->form()->StatusPaneOver->isHidden(), qPrintable(w->form()->StatusPaneOver->text()));
+            for (int t = 0; t < w->tabCount(); ++t)
+                QVERIFY(w->frame(t)->engine().Sinal_Lido);
+        }
+
+        // "Nova Aba" starts from the preferred set-up, here the set-up of the first tab: the
+        // next reading stops and says which tabs are alike and what to change.
+        main->FCanal[0]->form()->BtnNovaAba->click();
+        QCOMPARE(main->FCanal[0]->tabCount(), 3);
+        main->actAdquireExecute();
+        QCOMPARE(prompter.calls.size(), 1);
+        const QString told = prompter.calls.first().text;
+        QVERIFY2(told.startsWith(QCoreApplication::translate("AcquisitionControl", "Configuração Repetida!")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Config.")) && told.contains(QLatin1Char('3')), qPrintable(told));
+    }
+
+    // Each damaged file named on the command line gives one message, in the interface's
+    // language, of printable text, naming the file and its first problem; the caption is the
+    // same on every message.
+    void damagedCommandLineFilesGiveOneClearMessageEach()
+    {
+        QTemporaryDir files;
+        const QString base = files.filePath(QStringLiteral("base/"));
+        const QString cfg = base + QStringLiteral("Maquina/lixo\x01.CFG9");
+        const QString hst = base + QStringLiteral("Maquina/Ponto/lixo.HST9");
+        const QString lone = base + QStringLiteral("Sozinho/sinal.ZUNO8");          // no history beside it
+        const QString signal = base + QStringLiteral("Outro/Ponto/sinal.ZUNO8");   // a damaged history beside it
+        const QString empty = base + QStringLiteral("Vazio/vazio.CFG9");
+        writeFile(cfg, kGarbage);
+        writeFile(hst, kGarbage);
+        writeFile(lone, kGarbage);
+        writeFile(signal, kGarbage);
+        writeFile(base + QStringLiteral("Outro/Ponto/hist.HST9"), kGarbage);
+        writeFile(empty, QByteArray());
+        const QStringList paths = {cfg, hst, lone, signal, empty};
+
+        QByteArray ini = "[Idioma]\r\nEnglish=0\r\nPortugues=0\r\nEspanhol=1\r\n[Opções]\r\nDiretorioBase=";
+        ini += base.toUtf8() + "\r\n";
+        ShellTestApp app(ini, paths);
+        QSignalSpy finished(app.startup.get(), &ZunoStartup::startupFinished);
+        TFormMain *main = app.run();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(main->language(), QStringLiteral("es"));
+
+        QCOMPARE(prompter.calls.size(), paths.size());
+        const QString caption = QCoreApplication::translate("TFormMain", "ATENÇÃO");
+        for (int i = 0; i < paths.size(); ++i) {
+            const ScriptedPrompter::Call &call = prompter.calls.at(i);
+            QCOMPARE(call.title, caption);
+            QVERIFY2(printableText(call.text), qPrintable(call.text));
+            QVERIFY2(call.text.contains(QFileInfo(paths.at(i)).fileName().replace(QChar(1), QLatin1Char('?'))),
+                     qPrintable(call.text));
+            QVERIFY2(!call.text.contains(QLatin1String("json.exception")) && !call.text.contains(QLatin1String("parse error")),
+                     qPrintable(call.text));
+        }
+        // The first problem of each: a damaged configuration, a damaged history, no history.
+        QVERIFY(prompter.calls.at(0).text.contains(QCoreApplication::translate("ConfigController", "Arquivo Corrompido")));
+        QVERIFY(prompter.calls.at(0).text.contains(   // the place of the first problem
+            QCoreApplication::translate("JsonFile", "Arquivo danificado: conteúdo inválido na linha %1, coluna %2").arg(1).arg(1)));
+        QVERIFY(prompter.calls.at(2).text.contains(
+            QCoreApplication::translate("ConfigController", "Nenhum arquivo de histórico (.HST9) na pasta do sinal")));
+        QVERIFY(prompter.calls.at(4).text.contains(
+            QCoreApplication::translate("JsonFile", "Arquivo danificado: o arquivo está vazio")));
+        QVERIFY(main->FCanal.isEmpty());
+    }
+
+    // Stored places that lie off the screen, sizes larger than it, negative and absurd values:
+    // the main window, the simulator, the route editor and the balancing window open wholly on
+    // the screen.
+    void storedWindowPlacesAreKeptOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QByteArray>("width");
+        QTest::addColumn<QByteArray>("height");
+        QTest::newRow("right of the screen") << QByteArray("2500") << QByteArray("0") << QByteArray("800") << QByteArray("600");
+        QTest::newRow("below the screen") << QByteArray("100") << QByteArray("5000") << QByteArray("800") << QByteArray("600");
+        QTest::newRow("negative") << QByteArray("-3000") << QByteArray("-2000") << QByteArray("800") << QByteArray("600");
+        QTest::newRow("larger than the screen") << QByteArray("100") << QByteArray("100") << QByteArray("90000") << QByteArray("70000");
+        QTest::newRow("largest integers") << QByteArray("2147483647") << QByteArray("2147483647") << QByteArray("2147483647")
+                                          << QByteArray("2147483647");
+        QTest::newRow("negative size") << QByteArray("10") << QByteArray("10") << QByteArray("-800") << QByteArray("-1");
+    }
+    void storedWindowPlacesAreKeptOnTheScreen()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, top);
+        QFETCH(QByteArray, width);
+        QFETCH(QByteArray, height);
+        const QByteArray place = "Left=" + left + "\r\nTop=" + top + "\r\nWidth=" + width + "\r\nHeight=" + height + "\r\n";
+        QByteArray ini = "[Opções]\r\n" + place + "FrmSimulaTop=" + top + "\r\nFrmSimulaLeft=" + left + "\r\n"
+                         + "EditorRotasTop=" + top + "\r\nEditorRotasLeft=" + left + "\r\nEditorRotasWidth=" + width
+                         + "\r\nEditorRotasHeight=" + height + "\r\n[Balanceamento]\r\n" + place;
+        ShellTestApp app(ini);
+        TFormMain *main = app.run();
+        const QRect area = screenArea();
+        for (QWidget *w : {static_cast<QWidget *>(main), static_cast<QWidget *>(FrmSimula),
+                           static_cast<QWidget *>(frmEditorRotas), static_cast<QWidget *>(frmBalance)}) {
+            QVERIFY(w);
+            QVERIFY2(area.contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(w->x()).arg(w->y())
+                                    .arg(w->width()).arg(w->height())));
+            QVERIFY(w->width() >= 200 && w->height() >= 150);
+        }
+    }
+
+    // A configuration whose channel windows were stored far outside the main window's area, or
+    // larger than it: they open inside the area.
+    void storedChannelWindowPlacesAreKeptInTheMainArea()
+    {
+        QTemporaryDir files;
+        const QString base = files.filePath(QStringLiteral("base/"));
+        QFile demo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01/Mancais do motor.CFG9"));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QByteArray text = demo.readAll();
+        text.replace("\"Left\": 0,", "\"Left\": 50000,").replace("\"Top\": 440,", "\"Top\": -9000,");
+        text.replace("\"Width\": 940,", "\"Width\": 90000,");
+        const QString cfg = base + QStringLiteral("Motobomba 01/Mancais do motor.CFG9");
+        writeFile(cfg, text);
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.toUtf8() + "\r\n");
+        TFormMain *main = app.run();
+        QVERIFY(main->AbreConfig(cfg));
+        QCOMPARE(main->FCanal.size(), 2);
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()}) {
+            QWidget *sub = w->parentWidget();
+            QVERIFY(sub && sub->parentWidget());
+            QVERIFY2(sub->parentWidget()->rect().contains(sub->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(w->pointName()).arg(sub->x()).arg(sub->y())
+                                    .arg(sub->width()).arg(sub->height())));
+        }
+    }
+
+    // A first start (no settings file) opens the main window over most of the screen, and the
+    // virtual machine beside it, not over the channel windows.
+    void firstStartUsesTheScreenAndPutsTheSimulatorBeside()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        const QRect area = screenArea();
+        QVERIFY(area.contains(main->frameGeometry()));
+        const QRect frame = main->frameGeometry();
+        QVERIFY2(frame.width() >= area.width() * 6 / 10 && frame.height() >= area.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+        QVERIFY(area.contains(FrmSimula->frameGeometry()));
+        QVERIFY(!FrmSimula->frameGeometry().intersects(main->frameGeometry()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // An offscreen screen of a common desktop size (the plugin's own default is 800 x 600).
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    QApplication app(argc, argv);
+    TestNewUser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_newuser.moc"
