@@ -95,6 +95,10 @@
         <source>CABO EM ABERTO</source>
         <translation>CABO EM ABERTO</translation>
     </message>
+    <message>
+        <source>As abas %1 e %2 têm o mesmo modo, a mesma frequência máxima e o mesmo número de linhas: mude um deles em &quot;Config.&quot; da aba %2.</source>
+        <translation>Tabs %1 and %2 have the same mode, maximum frequency and number of lines: change one of them in &quot;Config.&quot; of tab %2.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmState</name>
@@ -313,6 +317,18 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Configuração Salva</source>
         <translation>Configuration Saved</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Nenhum arquivo de histórico (.HST9) na pasta do sinal</source>
+        <translation>No history file (.HST9) in the signal&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo não suportado</source>
+        <translation>File type not supported</translation>
     </message>
 </context>
 <context>
@@ -597,10 +613,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>Damaged file (more than %1 levels of lists and objects)</translation>
     </message>
     <message>
-        <source>Arquivo danificado (%1)</source>
-        <translation>Damaged file (%1)</translation>
-    </message>
-    <message>
         <source>Arquivo não encontrado: %1</source>
         <translation>File not found: %1</translation>
     </message>
@@ -623,6 +635,18 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>Could not copy the file %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: o arquivo está vazio</source>
+        <translation>Damaged file: the file is empty</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido na linha %1, coluna %2</source>
+        <translation>Damaged file: invalid content at line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido</source>
+        <translation>Damaged file: invalid content</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1010,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>%1: unsupported file type</translation>
     </message>
     <message>
-        <source>%1: não foi possível abrir</source>
-        <translation>%1: could not be opened</translation>
-    </message>
-    <message>
-        <source>Arquivos não abertos:</source>
-        <translation>Files not opened:</translation>
-    </message>
-    <message>
         <source>O ZUNO está Adquirindo</source>
         <translation>ZUNO is Acquiring</translation>
     </message>
@@ -1030,16 +1046,20 @@ Repeat the measurement with the trial masses.</translation>
         <translation>Demo folder not found: %1</translation>
     </message>
     <message>
-        <source>Nenhuma configuração em %1</source>
-        <translation>No configuration in %1</translation>
-    </message>
-    <message>
         <source>A configuração de demonstração não pôde ser aberta: %1</source>
         <translation>The demo configuration could not be opened: %1</translation>
     </message>
     <message>
         <source>Mede, Salva e Abre Próximo Ponto</source>
         <translation>Measure, Save and Open Next Point</translation>
+    </message>
+    <message>
+        <source>não foi possível abrir</source>
+        <translation>could not be opened</translation>
+    </message>
+    <message>
+        <source>Configuração de demonstração não encontrada: %1</source>
+        <translation>Demo configuration not found: %1</translation>
     </message>
 </context>
 <context>
@@ -2293,10 +2313,6 @@ Digital Integration</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Cascade Chart</translation>
-    </message>
-    <message>
-        <source>Arquivos não abertos:</source>
-        <translation>Files not opened:</translation>
     </message>
 </context>
 </TS>

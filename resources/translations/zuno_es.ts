@@ -95,6 +95,10 @@
         <source>CABO EM ABERTO</source>
         <translation>CABO EM ABERTO</translation>
     </message>
+    <message>
+        <source>As abas %1 e %2 têm o mesmo modo, a mesma frequência máxima e o mesmo número de linhas: mude um deles em &quot;Config.&quot; da aba %2.</source>
+        <translation>Las pestañas %1 y %2 tienen el mismo modo, la misma frecuencia máxima y el mismo número de líneas: cambie uno de ellos en &quot;Config.&quot; de la pestaña %2.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmState</name>
@@ -313,6 +317,18 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Configuração Salva</source>
         <translation>Configuración Guardada</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Nenhum arquivo de histórico (.HST9) na pasta do sinal</source>
+        <translation>Ningún archivo de historial (.HST9) en la carpeta de la señal</translation>
+    </message>
+    <message>
+        <source>Tipo de arquivo não suportado</source>
+        <translation>Tipo de archivo no admitido</translation>
     </message>
 </context>
 <context>
@@ -597,10 +613,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>Archivo dañado (más de %1 niveles de listas y objetos)</translation>
     </message>
     <message>
-        <source>Arquivo danificado (%1)</source>
-        <translation>Archivo dañado (%1)</translation>
-    </message>
-    <message>
         <source>Arquivo não encontrado: %1</source>
         <translation>Archivo no encontrado: %1</translation>
     </message>
@@ -623,6 +635,18 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>No se pudo copiar el archivo %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: o arquivo está vazio</source>
+        <translation>Archivo dañado: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido na linha %1, coluna %2</source>
+        <translation>Archivo dañado: contenido no válido en la línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido</source>
+        <translation>Archivo dañado: contenido no válido</translation>
     </message>
 </context>
 <context>
@@ -986,14 +1010,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>%1: tipo de archivo no soportado</translation>
     </message>
     <message>
-        <source>%1: não foi possível abrir</source>
-        <translation>%1: no se pudo abrir</translation>
-    </message>
-    <message>
-        <source>Arquivos não abertos:</source>
-        <translation>Archivos no abiertos:</translation>
-    </message>
-    <message>
         <source>O ZUNO está Adquirindo</source>
         <translation>ZUNO está Adquiriendo</translation>
     </message>
@@ -1030,16 +1046,20 @@ Repita la medición con las masas de prueba.</translation>
         <translation>Carpeta de demostración no encontrada: %1</translation>
     </message>
     <message>
-        <source>Nenhuma configuração em %1</source>
-        <translation>Ninguna configuración en %1</translation>
-    </message>
-    <message>
         <source>A configuração de demonstração não pôde ser aberta: %1</source>
         <translation>La configuración de demostración no pudo ser abierta: %1</translation>
     </message>
     <message>
         <source>Mede, Salva e Abre Próximo Ponto</source>
         <translation>Medir, Guardar y Abrir Siguiente Punto</translation>
+    </message>
+    <message>
+        <source>não foi possível abrir</source>
+        <translation>no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>Configuração de demonstração não encontrada: %1</source>
+        <translation>Configuración de demostración no encontrada: %1</translation>
     </message>
 </context>
 <context>
@@ -2293,10 +2313,6 @@ Integración Digital</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Gráfico Cascada</translation>
-    </message>
-    <message>
-        <source>Arquivos não abertos:</source>
-        <translation>Archivos no abiertos:</translation>
     </message>
 </context>
 </TS>
