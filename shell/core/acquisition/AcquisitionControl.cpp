@@ -434,10 +434,13 @@ bool AcquisitionControl::levelStep(AcquisitionChannel &ch)
 
 void AcquisitionControl::showLevel(AcquisitionChannel &ch)
 {
+    // The pane states the level of this check only: it is hidden again when the level is
+    // sound, so an OVER of an earlier check (cleared by the automatic gain, or a reading
+    // before this one) never stays on screen.
     const InstrumentLinkState &s = m_link->linkState();
     if (!s.Over && !s.Under)
-        return;
-    if (s.Over || ch.flagOver())
+        ch.setStatusOver(false, QString());
+    else if (s.Over || ch.flagOver())
         ch.setStatusOver(true, tr("OVER"));
     else
         ch.setStatusOver(ch.gainIndex() <= 4, tr("UNDER"));
