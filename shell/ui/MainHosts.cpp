@@ -88,7 +88,7 @@ QList<SaveChannel *> MainSaveHost::channels()
 }
 
 QString MainSaveHost::baseFolder() const { return m.model()->DiretorioBase; }
-QString MainSaveHost::summaryFolder() const { return m.model()->DiretorioBaseAlarmes; }
+QString MainSaveHost::summaryFolder() const { return m.model()->diretorioBaseAlarmes(); }
 QString MainSaveHost::nomeConfig() const { return m.model()->NomeConfig; }
 bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
 void MainSaveHost::salvaConfigComo() { m.MenuSalvaConfigClick(); }

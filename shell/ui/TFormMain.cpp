@@ -683,7 +683,7 @@ QStringList TFormMain::changeSummaryFolder(const QString &folder)
 {
     const QString chosen = folder.trimmed().isEmpty() ? m_model->DiretorioBase : folder.trimmed();
     QStringList kept;
-    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->DiretorioBaseAlarmes, chosen)) {
+    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), chosen)) {
         kept = SummaryFolder::transfer(m_model->DiretorioBase, chosen).kept;
         if (!kept.isEmpty())
             My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
@@ -697,7 +697,7 @@ QStringList TFormMain::changeSummaryFolder(const QString &folder)
 bool TFormMain::SalvaDirResumo()
 {
     QString error;
-    if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->DiretorioBaseAlarmes, &error))
+    if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), &error))
         return true;
     // Not blocking: the remote exchange would read a stale summary folder, so say it.
     StatusPaneStatus->setText(tr("Não foi possível gravar %1").arg(QString::fromLatin1(SettingsFile::kMarcadorResumo))

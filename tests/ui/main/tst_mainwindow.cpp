@@ -7,12 +7,15 @@
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/NumberFormat.h"
+#include "platform/core/ini/IniFile.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/MainTargets.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
@@ -43,21 +46,34 @@ struct Rig
     TFormMain *main = nullptr;
     QString base, resumo;
 
-    Rig()
+    // settings: lines of the "Opções" section of a settings file written before the start
+    // ("%BASE%" stands for the base folder); empty: the folders are set directly.
+    explicit Rig(const QStringList &settings = {})
     {
-        startup = std::make_unique<ZunoStartup>(
-            ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
+        base = dir.filePath(QStringLiteral("base/"));
+        resumo = dir.filePath(QStringLiteral("resumo/"));
+        QDir().mkpath(base + QStringLiteral("Maquina"));
+        QDir().mkpath(resumo);
+        const QString settingsFolder = dir.filePath(QStringLiteral("zuno/"));
+        if (!settings.isEmpty()) {
+            QDir().mkpath(settingsFolder);
+            QFile ini(SettingsFile::iniPath(settingsFolder));
+            if (!ini.open(QIODevice::WriteOnly))
+                qWarning() << ini.errorString();
+            ini.write(QStringLiteral("[Op\u00e7\u00f5es]\r\n").toUtf8());
+            for (QString line : settings)
+                ini.write(line.replace(QStringLiteral("%BASE%"), base).toUtf8() + "\r\n");
+        }
+        startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder, {}, false, QString()});
         main = startup->run();
         // No collector is attached: the link sees no serial port, so nothing here reaches the
         // host's own serial devices.
         main->linkController().refreshPorts = [] { return QStringList(); };
         main->linkController().setPortList({});
-        base = dir.filePath(QStringLiteral("base/"));
-        resumo = dir.filePath(QStringLiteral("resumo/"));
-        QDir().mkpath(base + QStringLiteral("Maquina"));
-        QDir().mkpath(resumo);
-        main->model()->DiretorioBase = base;
-        main->model()->DiretorioBaseAlarmes = resumo;
+        if (settings.isEmpty()) {
+            main->model()->DiretorioBase = base;
+            main->model()->DiretorioBaseAlarmes = resumo;
+        }
         main->linkController().setTimeScale(0.1);
         main->acquisition().setTimeScale(0.1);
     }
@@ -473,6 +489,35 @@ private slots:
         QVERIFY(QFileInfo::exists(inResumo));
         QVERIFY(!QFileInfo::exists(other + QStringLiteral("Maquina/Ponto 1.json")));
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+    }
+
+    // No summary folder chosen in the settings: the base folder is the summary folder. A save
+    // writes the alarm-state file there, the settings keep the choice empty, and choosing a
+    // summary folder later moves the file over as from the base folder.
+    void emptySummaryFolderMeansTheBaseFolder()
+    {
+        Rig rig({QStringLiteral("DiretorioBase=%BASE%"), QStringLiteral("DiretorioBaseAlarmes=")});
+        QCOMPARE(QDir::cleanPath(rig.main->model()->DiretorioBase), QDir::cleanPath(rig.base));
+        QVERIFY(rig.main->model()->DiretorioBaseAlarmes.isEmpty());
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0, 0, 1)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const QString inBase = rig.base + QStringLiteral("Maquina/Ponto 1.json");
+        QVERIFY(readJson(inBase).contains("Canais"));
+        QVERIFY(QDir(rig.resumo).isEmpty());
+
+        QString error;
+        QVERIFY2(rig.main->SalvaPreferencias(&error), qPrintable(error));
+        IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+        QVERIFY(ini.load(rig.main->settings()->settingsFile()));
+        QVERIFY(ini.hasKey(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")));
+        QCOMPARE(ini.value(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")), QString());
+
+        QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
+        QVERIFY(!QFileInfo::exists(inBase));
+        QVERIFY(readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")).contains("Canais"));
     }
 
     void channelNamesThatShareAFolderRefuseReadingAndSaving()
