@@ -7,6 +7,7 @@
 #include "files/ui/TFrmArquivos.h"
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
+#include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/ui/TFrmCadMaquina.h"
@@ -94,6 +95,12 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZUNO 2017.pdf"));
     setupLink();
     SetIniMain();
+    if (m_settings)
+        m_settings->onChanged(this, [this] {
+            applyPreferences();
+            for (TFrmCanal *w : channelWindows())
+                w->applyPreferences();
+        });
     setupAcquisition();
 
     // Files named on the command line or handed over by a second start: a configuration, or
@@ -578,7 +585,7 @@ void TFormMain::SetIniMain()
 
     m_model->DiretorioBase = v.diretorioBase;
     m_model->DiretorioBaseAlarmes = v.diretorioBaseAlarmes;
-    m_model->EnderFigura = v.figuraGrafico;
+    applyPreferences();
     m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
     m_link->network.internetAddress = v.url;
     m_link->network.porta = v.portaRemota;
@@ -1170,13 +1177,24 @@ ChannelDefaults TFormMain::channelDefaults() const
         d.sensiPadrao = v.sensiPadrao;
         d.unidadePadrao = v.unidadePadrao;
         d.organizarNovaJanela = v.organizaNovaJanela;
+        d.cpm = !v.freqHz;
     }
     return d;
 }
 
 FramePreferences TFormMain::framePreferences() const
 {
-    return FramePreferences();
+    return m_framePrefs;
+}
+
+void TFormMain::applyPreferences()
+{
+    if (!m_settings)
+        return;
+    const SettingsValues &v = m_settings->values();
+    m_model->EnderFigura = v.figuraGrafico;
+    NumberFormat::setDecimals(v.casasDecimais);
+    m_framePrefs = FramePreferences(v, m_model->EnderFigura);
 }
 
 void TFormMain::setPastaSelecionada(const QString &folder)

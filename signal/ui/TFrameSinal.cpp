@@ -628,6 +628,25 @@ void TFrameSinal::LimpaGraficos()
         c->redraw();
 }
 
+void TFrameSinal::applyPreferences()
+{
+    const FramePreferences p = m_host->preferences();
+    for (QSplitter *s : {ui->SplitterCentral, ui->SplitterEsquerdo, ui->SplitterDireito})
+        s->setHandleWidth(p.espessSplit);
+    AjustaGrid();
+    AjustaIconesLaterias();
+    SetFiguraGrafico();
+    const int font = p.fonteSize + 8;
+    for (int n : {13, 14})
+        ui->RChartFreq->setLabelFont(n, font);
+    for (int n : {13, 14, 15})
+        ui->RChartTempo->setLabelFont(n, font);
+    placePolarLabels();
+    if (FreqPrinc.size() != size_t(std::max(0, p.freqPrinc)))
+        FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});
+    IniGraficos();   // colours and widths; a shown reading is drawn again, marks at the new angle
+}
+
 void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)
 {
     // The splitter shares its real size out in these proportions.
