@@ -69,6 +69,12 @@ void MainAcquisitionHost::setPanes(const QString &comunica, const QString &coman
     m.m_linkModel->setStatusComando(comando);
 }
 
+void MainAcquisitionHost::showStopped()
+{
+    m.m_linkModel->setStatusComunica(QString());
+    m.m_linkModel->setStatusComandoTr(kParadoContext, kParado);
+}
+
 void MainAcquisitionHost::setCaptionFolder(const QString &folder)
 {
     if (!folder.isEmpty())

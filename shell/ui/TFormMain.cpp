@@ -274,6 +274,7 @@ void TFormMain::changeEvent(QEvent *event)
         setWindowTitle(caption);
         retranslateExtras();
         Gera_Menu_Canais();
+        m_linkModel->retranslate();   // a state text in the status bar follows the language
     }
     QMainWindow::changeEvent(event);
 }

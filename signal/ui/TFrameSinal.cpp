@@ -214,10 +214,7 @@ void TFrameSinal::connectControls()
         if (!m_loading)
             emit setupChanged();
     });
-    connect(ui->BtnAtivo, &QToolButton::toggled, this, [this](bool down) {
-        ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
-        ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
-    });
+    connect(ui->BtnAtivo, &QToolButton::toggled, this, &TFrameSinal::showAtivo);
 
     connect(ui->BtnAutoEscFreq, &QToolButton::clicked, this, &TFrameSinal::BtnAutoEscFreqClick);
     connect(ui->BtnAutoTempo, &QToolButton::clicked, this, &TFrameSinal::BtnAutoTempoClick);
@@ -685,11 +682,32 @@ void TFrameSinal::onSplitterMoved(QChar which)
 void TFrameSinal::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The layout's texts are translated again. The panes that show the tab's state are
+        // not layout texts: those made of names, numbers and units (cursor readouts, trend
+        // counter, channel name) are kept as they are, the others are made again from the
+        // state, in the new language.
+        QList<std::pair<QLabel *, QString>> kept;
+        for (QLabel *pane : {ui->PanelNomeCanal, ui->StatusPaneTendencia, ui->StatusPaneF1, ui->StatusPaneA1,
+                             ui->StatusPaneF2, ui->StatusPaneA2, ui->StatusPaneT, ui->StatusPaneAmp,
+                             ui->StatusPaneMS, ui->StatusPaneHz, ui->StatusPaneDif, ui->StatusPaneFase})
+            kept.append({pane, pane->text()});
         ui->retranslateUi(this);
+        for (const auto &[pane, text] : kept)
+            pane->setText(text);
         retranslateMenus();
         applyNormaButton();
+        showAtivo(ui->BtnAtivo->isChecked());
+        MostraTempoAquisicao();
+        if (!m_caption.isEmpty())
+            SetCaptionRchart();
     }
     QWidget::changeEvent(event);
+}
+
+void TFrameSinal::showAtivo(bool down)
+{
+    ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
+    ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
 }
 
 void TFrameSinal::resizeEvent(QResizeEvent *event)

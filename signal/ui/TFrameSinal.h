@@ -282,6 +282,7 @@ private:
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
     void retranslateMenus();
+    void showAtivo(bool down);   // the active button's mark and hint
     void fillLists();
     void connectControls();
     void applyNormaButton();

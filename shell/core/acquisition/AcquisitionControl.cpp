@@ -55,6 +55,11 @@ QString channelText(int nrCanal) { return QString::number(nrCanal); }
 
 // ---------------------------------------------------------------------------------------------
 
+void AcquisitionMain::showStopped()
+{
+    setPanes(QString(), QCoreApplication::translate(kParadoContext, kParado));
+}
+
 bool AcquisitionChannel::AjustaGanho(bool over, bool under)
 {
     setStatusText(QCoreApplication::translate("AcquisitionControl", "Ajustando Ganho Canal") + QLatin1Char(' ')
@@ -184,7 +189,7 @@ void AcquisitionControl::ActStopExecute()
     setStopFlag(true);
     m_link->linkState().StopBuscaPorta = true;
     releaseAcquire();
-    m_main->setPanes(QString(), tr("Parado"));
+    m_main->showStopped();
     for (AcquisitionChannel *ch : m_main->channels())
         ch->setSettingsEnabled(true);
 }

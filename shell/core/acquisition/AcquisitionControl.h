@@ -132,11 +132,18 @@ public:
     virtual void setSaveEnabled(bool) {}                  // actSalvarTodos
     virtual void setNavigationEnabled(bool) {}            // configuration and route menu items
     virtual void setPanes(const QString & /*comunica*/, const QString & /*comando*/) {}
+    // The panes after a stop: the communication pane empty, the command pane "Parado" (in
+    // the language in use, also after a later language switch).
+    virtual void showStopped();
     virtual void setCaptionFolder(const QString &) {}
     virtual void setOtherReadButtonsEnabled(bool) {}      // BtnLerOrbita, BtnLerBalance when shown
     // My_Message; the default goes through the Prompter with the caption "ATENÇÃO".
     virtual void message(const QString &text);
 };
+
+// The command pane's text after a stop.
+inline constexpr const char *kParadoContext = "AcquisitionControl";
+inline constexpr const char *kParado = QT_TRANSLATE_NOOP("AcquisitionControl", "Parado");
 
 class AcquisitionControl : public QObject
 {

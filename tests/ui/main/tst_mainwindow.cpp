@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -518,6 +519,51 @@ private slots:
         QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
         QVERIFY(!QFileInfo::exists(inBase));
         QVERIFY(readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")).contains("Canais"));
+    }
+
+    // A language switch with readings on screen: the readouts of every tab (cursor values, the
+    // shown reading, the trend counter, acquisition times, channel name) stay; the state text
+    // of the status bar follows the language.
+    void languageSwitchKeepsTheReadouts()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0, 0, 1)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        rig.press(Qt::Key_F4);   // a second reading, not saved, over a history of one row
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        rig.main->acquisition().ActStopExecute();
+
+        const char *const panes[] = {"StatusPaneF1", "StatusPaneA1", "StatusPaneF2", "StatusPaneA2",
+                                     "StatusPaneT", "StatusPaneAmp", "StatusPaneNomeArquivo", "StatusPaneTendencia",
+                                     "PanelNomeCanal", "StatusPaneTaqui", "StatusPaneTTotal"};
+        const auto pane = [](TFrameSinal *f, const char *name) {
+            return f->findChild<QLabel *>(QLatin1String(name))->text();
+        };
+        const auto readouts = [&] {
+            QStringList out;
+            for (TFrameSinal *f : rig.frames())
+                for (const char *name : panes)
+                    out << QLatin1String(name) + QLatin1Char('=') + pane(f, name);
+            return out;
+        };
+        for (TFrameSinal *f : rig.frames())
+            QTRY_VERIFY(pane(f, "StatusPaneTendencia").endsWith(QLatin1String("/1")));
+        const QStringList before = readouts();
+        QCOMPARE(before.size(), 4 * int(std::size(panes)));
+        for (const QString &r : before)   // (the channel-name bar of a loaded tab may be empty)
+            QVERIFY2(!r.endsWith(QLatin1Char('=')) || r.startsWith(QLatin1String("PanelNomeCanal")), qPrintable(r));
+        QLabel *status = rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneComando"));
+        QCOMPARE(status->text(), QStringLiteral("Parado"));
+
+        const struct { const char *code, *stopped; } languages[] = {
+            {"en", "Stopped"}, {"es", "Detenido"}, {"pt", "Parado"}};
+        for (const auto &l : languages) {
+            rig.main->setLanguage(QString::fromLatin1(l.code));
+            QTRY_COMPARE(status->text(), QString::fromUtf8(l.stopped));   // the switch has reached every window
+            QCOMPARE(readouts(), before);
+        }
     }
 
     void channelNamesThatShareAFolderRefuseReadingAndSaving()
