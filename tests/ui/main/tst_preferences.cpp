@@ -160,20 +160,25 @@ private slots:
         QTest::addColumn<int>("handle");
         QTest::addColumn<int>("principal");
         QTest::addColumn<double>("highPass");
+        QTest::addColumn<QString>("frequencyUnit");
 
         const QColor face = QApplication::palette().color(QPalette::Button);
         QTest::newRow("no settings file: the settings' own defaults")
-            << QStringList() << false << false << 2 << QColor(Qt::black) << face << QColor(Qt::red) << 10 << 5 << 5.0;
+            << QStringList() << false << false << 2 << QColor(Qt::black) << face << QColor(Qt::red) << 10 << 5 << 5.0
+            << QStringLiteral("Hz");
         QTest::newRow("a user's settings")
             << QStringList{QStringLiteral("AmpLin=0"), QStringLiteral("Grade=1"), QStringLiteral("CasasDecimais=4"),
                            QStringLiteral("CorLinha=32768"), QStringLiteral("FundoGrafico=16777215"),
                            QStringLiteral("Cursor1=16711680"), QStringLiteral("EspessSpliter=20"),
-                           QStringLiteral("Freq_Principal=7"), QStringLiteral("FiltroIntegralPreferencial=2,5")}
-            << true << true << 4 << QColor(0, 128, 0) << QColor(Qt::white) << QColor(Qt::blue) << 20 << 7 << 2.5;
+                           QStringLiteral("Freq_Principal=7"), QStringLiteral("FiltroIntegralPreferencial=2,5"),
+                           QStringLiteral("FreqHz=0")}
+            << true << true << 4 << QColor(0, 128, 0) << QColor(Qt::white) << QColor(Qt::blue) << 20 << 7 << 2.5
+            << QStringLiteral("kCPM");
         QTest::newRow("values beyond what the preferences offer")
             << QStringList{QStringLiteral("CasasDecimais=9"), QStringLiteral("EspessSpliter=500"),
                            QStringLiteral("Freq_Principal=-3"), QStringLiteral("FiltroIntegralPreferencial=x")}
-            << false << false << 6 << QColor(Qt::black) << face << QColor(Qt::red) << 50 << 1 << 5.0;
+            << false << false << 6 << QColor(Qt::black) << face << QColor(Qt::red) << 50 << 1 << 5.0
+            << QStringLiteral("Hz");
     }
 
     void framesFollowTheSettingsFile()
@@ -188,6 +193,7 @@ private slots:
         QFETCH(int, handle);
         QFETCH(int, principal);
         QFETCH(double, highPass);
+        QFETCH(QString, frequencyUnit);
 
         Rig rig(settings);
         QVERIFY(rig.openAndRead());
@@ -202,6 +208,7 @@ private slots:
             QCOMPARE(rig.chart(name)->gridVisible(), grid);
             QCOMPARE(rig.chart(name)->chartColor(), background);
         }
+        QCOMPARE(freq->xTitle(), frequencyUnit);
         QCOMPARE(curveColour(freq), line);
         QCOMPARE(curveColour(rig.chart("RChartTempo")), line);
         QCOMPARE(freq->crosshairColor(1), cursor1);
@@ -230,6 +237,11 @@ private slots:
         QVERIFY(!freq->gridVisible());
         QCOMPARE(decimalsOf(freq->labelText(13)), 2);
 
+        // Room for the splitters to share out as asked.
+        rig.main->resize(1600, 1000);
+        rig.main->channelWindows().first()->parentWidget()->resize(1500, 900);
+        QCoreApplication::processEvents();
+
         SettingsValues &v = rig.main->settings()->values();
         v.grade = true;
         v.casasDecimais = 3;
@@ -238,6 +250,7 @@ private slots:
         v.cursor1 = 32768;
         v.espessSpliter = 30;
         v.freqPrincipal = 9;
+        v.splitterCentral = 30;
         v.ampLin = true;
         rig.main->settings()->notifyChanged();
 
@@ -254,6 +267,10 @@ private slots:
         QCOMPARE(decimalsOf(tempo->labelText(13)), 3);
         QCOMPARE(decimalsOf(rig.child<QLabel>("StatusPaneF1")->text()), 3);
         QCOMPARE(rig.child<QSplitter>("SplitterEsquerdo")->handleWidth(), 30);
+        const QList<int> central = rig.child<QSplitter>("SplitterCentral")->sizes();
+        QCOMPARE(central.size(), 2);
+        QVERIFY2(std::abs(100 * central[0] / (central[0] + central[1]) - 30) <= 2,
+                 qPrintable(QStringLiteral("%1 : %2").arg(central[0]).arg(central[1])));
         QCOMPARE(int(rig.frame()->FreqPrinc.size()), 9);
         QVERIFY(freq->yLogarithmic());
         QVERIFY(rig.frame()->engine().Sinal_Lido);
