@@ -84,6 +84,7 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     m_splitCentral = fp.splitCentral;
     m_splitEsquerdo = fp.splitEsquerdo;
     m_splitDireito = fp.splitDireito;
+    m_appliedPrefs = fp;
     connectControls();
     ResetJanela();
     // Another collector identified: every tab greys the items it cannot measure.
@@ -726,6 +727,23 @@ void TFrmCanal::SetPosSplitter(QChar s, int pos)
         if (TFrameSinal *f = frame(i))
             f->setSplitterPercents(m_splitCentral, m_splitEsquerdo, m_splitDireito);
     m_movendoSplit = false;
+}
+
+void TFrmCanal::applyPreferences()
+{
+    const FramePreferences p = m_host->framePreferences();
+    for (int i = 0; i < tabCount(); ++i)
+        if (TFrameSinal *f = frame(i))
+            f->applyPreferences();
+    const struct { QChar which; int before, now; } splits[] = {
+        {QLatin1Char('C'), m_appliedPrefs.splitCentral, p.splitCentral},
+        {QLatin1Char('E'), m_appliedPrefs.splitEsquerdo, p.splitEsquerdo},
+        {QLatin1Char('D'), m_appliedPrefs.splitDireito, p.splitDireito},
+    };
+    m_appliedPrefs = p;
+    for (const auto &s : splits)
+        if (s.before != s.now)
+            SetPosSplitter(s.which, s.now);
 }
 
 void TFrmCanal::splitterMoved(TFrameSinal *from, QChar which, const QList<int> &sizes)

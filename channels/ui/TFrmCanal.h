@@ -67,6 +67,9 @@ public:
     void ControlDropDownCanalDropUp();
     void EditRPMChange();
     void SetPosSplitter(QChar s, int pos);
+    // The preferences changed: every tab applies them again; a splitter position whose
+    // preference changed is applied to every tab (one moved by hand keeps its place otherwise).
+    void applyPreferences();
     // The level and cable answers of the last check (shown in StatusPaneOver).
     void showLevel(bool over, bool under);
     void showCable(bool aberto, bool curto);
@@ -125,5 +128,6 @@ private:
     std::array<bool, 7> m_groupOpen{};
     bool m_movendoSplit = false;
     bool m_loading = false;
-    int m_splitCentral = 25, m_splitEsquerdo = 62, m_splitDireito = 79;
+    int m_splitCentral = 50, m_splitEsquerdo = 50, m_splitDireito = 50;
+    FramePreferences m_appliedPrefs;   // the splitter positions of the preferences last applied
 };

@@ -16,6 +16,8 @@ public:
 
     // Folders, each with a trailing "/" (empty when not set).
     virtual QString diretorioBase() const = 0;
+    // The summary folder the alarm-state files go to: the base folder while no summary folder
+    // is chosen.
     virtual QString diretorioBaseAlarmes() const = 0;
 
     // The open measurement configuration (full path, empty when none).

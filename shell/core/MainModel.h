@@ -18,7 +18,10 @@ public:
 
     // MainStateView
     QString diretorioBase() const override { return DiretorioBase; }
-    QString diretorioBaseAlarmes() const override { return DiretorioBaseAlarmes; }
+    QString diretorioBaseAlarmes() const override
+    {
+        return DiretorioBaseAlarmes.trimmed().isEmpty() ? DiretorioBase : DiretorioBaseAlarmes;
+    }
     QString nomeConfig() const override { return NomeConfig; }
     void setNomeConfig(const QString &path) override;
     bool mudouConfig() const override { return MudouConfig; }
@@ -49,7 +52,7 @@ public:
 
     // Fields named as the rest of the program knows them.
     QString DiretorioBase;
-    QString DiretorioBaseAlarmes;
+    QString DiretorioBaseAlarmes;   // the choice as stored; empty: the base folder (diretorioBaseAlarmes())
     QString NomeConfig;
     bool MudouConfig = false;
     bool AbrindoConfig = false;

@@ -69,6 +69,12 @@ void MainAcquisitionHost::setPanes(const QString &comunica, const QString &coman
     m.m_linkModel->setStatusComando(comando);
 }
 
+void MainAcquisitionHost::showStopped()
+{
+    m.m_linkModel->setStatusComunica(QString());
+    m.m_linkModel->setStatusComandoTr(kParadoContext, kParado);
+}
+
 void MainAcquisitionHost::setCaptionFolder(const QString &folder)
 {
     if (!folder.isEmpty())
@@ -89,7 +95,7 @@ QList<SaveChannel *> MainSaveHost::channels()
 }
 
 QString MainSaveHost::baseFolder() const { return m.model()->DiretorioBase; }
-QString MainSaveHost::summaryFolder() const { return m.model()->DiretorioBaseAlarmes; }
+QString MainSaveHost::summaryFolder() const { return m.model()->diretorioBaseAlarmes(); }
 QString MainSaveHost::nomeConfig() const { return m.model()->NomeConfig; }
 bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
 void MainSaveHost::salvaConfigComo() { m.MenuSalvaConfigClick(); }

@@ -25,6 +25,7 @@ public:
     void setSaveEnabled(bool enabled) override;
     void setNavigationEnabled(bool enabled) override;
     void setPanes(const QString &comunica, const QString &comando) override;
+    void showStopped() override;
     void setCaptionFolder(const QString &folder) override;
     void message(const QString &text) override;
     void notice(const QString &text) override;

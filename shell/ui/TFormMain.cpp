@@ -8,6 +8,7 @@
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
 #include "common/core/FastCopy.h"
+#include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/window/ScreenFit.h"
@@ -98,6 +99,12 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZUNO 2017.pdf"));
     setupLink();
     SetIniMain();
+    if (m_settings)
+        m_settings->onChanged(this, [this] {
+            applyPreferences();
+            for (TFrmCanal *w : channelWindows())
+                w->applyPreferences();
+        });
     setupAcquisition();
 
     // Files named on the command line or handed over by a second start: a configuration, or
@@ -271,6 +278,7 @@ void TFormMain::changeEvent(QEvent *event)
         setWindowTitle(caption);
         retranslateExtras();
         Gera_Menu_Canais();
+        m_linkModel->retranslate();   // a state text in the status bar follows the language
     }
     QMainWindow::changeEvent(event);
 }
@@ -594,7 +602,7 @@ void TFormMain::SetIniMain()
 
     m_model->DiretorioBase = v.diretorioBase;
     m_model->DiretorioBaseAlarmes = v.diretorioBaseAlarmes;
-    m_model->EnderFigura = v.figuraGrafico;
+    applyPreferences();
     m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
     m_link->network.internetAddress = v.url;
     m_link->network.porta = v.portaRemota;
@@ -718,7 +726,7 @@ QStringList TFormMain::changeSummaryFolder(const QString &folder)
 {
     const QString chosen = folder.trimmed().isEmpty() ? m_model->DiretorioBase : folder.trimmed();
     QStringList kept;
-    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->DiretorioBaseAlarmes, chosen)) {
+    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), chosen)) {
         kept = SummaryFolder::transfer(m_model->DiretorioBase, chosen).kept;
         if (!kept.isEmpty())
             My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
@@ -732,7 +740,7 @@ QStringList TFormMain::changeSummaryFolder(const QString &folder)
 bool TFormMain::SalvaDirResumo()
 {
     QString error;
-    if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->DiretorioBaseAlarmes, &error))
+    if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), &error))
         return true;
     // Not blocking: the remote exchange would read a stale summary folder, so say it.
     StatusPaneStatus->setText(tr("Não foi possível gravar %1").arg(QString::fromLatin1(SettingsFile::kMarcadorResumo))
@@ -1245,13 +1253,24 @@ ChannelDefaults TFormMain::channelDefaults() const
         d.sensiPadrao = v.sensiPadrao;
         d.unidadePadrao = v.unidadePadrao;
         d.organizarNovaJanela = v.organizaNovaJanela;
+        d.cpm = !v.freqHz;
     }
     return d;
 }
 
 FramePreferences TFormMain::framePreferences() const
 {
-    return FramePreferences();
+    return m_framePrefs;
+}
+
+void TFormMain::applyPreferences()
+{
+    if (!m_settings)
+        return;
+    const SettingsValues &v = m_settings->values();
+    m_model->EnderFigura = v.figuraGrafico;
+    NumberFormat::setDecimals(v.casasDecimais);
+    m_framePrefs = FramePreferences(v, m_model->EnderFigura);
 }
 
 void TFormMain::setPastaSelecionada(const QString &folder)

@@ -124,6 +124,10 @@ public:
     // Settings passes: first (from the constructor), last (after the splash), writer.
     void SetIniMain();
     void SetIni();
+    // The preferences of the settings store in effect: the number of decimals and the chart
+    // preferences of every frame; run after the first settings pass and whenever the store
+    // reports a change, when every tab applies them again.
+    void applyPreferences();
     bool SalvaPreferencias(QString *error = nullptr);
     void DefDirBase();
     // Writes the summary-folder marker; a failure is shown in the status bar.
@@ -233,6 +237,7 @@ private:
     GlobalHotKey *m_hotKey = nullptr;
     std::map<const TFrmCanal *, std::unique_ptr<ChannelTarget>> m_targets;
     QString m_pastaSelecionada;
+    FramePreferences m_framePrefs;   // built from the settings store by applyPreferences()
     bool m_termometro = false;
     bool m_destroying = false;
     bool m_simulatorJoined = false;

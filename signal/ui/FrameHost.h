@@ -4,6 +4,8 @@
 // changed-configuration flag, splitter copy to the other tabs, printer choice). The
 // channel window implements it; tests use a bare host.
 
+#include "common/iface/SettingsValues.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -12,35 +14,41 @@
 class QPrinter;
 class TFrameSinal;
 
-// The chart preferences as the preferences window holds them.
+// The chart preferences of the settings store, as a frame uses them. One source of defaults:
+// a FramePreferences made without settings holds the settings' own defaults.
 struct FramePreferences
 {
-    QColor linha = QColor(0, 0, 160);          // ColorEditlinha
-    int linhaWidth = 1;                        // SpinnerEditLinha
-    QColor cursor1 = Qt::red;                  // ColorEditCursor1
-    QColor cursor2 = QColor(0, 128, 0);        // ColorEditCursor2
-    QColor cursor3 = QColor(128, 0, 128);      // ColorEditCursor3
-    int cursorWidth = 1;                       // SpinnerCursor
-    QColor fundoGrafico = Qt::white;           // ColorEditFundoGrafico
-    QColor fundoTexto = QColor(255, 255, 225); // ColorEditFundoTexto
-    int fonteSize = 0;                         // SpinnerFonteSize: label font = this + 8
-    int inclinaTexto = 45;                     // SpinEditInclinaTexto, mark label angle
-    bool grade = true;                         // CheckBoxGrade
-    int iconesLaterais = 0;                    // RadioGroupIconesLaterias: 0 left, 1 right, 2 hidden
-    bool mostraFigura = false;                 // CheckBoxMostraFigura
-    bool figuraCanto = true;                   // RadioButtonFiguraCanto (else stretched)
-    QImage figura;                             // ImageBuscaFigura
-    bool figuraExiste = false;                 // the picture file EnderFigura exists
-    bool espectroLinear = false;               // RadioButtonEspLin
-    int espessSplit = 7;                       // SpinnerEspessSplit
-    int splitEsquerdo = 62;                    // SplitterOpEsquerdo, percent
-    int splitDireito = 79;                     // SplitterOpDireito, percent
-    int splitCentral = 25;                     // SplitterOpCentral, percent
-    int freqPrinc = 10;                        // SpinEditFreqPrinc
-    int freqVelIni = 0;                        // RdGroupFreqVelIni: 0 -> 1 kHz, else 2 kHz
-    int prefLinhas = 2;                        // CmbBoxPrefLinhas
-    double freqIntegral = 2.0;                 // NumFreqIntegralPreferencial
-    int alarPadrao = 60;                       // SpinEditAlarPadrao: percentage above a value or level
+    FramePreferences() : FramePreferences(SettingsValues()) {}
+    // From the settings; picture is the chart background picture file (EnderFigura), loaded
+    // when it exists. Values outside what the preferences window offers are brought inside.
+    explicit FramePreferences(const SettingsValues &v, const QString &picture = QString());
+
+    QColor linha;                 // CorLinha (ColorEditlinha)
+    int linhaWidth = 1;           // EspesLinha (SpinnerEditLinha)
+    QColor cursor1;               // Cursor1 (ColorEditCursor1)
+    QColor cursor2;               // Cursor2
+    QColor cursor3;               // Cursor3
+    int cursorWidth = 1;          // EspesCursor (SpinnerCursor)
+    QColor fundoGrafico;          // FundoGrafico (ColorEditFundoGrafico)
+    QColor fundoTexto;            // FundoTexto (ColorEditFundoTexto)
+    int fonteSize = 1;            // FonteGrafSize (SpinnerFonteSize): label font = this + 8
+    int inclinaTexto = 90;        // InclinaTexto (SpinEditInclinaTexto), mark label angle
+    bool grade = false;           // Grade (CheckBoxGrade)
+    int iconesLaterais = 0;       // IconesLaterias: 0 left, 1 right, 2 hidden
+    bool mostraFigura = true;     // MostraFigura (CheckBoxMostraFigura)
+    bool figuraCanto = true;      // FiguraNoCanto (RadioButtonFiguraCanto; else stretched)
+    QImage figura;                // ImageBuscaFigura
+    bool figuraExiste = false;    // the picture file EnderFigura exists
+    bool espectroLinear = true;   // AmpLin (RadioButtonEspLin)
+    int espessSplit = 10;         // EspessSpliter (SpinnerEspessSplit)
+    int splitEsquerdo = 50;       // SplitterEsquerdo (SplitterOpEsquerdo), percent
+    int splitDireito = 50;        // SplitterDireito (SplitterOpDireito), percent
+    int splitCentral = 50;        // SplitterCentral (SplitterOpCentral), percent
+    int freqPrinc = 5;            // Freq_Principal (SpinEditFreqPrinc)
+    int freqVelIni = 0;           // Freq_Vel (RdGroupFreqVelIni): 0 -> 1 kHz, else 2 kHz
+    int prefLinhas = 2;           // Linha_Espectro (CmbBoxPrefLinhas)
+    double freqIntegral = 5.0;    // FiltroIntegralPreferencial (NumFreqIntegralPreferencial), Hz
+    int alarPadrao = 60;          // PorCentoAlarme (SpinEditAlarPadrao): percentage above a value or level
 };
 
 // The channel window's part.

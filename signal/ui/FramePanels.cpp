@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "common/iface/AlarmStatePublisher.h"
+#include "common/ui/WinColor.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "platform/ui/layout/FlowLayout.h"
@@ -66,12 +67,6 @@ QString storedConfigName(const FrameMainState &m)
         return QString();
     const QString rel = m.diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig);
     return rel.isEmpty() ? StoredPath::toStored(m.nomeConfig) : rel;
-}
-
-QColor storedColour(std::uint32_t c)
-{
-    // Stored colour numbers are blue-green-red.
-    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
 }
 
 template <typename W>
@@ -657,7 +652,7 @@ void TFrameSinal::GetAlarme()
 void TFrameSinal::applyAlarmColours()
 {
     const std::optional<std::uint32_t> c = Bands::frameColour(AlarmeFrame);
-    const QColor colour = c ? storedColour(*c) : QColor();
+    const QColor colour = c ? WinColor::toColor(*c) : QColor();
     const QColor chart = c ? colour : m_host->preferences().fundoGrafico;
     ui->RChartFreq->setChartColor(chart);
     ui->RChartTempo->setChartColor(chart);
@@ -772,7 +767,7 @@ void TFrameSinal::drawBands()
         const double x0 = z.lineFrom * step, x1 = z.lineTo * step;
         const std::vector<double> xs{x0, x0, x1, x1};
         const std::vector<double> ys{0.0, double(z.top), double(z.top), 0.0};
-        QColor col = storedColour(z.colour);
+        QColor col = WinColor::toColor(z.colour);
         QCPGraph *g = c->addCurve(std::span<const double>(xs), std::span<const double>(ys), col, 1);
         if (g) {
             g->setBrush(col);
@@ -934,8 +929,8 @@ void TFrameSinal::VerificaAlarmeCPB()
         for (int c : {2, 3})
             if (!g->item(i, c))
                 g->setItem(i, c, new QTableWidgetItem);
-        g->item(i, 3)->setBackground(s == 2 ? storedColour(AutoBands::ColourLevel2Cell) : tip);
-        g->item(i, 2)->setBackground(s == 1 ? storedColour(AutoBands::ColourLevel1Cell) : tip);
+        g->item(i, 3)->setBackground(s == 2 ? WinColor::toColor(AutoBands::ColourLevel2Cell) : tip);
+        g->item(i, 2)->setBackground(s == 1 ? WinColor::toColor(AutoBands::ColourLevel1Cell) : tip);
     }
     ui->BtnCPB->setProperty("estado", int(Estado_Ala_CPB));
     ui->BtnCPB->setStyleSheet(Estado_Ala_CPB == 2   ? QStringLiteral("QToolButton { color: rgb(255, 0, 0); }")
@@ -961,11 +956,11 @@ void TFrameSinal::PlotaCPB()
         c->addCurve(std::span<const double>(xs), std::span<const double>(ys), colour, 1);
     };
     if (child<QCheckBox>(this, "ChkBoxValCPB")->isChecked())
-        curve(AutoBands::Curve::Values, storedColour(16711680));
+        curve(AutoBands::Curve::Values, WinColor::toColor(16711680));
     if (child<QCheckBox>(this, "ChkBoxAla1CPB")->isChecked())
-        curve(AutoBands::Curve::Level1, storedColour(32768));
+        curve(AutoBands::Curve::Level1, WinColor::toColor(32768));
     if (child<QCheckBox>(this, "ChkBoxAla2CPB")->isChecked())
-        curve(AutoBands::Curve::Level2, storedColour(255));
+        curve(AutoBands::Curve::Level2, WinColor::toColor(255));
     c->setItemClass(1);
     BtnAutoEscFreqClick();
     c->redraw();
@@ -1445,7 +1440,7 @@ void TFrameSinal::syncTrendTable()
                 item->setText(idx.data(Qt::DisplayRole).toString());
                 const int alarm = idx.data(TrendTableModel::AlarmRole).toInt();
                 if (alarm > 0)
-                    item->setBackground(storedColour(alarm == 2 ? Bands::ColourAlarm2 : Bands::ColourAlarm1));
+                    item->setBackground(WinColor::toColor(alarm == 2 ? Bands::ColourAlarm2 : Bands::ColourAlarm1));
             }
             if (c == TrendTableModel::ColDate)
                 item->setData(TrendTableModel::DateRole, idx.data(TrendTableModel::DateRole));

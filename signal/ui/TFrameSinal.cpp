@@ -214,10 +214,7 @@ void TFrameSinal::connectControls()
         if (!m_loading)
             emit setupChanged();
     });
-    connect(ui->BtnAtivo, &QToolButton::toggled, this, [this](bool down) {
-        ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
-        ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
-    });
+    connect(ui->BtnAtivo, &QToolButton::toggled, this, &TFrameSinal::showAtivo);
 
     connect(ui->BtnAutoEscFreq, &QToolButton::clicked, this, &TFrameSinal::BtnAutoEscFreqClick);
     connect(ui->BtnAutoTempo, &QToolButton::clicked, this, &TFrameSinal::BtnAutoTempoClick);
@@ -632,6 +629,25 @@ void TFrameSinal::LimpaGraficos()
         c->redraw();
 }
 
+void TFrameSinal::applyPreferences()
+{
+    const FramePreferences p = m_host->preferences();
+    for (QSplitter *s : {ui->SplitterCentral, ui->SplitterEsquerdo, ui->SplitterDireito})
+        s->setHandleWidth(p.espessSplit);
+    AjustaGrid();
+    AjustaIconesLaterias();
+    SetFiguraGrafico();
+    const int font = p.fonteSize + 8;
+    for (int n : {13, 14})
+        ui->RChartFreq->setLabelFont(n, font);
+    for (int n : {13, 14, 15})
+        ui->RChartTempo->setLabelFont(n, font);
+    placePolarLabels();
+    if (FreqPrinc.size() != size_t(std::max(0, p.freqPrinc)))
+        FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});
+    IniGraficos();   // colours and widths; a shown reading is drawn again, marks at the new angle
+}
+
 void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)
 {
     // The splitter shares its real size out in these proportions.
@@ -670,13 +686,34 @@ void TFrameSinal::onSplitterMoved(QChar which)
 void TFrameSinal::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The layout's texts are translated again. The panes that show the tab's state are
+        // not layout texts: those made of names, numbers and units (cursor readouts, trend
+        // counter, channel name) are kept as they are, the others are made again from the
+        // state, in the new language.
+        QList<std::pair<QLabel *, QString>> kept;
+        for (QLabel *pane : {ui->PanelNomeCanal, ui->StatusPaneTendencia, ui->StatusPaneF1, ui->StatusPaneA1,
+                             ui->StatusPaneF2, ui->StatusPaneA2, ui->StatusPaneT, ui->StatusPaneAmp,
+                             ui->StatusPaneMS, ui->StatusPaneHz, ui->StatusPaneDif, ui->StatusPaneFase})
+            kept.append({pane, pane->text()});
         ui->retranslateUi(this);
+        for (const auto &[pane, text] : kept)
+            pane->setText(text);
         retranslateMenus();
         applyNormaButton();
         // The layout's text of the name bar is empty: the point's name comes back from the window.
         ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);
+        showAtivo(ui->BtnAtivo->isChecked());
+        MostraTempoAquisicao();
+        if (!m_caption.isEmpty())
+            SetCaptionRchart();
     }
     QWidget::changeEvent(event);
+}
+
+void TFrameSinal::showAtivo(bool down)
+{
+    ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
+    ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
 }
 
 void TFrameSinal::resizeEvent(QResizeEvent *event)

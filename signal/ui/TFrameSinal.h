@@ -61,6 +61,11 @@ public:
     void AtualizaCPM();
     void SetCaptionRchart();
     void LimpaGraficos();
+    // The preferences changed: colours, widths, grid, side tool bars, picture, label fonts,
+    // splitter bars and the principal-frequency count are applied again and the charts
+    // redrawn (numbers with the user's decimals). The spectrum scale and the set-up defaults
+    // taken at creation stay the tab's own.
+    void applyPreferences();
     // Places the three splitters at the given percentages (left part, trend, spectrum).
     void setSplitterPercents(int central, int esquerdo, int direito);
     // Sizes of one splitter ('E', 'C' or 'D') copied from another tab of the same window.
@@ -277,6 +282,7 @@ private:
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
     void retranslateMenus();
+    void showAtivo(bool down);   // the active button's mark and hint
     void fillLists();
     void connectControls();
     void applyNormaButton();

@@ -208,7 +208,7 @@ bool gatherRow(const History::Row &row, const History::Bands &bands, std::vector
         o.value = *value;
         o.n1 = active ? bands.nivel1[k] : 0.0;
         o.n2 = active ? bands.nivel2[k] : 0.0;
-        o.state = bandState(active, o.value, o.n1, o.n2);
+        o.state = summaryBandState(active, o.value, o.n1, o.n2);
         state = std::max(state, o.state);
         out.push_back(o);
     }
@@ -326,12 +326,12 @@ int stateOf(const QString &word)
     return -1;
 }
 
-int bandState(bool active, double value, double nivel1, double nivel2)
+int summaryBandState(bool active, double value, double nivel1, double nivel2)
 {
+    if (!active)
+        return NoAlarmDefined;
     const float n1 = float(nivel1);
     const float n2 = float(nivel2);
-    if (!active || !(n1 > 0.0f) || !(n2 > 0.0f))
-        return NoAlarmDefined;
     const float v = float(value);
     if (v >= n2)
         return Unacceptable;

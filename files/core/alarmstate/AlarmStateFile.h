@@ -9,12 +9,11 @@
 // with their stored date numbers, the band definitions), never from widgets. Key names and
 // state words are fixed texts read by other programs: they are never translated.
 //
-// States: 0 "Sem Alarme Definido", 1 "Satisfatório", 2 "ATENÇÃO", 3 "Inaceitável". A band
-// is judged when it is active and both of its levels are set (above 0), as everywhere else
-// in the program; the comparison is "at or above" a level. A date's state is the largest of
-// its bands, a measurement's state is the state of its newest reported date (a row that
-// cannot be reported does not hide the readings below it), a channel's the largest
-// of its measurements, the configuration's the largest of its channels.
+// States: 0 "Sem Alarme Definido", 1 "Satisfatório", 2 "ATENÇÃO", 3 "Inaceitável" (see
+// summaryBandState for the rule of one band). A date's state is the largest of its bands, a
+// measurement's state is the state of its newest reported date (a row that cannot be
+// reported does not hide the readings below it), a channel's the largest of its
+// measurements, the configuration's the largest of its channels.
 
 #include "platform/core/json/JsonFile.h"
 #include "signal/core/history/HistoryFile.h"
@@ -69,10 +68,14 @@ inline constexpr int FirstCableHardware = 12;
 // Newest rows a measurement reports.
 inline constexpr int MaxDates = 4;
 
-// State of one band value: 0 when the band is not active or a level is not set, else 3 at
-// or above level 2, 2 at or above level 1, 1 below. Compared in the single precision the
-// levels and values are kept in, so a value shown equal to a level counts as reaching it.
-int bandState(bool active, double value, double nivel1, double nivel2);
+// The summary folder's rule for one band value, which the monitoring programs that read these
+// files rely on: 0 when the band is not active; otherwise 3 at or above level 2, else 2 at or
+// above level 1, else 1. A level of 0 counts as a level like any other, so an active band
+// whose two levels are 0 is always 3 ("Inaceitável"). This is not the frame's own
+// evaluation (Bands::frameLevelState), which is strict and ignores a level of 0. Compared in
+// the single precision the levels and values are kept in, so a value shown equal to a level
+// counts as reaching it.
+int summaryBandState(bool active, double value, double nivel1, double nivel2);
 
 // One measurement tab of a channel window.
 struct TabInput

@@ -58,6 +58,11 @@ QString channelText(int nrCanal) { return QString::number(nrCanal); }
 
 // ---------------------------------------------------------------------------------------------
 
+void AcquisitionMain::showStopped()
+{
+    setPanes(QString(), QCoreApplication::translate(kParadoContext, kParado));
+}
+
 bool AcquisitionChannel::AjustaGanho(bool over, bool under)
 {
     setStatusText(QCoreApplication::translate("AcquisitionControl", "Ajustando Ganho Canal") + QLatin1Char(' ')
@@ -210,7 +215,7 @@ void AcquisitionControl::ActStopExecute()
     setStopFlag(true);
     m_link->linkState().StopBuscaPorta = true;
     releaseAcquire();
-    m_main->setPanes(QString(), tr("Parado"));
+    m_main->showStopped();
     for (AcquisitionChannel *ch : m_main->channels())
         ch->setSettingsEnabled(true);
 }
@@ -466,10 +471,13 @@ bool AcquisitionControl::levelStep(AcquisitionChannel &ch)
 
 void AcquisitionControl::showLevel(AcquisitionChannel &ch)
 {
+    // The pane states the level of this check only: it is hidden again when the level is
+    // sound, so an OVER of an earlier check (cleared by the automatic gain, or a reading
+    // before this one) never stays on screen.
     const InstrumentLinkState &s = m_link->linkState();
     if (!s.Over && !s.Under)
-        return;
-    if (s.Over || ch.flagOver())
+        ch.setStatusOver(false, QString());
+    else if (s.Over || ch.flagOver())
         ch.setStatusOver(true, tr("OVER"));
     else
         ch.setStatusOver(ch.gainIndex() <= 4, tr("UNDER"));

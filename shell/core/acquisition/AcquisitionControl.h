@@ -133,6 +133,9 @@ public:
     virtual void setSaveEnabled(bool) {}                  // actSalvarTodos
     virtual void setNavigationEnabled(bool) {}            // configuration and route menu items
     virtual void setPanes(const QString & /*comunica*/, const QString & /*comando*/) {}
+    // The panes after a stop: the communication pane empty, the command pane "Parado" (in
+    // the language in use, also after a later language switch).
+    virtual void showStopped();
     virtual void setCaptionFolder(const QString &) {}
     virtual void setOtherReadButtonsEnabled(bool) {}      // BtnLerOrbita, BtnLerBalance when shown
     // My_Message; the default goes through the Prompter with the caption "ATENÇÃO".
@@ -147,6 +150,10 @@ public:
 // click: its messages go to AcquisitionMain::notice and the log, and it goes on or ends by
 // itself.
 enum class Attendance { Attended, Unattended };
+
+// The command pane's text after a stop.
+inline constexpr const char *kParadoContext = "AcquisitionControl";
+inline constexpr const char *kParado = QT_TRANSLATE_NOOP("AcquisitionControl", "Parado");
 
 class AcquisitionControl : public QObject
 {

@@ -1,5 +1,7 @@
 #include "shell/core/link/LinkModel.h"
 
+#include <QCoreApplication>
+
 LinkModel::LinkModel(QObject *parent) : QObject(parent) {}
 
 void LinkModel::setStatusComunica(const QString &text)
@@ -10,8 +12,22 @@ void LinkModel::setStatusComunica(const QString &text)
 
 void LinkModel::setStatusComando(const QString &text)
 {
+    m_comandoContext = m_comandoSource = nullptr;
     m_comando = text;
     emit statusComandoChanged(text);
+}
+
+void LinkModel::setStatusComandoTr(const char *context, const char *source)
+{
+    setStatusComando(QCoreApplication::translate(context, source));
+    m_comandoContext = context;
+    m_comandoSource = source;
+}
+
+void LinkModel::retranslate()
+{
+    if (m_comandoSource)
+        setStatusComandoTr(m_comandoContext, m_comandoSource);
 }
 
 void LinkModel::setStatusWDT(const QString &text)

@@ -34,6 +34,11 @@ public:
 
     void setStatusComunica(const QString &text);
     void setStatusComando(const QString &text);
+    // A state text of the program's catalogue (context and Portuguese source, both string
+    // literals): shown in the language in use, and again in the new one after retranslate().
+    void setStatusComandoTr(const char *context, const char *source);
+    // After a language switch: a pane that shows a state text shows it in the new language.
+    void retranslate();
     void setStatusWDT(const QString &text);
     void showCounter();   // StatusPaneWDT: counter "/" limit
     void setProgressSinal(int value);
@@ -56,4 +61,6 @@ signals:
 private:
     QString m_comunica, m_comando, m_wdt, m_temperature = QStringLiteral("--.- C"), m_batteryColor = QStringLiteral("blue"), m_gain;
     int m_progress = 0;
+    const char *m_comandoContext = nullptr;   // set while the command pane shows a state text
+    const char *m_comandoSource = nullptr;
 };

@@ -62,7 +62,7 @@ public:
 
     virtual QList<SaveChannel *> channels() = 0;   // FCanal order, live windows only
     virtual QString baseFolder() const = 0;        // DiretorioBase
-    virtual QString summaryFolder() const = 0;     // DiretorioBaseAlarmes (empty: none)
+    virtual QString summaryFolder() const = 0;     // the summary folder in effect (empty: none)
     virtual QString nomeConfig() const = 0;        // the open configuration's full path
     virtual bool mudouConfig() const = 0;          // the configuration changed since its save
     // The configuration's save-as dialog (MenuSalvaConfigClick); afterwards nomeConfig() names

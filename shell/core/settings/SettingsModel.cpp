@@ -6,8 +6,9 @@
 
 #include <QDir>
 
-SettingsModel::SettingsModel(const QString &folder)
-    : m_folder(SettingsFile::withTrailingSlash(folder))
+SettingsModel::SettingsModel(const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(SettingsFile::withTrailingSlash(folder))
     , m_file(m_folder.isEmpty() ? QString() : SettingsFile::iniPath(m_folder))
 {
     if (!SettingsStore::instance())
@@ -18,6 +19,11 @@ SettingsModel::~SettingsModel()
 {
     if (SettingsStore::instance() == this)
         SettingsStore::setInstance(nullptr);
+}
+
+void SettingsModel::onChanged(QObject *context, std::function<void()> f)
+{
+    connect(this, &SettingsModel::changed, context, std::move(f));
 }
 
 bool SettingsModel::load(QString *error)

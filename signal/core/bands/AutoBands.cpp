@@ -129,7 +129,7 @@ std::uint8_t bandState(const Set &set, int band)
     if (!validBand(set, band))
         return 0;
     const TAla_CPB &a = set.ala[std::size_t(band)];
-    return Bands::levelState(set.val[std::size_t(band)], a.Ala1, a.Ala2);
+    return Bands::frameLevelState(set.val[std::size_t(band)], a.Ala1, a.Ala2);
 }
 
 std::uint8_t state(const Set &set)

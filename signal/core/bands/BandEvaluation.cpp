@@ -20,7 +20,7 @@ QString defaultName(int band)
     }
 }
 
-std::uint8_t levelState(float value, float nivel1, float nivel2)
+std::uint8_t frameLevelState(float value, float nivel1, float nivel2)
 {
     // A level of 0 (or below) is not set: it raises no alarm of its own, while the other
     // level, when set, still does (a value above a set level 2 is never let through).
@@ -87,7 +87,7 @@ Evaluation evaluate(const TAlarme &alarme, const Values &values)
     for (std::size_t b = 0; b < std::size_t(BandCount); ++b) {
         if (!alarme.Ativo[b])
             continue;
-        const std::uint8_t s = levelState(values[b], alarme.Nivel1[b], alarme.Nivel2[b]);
+        const std::uint8_t s = frameLevelState(values[b], alarme.Nivel1[b], alarme.Nivel2[b]);
         e.flags[b] = s;
         if (s == 2 && alarme.Rele[b])
             e.relay = true;
@@ -113,7 +113,7 @@ EditorHighlight editorHighlight(const TAlarme &alarme, int band, float value)
     EditorHighlight h;
     if (band < 0 || band >= BandCount || !alarme.Ativo[std::size_t(band)])
         return h;
-    const std::uint8_t s = levelState(value, alarme.Nivel1[std::size_t(band)], alarme.Nivel2[std::size_t(band)]);
+    const std::uint8_t s = frameLevelState(value, alarme.Nivel1[std::size_t(band)], alarme.Nivel2[std::size_t(band)]);
     h.level1 = s >= 1;
     h.level2 = s == 2;
     return h;

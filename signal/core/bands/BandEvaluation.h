@@ -4,10 +4,8 @@
 // two alarm levels, the worst state of the tab, its colours and the texts handed to the
 // scheduler. Plain inputs: the band definitions and the spectrum amplitudes.
 //
-// Levels: a level that is not above 0 is not set. A value is judged only when both of its
-// levels are set; a band without levels is never in alarm and never switches the relay.
-// Comparisons are strict (a value equal to a level is not above it). The alarm-state files
-// of the summary folder judge with ">=", which is their own rule.
+// Levels: see frameLevelState. The alarm-state files of the summary folder judge with their
+// own rule (AlarmState::summaryBandState), which is kept apart on purpose.
 //
 // The re-arm percentage of the preferences is kept and stored but has no effect here:
 // states are recomputed from the current values at every evaluation, so that a reading
@@ -40,8 +38,12 @@ inline constexpr std::uint32_t ColourZoneLevel2 = 9434879;  // level 1 .. level 
 inline constexpr std::uint32_t ColourZoneAbove = 8421616;   // level 2 .. level 2 x f, light red
 inline constexpr std::uint32_t ColourFieldAlarm = 255;      // a level field whose level is exceeded
 
-// State of one value: 0 none, 1 above level 1, 2 above level 2.
-std::uint8_t levelState(float value, float nivel1, float nivel2);
+// The frame's rule for one watched value: 0 none, 1 above level 1, 2 above level 2. Strict
+// comparisons (a value equal to a level is not above it), and a level that is not above 0 is
+// not set: it raises no alarm of its own, while the other level, when set, still does. A
+// band with no level set is never in alarm and never switches the relay. The summary
+// folder's files use another rule (">=", a level of 0 counts): AlarmState::summaryBandState.
+std::uint8_t frameLevelState(float value, float nivel1, float nivel2);
 
 // 0.366 x sqrt(sum of amp[k]^2, k = first..last); 0 for an empty or reversed range.
 // The range is cut to the array.

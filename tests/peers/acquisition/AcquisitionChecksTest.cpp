@@ -237,6 +237,52 @@ TEST(AcquisitionSimulator, UnderRangeWithTheHighestGainHidesTheLevelPane)
     EXPECT_EQ(ch.gain, 2);
 }
 
+// The level pane states the level of the latest check only: an OVER shown by an earlier
+// reading, or cleared by the automatic gain within this one, is gone once the level is sound.
+TEST(AcquisitionSimulator, LevelPaneShowsOnlyWhileTheLevelIsOverOrUnder)
+{
+    struct Step
+    {
+        int gain;
+        bool autoGain;
+        bool visible;
+        const char *text;   // what the pane holds (empty once hidden by a sound level)
+        int gainAfter;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Step> readings;
+    };
+    // The machine at 50 % overall level with sensor 1 on the motor: sound at gain index 3,
+    // over at 4 and 5.
+    const Case cases[] = {
+        {"over, then a reading at a sound level", {{5, false, true, "OVER", 5}, {3, false, false, "", 3}}},
+        {"automatic gain clears the over", {{5, true, false, "", 3}}},
+        {"over shown, automatic gain clears it on the next reading",
+         {{4, false, true, "OVER", 4}, {4, true, false, "", 3}}},
+        {"sound, then over", {{3, false, false, "", 3}, {5, false, true, "OVER", 5}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SimRig rig;
+        rig.vm.sensorPoint[0] = 1;
+        rig.vm.setLevel(VirtualMachine::Global, 50);
+        TestChannel &ch = rig.main.add(1, "Motor");
+        ch.addTab(TabSetup::Acceleration, 4, 0, 1);
+        int n = 0;
+        for (const Step &s : c.readings) {
+            SCOPED_TRACE(++n);
+            ch.gain = s.gain;
+            ch.autoGain = s.autoGain;
+            ASSERT_TRUE(rig.control.actAdquireExecute());
+            EXPECT_EQ(ch.overVisible, s.visible);
+            EXPECT_EQ(ch.overText, QString::fromUtf8(s.text));
+            EXPECT_EQ(ch.gain, s.gainAfter);
+        }
+    }
+}
+
 // A channel window, or one of its tabs, closed while its block is being made: the reading
 // leaves it alone and goes on with the rest.
 TEST(AcquisitionSimulator, WindowOrTabClosedDuringAReading)

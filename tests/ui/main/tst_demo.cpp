@@ -64,15 +64,17 @@ QImage screenshot()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
-// Pixels in the navy of the chart curves: none while the charts are empty.
-int curvePixels(const QImage &shot)
+// Pixels that turned to the black of the chart curves (the trace colour of a new user's
+// settings) since the shot before: texts and the empty screen are black too.
+int curvePixels(const QImage &before, const QImage &shot)
 {
+    const auto dark = [](const QColor &c) { return c.blue() < 50 && c.red() < 50 && c.green() < 50; };
+    if (before.size() != shot.size())
+        return 0;
     int n = 0;
     for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QColor c = shot.pixelColor(x, y);
-            n += c.blue() > 120 && c.red() < 60 && c.green() < 60;
-        }
+        for (int x = 0; x < shot.width(); ++x)
+            n += dark(shot.pixelColor(x, y)) && !dark(before.pixelColor(x, y));
     return n;
 }
 
@@ -164,7 +166,8 @@ private slots:
             QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
 
             QImage shot;
-            QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull() && curvePixels(shot) == 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull(), 10000);
+            const QImage before = shot;
             QSet<QRgb> colours;
             for (int y = 0; y < shot.height(); y += 4)
                 for (int x = 0; x < shot.width(); x += 4)
@@ -173,7 +176,7 @@ private slots:
 
             QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
-            QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(shot = screenshot()) > 200, "F4 drew no curve", 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 1000, "F4 drew no curve", 30000);
             QVERIFY(shot.save(QStringLiteral("demo-f4.png")));
 
             // The global hot key acquires and saves: every tab's signal file and the alarm-state

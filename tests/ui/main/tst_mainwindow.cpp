@@ -7,12 +7,15 @@
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/NumberFormat.h"
+#include "platform/core/ini/IniFile.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/MainTargets.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
@@ -46,21 +49,34 @@ struct Rig
     TFormMain *main = nullptr;
     QString base, resumo;
 
-    Rig()
+    // settings: lines of the "Opções" section of a settings file written before the start
+    // ("%BASE%" stands for the base folder); empty: the folders are set directly.
+    explicit Rig(const QStringList &settings = {})
     {
-        startup = std::make_unique<ZunoStartup>(
-            ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
+        base = dir.filePath(QStringLiteral("base/"));
+        resumo = dir.filePath(QStringLiteral("resumo/"));
+        QDir().mkpath(base + QStringLiteral("Maquina"));
+        QDir().mkpath(resumo);
+        const QString settingsFolder = dir.filePath(QStringLiteral("zuno/"));
+        if (!settings.isEmpty()) {
+            QDir().mkpath(settingsFolder);
+            QFile ini(SettingsFile::iniPath(settingsFolder));
+            if (!ini.open(QIODevice::WriteOnly))
+                qWarning() << ini.errorString();
+            ini.write(QStringLiteral("[Op\u00e7\u00f5es]\r\n").toUtf8());
+            for (QString line : settings)
+                ini.write(line.replace(QStringLiteral("%BASE%"), base).toUtf8() + "\r\n");
+        }
+        startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder, {}, false, QString()});
         main = startup->run();
         // No collector is attached: the link sees no serial port, so nothing here reaches the
         // host's own serial devices.
         main->linkController().refreshPorts = [] { return QStringList(); };
         main->linkController().setPortList({});
-        base = dir.filePath(QStringLiteral("base/"));
-        resumo = dir.filePath(QStringLiteral("resumo/"));
-        QDir().mkpath(base + QStringLiteral("Maquina"));
-        QDir().mkpath(resumo);
-        main->model()->DiretorioBase = base;
-        main->model()->DiretorioBaseAlarmes = resumo;
+        if (settings.isEmpty()) {
+            main->model()->DiretorioBase = base;
+            main->model()->DiretorioBaseAlarmes = resumo;
+        }
         main->linkController().setTimeScale(0.1);
         main->acquisition().setTimeScale(0.1);
     }
@@ -551,6 +567,80 @@ private slots:
         QVERIFY(QFileInfo::exists(inResumo));
         QVERIFY(!QFileInfo::exists(other + QStringLiteral("Maquina/Ponto 1.json")));
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+    }
+
+    // No summary folder chosen in the settings: the base folder is the summary folder. A save
+    // writes the alarm-state file there, the settings keep the choice empty, and choosing a
+    // summary folder later moves the file over as from the base folder.
+    void emptySummaryFolderMeansTheBaseFolder()
+    {
+        Rig rig({QStringLiteral("DiretorioBase=%BASE%"), QStringLiteral("DiretorioBaseAlarmes=")});
+        QCOMPARE(QDir::cleanPath(rig.main->model()->DiretorioBase), QDir::cleanPath(rig.base));
+        QVERIFY(rig.main->model()->DiretorioBaseAlarmes.isEmpty());
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0, 0, 1)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        const QString inBase = rig.base + QStringLiteral("Maquina/Ponto 1.json");
+        QVERIFY(readJson(inBase).contains("Canais"));
+        QVERIFY(QDir(rig.resumo).isEmpty());
+
+        QString error;
+        QVERIFY2(rig.main->SalvaPreferencias(&error), qPrintable(error));
+        IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+        QVERIFY(ini.load(rig.main->settings()->settingsFile()));
+        QVERIFY(ini.hasKey(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")));
+        QCOMPARE(ini.value(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")), QString());
+
+        QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
+        QVERIFY(!QFileInfo::exists(inBase));
+        QVERIFY(readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")).contains("Canais"));
+    }
+
+    // A language switch with readings on screen: the readouts of every tab (cursor values, the
+    // shown reading, the trend counter, acquisition times, channel name) stay; the state text
+    // of the status bar follows the language.
+    void languageSwitchKeepsTheReadouts()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(0, 0, 1)));
+        rig.press(Qt::Key_F4);
+        rig.press(Qt::Key_F2);
+        rig.press(Qt::Key_F4);   // a second reading, not saved, over a history of one row
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        rig.main->acquisition().ActStopExecute();
+
+        const char *const panes[] = {"StatusPaneF1", "StatusPaneA1", "StatusPaneF2", "StatusPaneA2",
+                                     "StatusPaneT", "StatusPaneAmp", "StatusPaneNomeArquivo", "StatusPaneTendencia",
+                                     "PanelNomeCanal", "StatusPaneTaqui", "StatusPaneTTotal"};
+        const auto pane = [](TFrameSinal *f, const char *name) {
+            return f->findChild<QLabel *>(QLatin1String(name))->text();
+        };
+        const auto readouts = [&] {
+            QStringList out;
+            for (TFrameSinal *f : rig.frames())
+                for (const char *name : panes)
+                    out << QLatin1String(name) + QLatin1Char('=') + pane(f, name);
+            return out;
+        };
+        for (TFrameSinal *f : rig.frames())
+            QTRY_VERIFY(pane(f, "StatusPaneTendencia").endsWith(QLatin1String("/1")));
+        const QStringList before = readouts();
+        QCOMPARE(before.size(), 4 * int(std::size(panes)));
+        for (const QString &r : before)   // (the channel-name bar of a loaded tab may be empty)
+            QVERIFY2(!r.endsWith(QLatin1Char('=')) || r.startsWith(QLatin1String("PanelNomeCanal")), qPrintable(r));
+        QLabel *status = rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneComando"));
+        QCOMPARE(status->text(), QStringLiteral("Parado"));
+
+        const struct { const char *code, *stopped; } languages[] = {
+            {"en", "Stopped"}, {"es", "Detenido"}, {"pt", "Parado"}};
+        for (const auto &l : languages) {
+            rig.main->setLanguage(QString::fromLatin1(l.code));
+            QTRY_COMPARE(status->text(), QString::fromUtf8(l.stopped));   // the switch has reached every window
+            QCOMPARE(readouts(), before);
+        }
     }
 
     void channelNamesThatShareAFolderRefuseReadingAndSaving()

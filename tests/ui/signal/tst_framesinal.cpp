@@ -435,9 +435,13 @@ void TestFrameSinal::scaleStepsClampAtBothEnds()
         QCOMPARE(f->yRange().upper, double(escalaStep(c.step)));
     }
 
-    // Logarithmic spectrum by default; the menu item toggles it and its caption.
+    // Linear spectrum with the default preferences; the menu item toggles it and its caption.
     QAction *log = action(w.frame, "MenuEscalaLinear");
-    QVERIFY(log->isChecked());
+    QVERIFY(!log->isChecked());
+    QVERIFY(!f->yLogarithmic());
+    QCOMPARE(f->yRange().lower, 0.0);
+    QCOMPARE(log->text(), QStringLiteral("Logarítimica"));
+    log->trigger();
     QVERIFY(f->yLogarithmic());
     QCOMPARE(log->text(), QStringLiteral("Linear"));
     log->trigger();

@@ -173,8 +173,15 @@ TEST_F(AlarmStateTest, ValuesAtAndAroundTheLevelsGiveTheStateWords)
         {"exactly level 2", true, 2.8f, 7.1f, "7.1", "Inaceitável"},
         {"above level 2", true, 2.8f, 7.1f, "30", "Inaceitável"},
         {"band not active", false, 2.8f, 7.1f, "30", "Sem Alarme Definido"},
-        {"active, no levels set", true, 0.0f, 0.0f, "4.2", "Sem Alarme Definido"},
-        {"active, level 2 not set", true, 2.8f, 0.0f, "4.2", "Sem Alarme Definido"},
+        {"band not active, levels 0", false, 0.0f, 0.0f, "30", "Sem Alarme Definido"},
+        // A level of 0 is a level here (not in the frame's own evaluation): every value
+        // reaches it.
+        {"active, both levels 0", true, 0.0f, 0.0f, "4.2", "Inaceitável"},
+        {"active, both levels 0, value 0", true, 0.0f, 0.0f, "0", "Inaceitável"},
+        {"active, both levels 0, empty cell", true, 0.0f, 0.0f, "", "Inaceitável"},
+        {"active, level 2 is 0", true, 2.8f, 0.0f, "1.5", "Inaceitável"},
+        {"active, level 1 is 0, below level 2", true, 0.0f, 7.1f, "1.5", "ATENÇÃO"},
+        {"active, level 1 is 0, at level 2", true, 0.0f, 7.1f, "7.1", "Inaceitável"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +198,51 @@ TEST_F(AlarmStateTest, ValuesAtAndAroundTheLevelsGiveTheStateWords)
         EXPECT_EQ(firstMeasurement(doc)["Estado_da_Medida"], c.word);
         EXPECT_EQ(doc["Canais"][0]["Estado_do_Canal"], c.word);
         EXPECT_EQ(doc["Estado_da_Configuração"], c.word);
+    }
+}
+
+// The largest band state climbs through the date, the measurement, the channel and the
+// configuration; an active band without levels is as bad as it gets.
+TEST_F(AlarmStateTest, StatesRollUpFromTheBandsToTheConfiguration)
+{
+    const double d1 = at(2024, 7, 2, 8, 0, 0);
+    struct Case
+    {
+        const char *name;
+        bool band5Active;
+        float n1, n2;            // levels of band 5
+        const char *band5;       // its value
+        const char *date, *channel1, *configuration;
+    };
+    // Band 0 of channel 1 is "Satisfatório" (1.0 against 2.8 / 7.1); channel 2 is "ATENÇÃO".
+    const Case cases[] = {
+        {"band 5 inactive", false, 0.0f, 0.0f, "9", "Satisfatório", "Satisfatório", "ATENÇÃO"},
+        {"band 5 satisfactory", true, 5.0f, 8.0f, "1", "Satisfatório", "Satisfatório", "ATENÇÃO"},
+        {"band 5 attention", true, 5.0f, 8.0f, "6", "ATENÇÃO", "ATENÇÃO", "ATENÇÃO"},
+        {"band 5 at level 2", true, 5.0f, 8.0f, "8", "Inaceitável", "Inaceitável", "Inaceitável"},
+        {"band 5 active without levels", true, 0.0f, 0.0f, "0.01", "Inaceitável", "Inaceitável", "Inaceitável"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Input in = workedExample();
+        TabInput &tab = in.channels[0].tabs[0];
+        tab.bands.ativo[5] = c.band5Active;
+        tab.bands.nivel1[5] = c.n1;
+        tab.bands.nivel2[5] = c.n2;
+        tab.newestRows = {row(d1, {"1.0", "3", "", "", "", c.band5})};
+        ChannelInput second = in.channels[0];
+        second.nrCanal = 2;
+        second.tabs[0].bands.ativo[5] = false;
+        second.tabs[0].newestRows = {row(d1, {"3.0", "3"})};
+        in.channels.push_back(second);
+
+        const Json doc = build(in);
+        const Json &m = firstMeasurement(doc);
+        EXPECT_EQ(m["Data"][0]["Estado da Data"], c.date);
+        EXPECT_EQ(m["Estado_da_Medida"], c.date);
+        EXPECT_EQ(doc["Canais"][0]["Estado_do_Canal"], c.channel1);
+        EXPECT_EQ(doc["Canais"][1]["Estado_do_Canal"], "ATENÇÃO");
+        EXPECT_EQ(doc["Estado_da_Configuração"], c.configuration);
     }
 }
 

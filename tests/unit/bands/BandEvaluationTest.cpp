@@ -78,7 +78,7 @@ TEST_F(BandsTest, StatesAgainstTheTwoLevels)
         {3.0f, 2.5f, 2.0f, 2, "levels stored reversed: above the lower level 2"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Bands::levelState(c.value, c.n1, c.n2), c.state) << c.why;
+        EXPECT_EQ(Bands::frameLevelState(c.value, c.n1, c.n2), c.state) << c.why;
 }
 
 TEST_F(BandsTest, BandValuesOverTheSpectrum)
