@@ -240,9 +240,11 @@ private slots:
         const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
         QCOMPARE(mains.size(), 1);
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
         QImage shot;
-        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(shot = screenshot()) > 200, "F4 drew no curve", 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull(), 10000);
+        const QImage before = shot;
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 30000);
         QTest::qWait(500);
         shot = screenshot();
         QVERIFY(shot.save(QStringLiteral("demo-f4-%1.png").arg(language)));
