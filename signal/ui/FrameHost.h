@@ -93,4 +93,11 @@ public:
     virtual void requestRelay(TFrameSinal *) {}
     // The worst alarm state of the frame changed its colour (empty: the normal colours).
     virtual void setAlarmColour(TFrameSinal *, const QColor &) {}
+
+    // An acquisition runs (the main window's read-all button is down): no signal file opens.
+    virtual bool acquisitionRunning() const { return false; }
+    // The route window is in its analysis mode: a row selected again is opened again.
+    virtual bool routeAnalysisMode() const { return false; }
+    // The route window steps aside while the frame asks a question, and comes back after it.
+    virtual void routeWindowAside(bool /*aside*/) {}
 };

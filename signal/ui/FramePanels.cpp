@@ -19,6 +19,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/ChartScale.h"
+#include "signal/ui/TrendPanel.h"
 
 #include "ui_TFrameSinal.h"
 
@@ -1438,6 +1439,8 @@ void TFrameSinal::syncTrendTable()
     ui->StatusPaneTendencia->setText(rows == 0 ? QStringLiteral("0/0")
                                                : QString::number(ui->ScrollBarTendencia->value()) + QLatin1Char('/')
                                                      + QString::number(rows));
+    if (m_trend)
+        m_trend->historyChanged();
 }
 
 void TFrameSinal::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #include "signal/ui/TFrameSinal.h"
 
+#include "signal/ui/TrendPanel.h"
+
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "platform/core/prompt/Prompter.h"
@@ -54,6 +56,17 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildAutoBands();
     buildHistoryBar();
     connectPanels();
+    m_trend = new TrendPanel(this, host);
+}
+
+void TFrameSinal::ComboBoxTendenciaChange()
+{
+    m_trend->redraw();
+}
+
+void TFrameSinal::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
+{
+    m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
 }
 
 TFrameSinal::~TFrameSinal() = default;
