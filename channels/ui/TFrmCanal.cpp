@@ -750,6 +750,7 @@ FrameChannel TFrmCanal::channel() const
     c.numeroCanal = ui->BtnNrCanal->text();
     c.acelerometro = ui->RdBtnAcel->isChecked();
     c.cpm = ui->BtnCPM->isChecked();
+    c.rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
     return c;
 }
 

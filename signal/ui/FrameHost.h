@@ -51,6 +51,7 @@ struct FrameChannel
     QString numeroCanal;         // text of the channel-number button
     bool acelerometro = true;    // RdBtnAcel
     bool cpm = false;            // BtnCPM down: frequencies in kCPM
+    float rpm = 0.0f;            // EditRPM, the channel's running speed (0: none)
 };
 
 // The main window's part.

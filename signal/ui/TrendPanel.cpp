@@ -5,6 +5,7 @@
 #include "common/iface/MachineHistory.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "signal/core/files/SignalFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/ChartScale.h"
@@ -19,6 +20,10 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -105,7 +110,7 @@ void TrendPanel::build()
     m_auto = toolButton(bar, "BtnAutoTend", true);
     m_auto->setChecked(true);
     hl->addWidget(m_auto);
-    for (const char *n : {"BtnAutoEscTend", "ButtonMaisTend", "ButtonMenosTend"})
+    for (const char *n : {"BtnAutoEscTend", "ButtonMaisTendecia", "ButtonMenosTendencia"})
         hl->addWidget(toolButton(bar, n));
     hl->addWidget(toolButton(bar, "BtnCursorTend"));
     hl->addWidget(toolButton(bar, "BtnEditNotasTend"));
@@ -160,6 +165,9 @@ void TrendPanel::build()
     m_menu->addSeparator();
     QAction *autoScale = action(m_menu, "MenuEscalaAutoTend");
     QAction *copy = action(m_menu, "MenuCopiarDadosTendencia");
+    QAction *print = action(m_menu, "MenuImprimirTendencia");
+    QAction *picture = action(m_menu, "MenuCopiarFiguraTendencia");
+    QAction *save = action(m_menu, "MenuSalvarFiguraTend");
     m_marks = m_menu->addMenu(QString());
     m_marks->setObjectName(QStringLiteral("MenuMarcacoesTend"));
     QAction *define = action(m_marks, "MenuDefineMarcaTend");
@@ -173,6 +181,9 @@ void TrendPanel::build()
     connect(zoom, &QAction::triggered, this, [this] { setMouseMode(ModeZoom); });
     connect(autoScale, &QAction::triggered, this, &TrendPanel::MenuEscalaAutoTendClick);
     connect(copy, &QAction::triggered, this, &TrendPanel::MenuCopiarDadosTendenciaClick);
+    connect(print, &QAction::triggered, this, &TrendPanel::MenuImprimirTendenciaClick);
+    connect(picture, &QAction::triggered, this, &TrendPanel::MenuCopiarFiguraTendenciaClick);
+    connect(save, &QAction::triggered, this, &TrendPanel::MenuSalvarFiguraTendClick);
     connect(define, &QAction::triggered, this, &TrendPanel::MenuDefineMarcaTendClick);
     connect(edit, &QAction::triggered, this, &TrendPanel::MenuEditarMarcaTendClick);
 
@@ -181,9 +192,9 @@ void TrendPanel::build()
     connect(m_auto, &QToolButton::clicked, this, &TrendPanel::BtnAutoTendClick);
     connect(bar->findChild<QToolButton *>(QStringLiteral("BtnAutoEscTend")), &QToolButton::clicked, this,
             &TrendPanel::MenuEscalaAutoTendClick);
-    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMaisTend")), &QToolButton::clicked, this,
+    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMaisTendecia")), &QToolButton::clicked, this,
             [this] { stepScale(-1); });
-    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMenosTend")), &QToolButton::clicked, this,
+    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMenosTendencia")), &QToolButton::clicked, this,
             [this] { stepScale(1); });
     connect(bar->findChild<QToolButton *>(QStringLiteral("BtnCursorTend")), &QToolButton::clicked, this,
             [this] { setMouseMode(ModeCursor); });
@@ -209,6 +220,7 @@ void TrendPanel::build()
         if (item->column() == TrendTableModel::ColActive && item->row() >= 11)
             redraw();
     });
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, &TrendPanel::TabTendenciaDblClickCell);
     connect(m_chart, &RChart::crossHairMove, this, [this](int n) { m_crossTend = n; });
     connect(m_chart, &RChart::chartMouseDown, this, &TrendPanel::mouseDown);
     connect(m_chart, &RChart::chartMouseUp, this, &TrendPanel::mouseUp);
@@ -228,8 +240,8 @@ void TrendPanel::retranslate()
     };
     text("BtnAutoTend", tr("Auto"), tr("Escala Automática"));
     text("BtnAutoEscTend", tr("Escala"), tr("Escala Automática"));
-    text("ButtonMaisTend", QStringLiteral("+"), tr("Diminuir Escala"));
-    text("ButtonMenosTend", QStringLiteral("-"), tr("Aumentar Escala"));
+    text("ButtonMaisTendecia", QStringLiteral("+"), tr("Diminuir Escala"));
+    text("ButtonMenosTendencia", QStringLiteral("-"), tr("Aumentar Escala"));
     text("BtnCursorTend", tr("Select"));
     text("BtnEditNotasTend", tr("Notas"));
     text("RadioBtnTempo", tr("Tempo"));
@@ -249,6 +261,9 @@ void TrendPanel::retranslate()
     item("MenuZoomTendencia", tr("Zoom"));
     item("MenuEscalaAutoTend", tr("Escala Auto"));
     item("MenuCopiarDadosTendencia", tr("Copiar Dados"));
+    item("MenuImprimirTendencia", tr("Imprimir"));
+    item("MenuCopiarFiguraTendencia", tr("Copiar como Figura"));
+    item("MenuSalvarFiguraTend", tr("Salvar como Figura"));
     m_marks->setTitle(tr("Marcações"));
     for (QAction *a : m_marks->actions())
         a->setText(a->objectName() == QLatin1String("MenuDefineMarcaTend") ? tr("Definir") : tr("Editar"));
@@ -665,6 +680,38 @@ void TrendPanel::StatusPaneTendenciaClick()
     openRow(row, Source::Pane);
 }
 
+void TrendPanel::TabTendenciaDblClickCell(int row, int column)
+{
+    TrendTableModel *model = m_frame->history().model();
+    const int r = row - 11;
+    if (r < 0 || r >= model->rowCount())
+        return;
+    // A channel without a speed would wipe the reading's stored one.
+    const float rpm = m_host->channel().rpm;
+    if (rpm > 0)
+        defineRpm(r, rpm);
+    if (column + 1 < m_table->columnCount())
+        m_table->setCurrentCell(row, column + 1);
+}
+
+void TrendPanel::defineRpm(int row, float rpm)
+{
+    m_frame->engine().Dados.RPM = rpm;
+    TrendTableModel *model = m_frame->history().model();
+    if (row >= 0 && row < model->rowCount() && Trend::hasDate(*model, row)) {
+        History::Row r = model->row(row);
+        r.rpm = FormataValor(rpm);
+        model->replaceRow(row, r);
+        model->setOutOfDate(true);
+    }
+    const QString file = m_frame->NomeArquivoSinal;
+    if (!QFileInfo::exists(file))
+        return;
+    if (!SignalFile::storeRpm(file, FormataValor(rpm)))
+        Prompter::instance().warning(kAtencao, tr("Não foi possível gravar a rotação em %1.").arg(file));
+    m_frame->BtnSalvaTendenciaClick();
+}
+
 // ---- machine history -------------------------------------------------------------------------
 
 void TrendPanel::MenuDefineMarcaTendClick()
@@ -734,4 +781,60 @@ void TrendPanel::BtnCopyTabTendenciaClick()
 {
     m_table->selectAll();
     QGuiApplication::clipboard()->setText(copyTableText());
+}
+
+// ---- printing and pictures -----------------------------------------------------------------------
+
+void TrendPanel::MenuImprimirTendenciaClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_host->choosePrinter(printer))
+        return;
+    m_chart->setLogo(m_host->logo());
+    if (!m_chart->printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")))
+        Prompter::instance().error(tr("Imprimir"), tr("Não foi possível imprimir o gráfico."));
+}
+
+void TrendPanel::MenuCopiarFiguraTendenciaClick()
+{
+    m_chart->setLogo(m_host->logo());
+    m_chart->copyPicture();
+}
+
+QString TrendPanel::proposedPictureName() const
+{
+    QString mode;
+    switch (m_frame->Norma.Index) {
+    case 0: mode = QCoreApplication::translate("TFrameSinal", "Envelope"); break;
+    case 1: mode = QCoreApplication::translate("TFrameSinal", "Aceleração"); break;
+    case 2: mode = QCoreApplication::translate("TFrameSinal", "Velocidade"); break;
+    default: mode = m_frame->RChartFreq()->yTitle(); break;
+    }
+    // The channel folder, two levels above the history file, relative to the base data folder.
+    QString place;
+    if (!m_frame->NomeHistorico.isEmpty()) {
+        const QString channel = QFileInfo(QFileInfo(m_frame->NomeHistorico).path()).path().trimmed();
+        const QString base = m_host->mainState().diretorioBase;
+        place = (base.isEmpty() ? channel : QDir(base).relativeFilePath(channel)).trimmed();
+        place.replace(u'\\', u' ');
+        place.replace(u'/', u' ');
+    }
+    return tr("Curva de Tendência") + u' ' + mode + QStringLiteral(" (") + m_list->currentText() + QStringLiteral(") ")
+           + place + QStringLiteral(".jpg");
+}
+
+void TrendPanel::MenuSalvarFiguraTendClick()
+{
+    const QString folder = m_frame->DiretorioDeDados.isEmpty() ? QDir::homePath() : m_frame->DiretorioDeDados;
+    QString path = Prompter::instance().saveFileName(tr("Salvar como Figura"), QDir(folder).filePath(proposedPictureName()),
+                                                     tr("Figura JPEG (*.jpg)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".jpg");
+    m_chart->setLogo(m_host->logo());
+    QString error;
+    if (!m_chart->saveJpeg(path, &error))
+        Prompter::instance().error(tr("Salvar como Figura"),
+                                   tr("Não foi possível salvar a figura em %1: %2").arg(path, error));
 }

@@ -50,6 +50,10 @@ public:
     // TabTendenciaCellChanging: a move of the table's selection (grid rows and columns).
     void TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow);
     void StatusPaneTendenciaClick();
+    // TabTendenciaDblClickCell: the channel's speed goes to that reading, then one column right.
+    void TabTendenciaDblClickCell(int row, int column);
+    // The row and file steps of setting the running speed of the shown reading.
+    void defineRpm(int row, float rpm);
     // The crosshair was released after a drag (RChartTendenciaMouseUp in the crosshair mode).
     void crosshairReleased(int n);
 
@@ -68,6 +72,12 @@ public:
     QString copyTableText();
     void MenuCopiarDadosTendenciaClick();
     void BtnCopyTabTendenciaClick();
+
+    // Printing and pictures of the chart.
+    void MenuImprimirTendenciaClick();
+    void MenuCopiarFiguraTendenciaClick();
+    void MenuSalvarFiguraTendClick();
+    QString proposedPictureName() const;
 
     QMenu *menu() const { return m_menu; }
 

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -191,6 +192,8 @@ private slots:
     void nothingOpensDuringAnAcquisition();
     void markNeedsAnOpenRegisterAndIsDrawn();
     void copyTextsFollowTheChosenValue();
+    void pictureIsSavedUnderTheProposedName();
+    void doubleClickGivesTheReadingTheChannelSpeed();
     void extrapolationKeepsExactlyOneCurve();
     void extrapolationRefusals();
 
@@ -435,6 +438,46 @@ void TestTrend::copyTextsFollowTheChosenValue()
     const QStringList table = win.trend()->copyTableText().split(u'\n');
     QCOMPARE(table.size(), 11 + 12 + 1);
     QVERIFY(table.at(11).startsWith(QStringLiteral("15/12/2025 10:00:00\t")));
+}
+
+void TestTrend::pictureIsSavedUnderTheProposedName()
+{
+    Window win(m_dir->path());
+    win.twelveReadings();
+    const QString proposed = win.trend()->proposedPictureName();
+    QVERIFY2(proposed.startsWith(QStringLiteral("Curva de Tendência Velocidade (RMS) ")), qPrintable(proposed));
+    QVERIFY(proposed.endsWith(QStringLiteral(".jpg")));
+    const QString target = m_dir->filePath(QStringLiteral("curva.v1"));
+    m_prompter.push(target);
+    win.trend()->MenuSalvarFiguraTendClick();
+    QVERIFY(QFileInfo(target).size() > 0);
+    QCOMPARE(QImageReader(target).format(), QByteArray("jpeg"));
+    QCOMPARE(m_prompter.calls.first().text.section(u'/', -1), proposed);
+}
+
+void TestTrend::doubleClickGivesTheReadingTheChannelSpeed()
+{
+    Window win(m_dir->path());
+    win.twelveReadings();
+    win.table()->setCurrentCell(14, 2);                        // model row 3, September
+    const QString file = win.frame->NomeArquivoSinal;
+    const QByteArray before = bytesOf(file);
+
+    // No speed in the channel window: the reading keeps its own.
+    emit win.table()->cellDoubleClicked(14, 2);
+    QCOMPARE(bytesOf(file), before);
+    QCOMPARE(win.table()->currentColumn(), 3);
+
+    win.host.ch.rpm = 1795.5f;
+    emit win.table()->cellDoubleClicked(14, 3);
+    QCOMPARE(win.frame->history().model()->row(3).rpm, QStringLiteral("1795,50"));
+    QCOMPARE(SignalFile::read(file).reading.rpm, 1795.5f);
+    const History::ReadResult h = History::read(win.frame->history().nomeHistorico());
+    QCOMPARE(History::cellNumber(h.rows.at(8).rpm), 1795.5);     // saved with the table
+    QCOMPARE(win.table()->currentColumn(), 4);
+    // The last (empty) row takes nothing.
+    emit win.table()->cellDoubleClicked(23, 2);
+    QCOMPARE(win.frame->history().model()->rowCount(), 12);
 }
 
 void TestTrend::extrapolationKeepsExactlyOneCurve()
