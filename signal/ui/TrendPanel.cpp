@@ -300,6 +300,17 @@ int TrendPanel::band()
     return m_list->currentIndex();
 }
 
+void TrendPanel::chooseDefaultItem()
+{
+    if (m_list->count() == 0)
+        return;
+    {
+        QSignalBlocker b(m_list);
+        m_list->setCurrentIndex(std::min(m_list->count() - 1, Trend::defaultItem(m_frame->setup().modeIndex)));
+    }
+    redraw();
+}
+
 float TrendPanel::maxTend() const
 {
     return m_frame->Max.Tend;

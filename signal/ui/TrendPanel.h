@@ -36,6 +36,8 @@ public:
     int band();
     float maxTend() const;
 
+    // The mode's usual value item chosen, and the chart drawn again.
+    void chooseDefaultItem();
     // ComboBoxTendenciaChange: the whole chart drawn again from the table.
     void redraw();
     // The rows changed (load, save, rebuild, removal): bars follow, chart drawn again.

@@ -192,6 +192,7 @@ private slots:
     void nothingOpensDuringAnAcquisition();
     void markNeedsAnOpenRegisterAndIsDrawn();
     void copyTextsFollowTheChosenValue();
+    void finishedReadingShowsTheModesUsualValue();
     void pictureIsSavedUnderTheProposedName();
     void doubleClickGivesTheReadingTheChannelSpeed();
     void extrapolationKeepsExactlyOneCurve();
@@ -438,6 +439,21 @@ void TestTrend::copyTextsFollowTheChosenValue()
     const QStringList table = win.trend()->copyTableText().split(u'\n');
     QCOMPARE(table.size(), 11 + 12 + 1);
     QVERIFY(table.at(11).startsWith(QStringLiteral("15/12/2025 10:00:00\t")));
+}
+
+void TestTrend::finishedReadingShowsTheModesUsualValue()
+{
+    Window win(m_dir->path());
+    auto *list = win.w<QComboBox>("ComboBoxTendencia");
+    QVERIFY(list->count() > 2);
+    for (const auto &[mode, item] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 0}, std::pair{3, 0}}) {
+        TabSetup s = win.frame->setup();
+        s.modeIndex = mode;
+        win.frame->setSetup(s);
+        list->setCurrentIndex(2);
+        win.trend()->chooseDefaultItem();
+        QCOMPARE(list->currentIndex(), item);
+    }
 }
 
 void TestTrend::pictureIsSavedUnderTheProposedName()
