@@ -45,6 +45,9 @@ ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QW
 {
     QWidget *panel = frame->form()->PanelExtrapola;
     m_check = makeNamed<QCheckBox>(checkBoxParent, "CheckBoxExtrapola");
+    // The panel never widens the trend column beyond the splitter's place for it.
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    panel->setMinimumWidth(0);
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 2, 2, 2);
     m_labelIni = makeNamed<QLabel>(panel, "LabelIni");
@@ -53,6 +56,7 @@ ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QW
     m_fim = makeNamed<QScrollBar>(panel, "ScrollBarExtraFim");
     for (QScrollBar *b : {m_ini, m_fim}) {
         b->setOrientation(Qt::Horizontal);
+        b->setMinimumWidth(40);
         b->setMinimum(1);
         b->setMaximum(1);
     }
@@ -317,6 +321,8 @@ void ExtrapolationPanel::extrapolate()
     c->addParametricCurve(m_last.curve, kCurve, 2);
     c->setItemClass(previous);
     c->setLabel(kLabel, Trend::extrapolationLabel(m_last.endX, m_last.endY, m_frame->Norma.Unidade));
+    // Left of the end of the curve, so that the chart's edge never cuts it.
+    c->label(kLabel)->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
     c->setLabelPos(kLabel, m_last.endX, m_last.endY - m_last.endY / 10, true);
     c->setLabelMode(kLabel, RChart::LabelMode::Box);
     const double x0 = m_last.curve.front().x();
