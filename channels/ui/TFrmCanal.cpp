@@ -774,6 +774,7 @@ FrameMainState TFrmCanal::mainState() const
 
 QImage TFrmCanal::logo() const { return m_host->logo(); }
 bool TFrmCanal::choosePrinter(QPrinter &printer) { return m_host->choosePrinter(printer); }
+bool TFrmCanal::acquisitionRunning() const { return m_host->adquirindo(); }
 
 void TFrmCanal::setMudouConfig()
 {

@@ -670,6 +670,8 @@ void TrendPanel::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, in
         Allow = false;
         return;
     }
+    if (remove)
+        remove->setEnabled(row >= 0 && row < rows);
     if (NewCol != OldCol || m_list->currentIndex() != NewCol - 4) {
         if (NewCol >= 4 && NewCol - 4 < m_list->count()) {
             QSignalBlocker b(m_list);

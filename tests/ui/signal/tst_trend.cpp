@@ -425,6 +425,12 @@ void TestTrend::markNeedsAnOpenRegisterAndIsDrawn()
     win.trend()->MenuDefineMarcaTendClick();
     QCOMPARE(reg.list.size(), size_t(2));
     QCOMPARE(m_prompter.texts(Prompter::Kind::Warning).last(), QStringLiteral("disco cheio"));
+
+    // Every entry is drawn, not only thirty.
+    for (int k = 0; k < 38; ++k)
+        reg.list.push_back({monthly(0) + 7.0 * k, QStringLiteral("Inspeção %1").arg(k), {}});
+    MachineHistory::notifyChanged();
+    QCOMPARE(win.chart()->itemCount(8), 2 * 40);
 }
 
 void TestTrend::copyTextsFollowTheChosenValue()
