@@ -117,10 +117,22 @@ void ExtrapolationPanel::retranslate()
     m_grauLabel->setText(tr("Grau da curva:"));
     m_button->setText(tr("Extrapolar"));
     setAlarmTargets(m_targets);
-    if (m_labelIni->text().isEmpty() || !isShown()) {
+    refreshLabels();
+}
+
+void ExtrapolationPanel::refreshLabels()
+{
+    const TrendTableModel &model = *m_frame->history().model();
+    if (model.rowCount() == 0) {
         m_labelIni->setText(tr("Inicio:"));
         m_labelFim->setText(tr("Fim:"));
+        return;
     }
+    const int m = m_ini->maximum();
+    m_labelIni->setText(tr("Inicio") + QStringLiteral(": ")
+                        + History::displayDate(model.dateAt(Trend::rowAt(m_ini->value(), m))));
+    m_labelFim->setText(tr("Fim") + QStringLiteral(": ")
+                        + History::displayDate(model.dateAt(Trend::rowAt(m_fim->value(), m))));
 }
 
 bool ExtrapolationPanel::isShown() const
@@ -211,8 +223,7 @@ void ExtrapolationPanel::ScrollBarExtraIniChange(bool startMoved)
     const TrendTableModel &model = *m_frame->history().model();
     const double ds = model.dateAt(Trend::rowAt(iv.start, m));
     const double de = model.dateAt(Trend::rowAt(iv.end, m));
-    m_labelIni->setText(tr("Inicio") + QStringLiteral(": ") + History::displayDate(ds));
-    m_labelFim->setText(tr("Fim") + QStringLiteral(": ") + History::displayDate(de));
+    refreshLabels();
     RChart *c = m_frame->RChartTendencia();
     c->moveCrosshair(2, ds, c->crosshairPos(2).y());
     c->moveCrosshair(3, de, c->crosshairPos(3).y());

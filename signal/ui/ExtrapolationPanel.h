@@ -57,6 +57,7 @@ public:
 private:
     void extrapolate();
     void removeDrawing();
+    void refreshLabels();
     void release();
     Trend::Target target() const;
 

@@ -524,6 +524,8 @@ void TestTrend::extrapolationKeepsExactlyOneCurve()
     ini->setValue(3);
     QCOMPARE(win.chart()->itemCount(7), 1);
     QCOMPARE(win.chart()->crosshairPos(2).x(), monthly(2));
+    QCOMPARE(win.w<QLabel>("LabelIni")->text(), QStringLiteral("Inicio: ") + History::displayDate(monthly(2)));
+    QCOMPARE(win.w<QLabel>("LabelFim")->text(), QStringLiteral("Fim: ") + History::displayDate(monthly(11)));
     win.w<QSpinBox>("SpinEditGrauCurva")->setValue(1);
     QCOMPARE(win.chart()->itemCount(7), 1);
     win.w<QRadioButton>("RadioButtonDataExtrapola")->setChecked(true);
