@@ -61,15 +61,22 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
 
 void TFrameSinal::ComboBoxTendenciaChange()
 {
-    m_trend->redraw();
+    if (m_trend)
+        m_trend->redraw();
 }
 
 void TFrameSinal::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
 {
-    m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
+    if (m_trend)
+        m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
 }
 
-TFrameSinal::~TFrameSinal() = default;
+TFrameSinal::~TFrameSinal()
+{
+    // The trend part goes first: the widgets it listens to may still signal while they go.
+    delete m_trend;
+    m_trend = nullptr;
+}
 
 RChart *TFrameSinal::RChartFreq() const { return ui->RChartFreq; }
 RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }
