@@ -54,14 +54,26 @@ void BM_NearestRow(benchmark::State &state)
 }
 BENCHMARK(BM_NearestRow)->Unit(benchmark::kMicrosecond);
 
+// The speed view keeps the rows' speeds from its redraw; the search is then a scan of numbers.
 void BM_NearestRowBySpeed(benchmark::State &state)
 {
     TrendTableModel model;
     model.setRows(rows(20000));
+    const std::vector<double> speeds = Trend::rowSpeeds(model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Trend::nearestRow(model, 1789.5, Trend::Axis::Speed));
+        benchmark::DoNotOptimize(Trend::nearestSpeed(speeds, 1789.5));
 }
 BENCHMARK(BM_NearestRowBySpeed)->Unit(benchmark::kMicrosecond);
+
+// What the speed view's redraw spends on keeping them.
+void BM_RowSpeeds(benchmark::State &state)
+{
+    TrendTableModel model;
+    model.setRows(rows(20000));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Trend::rowSpeeds(model).data());
+}
+BENCHMARK(BM_RowSpeeds)->Unit(benchmark::kMicrosecond);
 
 void BM_ExtrapolateDegree9(benchmark::State &state)
 {

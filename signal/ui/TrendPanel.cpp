@@ -358,6 +358,10 @@ void TrendPanel::redraw()
 
     const Trend::Curve cv = Trend::curve(model, bands, b, ax, m_frame->Max.Tend);
     m_frame->Max.Tend = cv.maxTend;
+    if (ax == Trend::Axis::Speed)
+        m_speeds = Trend::rowSpeeds(model);
+    else
+        m_speeds.clear();
     if (cv.points.empty()) {
         c->replot();
         return;
@@ -550,7 +554,9 @@ void TrendPanel::crosshairReleased(int n)
     const TrendTableModel &model = *m_frame->history().model();
     if (model.rowCount() == 0 || m_host->acquisitionRunning())
         return;
-    const int row = Trend::nearestRow(model, m_chart->crosshairPos(n).x(), axis());
+    const double x = m_chart->crosshairPos(n).x();
+    const bool cached = axis() == Trend::Axis::Speed && int(m_speeds.size()) == model.rowCount();
+    const int row = cached ? (x > 0 ? Trend::nearestSpeed(m_speeds, x) : -1) : Trend::nearestRow(model, x, axis());
     if (row < 0)
         return;
     if (n == 1) {

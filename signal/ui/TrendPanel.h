@@ -123,4 +123,5 @@ private:
     bool m_redrawing = false;
     bool m_opening = false;
     int m_historyListener = 0;
+    std::vector<double> m_speeds;   // speeds of the rows, kept by the last redraw of the speed view
 };

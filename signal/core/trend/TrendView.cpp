@@ -150,17 +150,29 @@ int nearestRow(const TrendTableModel &model, double x, Axis axis)
         return -1;
     if (axis != Axis::Speed)
         return nearestDated(model, x, true);
+    return nearestSpeed(rowSpeeds(model), x);
+}
+
+std::vector<double> rowSpeeds(const TrendTableModel &model)
+{
+    const auto &rows = model.rowsOldestFirst();
+    std::vector<double> out(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        out[rows.size() - 1 - k] = rows[k].data == 0 ? std::numeric_limits<double>::quiet_NaN()
+                                                      : History::cellNumber(rows[k].rpm);
+    return out;
+}
+
+int nearestSpeed(std::span<const double> speeds, double x)
+{
     int best = -1;
     double bestDist = std::numeric_limits<double>::infinity();
-    const auto &rows = model.rowsOldestFirst();
     // Newest first, so that of two rows at the same speed the newer one is taken.
-    for (std::size_t k = rows.size(); k-- > 0;) {
-        if (rows[k].data == 0)
-            continue;
-        const double d = std::abs(History::cellNumber(rows[k].rpm) - x);
+    for (std::size_t i = 0; i < speeds.size(); ++i) {
+        const double d = std::abs(speeds[i] - x);   // NaN never compares below
         if (d < bestDist) {
             bestDist = d;
-            best = int(rows.size() - 1 - k);
+            best = int(i);
         }
     }
     return best;

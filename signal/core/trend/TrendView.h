@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,11 @@ inline int positionOf(int row, int maximum) { return maximum - row; }
 // speed view, where rows are not ordered by speed, the row of the nearest speed. Rows without
 // a date are never chosen; -1 when no row has one or x is not above 0.
 int nearestRow(const TrendTableModel &model, double x, Axis axis);
+// The speed of every row in model order (NaN for a row without a date), made once per redraw
+// of the speed view so that a crosshair search need not read the table's texts again.
+std::vector<double> rowSpeeds(const TrendTableModel &model);
+// The row of the speed nearest to x among those (the newer row on a tie); -1 when none.
+int nearestSpeed(std::span<const double> speeds, double x);
 // The dated row nearest to a date (ties go to the older row); -1 when no row has a date.
 int nearestByDate(const TrendTableModel &model, double date);
 

@@ -260,6 +260,12 @@ void TestTrend::speedViewKeepsTableOrderAndAlarmLinesOnlyByTime()
     for (int k = 0; k < 12; ++k)
         QCOMPARE(curve->data()->at(k)->key, double(k % 2 == 0 ? 1780 + k : 1700 - k));
     QVERIFY(!win.w<QRadioButton>("RadioButtonAla2")->isEnabled());
+    // The crosshair takes the reading of the nearest speed, wherever it stands in the table.
+    QSignalSpy opened(win.trend(), &TrendPanel::rowOpened);
+    win.chart()->moveCrosshair(1, 1784.2, 1);
+    win.trend()->crosshairReleased(1);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.last().at(0).toInt(), 12 - 1 - 4);          // 1784 rpm, May
     win.w<QRadioButton>("RadioBtnTempo")->setChecked(true);
     QVERIFY(win.w<QRadioButton>("RadioButtonAla2")->isEnabled());
     QCOMPARE(win.w<QRadioButton>("RadioButtonAla2")->text(), QStringLiteral("Alarme 2 (4,00)"));
