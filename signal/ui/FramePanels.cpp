@@ -1303,7 +1303,11 @@ void TFrameSinal::showNewestAndPublish()
 {
     if (m_history->model()->rowCount() == 0)
         return;
-    ui->TabTendencia->setCurrentCell(11, 0);
+    {
+        // Selected here without the table's handler: it would ask about the unsaved reading.
+        QSignalBlocker block(ui->TabTendencia);
+        ui->TabTendencia->setCurrentCell(11, 0);
+    }
     // A reading not saved yet stays on the charts: the newest file would replace it.
     if (!m_engine.Sinal_Lido || m_engine.SalvouSinal) {
         NomeArquivoSinal = m_history->signalFileOf(0);
@@ -1311,6 +1315,7 @@ void TFrameSinal::showNewestAndPublish()
             LimpaGraficos();
             return;
         }
+        m_trend->markViewed(0);
     }
     // The newest rows changed: the summary folder's alarm-state file states them.
     AlarmStatePublisher::instance().GeraJSON();

@@ -646,6 +646,20 @@ bool TrendPanel::openRow(int row, Source source)
     return true;
 }
 
+void TrendPanel::markViewed(int row)
+{
+    if (row < 0 || row >= m_frame->history().model()->rowCount())
+        return;
+    {
+        QSignalBlocker bb(m_bar);
+        m_bar->setValue(Trend::positionOf(row, m_bar->maximum()));
+    }
+    m_frame->form()->StatusPaneTendencia->setText(QString::number(m_bar->value()) + u'/'
+                                                  + QString::number(m_bar->maximum()));
+    showViewedRow(row, true);
+    m_chart->replot();
+}
+
 void TrendPanel::ScrollBarTendenciaChange()
 {
     const int row = Trend::rowAt(m_bar->value(), m_bar->maximum());

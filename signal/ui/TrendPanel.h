@@ -47,6 +47,8 @@ public:
     // Atualiza_Hist_Maquina.
     void drawMachineHistory();
 
+    // A row opened by the frame itself: bar, pane, crosshair and label follow it.
+    void markViewed(int row);
     // ScrollBarTendenciaChange: opens the row designated by the history scroll bar.
     void ScrollBarTendenciaChange();
     // TabTendenciaCellChanging: a move of the table's selection (grid rows and columns).

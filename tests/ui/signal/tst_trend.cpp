@@ -369,6 +369,12 @@ void TestTrend::unsavedReadingAsksOnceAndNoKeepsIt()
     QVERIFY(!win.frame->engine().SalvouSinal);
     QCOMPARE(win.table()->currentRow(), 11);                    // the selection went back
 
+    // An update of the values shows the newest reading only over a saved one: no question.
+    QVERIFY(win.frame->BtnRefazTendenciaClick());
+    QCOMPARE(m_prompter.texts(Prompter::Kind::Question).size(), 1);
+    QCOMPARE(win.frame->engine().Dados.DataHora, live);
+    QCOMPARE(opened.count(), 0);
+
     // The crosshair asks the same single question; Yes opens the reading once.
     m_prompter.push(Prompter::Button::Yes);
     win.chart()->moveCrosshair(1, monthly(2), 1);
