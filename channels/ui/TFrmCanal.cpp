@@ -769,6 +769,7 @@ FrameChannel TFrmCanal::channel() const
     c.numeroCanal = ui->BtnNrCanal->text();
     c.acelerometro = ui->RdBtnAcel->isChecked();
     c.cpm = ui->BtnCPM->isChecked();
+    c.rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
     return c;
 }
 
@@ -792,6 +793,7 @@ FrameMainState TFrmCanal::mainState() const
 
 QImage TFrmCanal::logo() const { return m_host->logo(); }
 bool TFrmCanal::choosePrinter(QPrinter &printer) { return m_host->choosePrinter(printer); }
+bool TFrmCanal::acquisitionRunning() const { return m_host->adquirindo(); }
 
 void TFrmCanal::setMudouConfig()
 {

@@ -98,6 +98,7 @@ public:
     FrameMainState mainState() const override;
     QImage logo() const override;
     bool choosePrinter(QPrinter &printer) override;
+    bool acquisitionRunning() const override;
     void setTabCaption(TFrameSinal *frame, const QString &caption) override;
     void setMudouConfig() override;
     void rebuildChannelMenu() override;

@@ -8,6 +8,7 @@
 #include "shell/ui/TFormMain.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/TrendPanel.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -111,6 +112,12 @@ void FrameTarget::setSetupEnabled(bool enabled)
 {
     if (m_frame)
         m_frame->setSetupLocked(!enabled);
+}
+
+void FrameTarget::finishReading(bool)
+{
+    if (m_frame && m_frame->trendPanel())
+        m_frame->trendPanel()->chooseDefaultItem();
 }
 
 TabHistory &FrameTarget::history()

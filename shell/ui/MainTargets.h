@@ -39,6 +39,9 @@ public:
     TabSignals::BlockResult GeraGraficoSimulado() override;
     void AjustaBandas() override;
     void setSetupEnabled(bool enabled) override;
+    // After the averages: the trend shows the mode's usual value (peak for envelope and
+    // acceleration, RMS otherwise).
+    void finishReading(bool drawMarks) override;
     TabHistory &history() override;
     const TAlarme &alarme() const override;
     QString dataFolder() const override;

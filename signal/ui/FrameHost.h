@@ -59,6 +59,7 @@ struct FrameChannel
     QString numeroCanal;         // text of the channel-number button
     bool acelerometro = true;    // RdBtnAcel
     bool cpm = false;            // BtnCPM down: frequencies in kCPM
+    float rpm = 0.0f;            // EditRPM, the channel's running speed (0: none)
 };
 
 // The main window's part.
@@ -101,4 +102,11 @@ public:
     virtual void requestRelay(TFrameSinal *) {}
     // The worst alarm state of the frame changed its colour (empty: the normal colours).
     virtual void setAlarmColour(TFrameSinal *, const QColor &) {}
+
+    // An acquisition runs (the main window's read-all button is down): no signal file opens.
+    virtual bool acquisitionRunning() const { return false; }
+    // The route window is in its analysis mode: a row selected again is opened again.
+    virtual bool routeAnalysisMode() const { return false; }
+    // The route window steps aside while the frame asks a question, and comes back after it.
+    virtual void routeWindowAside(bool /*aside*/) {}
 };

@@ -21,6 +21,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/ChartScale.h"
+#include "signal/ui/TrendPanel.h"
 
 #include "ui_TFrameSinal.h"
 
@@ -1318,7 +1319,11 @@ void TFrameSinal::showNewestAndPublish()
 {
     if (m_history->model()->rowCount() == 0)
         return;
-    ui->TabTendencia->setCurrentCell(11, 0);
+    {
+        // Selected here without the table's handler: it would ask about the unsaved reading.
+        QSignalBlocker block(ui->TabTendencia);
+        ui->TabTendencia->setCurrentCell(11, 0);
+    }
     // A reading not saved yet stays on the charts: the newest file would replace it.
     if (!m_engine.Sinal_Lido || m_engine.SalvouSinal) {
         NomeArquivoSinal = m_history->signalFileOf(0);
@@ -1326,6 +1331,7 @@ void TFrameSinal::showNewestAndPublish()
             LimpaGraficos();
             return;
         }
+        m_trend->markViewed(0);
     }
     // The newest rows changed: the summary folder's alarm-state file states them.
     AlarmStatePublisher::instance().GeraJSON();
@@ -1454,6 +1460,8 @@ void TFrameSinal::syncTrendTable()
     ui->StatusPaneTendencia->setText(rows == 0 ? QStringLiteral("0/0")
                                                : QString::number(ui->ScrollBarTendencia->value()) + QLatin1Char('/')
                                                      + QString::number(rows));
+    if (m_trend)
+        m_trend->historyChanged();
 }
 
 void TFrameSinal::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #include "signal/ui/TFrameSinal.h"
 
+#include "signal/ui/TrendPanel.h"
+
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "platform/core/prompt/Prompter.h"
@@ -54,9 +56,27 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildAutoBands();
     buildHistoryBar();
     connectPanels();
+    m_trend = new TrendPanel(this, host);
 }
 
-TFrameSinal::~TFrameSinal() = default;
+void TFrameSinal::ComboBoxTendenciaChange()
+{
+    if (m_trend)
+        m_trend->redraw();
+}
+
+void TFrameSinal::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
+{
+    if (m_trend)
+        m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
+}
+
+TFrameSinal::~TFrameSinal()
+{
+    // The trend part goes first: the widgets it listens to may still signal while they go.
+    delete m_trend;
+    m_trend = nullptr;
+}
 
 RChart *TFrameSinal::RChartFreq() const { return ui->RChartFreq; }
 RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }

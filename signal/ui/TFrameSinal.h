@@ -26,6 +26,7 @@ class QTimer;
 class RChart;
 class RelayRequest;
 class TabHistory;
+class TrendPanel;
 namespace Ui { class TFrameSinal; }
 
 class TFrameSinal : public QWidget
@@ -245,6 +246,14 @@ public:
     // The rows of the trend table were copied from the model (coalesced after each change).
     void syncTrendTable();
 
+    // ---- trend chart --------------------------------------------------------------------------------
+    TrendPanel *trendPanel() const { return m_trend; }
+    // Draws the trend chart again from the table.
+    void ComboBoxTendenciaChange();
+    // Opens the selected row (grid rows: data from row 11); the route runner and the file
+    // browser open rows this way.
+    void TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow);
+
     // Caption of the shown reading (SetCaptionRchart).
     QString readingCaption() const { return m_caption; }
     QMenu *menuFreq() const { return m_menuFreq; }
@@ -312,6 +321,7 @@ private:
     AlarmSink *m_alarmSink = nullptr;
     RelayRequest *m_relay = nullptr;
     TabHistory *m_history = nullptr;
+    TrendPanel *m_trend = nullptr;
     QTimer *m_trendSync = nullptr;
     bool m_editorLoading = false;
     bool m_liveReading = false;   // the shown reading came from the collector (not from a file)

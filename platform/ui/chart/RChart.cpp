@@ -402,6 +402,8 @@ void RChart::removeClass(int cls)
             continue;
         if (auto *g = qobject_cast<QCPGraph *>(p.data()))
             removeGraph(g);
+        else if (auto *c = qobject_cast<QCPAbstractPlottable *>(p.data()))
+            removePlottable(c);
         else if (auto *i = qobject_cast<QCPAbstractItem *>(p.data()))
             removeItem(i);
     }
@@ -471,6 +473,55 @@ QCPGraph *RChart::addCurve(double x0, double dx, std::span<const float> y, const
     g->data()->set(data, dx >= 0);
     track(g);
     return g;
+}
+
+QCPCurve *RChart::addParametricCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
+                                     int width, Qt::PenStyle style)
+{
+    auto *c = new QCPCurve(xAxis, yAxis);
+    setParametricStyle(c, color, width, style);
+    c->setSelectable(QCP::stNone);
+    setParametricPoints(c, x, y);
+    track(c);
+    return c;
+}
+
+QCPCurve *RChart::addParametricCurve(std::span<const QPointF> points, const QColor &color, int width,
+                                     Qt::PenStyle style)
+{
+    auto *c = new QCPCurve(xAxis, yAxis);
+    setParametricStyle(c, color, width, style);
+    c->setSelectable(QCP::stNone);
+    setParametricPoints(c, points);
+    track(c);
+    return c;
+}
+
+void RChart::setParametricPoints(QCPCurve *curve, std::span<const double> x, std::span<const double> y)
+{
+    if (!curve)
+        return;
+    const size_t n = std::min(x.size(), y.size());
+    QVector<QCPCurveData> data(static_cast<qsizetype>(n));
+    for (size_t k = 0; k < n; ++k)
+        data[qsizetype(k)] = QCPCurveData(double(k), x[k], y[k]);   // t = order of the points
+    curve->data()->set(data, true);
+}
+
+void RChart::setParametricPoints(QCPCurve *curve, std::span<const QPointF> points)
+{
+    if (!curve)
+        return;
+    QVector<QCPCurveData> data(static_cast<qsizetype>(points.size()));
+    for (size_t k = 0; k < points.size(); ++k)
+        data[qsizetype(k)] = QCPCurveData(double(k), points[k].x(), points[k].y());
+    curve->data()->set(data, true);
+}
+
+void RChart::setParametricStyle(QCPCurve *curve, const QColor &color, int width, Qt::PenStyle style)
+{
+    if (curve)
+        curve->setPen(QPen(color, std::max(0, width), style));
 }
 
 QCPAbstractItem *RChart::addLine(double x1, double y1, double x2, double y2, const QColor &color, int width,

@@ -95,6 +95,17 @@ public:
     // A curve at x = x0 + k * dx for sample k.
     QCPGraph *addCurve(double x0, double dx, std::span<const float> y, const QColor &color,
                        int width = 1);
+    // A parametric curve of the current class: the points joined in the order given, never
+    // sorted by x (trend by speed, polar plot, orbit). x and y of equal length (the shorter rules).
+    QCPCurve *addParametricCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
+                                 int width = 1, Qt::PenStyle style = Qt::SolidLine);
+    QCPCurve *addParametricCurve(std::span<const QPointF> points, const QColor &color, int width = 1,
+                                 Qt::PenStyle style = Qt::SolidLine);
+    // New points for a curve made above, in the order given (a live orbit redraws this way).
+    static void setParametricPoints(QCPCurve *curve, std::span<const double> x, std::span<const double> y);
+    static void setParametricPoints(QCPCurve *curve, std::span<const QPointF> points);
+    static void setParametricStyle(QCPCurve *curve, const QColor &color, int width,
+                                   Qt::PenStyle style = Qt::SolidLine);
     QCPAbstractItem *addLine(double x1, double y1, double x2, double y2, const QColor &color,
                              int width = 1, Qt::PenStyle style = Qt::SolidLine);
     // Marker at a data point; type picks a shape (see markerShape()).

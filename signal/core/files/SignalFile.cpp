@@ -415,4 +415,15 @@ bool storeDateAsNumber(const QString &path, double dataHora)
     return doc.save(path);
 }
 
+bool storeRpm(const QString &path, const QString &text)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    IniFile doc(IniFile::Encoding::Windows1252);
+    if (!doc.load(path))
+        return false;
+    doc.setValue(kGeral, QStringLiteral("RPM"), text);
+    return doc.save(path);
+}
+
 } // namespace SignalFile

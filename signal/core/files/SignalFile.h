@@ -95,6 +95,9 @@ bool write(const QString &path, const Reading &reading, QString *error = nullptr
 // key is touched. Returns false (file unchanged) when there is nothing to replace or the
 // write fails; callers ignore the result.
 bool storeDateAsNumber(const QString &path, double dataHora);
+// Writes [Geral] "RPM" = text into an existing signal file, every other line kept; false when the
+// file is missing or could not be written (the old file then stays as it was).
+bool storeRpm(const QString &path, const QString &text);
 
 // Full scale used for the once-per-revolution indices of section "Fase".
 constexpr float MarkFullScale = 16000.0f;

@@ -190,12 +190,15 @@ private slots:
                     out << it.next();
                 return out;
             };
+            // The demo ships a year of readings of one tab.
+            const qsizetype shipped = signalFiles().size();
+            QCOMPARE(shipped, 12);
             for (int i = 0; i < 20; ++i) {
                 QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+shift+F12")}));
-                if (QTest::qWaitFor([&] { return !signalFiles().isEmpty(); }, 1500))
+                if (QTest::qWaitFor([&] { return signalFiles().size() > shipped; }, 1500))
                     break;
             }
-            QTRY_COMPARE_WITH_TIMEOUT(signalFiles().size(), 4, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(signalFiles().size(), shipped + 4, 10000);
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(machine + QStringLiteral("/Mancais do motor.json")), 10000);
         }
 
