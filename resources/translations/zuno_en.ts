@@ -350,6 +350,69 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>ExtrapolationPanel</name>
+    <message>
+        <source>Extrapolação  </source>
+        <translation>Extrapolation  </translation>
+    </message>
+    <message>
+        <source>Posição do cursor</source>
+        <translation>Cursor position</translation>
+    </message>
+    <message>
+        <source>Nivel:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Grau da curva:</source>
+        <translation>Curve degree:</translation>
+    </message>
+    <message>
+        <source>Extrapolar</source>
+        <translation>Extrapolate</translation>
+    </message>
+    <message>
+        <source>Inicio:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Fim:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alar. 1</source>
+        <translation>Alarm 1</translation>
+    </message>
+    <message>
+        <source>Alar. 2</source>
+        <translation>Alarm 2</translation>
+    </message>
+    <message>
+        <source>Defina um nível para extrapolação</source>
+        <translation>Set a level for the extrapolation</translation>
+    </message>
+    <message>
+        <source>Pontos insuficientes para extrapolação</source>
+        <translation>Not enough points for the extrapolation</translation>
+    </message>
+</context>
+<context>
     <name>FastCopy</name>
     <message>
         <source>Origem e destino são o mesmo arquivo: %1</source>
@@ -1564,6 +1627,10 @@ Digital Integration</translation>
         <source>Não foi possível salvar a figura em %1: %2</source>
         <translation>Could not save the picture to %1: %2</translation>
     </message>
+    <message>
+        <source>Tendencia (</source>
+        <translation>Trend (</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -2167,6 +2234,169 @@ Digital Integration</translation>
     <message>
         <source>Editor de Teclas</source>
         <translation>Key Editor</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPanel</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Escala Automática</source>
+        <translation>Automatic Scale</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Diminuir Escala</source>
+        <translation>Decrease Scale</translation>
+    </message>
+    <message>
+        <source>Aumentar Escala</source>
+        <translation>Increase Scale</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>RPM  </source>
+        <translation>RPM  </translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Mostrar / Esconder Alarmes</source>
+        <translation>Show / Hide Alarms</translation>
+    </message>
+    <message>
+        <source>Ajusta Tabela</source>
+        <translation>Fit Table</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>Pontos do Histórico</source>
+        <translation>History Points</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Arrastar Sinal</source>
+        <translation>Drag Signal</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Escala Auto</source>
+        <translation>Auto Scale</translation>
+    </message>
+    <message>
+        <source>Copiar Dados</source>
+        <translation>Copy Data</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Copiar como Figura</source>
+        <translation>Copy as Picture</translation>
+    </message>
+    <message>
+        <source>Salvar como Figura</source>
+        <translation>Save as Picture</translation>
+    </message>
+    <message>
+        <source>Marcações</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Definir</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Celcius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>O Sinal não foi salvo. Descartar?</source>
+        <translation>The signal was not saved. Discard it?</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a rotação em %1.</source>
+        <translation>The speed could not be written into %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum cadastro de máquina aberto: a marca não foi definida.</source>
+        <translation>No machine register is open: the mark was not set.</translation>
+    </message>
+    <message>
+        <source>Editar Marca</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>O cadastro da máquina não foi salvo.</source>
+        <translation>The machine register was not saved.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o gráfico.</source>
+        <translation>The chart could not be printed.</translation>
+    </message>
+    <message>
+        <source>Curva de Tendência</source>
+        <translation>Trend Curve</translation>
+    </message>
+    <message>
+        <source>Figura JPEG (*.jpg)</source>
+        <translation>JPEG picture (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a figura em %1: %2</source>
+        <translation>The picture could not be saved in %1: %2</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,69 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>ExtrapolationPanel</name>
+    <message>
+        <source>Extrapolação  </source>
+        <translation>Extrapolación  </translation>
+    </message>
+    <message>
+        <source>Posição do cursor</source>
+        <translation>Posición del cursor</translation>
+    </message>
+    <message>
+        <source>Nivel:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Grau da curva:</source>
+        <translation>Grado de la curva:</translation>
+    </message>
+    <message>
+        <source>Extrapolar</source>
+        <translation>Extrapolar</translation>
+    </message>
+    <message>
+        <source>Inicio:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>Fim:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Alar. 1</source>
+        <translation>Alar. 1</translation>
+    </message>
+    <message>
+        <source>Alar. 2</source>
+        <translation>Alar. 2</translation>
+    </message>
+    <message>
+        <source>Defina um nível para extrapolação</source>
+        <translation>Defina un nivel para la extrapolación</translation>
+    </message>
+    <message>
+        <source>Pontos insuficientes para extrapolação</source>
+        <translation>Puntos insuficientes para la extrapolación</translation>
+    </message>
+</context>
+<context>
     <name>FastCopy</name>
     <message>
         <source>Origem e destino são o mesmo arquivo: %1</source>
@@ -1564,6 +1627,10 @@ Integración Digital</translation>
         <source>Não foi possível salvar a figura em %1: %2</source>
         <translation>No se pudo guardar la imagen en %1: %2</translation>
     </message>
+    <message>
+        <source>Tendencia (</source>
+        <translation>Tendencia (</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -2167,6 +2234,169 @@ Integración Digital</translation>
     <message>
         <source>Editor de Teclas</source>
         <translation>Editor de Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPanel</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Escala Automática</source>
+        <translation>Escala Automática</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Diminuir Escala</source>
+        <translation>Disminuir Escala</translation>
+    </message>
+    <message>
+        <source>Aumentar Escala</source>
+        <translation>Aumentar Escala</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>RPM  </source>
+        <translation>RPM  </translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Mostrar / Esconder Alarmes</source>
+        <translation>Mostrar / Ocultar Alarmas</translation>
+    </message>
+    <message>
+        <source>Ajusta Tabela</source>
+        <translation>Ajustar Tabla</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copiar Tabla</translation>
+    </message>
+    <message>
+        <source>Pontos do Histórico</source>
+        <translation>Puntos del Historial</translation>
+    </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Arrastar Sinal</source>
+        <translation>Arrastrar Señal</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Escala Auto</source>
+        <translation>Escala Auto</translation>
+    </message>
+    <message>
+        <source>Copiar Dados</source>
+        <translation>Copiar Datos</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Copiar como Figura</source>
+        <translation>Copiar como Figura</translation>
+    </message>
+    <message>
+        <source>Salvar como Figura</source>
+        <translation>Guardar como Figura</translation>
+    </message>
+    <message>
+        <source>Marcações</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Definir</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Celcius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>O Sinal não foi salvo. Descartar?</source>
+        <translation>La señal no fue guardada. ¿Descartar?</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a rotação em %1.</source>
+        <translation>No fue posible grabar la rotación en %1.</translation>
+    </message>
+    <message>
+        <source>Nenhum cadastro de máquina aberto: a marca não foi definida.</source>
+        <translation>Ningún registro de máquina abierto: la marca no fue definida.</translation>
+    </message>
+    <message>
+        <source>Editar Marca</source>
+        <translation>Editar Marca</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>O cadastro da máquina não foi salvo.</source>
+        <translation>El registro de la máquina no fue guardado.</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o gráfico.</source>
+        <translation>No fue posible imprimir el gráfico.</translation>
+    </message>
+    <message>
+        <source>Curva de Tendência</source>
+        <translation>Curva de Tendencia</translation>
+    </message>
+    <message>
+        <source>Figura JPEG (*.jpg)</source>
+        <translation>Figura JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar a figura em %1: %2</source>
+        <translation>No fue posible guardar la figura en %1: %2</translation>
     </message>
 </context>
 <context>
