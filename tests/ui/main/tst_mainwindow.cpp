@@ -636,10 +636,15 @@ private slots:
 
         const struct { const char *code, *stopped; } languages[] = {
             {"en", "Stopped"}, {"es", "Detenido"}, {"pt", "Parado"}};
+        // A file pane that says the shown reading has no file yet says so in the language of the day.
+        const QString noFile = QStringLiteral("StatusPaneNomeArquivo=Arquivo inexistente");
         for (const auto &l : languages) {
             rig.main->setLanguage(QString::fromLatin1(l.code));
             QTRY_COMPARE(status->text(), QString::fromUtf8(l.stopped));   // the switch has reached every window
-            QCOMPARE(readouts(), before);
+            QStringList expected = before;
+            expected.replaceInStrings(noFile, QStringLiteral("StatusPaneNomeArquivo=")
+                                                  + TFrameSinal::tr("Arquivo inexistente"));
+            QCOMPARE(readouts(), expected);
         }
     }
 

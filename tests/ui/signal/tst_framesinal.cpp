@@ -768,7 +768,9 @@ void TestFrameSinal::trendButtonsShowWholeCaptionsInANarrowPart()
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         QVERIFY2(bar->rect().contains(b->geometry()), qPrintable(b->text()));
     }
-    QCOMPARE(shown, 4);   // "Salva Tendencia", "Refaz Tabela ...", "Atualiza Tendencia", "Remove Linha"
+    // "Salva Tendencia", "Refaz Tabela ...", "Atualiza Tendencia", "Remove Linha", and the
+    // alarm, fit-columns and copy buttons of the trend table
+    QCOMPARE(shown, 7);
 }
 
 QTEST_MAIN(TestFrameSinal)

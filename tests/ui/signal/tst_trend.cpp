@@ -37,8 +37,6 @@
 
 namespace {
 
-const QColor kLine(0, 0, 160);
-
 class BareHost : public FrameHost
 {
 public:
@@ -124,7 +122,7 @@ struct Window
         int n = 0;
         for (int i = 0; i < chart()->plottableCount(); ++i) {
             QCPAbstractPlottable *p = chart()->plottable(i);
-            if (p->pen().color() == kLine)
+            if (p->pen().color() == host.prefs.linha)   // the trend is drawn in the trace colour
                 n += int(p->interface1D() ? p->interface1D()->dataCount() : 0);
         }
         return n;
