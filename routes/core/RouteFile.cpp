@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <string>
+#include <unordered_map>
+
 namespace RouteFile {
 
 namespace {
@@ -90,14 +93,26 @@ void put(Json &element, const char *key, Json value)
 
 int setIndexes(Json &doc, const std::vector<std::pair<QString, int>> &numbers)
 {
+    if (!doc.is_array())
+        return 0;
+    // The first element of each "Arquivo".
+    std::unordered_map<std::string, Json *> first;
+    first.reserve(doc.size());
+    for (Json &element : doc) {
+        const Json *a = JsonFile::member(element, "Arquivo");
+        if (a && a->is_string())
+            first.emplace(a->get<std::string>(), &element);
+    }
     int changed = 0;
     for (const auto &[arquivo, number] : numbers) {
-        if (Json *e = find(doc, arquivo)) {
-            const Json *old = JsonFile::member(*e, "Index");
-            if (!old || !old->is_number_integer() || old->get<long long>() != number) {
-                put(*e, "Index", number);
-                ++changed;
-            }
+        const auto it = first.find(arquivo.toStdString());
+        if (it == first.end())
+            continue;
+        Json &e = *it->second;
+        const Json *old = JsonFile::member(e, "Index");
+        if (!old || !old->is_number_integer() || old->get<long long>() != number) {
+            put(e, "Index", number);
+            ++changed;
         }
     }
     return changed;

@@ -153,14 +153,11 @@ bool RouteRunner::SalvaEstadoRota(QString *error)
     if (!loaded.ok())
         return false;
     const auto numbers = RouteTree::machineNumbers(m_model);
+    // machineNumbers lists the points in tree order, as allNodes visits them.
+    std::size_t k = 0;
     for (const QModelIndex &i : m_model.allNodes()) {
-        if (const TRotaFile *p = m_model.point(i)) {
-            for (const auto &[arquivo, n] : numbers)
-                if (arquivo == p->FileName) {
-                    m_model.setMachineNumber(i, n);
-                    break;
-                }
-        }
+        if (m_model.isPoint(i) && k < numbers.size())
+            m_model.setMachineNumber(i, numbers[k++].second);
     }
     RouteFile::setIndexes(loaded.doc, numbers);
     return RouteFile::save(m_routePath, loaded.doc, error);
