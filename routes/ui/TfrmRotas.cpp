@@ -9,6 +9,9 @@
 #include "routes/core/RouteFile.h"
 #include "routes/ui/RouteImages.h"
 #include "routes/ui/TfrmEditorRotas.h"
+#include "channels/ui/TFrmCanal.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/ui/TFrameSinal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,7 +297,31 @@ void TfrmRotas::TreeViewRotaDblClick()
     }
     if (s)
         s->setAbrindoConfig(false);
+    if (analysisMode())
+        showNewestReadings();
     TreeViewRota->setFocus();
+}
+
+void TfrmRotas::showNewestReadings()
+{
+    // Every tab shows its newest stored reading; nothing of it is waiting to be saved.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (TFrmCanal *w : top->findChildren<TFrmCanal *>()) {
+            for (int t = 0; t < w->tabCount(); ++t) {
+                TFrameSinal *f = w->frame(t);
+                if (!f)
+                    continue;
+                f->engine().SalvouSinal = true;
+                if (f->history().model()->rowCount() == 0)
+                    continue;
+                const QString file = f->history().signalFileOf(0);
+                if (file.isEmpty())
+                    continue;
+                f->NomeArquivoSinal = file;
+                f->AbreArquivo();
+            }
+        }
+    }
 }
 
 void TfrmRotas::GetJanelaRotaState()

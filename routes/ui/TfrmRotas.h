@@ -90,6 +90,7 @@ private:
     void connectControls();
     void TreeViewRotaFocusedNodeChanged();
     void showPicture(const QModelIndex &point);
+    void showNewestReadings();
     void clearPanes();
     void setRouteOpen(bool open);
     void popupMenu(const QPoint &pos);

@@ -15,9 +15,11 @@
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
+#include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QRegularExpression>
@@ -171,6 +173,24 @@ private slots:
         QCOMPARE(routetest::read(RouteFile::logPathOf(route)), logBefore);
         QCOMPARE(rig.signalFiles(), 1);
         QVERIFY(!frmRotas->isMinimized());
+
+        // Analysis mode docks into the main window; a click on a point shows its tabs' newest
+        // saved reading.
+        g_prompter->calls.clear();
+        frmRotas->chkbxAnalise->click();
+        QVERIFY(!frmRotas->isWindow());
+        QVERIFY(rig.main->findChild<QWidget *>(QStringLiteral("pnlDock"))->isVisible());
+        frmRotas->setFocusedNode(RouteTree::MyFindNode(frmRotas->runner().model(), QStringLiteral("Maquina\\Ponto 2")));
+        QCOMPARE(QFileInfo(rig.main->model()->NomeConfig).fileName(), QStringLiteral("Ponto 2.CFG9"));
+        frmRotas->setFocusedNode(point);
+        QCOMPARE(QFileInfo(rig.main->model()->NomeConfig).fileName(), QStringLiteral("Ponto 1.CFG9"));
+        TFrameSinal *frame = rig.main->FCanal[0]->frame(0);
+        QVERIFY(frame->NomeArquivoSinal.endsWith(QStringLiteral(".ZUNO8")));
+        QVERIFY(QFileInfo::exists(frame->NomeArquivoSinal));
+        QVERIFY(frame->engine().SalvouSinal);
+        frmRotas->chkbxAnalise->click();
+        QVERIFY(frmRotas->isWindow());
+        QVERIFY(!rig.main->findChild<QWidget *>(QStringLiteral("pnlDock"))->isVisible());
 
         frmRotas->BitBtnFechaRotaClick();
         QVERIFY(!msn->isEnabled());
