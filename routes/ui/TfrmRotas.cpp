@@ -10,6 +10,7 @@
 #include "routes/ui/RouteImages.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "channels/ui/TFrmCanal.h"
+#include "common/ui/Pictures.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/TFrameSinal.h"
 
@@ -94,6 +95,7 @@ void TfrmRotas::connectControls()
     connect(BitBtnZeraRota, &QToolButton::clicked, this, &TfrmRotas::BitBtnZeraRotaClick);
     connect(BitBtnFechaRota, &QToolButton::clicked, this, &TfrmRotas::BitBtnFechaRotaClick);
     connect(BtnEditaRota, &QToolButton::clicked, this, &TfrmRotas::BtnEditaRotaClick);
+    connect(BtnCameraRota, &QToolButton::clicked, this, &TfrmRotas::BtnCameraRotaClick);
     connect(BtnAbrirRota, &QToolButton::clicked, this, [this] {
         const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
         const QString file = Prompter::instance().openFileName(
@@ -267,7 +269,7 @@ void TfrmRotas::TreeViewRotaFocusedNodeChanged()
     ImageRota->clear();
     StatusPaneArqNome->clear();
     const bool machine = m.isMachine(node);
-    PageControlRota->setTabVisible(1, machine);
+    // The inspection tab stays hidden until the checklists are part of this window.
     AdicListaRelatorio->setEnabled(machine);
     const QString folder = machineFolder(node);
     if (MainStateView *s = MainStateView::instance()) {
@@ -434,6 +436,36 @@ void TfrmRotas::BtnEditaRotaClick()
     }
     if (isWindow())
         resize(740, 435);
+}
+
+void TfrmRotas::BtnCameraRotaClick()
+{
+    // The main window's camera toggle: the first press only opens the camera.
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *foto = top->findChild<QAction *>(QStringLiteral("BtnFoto")); foto && top != this) {
+            if (!foto->isChecked()) {
+                foto->trigger();
+                return;
+            }
+            break;
+        }
+    }
+    const QImage picture = cameraPicture ? cameraPicture() : QImage();
+    if (picture.isNull())
+        return;
+    ImageRota->setPixmap(QPixmap::fromImage(picture));
+    const TRotaFile *p = m_runner.model().point(focusedNode());
+    if (!p)
+        return;
+    const QString file = RouteTree::photoFile(m_runner.baseFolder ? m_runner.baseFolder() : QString(), p->FileName);
+    using B = Prompter::Button;
+    if (QFileInfo::exists(file)
+        && Prompter::instance().question(tr("Confirmação"), tr("Arquivo existe. substituir?"), {B::Yes, B::No}, B::No)
+               != B::Yes)
+        return;
+    QString error;
+    if (!Sava_JPG(file, picture, &error))
+        message(error);
 }
 
 void TfrmRotas::popupMenu(const QPoint &pos)

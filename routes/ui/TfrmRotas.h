@@ -8,6 +8,7 @@
 #include "common/iface/RouteMarking.h"
 #include "routes/core/RouteRunner.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -54,6 +55,10 @@ public:
     void btnDownClick();
     void chkbxAnaliseClick();
     void BtnEditaRotaClick();
+    // "Foto": opens the camera, or saves its picture as the focused point's photo.
+    void BtnCameraRotaClick();
+    // The camera window's current picture (none until a camera registers).
+    std::function<QImage()> cameraPicture;
 
     // The show state around a measurement: 2 maximised, 1 minimised, 3 otherwise.
     void GetJanelaRotaState();

@@ -174,9 +174,8 @@ private slots:
         QVERIFY(!rotas->PageControlRota->isTabVisible(1));
         QVERIFY(!rotas->AdicListaRelatorio->isEnabled());
 
-        // A machine: the inspection tab and its file, and the report list.
+        // A machine: its inspection file, and the report list.
         rotas->setFocusedNode(node("Usina\\M1"));
-        QVERIFY(rotas->PageControlRota->isTabVisible(1));
         QCOMPARE(state.NomeInspec, base + QStringLiteral("Usina/M1/M1.INSP1"));
         QVERIFY(rotas->AdicListaRelatorio->isEnabled());
         rotas->AdicListaRelatorio->trigger();
@@ -190,7 +189,6 @@ private slots:
 
         // A folder that is not a machine.
         rotas->setFocusedNode(node("Usina"));
-        QVERIFY(!rotas->PageControlRota->isTabVisible(1));
         QCOMPARE(state.NomeInspec, QString());
     }
 
@@ -308,8 +306,46 @@ private slots:
         QVERIFY(!rotas->routeMode());
     }
 
+    void photoOfThePoint()
+    {
+        rotas->show();
+        QVERIFY(rotas->AbreRota(route));
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        rotas->cameraPicture = [&picture] { return picture; };
+        // A dotted name keeps its whole name; the photo is shown when the point is focused.
+        QVERIFY(routetest::write(route, routetest::routeBytes({{"Usina\\M1\\Pump 1.5"}})));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("Usina/M1")));
+        QVERIFY(rotas->AbreRota(route));
+        rotas->setFocusedNode(node("Usina\\M1\\Pump 1.5"));
+        rotas->BtnCameraRota->click();
+        const QString photo = base + QStringLiteral("Usina/M1/Pump 1.5.jpg");
+        QVERIFY(QFileInfo::exists(photo));
+        QVERIFY(prompter.calls.isEmpty());
+        const QByteArray first = routetest::read(photo);
+        picture.fill(Qt::blue);
+        prompter.push(B::No);
+        rotas->BtnCameraRota->click();
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls[0].text, QStringLiteral("Arquivo existe. substituir?"));
+        QCOMPARE(routetest::read(photo), first);
+        rotas->ImageRota->clear();
+        rotas->setFocusedNode(node("Usina\\M1"));
+        rotas->setFocusedNode(node("Usina\\M1\\Pump 1.5"));
+        QVERIFY(!rotas->ImageRota->pixmap().isNull());
+
+        // A photo saved under the older name (cut at the last dot) is still shown.
+        QFile::rename(photo, base + QStringLiteral("Usina/M1/Pump 1.jpg"));
+        rotas->setFocusedNode(node("Usina\\M1"));
+        rotas->setFocusedNode(node("Usina\\M1\\Pump 1.5"));
+        QVERIFY(!rotas->ImageRota->pixmap().isNull());
+    }
+
     void logWindowClosesTheRouteBeforeLoadingAnother()
     {
+        // "Abre essa Rota" before any log was opened does nothing.
+        logWindow->ToolButtonAbreRota->click();
+        QVERIFY(!rotas->runner().isOpen());
         rotas->show();
         QVERIFY(rotas->AbreRota(route));
         // Another route's log, with one point.
