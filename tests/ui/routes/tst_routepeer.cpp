@@ -9,6 +9,7 @@
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
+#include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -22,6 +23,8 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -188,6 +191,13 @@ private slots:
         QVERIFY(frame->NomeArquivoSinal.endsWith(QStringLiteral(".ZUNO8")));
         QVERIFY(QFileInfo::exists(frame->NomeArquivoSinal));
         QVERIFY(frame->engine().SalvouSinal);
+        // Closing the main window (answered No) leaves the docked route window where it is.
+        g_prompter->push(Prompter::Button::No);
+        rig.main->close();
+        QVERIFY(rig.main->isVisible());
+        QVERIFY(!frmRotas->isWindow());
+        QVERIFY(!frmRotas->isMinimized());
+        QVERIFY(frmRotas->isVisible());
         frmRotas->chkbxAnalise->click();
         QVERIFY(frmRotas->isWindow());
         QVERIFY(!rig.main->findChild<QWidget *>(QStringLiteral("pnlDock"))->isVisible());
@@ -195,6 +205,38 @@ private slots:
         frmRotas->BitBtnFechaRotaClick();
         QVERIFY(!msn->isEnabled());
         QCOMPARE(rig.main->model()->NomeArquivoRota, QString());
+    }
+
+    void routeMenuItems()
+    {
+        Rig rig;
+        auto *menu = rig.main->findChild<QMenu *>(QStringLiteral("Rota1"));
+        QStringList names, keys;
+        for (QAction *a : menu->actions()) {
+            names << a->objectName();
+            keys << a->shortcut().toString();
+        }
+        QCOMPARE(names, (QStringList{"actRotas", "actAbrirRota", "actReportRota"}));
+        QCOMPARE(keys, (QStringList{"F7", "Alt+R", "F9"}));
+
+        const QString route = rig.base + QStringLiteral("Linha.ROTA8");
+        QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
+        g_prompter->push(route);
+        rig.main->findChild<QAction *>(QStringLiteral("actAbrirRota"))->trigger();
+        QCOMPARE(frmRotas->runner().routePath(), route);
+        QCOMPARE(rig.main->model()->NomeRota, route);
+        QVERIFY(frmRotas->isVisible());
+        QVERIFY(frmRotas->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // A dialog cancelled changes nothing.
+        rig.main->findChild<QAction *>(QStringLiteral("actAbrirRota"))->trigger();
+        QCOMPARE(frmRotas->runner().routePath(), route);
+
+        rig.main->findChild<QAction *>(QStringLiteral("actReportRota"))->trigger();
+        QVERIFY(FrmLogRota->isVisible());
+        QCOMPARE(FrmLogRota->StringGridLogRota->item(0, 1)->text(), QStringLiteral("Linha.ROTA8"));
+        frmRotas->hide();
+        rig.main->findChild<QAction *>(QStringLiteral("actRotas"))->trigger();
+        QVERIFY(frmRotas->isVisible());
     }
 
     void routeFileIsOpenedFromTheCommandLine()
