@@ -8,6 +8,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/StoredPath.h"
+#include "channels/core/config/ConfigController.h"
 #include "common/iface/RouteHost.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmLogRota.h"
@@ -38,7 +39,20 @@ public:
 
     bool abreConfig(const QString &path) override { return m->AbreConfig(path); }
     bool adquire() override { return m->actAdquireExecute(); }
-    bool salvarTodos() override { return m->actSalvarTodosExecute().ok(); }
+    bool salvarTodos(bool unattended) override
+    {
+        if (!unattended)
+            return m->actSalvarTodosExecute().ok();
+        if (!m->configuration().channelNameProblem().isEmpty())
+            return false;
+        SaveOptions options;
+        options.policy = SignalFile::SavePolicy::Unattended;
+        return m->saver().actSalvarTodosExecute(options).ok();
+    }
+    bool medirSalvar(bool unattended) override
+    {
+        return m->actMedirSalvarExecute(unattended ? SignalFile::SavePolicy::Unattended : SignalFile::SavePolicy::Ask).ok();
+    }
     void setSpeed(const QString &rpm) override
     {
         for (TFrmCanal *w : m->channelWindows()) {

@@ -54,7 +54,7 @@ struct RecordingHost : RouteHost
             minimisedWhileAcquiring = whileAcquiring();
         return true;
     }
-    bool salvarTodos() override
+    bool salvarTodos(bool) override
     {
         calls << QStringLiteral("salvarTodos");
         return true;
