@@ -98,6 +98,9 @@ int RouteLog::ProcuraLinha(const QString &path) const
         bool same = true;
         for (int i = 0; i < pieces.size() && same; ++i)
             same = row[i + 1] == pieces[i];
+        // The whole path: a longer point path that starts with it is another point.
+        if (same && pieces.size() + 1 < m_columns)
+            same = row[pieces.size() + 1].isEmpty();
         if (same)
             return r;
     }

@@ -45,8 +45,8 @@ public:
     void setImage(int row, int column, int image);
     const std::vector<Image> &images() const { return m_images; }
 
-    // First row from 1 on whose cells from column 1 equal the pieces of the backslash path;
-    // rowCount() when none matches.
+    // First row from 1 on whose cells from column 1 are the pieces of the backslash path (and
+    // nothing after them); rowCount() when none matches.
     int ProcuraLinha(const QString &path) const;
     // Writes the pieces of the backslash text into row lin from column 1 (cells beyond the
     // last piece keep their text) and rebuilds the nodes.

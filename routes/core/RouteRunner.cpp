@@ -80,10 +80,12 @@ RouteRunner::OpenResult RouteRunner::AbreRota(const QString &path, QString *mess
         m_log.setCell(1, 0, QFileInfo(path).fileName());
     emit logChanged();
 
+    m_model.beginBuild();
     m_model.clear();
     const QString b = base();
     for (const RouteFile::Entry &e : loaded.points)
         RouteTree::AddRotaNode(m_model, e.arquivo, b, e.valor, e.index, e.alarme, e.lido);
+    m_model.endBuild();
     recount();
     emit routeOpened(path);
     return OpenResult::Opened;

@@ -97,7 +97,8 @@ QModelIndex RouteTreeModel::appendNode(const QModelIndex &parent, const QString 
     if (!p)
         return QModelIndex();
     const int row = int(p->children.size());
-    beginInsertRows(parent, row, row);
+    if (!m_building)
+        beginInsertRows(parent, row, row);
     auto n = std::make_unique<Node>();
     n->caption = component;
     n->component = component;
@@ -108,21 +109,41 @@ QModelIndex RouteTreeModel::appendNode(const QModelIndex &parent, const QString 
     for (Node *a = p; a; a = a->parent)
         ++a->size;
     ++m_count;
-    endInsertRows();
+    if (!m_building)
+        endInsertRows();
     return createIndex(row, 0, raw);
+}
+
+void RouteTreeModel::beginBuild()
+{
+    if (!m_building) {
+        beginResetModel();
+        m_building = true;
+    }
+}
+
+void RouteTreeModel::endBuild()
+{
+    if (m_building) {
+        m_building = false;
+        endResetModel();
+    }
 }
 
 void RouteTreeModel::clear()
 {
-    beginResetModel();
+    if (!m_building)
+        beginResetModel();
     m_root = std::make_unique<Node>();
     m_count = 0;
-    endResetModel();
+    if (!m_building)
+        endResetModel();
 }
 
 void RouteTreeModel::changed(const QModelIndex &index, const QList<int> &roles)
 {
-    emit dataChanged(index, index, roles);
+    if (!m_building)
+        emit dataChanged(index, index, roles);
 }
 
 void RouteTreeModel::setCaption(const QModelIndex &index, const QString &caption)

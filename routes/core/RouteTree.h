@@ -47,6 +47,9 @@ public:
     // Building.
     QModelIndex appendNode(const QModelIndex &parent, const QString &component);
     void clear();
+    // Between these a view sees one reset instead of every insertion.
+    void beginBuild();
+    void endBuild();
 
     void setCaption(const QModelIndex &index, const QString &caption);
     void setImage(const QModelIndex &index, int image);
@@ -86,6 +89,7 @@ private:
 
     std::unique_ptr<Node> m_root;
     int m_count = 0;
+    bool m_building = false;
 };
 
 namespace RouteTree {

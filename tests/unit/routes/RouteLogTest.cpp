@@ -59,7 +59,8 @@ TEST_F(RouteLogTest, FirstPointGoesBelowTheEmptyFirstRow)
     EXPECT_EQ(row(log, 3), (QStringList{"", "", "Lido em", "d1"}));
     EXPECT_EQ(log.rowCount(), 4);
     EXPECT_EQ(log.ProcuraLinha(QStringLiteral("P\\M\\Cfg")), 2);
-    EXPECT_EQ(log.ProcuraLinha(QStringLiteral("P\\M")), 2);   // the pieces given are compared
+    // A shorter path is another point, even where the pieces it has agree.
+    EXPECT_EQ(log.ProcuraLinha(QStringLiteral("P\\M")), 4);
     EXPECT_EQ(log.ProcuraLinha(QStringLiteral("P\\M\\Other")), 4);
 }
 
