@@ -51,6 +51,19 @@ public:
     virtual QString enderSenha() const = 0;       // the user login file
     virtual QString enderFigura() const = 0;      // background picture of the charts
 
+    // The open route: its file (full path, empty when no route is open), the route chosen
+    // through "Abrir Rota" or the scheduler (base name of the inspection workbook), the
+    // inspection file of the selected machine, and the route window's remembered show state
+    // (2 maximised, 1 minimised, 3 otherwise).
+    virtual QString nomeArquivoRota() const = 0;
+    virtual void setNomeArquivoRota(const QString &path) = 0;
+    virtual QString nomeRota() const = 0;
+    virtual void setNomeRota(const QString &path) = 0;
+    virtual QString nomeInspec() const = 0;
+    virtual void setNomeInspec(const QString &path) = 0;
+    virtual int janelaRotaState() const = 0;
+    virtual void setJanelaRotaState(int state) = 0;
+
     // Number of channel windows currently open.
     virtual int channelWindowCount() const = 0;
 

@@ -47,6 +47,10 @@ public:
     // Before anything is written: a point already read (and in alarm) asks whether the earlier
     // reading is replaced.
     virtual Previous checkPoint() { return Previous::Proceed; }
+    // The same for a save started without a person (command file, scheduler): an
+    // implementation that asks overrides it so that nobody is asked (the earlier reading stays
+    // and the new one is added).
+    virtual Previous checkPointUnattended() { return checkPoint(); }
     // After the signal files, history rows and the alarm-state file: the route entry, the
     // tree and the route log. A route file that cannot be written is reported by the
     // implementation; the save itself goes on.

@@ -1,24 +1,171 @@
 #pragma once
-// TfrmRotas: the route runner with its inspection checklists. Created once, hidden, at start-up; showing and hiding it is the main
-// window's business, closing it only hides it.
+// TfrmRotas: the route runner with its inspection checklists. Created once, hidden, at
+// start-up; showing and hiding it is the main window's business, closing it only hides it.
+// It opens a route file into its tree, opens, measures and saves the points in turn, marks the
+// saved reading of a point (RouteMarking) and can dock into the main window in analysis mode.
+// The route itself (file, tree model, log, counters) lives in its RouteRunner.
 
+#include "common/iface/RouteMarking.h"
+#include "routes/core/RouteRunner.h"
+
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfrmRotas; }
 
-class TfrmRotas : public QWidget
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QSplitter;
+class QTabWidget;
+class QToolButton;
+class QTreeView;
+class RouteTreeIconModel;
+
+class TfrmRotas : public QWidget, public RouteMarking
 {
     Q_OBJECT
 public:
     explicit TfrmRotas(QWidget *parent = nullptr);
     ~TfrmRotas() override;
 
+    RouteRunner &runner() { return m_runner; }
+
+    // Opens a route into the tree; false (after the message) when it could not be opened.
+    bool AbreRota(const QString &path);
+    void BitBtnFechaRotaClick();
+    void BitBtnZeraRotaClick();
+    void BitBtnJustificaRotaClick();
+    void Set_Status_Rota();
+    bool SalvaEstadoRota();
+    // Opens the focused point (double click, Enter, a click in analysis mode).
+    void TreeViewRotaDblClick();
+    void glwbtnMeasureClick();
+    void btnUpClick();
+    void btnDownClick();
+    void chkbxAnaliseClick();
+    void BtnEditaRotaClick();
+    // "Foto": opens the camera, or saves its picture as the focused point's photo.
+    void BtnCameraRotaClick();
+    // The camera window's current picture (none until a camera registers).
+    std::function<QImage()> cameraPicture;
+
+    // The show state around a measurement: 2 maximised, 1 minimised, 3 otherwise.
+    void GetJanelaRotaState();
+    void SetJanelaRotaState();
+
+    // Route mode: the window is shown (minimised included) with a route open.
+    bool routeMode() const;
+    bool analysisMode() const;
+
+    // The focused node of the tree (invalid when none).
+    QModelIndex focusedNode() const;
+    void setFocusedNode(const QModelIndex &index);
+
+    // RouteMarking
+    Previous checkPoint() override;
+    Previous checkPointUnattended() override;
+    void markPoint(const RouteReading &reading) override;
+
+    // Docking into the main window (analysis mode): the panel (the main window's "pnlDock",
+    // found by name when none is set). Without one, analysis mode works undocked.
+    void setDockPanel(QWidget *panel);
+
+    // The route log window's refresh after the log changed.
+    std::function<void()> logChanged;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildLayout();
+    void retranslateExtras();
+    void connectControls();
+    void TreeViewRotaFocusedNodeChanged();
+    void showPicture(const QModelIndex &point);
+    void showNewestReadings();
+    void clearPanes();
+    void setRouteOpen(bool open);
+    void popupMenu(const QPoint &pos);
+    void adicListaRelatorio();
+    void removeListaRelatorio();
+    void limparListaRelatorio();
+    QString machineFolder(const QModelIndex &machine) const;
+    void dock(bool on);
+    void message(const QString &text);
+
     std::unique_ptr<Ui::TfrmRotas> ui;
+    RouteRunner m_runner;
+    RouteTreeIconModel *m_view = nullptr;
+    bool m_attended = true;
+    int m_rotaState = 3;
+    QPointer<QWidget> m_dockPanel;
+    QRect m_undockedGeometry;
+    QList<int> m_undockedSplitter;
+
+public:
+    // Controls by their component names.
+    QTabWidget *PageControlRota = nullptr;
+    QWidget *TabRota = nullptr;
+    QWidget *TabInspecao = nullptr;
+    QFrame *ToolBarRota = nullptr;
+    QToolButton *BtnMaqAnterior = nullptr;
+    QToolButton *BtnProxMaq = nullptr;
+    QToolButton *BtnAbrirConfigRota = nullptr;
+    QToolButton *glwbtnMeasure = nullptr;
+    QToolButton *BtnSalvarTodos = nullptr;
+    QToolButton *GBtnMSAPP_RPM = nullptr;
+    QToolButton *btnExportaTodaInspec = nullptr;
+    QSplitter *SplitterRota = nullptr;
+    QFrame *pnlComando = nullptr;
+    QGroupBox *GroupBoxFoto = nullptr;
+    QLabel *ImageRota = nullptr;
+    QFrame *pnlJustifica = nullptr;
+    QPushButton *BitBtnJustificaRota = nullptr;
+    QLineEdit *EditJustifica = nullptr;
+    QFrame *pnlOpcoes = nullptr;
+    QToolButton *BitBtnFechaRota = nullptr;
+    QToolButton *BitBtnZeraRota = nullptr;
+    QToolButton *BtnAbrirRota = nullptr;
+    QToolButton *BtnEditaRota = nullptr;
+    QToolButton *BtnCameraRota = nullptr;
+    QSpinBox *SpinEditFonte = nullptr;
+    QCheckBox *chkbxAnalise = nullptr;
+    QFrame *pnlRPM = nullptr;
+    QLineEdit *LabeledEditRPM = nullptr;
+    QGroupBox *pnlArvore = nullptr;
+    QLabel *StatusPaneArqNome = nullptr;
+    QLabel *StatusPanePathArq = nullptr;
+    QLabel *StatusPaneContaPontoRota = nullptr;
+    QProgressBar *ProgressStatusRota = nullptr;
+    QLineEdit *EditProcura = nullptr;
+    QTreeView *TreeViewRota = nullptr;
+    QPushButton *btnUp = nullptr;
+    QPushButton *btnDown = nullptr;
+    QFrame *pnlNavega = nullptr;
+    QPushButton *btnMSP = nullptr;
+    QPushButton *btnProximaConfig = nullptr;
+    QPushButton *btnConfigAnterior = nullptr;
+    QLabel *StatusPaneNomeArq = nullptr;
+    QLabel *StatusPaneUsuario = nullptr;
+    QMenu *PopupMenuRota = nullptr;
+    QAction *ExpandirNos = nullptr;
+    QAction *ContrairNos = nullptr;
+    QAction *AdicListaRelatorio = nullptr;
+    QAction *RemoveListaRelatorio = nullptr;
+    QAction *LimparListaRelatorio = nullptr;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

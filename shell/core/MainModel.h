@@ -42,6 +42,14 @@ public:
     QString enderSenha() const override { return EnderSenha; }
     QString enderFigura() const override { return EnderFigura; }
     int channelWindowCount() const override { return m_channelWindows; }
+    QString nomeArquivoRota() const override { return NomeArquivoRota; }
+    void setNomeArquivoRota(const QString &path) override { NomeArquivoRota = path; }
+    QString nomeRota() const override { return NomeRota; }
+    void setNomeRota(const QString &path) override { NomeRota = path; }
+    QString nomeInspec() const override { return NomeInspec; }
+    void setNomeInspec(const QString &path) override { NomeInspec = path; }
+    int janelaRotaState() const override { return JanelaRotaState; }
+    void setJanelaRotaState(int state) override { JanelaRotaState = state; }
     void beginBusy() override;
     void endBusy() override;
     bool busy() const override { return m_busy > 0; }
@@ -61,6 +69,10 @@ public:
     int NumeroCanais = 8;
     bool Mede20kHz = false;
     bool Mede64kLinhas = false;
+    QString NomeArquivoRota;
+    QString NomeRota;
+    QString NomeInspec;
+    int JanelaRotaState = 3;
     int Nivel_Usuario = 0;
     QString EnderIniZuno;
     QString EnderSenha;

@@ -86,6 +86,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     FormMain = this;
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
+    setupRoutes();
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -916,7 +917,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
 
     // The route window steps aside while the questions are asked.
     QPointer<QWidget> rotas = frmRotas;
-    const bool rotasShown = rotas && rotas->isVisible() && !rotas->isMinimized();
+    const bool rotasShown = rotas && rotas->isWindow() && rotas->isVisible() && !rotas->isMinimized();
     const Qt::WindowStates rotasState = rotasShown ? rotas->windowState() : Qt::WindowStates();
     if (rotasShown)
         rotas->showMinimized();

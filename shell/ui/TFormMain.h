@@ -175,6 +175,19 @@ public:
     // The tool windows (hidden at start, hidden again at close), in creation order.
     void setToolWindows(const QList<QWidget *> &windows) { m_toolWindows = windows; }
 
+    // ---- routes (MainRoutes.cpp) ------------------------------------------------------------
+    // "Rotas" (F7): the route window shown normal, on top, in front.
+    void actRotasExecute();
+    // "Abrir Rota" (Alt+R): a route file chosen in the open dialog is opened in the route window.
+    void actAbrirRotaExecute();
+    // "Abrir Relatório de Rota" (F9): the route log window in front.
+    void actReportRotaExecute();
+    // Opens a route file in the route window (command line, second start); false when it failed.
+    bool openRoute(const QString &path);
+    // The route window's show state around a measurement.
+    void GetJanelaRotaState();
+    void SetJanelaRotaState();
+
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
@@ -202,6 +215,7 @@ private slots:
 
 private:
     void setupExtras();
+    void setupRoutes();
     void retranslateExtras();
     void toggleToolWindow(QAction *button, const char *windowName, bool on);
     void takeSplitAction(QAction *menuItem, QAction *action);

@@ -263,7 +263,9 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     }
 
     RouteMarking &route = RouteMarking::instance();
-    const RouteMarking::Previous previous = route.checkPoint();
+    const RouteMarking::Previous previous = options.policy == SignalFile::SavePolicy::Ask
+                                                ? route.checkPoint()
+                                                : route.checkPointUnattended();
     if (previous == RouteMarking::Previous::Cancel) {
         result.status = SaveResult::Status::Cancelled;
         return result;

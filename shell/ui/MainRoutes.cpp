@@ -1,0 +1,187 @@
+// The main window's route commands: the "&Rota" items, route files named on the command line
+// or handed over by a second start, the dock panel of the route window's analysis mode, and
+// the services the route window asks of the main window (RouteHost).
+
+#include "shell/ui/TFormMain.h"
+
+#include "ui_TFormMain.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "common/core/StoredPath.h"
+#include "channels/core/config/ConfigController.h"
+#include "common/iface/RouteHost.h"
+#include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TFrmLogRota.h"
+#include "routes/ui/TfrmRotas.h"
+#include "shell/core/MainModel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+class MainRouteHost : public QObject, public RouteHost
+{
+public:
+    explicit MainRouteHost(TFormMain *main) : QObject(main), m(main) { RouteHost::setInstance(this); }
+    ~MainRouteHost() override
+    {
+        if (&RouteHost::instance() == this)
+            RouteHost::setInstance(nullptr);
+    }
+
+    bool abreConfig(const QString &path) override { return m->AbreConfig(path); }
+    bool adquire() override { return m->actAdquireExecute(); }
+    bool salvarTodos(bool unattended) override
+    {
+        if (!unattended)
+            return m->actSalvarTodosExecute().ok();
+        if (!m->configuration().channelNameProblem().isEmpty())
+            return false;
+        SaveOptions options;
+        options.policy = SignalFile::SavePolicy::Unattended;
+        return m->saver().actSalvarTodosExecute(options).ok();
+    }
+    bool medirSalvar(bool unattended) override
+    {
+        return m->actMedirSalvarExecute(unattended ? SignalFile::SavePolicy::Unattended : SignalFile::SavePolicy::Ask).ok();
+    }
+    void setSpeed(const QString &rpm) override
+    {
+        for (TFrmCanal *w : m->channelWindows()) {
+            if (auto *edit = w->findChild<QLineEdit *>(QStringLiteral("EditRPM"))) {
+                edit->setText(rpm);
+                w->EditRPMChange();
+            }
+        }
+    }
+    void message(const QString &text) override { m->My_Message(text); }
+    int channelWindowCount() const override { return int(m->channelWindows().size()); }
+    void setRouteOpen(bool open) override
+    {
+        if (QAction *msn = m->findChild<QAction *>(QStringLiteral("actMSN")))
+            msn->setEnabled(open);
+    }
+    void setSaveFolder(const QString &folder) override { m->setPastaSelecionada(folder); }
+
+private:
+    TFormMain *m;
+};
+
+} // namespace
+
+void TFormMain::setupRoutes()
+{
+    new MainRouteHost(this);
+
+    // The dock panel of the route window's analysis mode, left of the channel windows.
+    ui->layoutCentral->removeWidget(ui->MdiArea);
+    auto *splitter = new QSplitter(Qt::Horizontal, ui->centralwidget);
+    splitter->setObjectName(QStringLiteral("SplitterpnlDock"));
+    splitter->setChildrenCollapsible(false);
+    auto *dock = new QFrame(splitter);
+    dock->setObjectName(QStringLiteral("pnlDock"));
+    dock->setMinimumWidth(200);
+    splitter->addWidget(dock);
+    splitter->addWidget(ui->MdiArea);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    dock->hide();
+    ui->layoutCentral->addWidget(splitter);
+
+    auto *rotas = new QAction(tr("Rotas"), this);
+    rotas->setObjectName(QStringLiteral("actRotas"));
+    rotas->setToolTip(tr("Rotas"));
+    rotas->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(rotas, &QAction::triggered, this, &TFormMain::actRotasExecute);
+    auto *abrir = new QAction(tr("Abrir Rota"), this);
+    abrir->setObjectName(QStringLiteral("actAbrirRota"));
+    abrir->setToolTip(tr("Abrir Rota"));
+    abrir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    connect(abrir, &QAction::triggered, this, &TFormMain::actAbrirRotaExecute);
+    auto *report = new QAction(tr("Abrir Relatório de Rota"), this);
+    report->setObjectName(QStringLiteral("actReportRota"));
+    report->setToolTip(tr("Abrir Relatório de Rota"));
+    report->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
+    for (QAction *a : {rotas, abrir, report}) {
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(a);
+        ui->Rota1->addAction(a);
+    }
+
+    // Measure, save and open the next point: only while a route is open.
+    ui->actMSN->setEnabled(false);
+
+    registerOpener(QStringLiteral("ROTA8"), [this](const QString &path) { return openRoute(path); });
+}
+
+void TFormMain::actRotasExecute()
+{
+    if (!frmRotas)
+        return;
+    if (frmRotas->isWindow()) {
+        frmRotas->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        frmRotas->showNormal();
+    } else {
+        frmRotas->show();
+    }
+    frmRotas->raise();
+    frmRotas->activateWindow();
+}
+
+void TFormMain::actAbrirRotaExecute()
+{
+    if (!frmRotas)
+        return;
+    actRotasExecute();
+    const QString file = Prompter::instance().openFileName(
+        tr("Abrir Rota"), m_model->DiretorioBase, tr("Arquivos de Rota") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"));
+    if (file.isEmpty())
+        return;
+    frmRotas->PageControlRota->setCurrentIndex(0);
+    if (!QFileInfo(file).suffix().toUpper().startsWith(QLatin1String("ROTA8")))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model->NomeRota = file;
+    frmRotas->AbreRota(file);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormMain::actReportRotaExecute()
+{
+    if (!FrmLogRota)
+        return;
+    FrmLogRota->refresh();
+    FrmLogRota->showNormal();
+    FrmLogRota->raise();
+    FrmLogRota->activateWindow();
+}
+
+bool TFormMain::openRoute(const QString &path)
+{
+    if (!frmRotas)
+        return false;
+    actRotasExecute();
+    m_model->NomeRota = path;
+    return frmRotas->AbreRota(path);
+}
+
+void TFormMain::GetJanelaRotaState()
+{
+    if (frmRotas)
+        frmRotas->GetJanelaRotaState();
+}
+
+void TFormMain::SetJanelaRotaState()
+{
+    if (frmRotas)
+        frmRotas->SetJanelaRotaState();
+}
