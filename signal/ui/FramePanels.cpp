@@ -1158,7 +1158,7 @@ bool TFrameSinal::AbreArquivo()
         return false;
     }
     NomeArquivoSinalOld = NomeArquivoSinal;
-    m_notes = r.notes;
+    setNotas(r.notes);
     const TabSetup s = setup();
     IndexPontosAnt = s.indexPontos;
     IndexFreqAnt = s.indexFreq;
