@@ -384,7 +384,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
             }
             c->addLine(s.lowerFreq[4], s.top, s.upperFreq[4], s.top, p.cursor2);
         }
-        showSidebands(s, f1, a1);
+        showSidebands(s, f1);
         ui->StatusPaneA2->setText(FormataValor(a2) + ordinateTitle());
         ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
         FreqRelativa();
@@ -403,15 +403,12 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     m_inFreqCursor = false;
 }
 
-void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1, float top)
+void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
 {
     auto *g = child<QTableWidget>(this, "GridBandasLaterais");
     if (!g)
         return;
-    if (s.spacing == 0 && s.top == 0)
-        top = 0;
-    else
-        top = s.top;
+    const float top = s.top;   // 0 without the sideband cursor
     setCell(g, 0, 0, QStringLiteral("Harm"));
     setCell(g, 0, 1, ui->RChartFreq->xTitle());
     setCell(g, 0, 2, ordinateTitle());

@@ -354,7 +354,7 @@ private:
     void buildMarksNotes();
     void drawLocateCurve(const Cursors::Located &l, const QColor &colour);
     void showHarmonicTable();
-    void showSidebands(const Cursors::Sidebands &s, float f1, float a1);
+    void showSidebands(const Cursors::Sidebands &s, float f1);
     void phaseMeterMarks();
     void applyNotes();
     void storeNote(int row);
