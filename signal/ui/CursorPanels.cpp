@@ -89,6 +89,24 @@ void addToBar(QWidget *bar, QWidget *w)
     lay->insertWidget(at, w);
 }
 
+// Markers of one type and colour gathered and drawn as one chart item.
+struct MarkBatch
+{
+    std::vector<double> x, y;
+    void add(double px, double py)
+    {
+        x.push_back(px);
+        y.push_back(py);
+    }
+    void draw(RChart *c, int type, const QColor &colour)
+    {
+        if (!x.empty())
+            c->addMarks(x, y, type, colour);
+        x.clear();
+        y.clear();
+    }
+};
+
 void setCell(QTableWidget *g, int row, int col, const QString &text)
 {
     auto *item = g->item(row, col);
@@ -348,8 +366,11 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     if (ui->BtnLocate->isChecked() && sender == ui->ScrollBarF1) {
         c->removeClass(2);
         c->setItemClass(2);
+        MarkBatch sub, harm;
         for (const Cursors::MarkLine &m : Cursors::cursorHarmonicLines(p1, maxLine))
-            c->addMark(double(m.line) * step, Cursors::valueAt(spec, m.line), m.type, p.cursor1);
+            (m.type == 34 ? sub : harm).add(double(m.line) * step, Cursors::valueAt(spec, m.line));
+        sub.draw(c, 34, p.cursor1);
+        harm.draw(c, 9, p.cursor1);
         c->setItemClass(5);
     }
     const QCPRange r = c->xRange();
@@ -368,8 +389,10 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         if (ui->BtnLocateR->isChecked() && sender == ui->ScrollBarF2) {
             c->removeClass(3);
             c->setItemClass(3);
+            MarkBatch harm;
             for (int d : Cursors::cursorMultiples(p2, maxLine))
-                c->addMark(double(d) * step, Cursors::valueAt(spec, d), 9, p.cursor2);
+                harm.add(double(d) * step, Cursors::valueAt(spec, d));
+            harm.draw(c, 9, p.cursor2);
             c->setItemClass(5);
         }
         c->moveCrosshair(2, f2, a2);
@@ -398,7 +421,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     c->setItemClass(1);
     if (whole)
         c->redraw();
-    else
+    else if (!m_holdFreqOverlay)
         c->redrawOverlay();
     m_inFreqCursor = false;
 }
@@ -565,6 +588,8 @@ void TFrameSinal::BtnLocateClick()
     const auto located = Cursors::locate(spec, ui->ScrollBarF1->value(), Get_EixoX(isCPM, 1));
     if (!located)
         return;
+    // one overlay redraw at the end instead of one per step
+    ++m_holdFreqOverlay;
     {
         QSignalBlocker b(ui->ScrollBarF1);
         ui->ScrollBarF1->setValue(std::clamp(located->line, 0, ui->ScrollBarF1->maximum()));
@@ -586,6 +611,7 @@ void TFrameSinal::BtnLocateClick()
     c->setItemClass(2);
     drawLocateCurve(*located, m_host->preferences().cursor1);
     c->setItemClass(1);
+    --m_holdFreqOverlay;
     c->redrawOverlay();
 }
 
@@ -603,6 +629,7 @@ void TFrameSinal::BtnLocateRClick()
     const auto located = Cursors::locate(spec, ui->ScrollBarF2->value(), step);
     if (!located)
         return;
+    ++m_holdFreqOverlay;
     {
         QSignalBlocker b(ui->ScrollBarF2);
         ui->ScrollBarF2->setValue(std::clamp(located->line, 0, ui->ScrollBarF2->maximum()));
@@ -622,10 +649,13 @@ void TFrameSinal::BtnLocateRClick()
         auto *track = child<QSlider>(this, "TrackBarMicroChange");
         QSignalBlocker b(track);
         track->setValue(0);
+        MarkBatch harm;
         for (int d : Cursors::tunedMultiples(p2, VarLocateR.MaxFreq / x2, maxFreqLine()))
-            c->addMark(double(d) * step, Cursors::valueAt(spec, d), 9, p.cursor2);
+            harm.add(double(d) * step, Cursors::valueAt(spec, d));
+        harm.draw(c, 9, p.cursor2);
     }
     c->setItemClass(1);
+    --m_holdFreqOverlay;
     c->redrawOverlay();
 }
 
@@ -651,8 +681,11 @@ void TFrameSinal::TrackBarMicroChangeChange()
     const auto &spec = shownSpectrum();
     const auto rows = Cursors::harmonicTable(spec, p1, VarLocate.MaxFreq * MultMicroLocate / x1, VarLocate.MaxAmp,
                                              maxFreqLine(), Get_EixoX(isCPM, 1));
+    MarkBatch sub, harm;
     for (const Cursors::HarmonicRow &r : rows)
-        c->addMark(r.x, r.amp, r.type, p.cursor1);
+        (r.type == 34 ? sub : harm).add(r.x, r.amp);
+    sub.draw(c, 34, p.cursor1);
+    harm.draw(c, 9, p.cursor1);
     c->setItemClass(1);
 
     auto *grid = child<QTableWidget>(this, "GridHarmonicas");
@@ -675,7 +708,8 @@ void TFrameSinal::TrackBarMicroChangeChange()
         grid->item(row, 1)->setData(Qt::UserRole + 1, double(r.amp));
     }
     grid->resizeColumnsToContents();
-    c->redrawOverlay();
+    if (!m_holdFreqOverlay)
+        c->redrawOverlay();
 }
 
 void TFrameSinal::RdGroupTabHarmClick()
@@ -886,8 +920,10 @@ void TFrameSinal::phaseMeterMarks()
     const float taqu = m_engine.Adquirido.Taqu;
     const QColor colour = m_host->preferences().cursor1;
     c->setItemClass(kPhaseMeterClass);
+    MarkBatch marks;
     for (int s : m.samples)
-        c->addMark(double(s) * taqu, Cursors::valueAt(sig, s), 34, colour);
+        marks.add(double(s) * taqu, Cursors::valueAt(sig, s));
+    marks.draw(c, 34, colour);
     c->setItemClass(1);
 }
 

@@ -391,6 +391,7 @@ private:
     // cursors, marks and notes
     bool m_inFreqCursor = false;
     bool m_inTimeCursor = false;
+    int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller
     QMenu *m_menuMarcas = nullptr;
     QMenu *m_menuRemoveMarca = nullptr;
     QMenu *m_menuEditaMarca = nullptr;
