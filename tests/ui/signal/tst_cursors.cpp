@@ -463,10 +463,18 @@ void TestCursors::timeCursorsAndPhaseMeter()
     win.ui->BtnVerK0->setChecked(true);
     win.w<QToolButton>("BtnDefineCicloTempo")->click();
     QCOMPARE(win.frame->Fase_por_Ponto, 36.0f);
-    const int marks = win.frame->RChartTempo()->itemCount(10);
-    QVERIFY(marks > 50);
+    // every 10 samples from 300 below the last sample: 300, 310, ..., 1020
+    auto phaseMarks = [&win] {
+        RChart *t = win.frame->RChartTempo();
+        for (int g = 0; g < t->graphCount(); ++g)
+            if (t->graph(g)->lineStyle() == QCPGraph::lsNone && t->graph(g)->dataCount() == 73
+                && std::abs(t->graph(g)->data()->at(0)->key - 30.0) < 1e-3)
+                return true;
+        return false;
+    };
+    QVERIFY(phaseMarks());
     win.frame->GraficoTempo();
-    QCOMPARE(win.frame->RChartTempo()->itemCount(10), marks);
+    QVERIFY(phaseMarks());
     win.ui->ScrollBarT2->setValue(305);
     QCOMPARE(win.ui->StatusPaneFase->text(), FormataValor(180) + QStringLiteral(" graus"));
 }
