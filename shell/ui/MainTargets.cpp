@@ -113,6 +113,19 @@ void FrameTarget::setSetupEnabled(bool enabled)
         m_frame->setSetupLocked(!enabled);
 }
 
+void FrameTarget::finishReading(bool)
+{
+    // the running-speed mark of the new reading
+    if (m_frame)
+        m_frame->MarcaK0();
+}
+
+void FrameTarget::setLocateEnabled(bool enabled)
+{
+    if (m_frame)
+        m_frame->setLocateEnabled(enabled);
+}
+
 TabHistory &FrameTarget::history()
 {
     if (m_dataFolder.isEmpty())

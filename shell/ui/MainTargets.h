@@ -39,6 +39,8 @@ public:
     TabSignals::BlockResult GeraGraficoSimulado() override;
     void AjustaBandas() override;
     void setSetupEnabled(bool enabled) override;
+    void finishReading(bool drawMarks) override;
+    void setLocateEnabled(bool enabled) override;
     TabHistory &history() override;
     const TAlarme &alarme() const override;
     QString dataFolder() const override;

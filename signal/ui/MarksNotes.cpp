@@ -225,7 +225,7 @@ void TFrameSinal::BtnDefinirMarcaClick()
     ListaTxtLabelFreq();
 }
 
-void TFrameSinal::ListaTxtLabelFreq()
+void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
 {
     SpectrumMarks::compact(MarcasLblFreq);
     for (QMenu *m : {m_menuRemoveMarca, m_menuEditaMarca, m_menuMostraMarca})
@@ -245,9 +245,10 @@ void TFrameSinal::ListaTxtLabelFreq()
         show->setObjectName(QStringLiteral("ItemMostraFreq%1").arg(i));
         show->setData(i);
         show->setCheckable(true);
-        show->setChecked(true);
+        if (!keepShown)
+            mark.Checked = true;
+        show->setChecked(mark.Checked);
         connect(show, &QAction::triggered, this, [this, i](bool on) { ItemMostraFreqClick(i, on); });
-        mark.Checked = true;
     }
     drawMarkLabels();
 }

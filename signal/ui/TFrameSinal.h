@@ -289,7 +289,9 @@ public:
     // ---- marks, notes, principal frequencies (MarksNotes.cpp) --------------------------------
     void MenuDefinirMarcaFreqClick();
     void BtnDefinirMarcaClick();
-    void ListaTxtLabelFreq();
+    // Rebuilds the mark menus and labels; every mark is shown again unless keepShown (the
+    // loading of stored tab settings keeps each mark's stored show flag).
+    void ListaTxtLabelFreq(bool keepShown = false);
     void ItemRemoveMarcaFreqClick(int tag);
     void ItemEditaFreqClick(int tag);
     void ItemMostraFreqClick(int tag, bool checked);
