@@ -195,6 +195,7 @@ void TFrameSinal::buildCursorPanels()
 
     // harmonic panel
     QWidget *ph = ui->PanelHarmonica;
+    ph->setMaximumWidth(300);
     auto *hl = new QVBoxLayout(ph);
     hl->setContentsMargins(2, 2, 2, 2);
     auto *title = new QLabel(tr("Micro Ajuste Harmônicas"), ph);

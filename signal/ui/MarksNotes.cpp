@@ -105,6 +105,7 @@ void TFrameSinal::buildMarksNotes()
 
     // notes
     QWidget *pn = ui->PanelNotas;
+    pn->setMaximumWidth(300);
     auto *nl = new QVBoxLayout(pn);
     nl->setContentsMargins(2, 2, 2, 2);
     auto *grid = new QTableWidget(kNoteCount + 1, 2, pn);
@@ -165,6 +166,7 @@ void TFrameSinal::buildMarksNotes()
 
     // principal frequencies
     QWidget *pp = ui->PanelPrincFreq;
+    pp->setMaximumWidth(300);
     auto *pl = new QVBoxLayout(pp);
     pl->setContentsMargins(2, 2, 2, 2);
     auto *title = new QLabel(tr("Principais Frequências"), pp);
