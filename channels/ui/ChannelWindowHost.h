@@ -56,4 +56,8 @@ public:
     // The window is going: the main window removes it from FCanal (deleteLater, its removal
     // queue) and hands the bearing search panel back to itself if this window held it.
     virtual void channelWindowClosing(TFrmCanal *) {}
+    // "Salvar" of a spectrum's mark menu: the open configuration saved (save-as without one).
+    virtual void salvaConfigMarcas() {}
+    // The main window's information panel PanelPrima shown or hidden.
+    virtual void showPanelPrima(bool) {}
 };

@@ -181,6 +181,7 @@ void TFrmCanal::connectControls()
     colar->setObjectName(QStringLiteral("MenuColarRPM"));
     colarTodas->setObjectName(QStringLiteral("MenuColarTodasRPM"));
     define->setObjectName(QStringLiteral("MenuDefineRPM"));
+    define->setEnabled(false);   // while a tab's locate button is down
     ui->PanelRPM->addActions({copiar, colar, colarTodas, define});
     connect(copiar, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ui->EditRPM->text()); });
     connect(colar, &QAction::triggered, this, [this] {
@@ -521,9 +522,13 @@ bool TFrmCanal::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->PanelRPM && event->type() == QEvent::MouseButtonDblClick) {
         TFrameSinal *f = frame(ui->PageControlCanal->currentIndex());
         if (f) {
-            // The main spectrum cursor stands on the located peak (x in Hz, or kCPM).
-            const double peak = f->RChartFreq()->crosshairPos(1).x();
-            ui->EditRPM->setText(NumberFormat::format(ui->BtnCPM->isChecked() ? peak * 1000.0 : peak * 60.0));
+            // The located peak of the shown tab (x in Hz, or kCPM) is the real speed of every tab.
+            const double peak = f->VarLocate.MaxFreq;
+            const double rpm = ui->BtnCPM->isChecked() ? peak * 1000.0 : peak * 60.0;
+            ui->EditRPM->setText(NumberFormat::format(rpm));
+            for (int i = 0; i < tabCount(); ++i)
+                if (TFrameSinal *t = frame(i))
+                    t->engine().Dados.RPM = float(rpm);
         }
         return true;
     }
@@ -582,6 +587,9 @@ void TFrmCanal::BtnCPMClick()
         f->AtualizaCPM();
         f->RChartFreq()->removeClass(CalculatorLineClass);
         f->BtnAutoEscFreqClick();
+        f->ScrollBarF1Change();
+        f->BtnLocateRClick();
+        f->BtnLocateClick();
     }
     if (ui->BtnAnalise->isChecked())
         BtnAnaliseClick();
@@ -854,6 +862,7 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
     f->setSetup(setupOf(s));
     f->Alarme = s.alarme;
     f->MarcasLblFreq = s.marcas;
+    f->ListaTxtLabelFreq(true);
     f->CPB = s.cpb;
     // Housekeeping controls take the stored values without running their handlers.
     auto setCheck = [f](const char *name, bool v) {
@@ -1012,4 +1021,44 @@ void TFrmCanal::closeEvent(QCloseEvent *event)
         FrameClose(frame(i));
     event->accept();
     m_host->channelWindowClosing(this);
+}
+
+// ---- frame cursors ------------------------------------------------------------------------------
+
+void TFrmCanal::setChannelRpm(float rpm)
+{
+    ui->EditRPM->setText(NumberFormat::format(double(rpm)));
+}
+
+bool TFrmCanal::periodLinesGroupOpen() const
+{
+    if (!ui->BtnAnalise->isChecked())
+        return false;
+    for (const char *name : {"GroupRolSel", "GroupRedutor", "GroupPlanetario", "GroupFF", "GroupFreqCorreias"})
+        if (auto *b = findChild<QToolButton *>(QLatin1String(name)); b && b->isChecked())
+            return true;
+    return false;
+}
+
+void TFrmCanal::freqCursorMoved(TFrameSinal *, float hz)
+{
+    auto *belt = findChild<QToolButton *>(QStringLiteral("GroupFreqCorreias"));
+    if (ui->BtnAnalise->isChecked() && belt && belt->isChecked())
+        FreqCursor = hz;
+}
+
+void TFrmCanal::setDefineRpmEnabled(bool enabled)
+{
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefineRPM")))
+        a->setEnabled(enabled);
+}
+
+void TFrmCanal::showPanelPrima(bool show)
+{
+    m_host->showPanelPrima(show);
+}
+
+void TFrmCanal::saveConfig()
+{
+    m_host->salvaConfigMarcas();
 }

@@ -103,6 +103,14 @@ public:
     void setMudouConfig() override;
     void rebuildChannelMenu() override;
     void splitterMoved(TFrameSinal *frame, QChar which, const QList<int> &sizes) override;
+    void setChannelRpm(float rpm) override;
+    bool periodLinesGroupOpen() const override;
+    void freqCursorMoved(TFrameSinal *frame, float hz) override;
+    void setDefineRpmEnabled(bool enabled) override;
+    void showPanelPrima(bool show) override;
+    void saveConfig() override;
+    // Frequency in Hz of the main cursor of the tab whose cursor moved last.
+    float FreqCursor = 0.0f;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -118,6 +118,15 @@ void FrameTarget::finishReading(bool)
 {
     if (m_frame && m_frame->trendPanel())
         m_frame->trendPanel()->chooseDefaultItem();
+    // the running-speed mark of the new reading
+    if (m_frame)
+        m_frame->MarcaK0();
+}
+
+void FrameTarget::setLocateEnabled(bool enabled)
+{
+    if (m_frame)
+        m_frame->setLocateEnabled(enabled);
 }
 
 TabHistory &FrameTarget::history()

@@ -42,6 +42,7 @@ public:
     // After the averages: the trend shows the mode's usual value (peak for envelope and
     // acceleration, RMS otherwise).
     void finishReading(bool drawMarks) override;
+    void setLocateEnabled(bool enabled) override;
     TabHistory &history() override;
     const TAlarme &alarme() const override;
     QString dataFolder() const override;

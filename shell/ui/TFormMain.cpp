@@ -1291,6 +1291,11 @@ bool TFormMain::AbreConfig(const QString &path)
     return m_config->AbreConfig(path);
 }
 
+void TFormMain::salvaConfigMarcas()
+{
+    m_config->salvaConfigMarcas();
+}
+
 bool TFormMain::actSalvaConfigExecute()
 {
     return m_config->actSalvaConfigExecute();

@@ -91,6 +91,7 @@ public:
     void Leitura_Habilitada(bool ena) override;
     void setIndexCanalAtivo(int window, int tab) override;
     void channelWindowClosing(TFrmCanal *window) override;
+    void salvaConfigMarcas() override;
 
     // The folder selected in the data tree (readings go below it); opening a configuration
     // selects the configuration's folder.

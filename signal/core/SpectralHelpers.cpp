@@ -149,6 +149,13 @@ float InterpolaPonto(float x, std::span<const float, 15> xs, std::span<const flo
 
 void LocalizaPico(std::span<const float> values, int count, int start, TLocate &result)
 {
+    LocalizaPico(values, count, start, result, nullptr);
+}
+
+void LocalizaPico(std::span<const float> values, int count, int start, TLocate &result, LocateCurve *curve)
+{
+    if (curve)
+        curve->valid = false;
     const int last = clampCount(count, values.size());
     if (last < 0) {
         result = {0.0f, 0.0f};
@@ -185,6 +192,11 @@ void LocalizaPico(std::span<const float> values, int count, int start, TLocate &
         --e;
     while (e < 200 && ey[std::size_t(e + 1)] > ey[std::size_t(e)])
         ++e;
+    if (curve) {
+        curve->x = ex;
+        curve->y = ey;
+        curve->valid = true;
+    }
     result = {ex[std::size_t(e)], ey[std::size_t(e)]};
 }
 

@@ -46,6 +46,14 @@ float InterpolaPonto(float x, std::span<const float, 15> xs, std::span<const flo
 // MaxAmp the value. With fewer than 15 points the climbed sample is returned as it is;
 // an empty array gives (0, 0).
 void LocalizaPico(std::span<const float> values, int count, int start, TLocate &result);
+// The same, also handing back the 201 evaluations of the fitted polynomial (x as fractional
+// indices); valid is false when no polynomial was fitted (fewer than 15 points).
+struct LocateCurve
+{
+    std::array<float, 201> x{}, y{};
+    bool valid = false;
+};
+void LocalizaPico(std::span<const float> values, int count, int start, TLocate &result, LocateCurve *curve);
 
 // Brings an angle in degrees into 0..360 (360 stays 360, positive multiples give 360,
 // negative multiples 0). Non-finite angles give 0.

@@ -109,4 +109,18 @@ public:
     virtual bool routeAnalysisMode() const { return false; }
     // The route window steps aside while the frame asks a question, and comes back after it.
     virtual void routeWindowAside(bool /*aside*/) {}
+    // ---- cursors and marks ---------------------------------------------------------------
+    // The channel's real speed (EditRPM) set from the frame, in RPM.
+    virtual void setChannelRpm(float) {}
+    // An analysis group whose calculator draws period lines on the waveform is open.
+    virtual bool periodLinesGroupOpen() const { return false; }
+    // The main spectrum cursor of a frame moved; hz is in Hz whatever the axis unit.
+    virtual void freqCursorMoved(TFrameSinal *, float) {}
+    // The locate button went down or up: the channel's "Define RPM" item follows.
+    virtual void setDefineRpmEnabled(bool) {}
+    // Shift held over "Harmônicas": the main window's information panel shown or hidden.
+    virtual void showPanelPrima(bool) {}
+    // "Salvar" of the mark menu: the open configuration saved without overwriting the history
+    // choice (a save-as when none is open).
+    virtual void saveConfig() {}
 };

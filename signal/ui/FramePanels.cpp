@@ -1175,7 +1175,7 @@ bool TFrameSinal::AbreArquivo()
         return false;
     }
     NomeArquivoSinalOld = NomeArquivoSinal;
-    m_notes = r.notes;
+    setNotas(r.notes);
     const TabSetup s = setup();
     IndexPontosAnt = s.indexPontos;
     IndexFreqAnt = s.indexFreq;

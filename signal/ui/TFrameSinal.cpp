@@ -57,6 +57,8 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildHistoryBar();
     connectPanels();
     m_trend = new TrendPanel(this, host);
+    buildCursorPanels();
+    buildMarksNotes();
 }
 
 void TFrameSinal::ComboBoxTendenciaChange()
@@ -259,51 +261,7 @@ void TFrameSinal::connectControls()
 
     connect(ui->RChartFreq, &RChart::zoomPan, this, &TFrameSinal::RChartFreqZoomPan);
     connect(ui->RChartTempo, &RChart::zoomPan, this, &TFrameSinal::RChartTempoZoomPan);
-    connect(ui->RChartFreq, &RChart::crossHairMove, this, [this](int n) {
-        CrossF = n;
-        const float a = Get_EixoX(isCPM, 1);
-        if (a == 0 || (n != 1 && n != 2))
-            return;
-        QScrollBar *bar = n == 1 ? ui->ScrollBarF1 : ui->ScrollBarF2;
-        bar->setValue(std::min(bar->maximum(), int(std::lround(ui->RChartFreq->crosshairPos(n).x() / a))));
-    });
-    connect(ui->RChartTempo, &RChart::crossHairMove, this, [this](int n) {
-        CrossT = n;
-        const float t = m_engine.Adquirido.Taqu;
-        if (t == 0 || (n != 1 && n != 2))
-            return;
-        QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
-        bar->setValue(int(std::lround(ui->RChartTempo->crosshairPos(n).x() / t)));
-    });
-    // Cursor readouts: the crosshair follows its bar and the panes show its line's values.
-    auto freqBar = [this](int n) {
-        QScrollBar *bar = n == 1 ? ui->ScrollBarF1 : ui->ScrollBarF2;
-        const auto &spec = shownSpectrum();
-        const int p = bar->value();
-        const float f = Get_EixoX(isCPM, p);
-        const float a = p >= 0 && size_t(p) < spec.size() ? spec[size_t(p)] : 0.0f;
-        ui->RChartFreq->moveCrosshair(n, f, a);
-        ui->RChartFreq->redrawOverlay();
-        (n == 1 ? ui->StatusPaneF1 : ui->StatusPaneF2)->setText(FormataValor(f) + QLatin1Char(' ') + ui->RChartFreq->xTitle());
-        (n == 1 ? ui->StatusPaneA1 : ui->StatusPaneA2)->setText(FormataValor(a) + QLatin1Char(' ') + ordinateTitle());
-    };
-    connect(ui->ScrollBarF1, &QScrollBar::valueChanged, this, [freqBar] { freqBar(1); });
-    connect(ui->ScrollBarF2, &QScrollBar::valueChanged, this, [freqBar] { freqBar(2); });
-    auto timeBar = [this](int n) {
-        QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
-        const auto &sig = shownWaveform();
-        const int p = bar->value();
-        const float t = float(p) * m_engine.Adquirido.Taqu;
-        const float a = p >= 0 && size_t(p) < sig.size() ? sig[size_t(p)] : 0.0f;
-        ui->RChartTempo->moveCrosshair(n, t, a);
-        ui->RChartTempo->redrawOverlay();
-        if (n == 1) {
-            ui->StatusPaneT->setText(FormataValor(t) + QStringLiteral(" ms"));
-            ui->StatusPaneAmp->setText(FormataValor(a) + QLatin1Char(' ') + ordinateTitle());
-        }
-    };
-    connect(ui->ScrollBarT1, &QScrollBar::valueChanged, this, [timeBar] { timeBar(1); });
-    connect(ui->ScrollBarT2, &QScrollBar::valueChanged, this, [timeBar] { timeBar(2); });
+    // The cursor bars, crosshairs and chart mouse handlers are connected by buildCursorPanels().
 
     connect(ui->SplitterCentral, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('C')); });
     connect(ui->SplitterEsquerdo, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('E')); });
@@ -594,8 +552,7 @@ void TFrameSinal::AtualizaCPM()
         l->setText(unit + QStringLiteral(" Sup."));
     if (m_engine.Sinal_Lido)
         GraficoFreq();   // the curve's abscissa follows the unit
-    ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
-    ui->ScrollBarF2->valueChanged(ui->ScrollBarF2->value());
+    ScrollBarF1Change(nullptr);
 }
 
 void TFrameSinal::SetCaptionRchart()
@@ -902,10 +859,8 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
         for (size_t i = 0; i < MarcasLblFreq.size(); ++i) {
             MarcasLblFreq[i].Position = 0;
             MarcasLblFreq[i].Coment.clear();
-            if (20 + int(i) <= RChart::kLabelCount)
-                ui->RChartFreq->setLabelMode(20 + int(i), RChart::LabelMode::Off);
         }
-        ui->RChartFreq->removeClass(8);
+        drawMarkLabels();
         MudouParametro = false;
     }
     return std::nullopt;
@@ -955,8 +910,9 @@ void TFrameSinal::showReading()
     ui->BtnIntegral->setEnabled(Norma.Index == 1 || Norma.Index == 2);
     GraficoTempo();
     GraficoFreq();
-    ui->ScrollBarF1->valueChanged(ui->ScrollBarF1->value());
-    ui->ScrollBarT1->valueChanged(ui->ScrollBarT1->value());
+    ScrollBarF1Change(nullptr);
+    ScrollBarT2Change(nullptr);
+    MarcaK0();
 }
 
 // ---- charts ---------------------------------------------------------------------------------------
@@ -1027,6 +983,8 @@ void TFrameSinal::GraficoTempo()
     c->setItemClass(1);
     if (ui->BtnAutoTempo->isChecked())
         BtnAutoTempoClick();
+    if (auto *fase = findChild<QToolButton *>(QStringLiteral("BtnDefineCicloTempo")); fase && fase->isChecked())
+        phaseMeterMarks();
 
     // value labels
     const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
@@ -1099,31 +1057,8 @@ void TFrameSinal::GraficoFreq()
         c->setLabelColors(n, p.cursor3, p.fundoTexto);
         c->setLabelMode(n, RChart::LabelMode::Box);
     }
-    const auto &marked = integral ? m_engine.SinalIntegrado.AmpF : m_engine.Dados.AmpF;
-    for (size_t i = 0; i < MarcasLblFreq.size(); ++i) {
-        const int n = 20 + int(i);
-        if (n > RChart::kLabelCount)
-            break;
-        const TMarca &m = MarcasLblFreq[i];
-        const int pos = m.Position;
-        if (pos < 0 || size_t(pos) >= marked.size()) {
-            c->setLabelMode(n, RChart::LabelMode::Off);
-            continue;
-        }
-        const float x = Get_EixoX(isCPM, pos);
-        const float y = marked[size_t(pos)];
-        const QString comment = m.Coment.text();
-        c->setLabel(n, FormataValor(x) + c->xTitle() + QLatin1Char(' ') + comment);
-        c->setLabelPos(n, x, y, true);
-        c->setLabelAngle(n, p.inclinaTexto);
-        c->setLabelColors(n, p.cursor3, Qt::transparent);
-        if (m.Checked && !comment.isEmpty()) {
-            c->setLabelMode(n, RChart::LabelMode::Simple);
-            c->addMark(x, y, 15, p.cursor3);
-        } else {
-            c->setLabelMode(n, RChart::LabelMode::Off);
-        }
-    }
+    drawMarkLabels();
+    Cal_FreqPrinc();
     c->setItemClass(1);
     if (ui->BtnCPB->isChecked())
         PlotaCPB();

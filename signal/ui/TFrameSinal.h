@@ -7,6 +7,7 @@
 #include "common/core/Geral.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/TabSignals.h"
+#include "signal/core/Cursors.h"
 #include "signal/core/bands/AutoBands.h"
 #include "signal/core/bands/BandEvaluation.h"
 #include "signal/core/files/SignalFile.h"
@@ -22,6 +23,8 @@
 class AlarmSink;
 class QAction;
 class QMenu;
+class QScrollBar;
+class QCPItemText;
 class QTimer;
 class RChart;
 class RelayRequest;
@@ -222,7 +225,7 @@ public:
     QString NomeArquivoSinalOld;
     // Notes of the spectrum written into the signal file.
     std::vector<SignalFile::Note> notas() const { return m_notes; }
-    void setNotas(const std::vector<SignalFile::Note> &notes) { m_notes = notes; }
+    void setNotas(const std::vector<SignalFile::Note> &notes);
 
     // ---- history ------------------------------------------------------------------------------------
     TabHistory &history() { return *m_history; }
@@ -258,6 +261,68 @@ public:
     QString readingCaption() const { return m_caption; }
     QMenu *menuFreq() const { return m_menuFreq; }
     QMenu *menuTempo() const { return m_menuTempo; }
+
+    // ---- cursors (CursorPanels.cpp) ------------------------------------------------------------
+    // Frequency-cursor readouts; sender is the bar that moved (null: neither, a refresh).
+    void ScrollBarF1Change(QScrollBar *sender = nullptr);
+    void FreqRelativa();
+    void BtnLocateClick();
+    void BtnLocateRClick();
+    void ToolButtonLocateClick();
+    void TrackBarMicroChangeChange();
+    void RdGroupTabHarmClick();
+    void FreqMouseUp();
+    void MenuCursorRelativoFreqClick();
+    void BtnCursorRelativoFreqClick();
+    void ScrollBarT2Change(QScrollBar *sender = nullptr);
+    void MenuCursorRelativoTempoClick();
+    void BtnCursorRelativoTempoClick();
+    void Harmonicas_no_Tempo();
+    void BtnDefineCicloTempoClick();
+    // Sets the running speed (RPM); false when the signal file could not take it (the trend
+    // row is then left as it was).
+    bool DefineRPM(float Valor);
+    void Def_RPMClick();
+    void BtnDefRPMClick();
+    void BtnDefRPMbyORDClick();
+    void StPane_F_SUB_FRDblClick();
+    void MarcaK0();
+    void CheckCursorBandasClick();
+    void CkBoxManterCursorJanelaClick();
+    void BtnHarmonicaClick();
+    void BtnCopiaTabelaHarClick();
+    // BtnLocate (and the commands that follow it) enabled or not.
+    void setLocateEnabled(bool enabled);
+    TLocate VarLocate;
+    TLocate VarLocateR;
+    float MultMicroLocate = 1.0f;
+    float ValorOrdem = 0.0f;
+    float EspacoNoTempo = 0.0f;
+    float Fase_por_Ponto = 0.0f;
+
+    // ---- marks, notes, principal frequencies (MarksNotes.cpp) --------------------------------
+    void MenuDefinirMarcaFreqClick();
+    void BtnDefinirMarcaClick();
+    // Rebuilds the mark menus and labels; every mark is shown again unless keepShown (the
+    // loading of stored tab settings keeps each mark's stored show flag).
+    void ListaTxtLabelFreq(bool keepShown = false);
+    void ItemRemoveMarcaFreqClick(int tag);
+    void ItemEditaFreqClick(int tag);
+    void ItemMostraFreqClick(int tag, bool checked);
+    void MenuMoverMarcaFreqClick();
+    void MenuSalvarMarcaFreqClick();
+    // Mark labels at their lines, shown when checked and commented (the spectrum redraw step).
+    void drawMarkLabels();
+    // Text item of mark i on the spectrum (null when the mark has none).
+    QCPItemText *markLabel(int i) const;
+    void BtnEditNotasFreqClick();
+    void RealocaNotas(int i);
+    void BtnRealocaNotasClick();
+    void BitBtnMoverNotasClick();
+    void Cal_FreqPrinc();
+    void GridPrincFreqSelectCell(int row);
+    void ToolBtnPrincFreqClick();
+    void BtnCopyFreqPrincClick();
 
 signals:
     void setupChanged();
@@ -302,6 +367,15 @@ private:
     const std::vector<float> &shownWaveform() const;
     QString modeName() const;
     QString ordinateTitle() const;
+    void buildCursorPanels();
+    void buildMarksNotes();
+    void drawLocateCurve(const Cursors::Located &l, const QColor &colour);
+    void showHarmonicTable();
+    void showSidebands(const Cursors::Sidebands &s, float f1);
+    void phaseMeterMarks();
+    void applyNotes();
+    void storeNote(int row);
+    int maxFreqLine() const;
     void copyText(const QString &text);
     void printChart(RChart *chart);
 
@@ -332,4 +406,13 @@ private:
     QMenu *m_menuDadosFreq = nullptr;
     QMenu *m_menuZoomTempo = nullptr;
     QMenu *m_menuCopiarTempo = nullptr;
+    // cursors, marks and notes
+    bool m_inFreqCursor = false;
+    bool m_inTimeCursor = false;
+    int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller
+    QMenu *m_menuMarcas = nullptr;
+    QMenu *m_menuRemoveMarca = nullptr;
+    QMenu *m_menuEditaMarca = nullptr;
+    QMenu *m_menuMostraMarca = nullptr;
+    std::vector<QPointer<QCPItemText>> m_markLabels;
 };

@@ -399,6 +399,19 @@ bool ConfigController::MenuSalvaConfigClick()
     return true;
 }
 
+bool ConfigController::salvaConfigMarcas()
+{
+    if (m_state.nomeConfig().isEmpty())
+        return MenuSalvaConfigClick();
+    QString error;
+    if (!SalvaConfig(m_state.nomeConfig(), false, &error)) {
+        message(tr("A configuração não foi salva:") + QLatin1Char('\n') + error);
+        return false;
+    }
+    m_state.setMudouConfig(false);
+    return true;
+}
+
 bool ConfigController::actSalvaConfigExecute()
 {
     if (m_state.nomeConfig().isEmpty())

@@ -72,6 +72,9 @@ public:
     bool MenuSalvaConfigClick();
     // "Salva Configuração": saves the open configuration (save-as when none is open).
     bool actSalvaConfigExecute();
+    // "Salvar" of a spectrum's mark menu: the open configuration written without overwriting
+    // the history choice; the save-as when none is open. True when written.
+    bool salvaConfigMarcas();
     // "Abre Configuração": the open dialog.
     bool actAbreConfigExecute();
     // Opens an entry of the recent list.

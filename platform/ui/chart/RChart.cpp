@@ -559,6 +559,22 @@ QCPGraph *RChart::addMark(double x, double y, int type, const QColor &color)
     return g;
 }
 
+QCPGraph *RChart::addMarks(std::span<const double> x, std::span<const double> y, int type, const QColor &color)
+{
+    QCPGraph *g = makeGraph(this, color, 1);
+    g->setLineStyle(QCPGraph::lsNone);
+    g->setScatterStyle(QCPScatterStyle(markerShape(type), color, 8));
+    const std::size_t n = std::min(x.size(), y.size());
+    QVector<double> keys(static_cast<qsizetype>(n)), values(static_cast<qsizetype>(n));
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[qsizetype(i)] = x[i];
+        values[qsizetype(i)] = y[i];
+    }
+    g->setData(keys, values);
+    track(g);
+    return g;
+}
+
 QCPItemText *RChart::addText(double x, double y, const QString &text, int fontSize, const QColor &color)
 {
     auto *t = new QCPItemText(this);

@@ -110,6 +110,8 @@ public:
                              int width = 1, Qt::PenStyle style = Qt::SolidLine);
     // Marker at a data point; type picks a shape (see markerShape()).
     QCPGraph *addMark(double x, double y, int type, const QColor &color);
+    // Many markers of one type and colour as one item (x and y of equal length).
+    QCPGraph *addMarks(std::span<const double> x, std::span<const double> y, int type, const QColor &color);
     QCPItemText *addText(double x, double y, const QString &text, int fontSize, const QColor &color);
     static QCPScatterStyle::ScatterShape markerShape(int type);
 

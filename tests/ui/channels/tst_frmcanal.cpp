@@ -27,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QMenu>
 #include <QtTest>
 
 #include <cmath>
@@ -161,6 +162,32 @@ private slots:
         QCOMPARE(a->frame(0)->Norma.Nome, QString("V 40kHz 8k"));
         QCOMPARE(a->form()->PageControlCanal->tabText(0), QString("40kHz 8k"));
         QCOMPARE(a->form()->PageControlCanal->tabText(1), QString("1kHz 16k"));
+    }
+
+    void marksSurviveASaveAndReopen()
+    {
+        const QString path = m_state->DiretorioBase + "Máquina 1/Marcas.CFG9";
+        QVERIFY(QFile::copy(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ConfigController controller(*m_host, *m_state, *m_prompter);
+        QVERIFY(controller.AbreConfig(path));
+        TFrameSinal *f = m_host->windows.at(0)->frame(0);
+        // the stored marks are listed, each with its stored show flag
+        auto *mostrar = f->findChild<QMenu *>("MenuMostrarMarcaFreq");
+        QCOMPARE(mostrar->actions().size(), 2);
+        QCOMPARE(mostrar->actions().at(0)->text(), QString("Engrenamento"));
+        QVERIFY(mostrar->actions().at(0)->isChecked());
+        QVERIFY(!mostrar->actions().at(1)->isChecked());
+        // renamed, saved through the mark menu's "Salvar" path and opened again
+        m_prompter->push(QString("Engrenamento 2x"));
+        f->findChild<QMenu *>("MenuEditarMarcaFreq")->actions().at(0)->trigger();
+        QVERIFY(controller.salvaConfigMarcas());
+        QVERIFY(controller.AbreConfig(path));
+        f = m_host->windows.at(0)->frame(0);
+        QCOMPARE(f->MarcasLblFreq.size(), size_t(3));
+        QCOMPARE(f->MarcasLblFreq[0].Coment.text(), QString("Engrenamento 2x"));
+        QCOMPARE(f->MarcasLblFreq[0].Position, 360);
+        QCOMPARE(f->findChild<QMenu *>("MenuRemoverMarcaFreq")->actions().at(0)->text(), QString("Engrenamento 2x"));
     }
 
     void fixtureOpensIntoWindowsAndSavesBackKeyByKey()

@@ -1,0 +1,941 @@
+// The measuring cursors of the signal frame: frequency and time cursors with their readouts,
+// the relative cursors, locate, harmonic marks and table, sidebands, the phase meter, period
+// lines and the running speed. The arithmetic lives in signal/core/Cursors.
+
+#include "signal/ui/TFrameSinal.h"
+
+#include "common/core/Codecs.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/SpectralHelpers.h"
+#include "signal/core/files/SignalFile.h"
+#include "platform/core/ini/IniFile.h"
+
+#include "ui_TFrameSinal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Waveform class of the phase-meter marks: apart from the once-per-revolution marks (class 2),
+// which every waveform draw removes.
+constexpr int kPhaseMeterClass = 10;
+
+template <typename T>
+T *child(const QObject *o, const char *name)
+{
+    return o->findChild<T *>(QLatin1String(name));
+}
+
+// Runs a function on a double click of the watched widget, or on the pointer entering and
+// leaving it.
+class EventHook : public QObject
+{
+public:
+    using Handler = std::function<bool(QEvent *)>;
+    EventHook(QObject *watched, Handler handler) : QObject(watched), m_handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override { return m_handler(event); }
+
+private:
+    Handler m_handler;
+};
+
+QToolButton *makeTool(QWidget *parent, const char *name, const QString &text, const QString &hint, bool checkable)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setCheckable(checkable);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// Adds w to the tool bar's box layout before its closing spacer.
+void addToBar(QWidget *bar, QWidget *w)
+{
+    auto *lay = qobject_cast<QBoxLayout *>(bar->layout());
+    if (!lay)
+        return;
+    int at = lay->count();
+    if (at > 0 && lay->itemAt(at - 1)->spacerItem())
+        --at;
+    lay->insertWidget(at, w);
+}
+
+// Markers of one type and colour gathered and drawn as one chart item.
+struct MarkBatch
+{
+    std::vector<double> x, y;
+    void add(double px, double py)
+    {
+        x.push_back(px);
+        y.push_back(py);
+    }
+    void draw(RChart *c, int type, const QColor &colour)
+    {
+        if (!x.empty())
+            c->addMarks(x, y, type, colour);
+        x.clear();
+        y.clear();
+    }
+};
+
+void setCell(QTableWidget *g, int row, int col, const QString &text)
+{
+    auto *item = g->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        g->setItem(row, col, item);
+    }
+    item->setText(text);
+}
+
+} // namespace
+
+// ---- construction -----------------------------------------------------------------------------
+
+void TFrameSinal::buildCursorPanels()
+{
+    // relative-cursor status bar under the spectrum
+    auto *rel = new QFrame(ui->PanelGraficoFreq);
+    rel->setObjectName(QStringLiteral("StatusBarRel"));
+    rel->setFrameShape(QFrame::StyledPanel);
+    auto *relLay = new QHBoxLayout(rel);
+    relLay->setContentsMargins(2, 0, 2, 0);
+    for (const char *name : {"StPane_F_SUB_FR", "StPane_F_DIV_FR", "StPane_FR_DIV_F", "StPane_RMS", "StPane_DB"}) {
+        auto *pane = new QLabel(rel);
+        pane->setObjectName(QLatin1String(name));
+        pane->setMinimumWidth(90);
+        relLay->addWidget(pane);
+    }
+    relLay->addStretch(1);
+    auto *keep = new QCheckBox(tr("Manter Cursor na Janela"), rel);
+    keep->setObjectName(QStringLiteral("CkBoxManterCursorJanela"));
+    relLay->addWidget(keep);
+    if (auto *lay = qobject_cast<QBoxLayout *>(ui->PanelGraficoFreq->layout()))
+        lay->insertWidget(lay->indexOf(ui->StatusBarFreq) + 1, rel);
+    rel->setVisible(false);
+    new EventHook(child<QLabel>(rel, "StPane_F_SUB_FR"), [this](QEvent *e) {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        StPane_F_SUB_FRDblClick();
+        return true;
+    });
+    connect(keep, &QCheckBox::clicked, this, &TFrameSinal::CkBoxManterCursorJanelaClick);
+
+    // spectrum tool bar
+    QWidget *fbar = ui->ToolbarFreq;
+    addToBar(fbar, makeTool(fbar, "BtnCursorRelativoFreq", tr("Rel"), tr("Cursor Relativo"), true));
+    addToBar(fbar, makeTool(fbar, "Def_RPM", tr("Def RPM"), tr("Def RPM"), false));
+    addToBar(fbar, makeTool(fbar, "BtnDefinirMarca", tr("Marca"), tr("Definir Marca"), false));
+    addToBar(fbar, makeTool(fbar, "BtnEditNotasFreq", tr("Edit"), tr("Notas"), true));
+    addToBar(fbar, makeTool(fbar, "ToolBtnPrincFreq", tr("Princ"), tr("Principais Frequências"), true));
+    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    connect(child<QToolButton>(this, "BtnCursorRelativoFreq"), &QToolButton::clicked, this,
+            &TFrameSinal::BtnCursorRelativoFreqClick);
+    connect(child<QToolButton>(this, "Def_RPM"), &QToolButton::clicked, this, &TFrameSinal::Def_RPMClick);
+    ui->BtnLocate->setText(tr("Locate"));
+    ui->BtnLocateR->setText(tr("Locate"));
+    connect(ui->BtnLocate, &QToolButton::clicked, this, &TFrameSinal::BtnLocateClick);
+    connect(ui->BtnLocateR, &QToolButton::clicked, this, &TFrameSinal::BtnLocateRClick);
+    auto *tl = makeTool(ui->ToolbarFrame, "ToolButtonLocate", tr("Locate"), tr("Locate"), true);
+    if (auto *lay = qobject_cast<QBoxLayout *>(ui->ToolbarFrame->layout()))
+        lay->insertWidget(lay->indexOf(ui->BtnHarmonica) + 1, tl);
+    connect(tl, &QToolButton::clicked, this, &TFrameSinal::ToolButtonLocateClick);
+
+    // waveform tool bar
+    QWidget *tbar = ui->ToolbarTempo;
+    addToBar(tbar, makeTool(tbar, "BtnCursorRelativoTempo", tr("Rel"), tr("Cursor Relativo"), true));
+    auto *fase = makeTool(tbar, "BtnDefineCicloTempo", tr("Fase"), tr("Medidor de Fase Relativa"), true);
+    addToBar(tbar, fase);
+    fase->setVisible(false);
+    connect(child<QToolButton>(this, "BtnCursorRelativoTempo"), &QToolButton::clicked, this,
+            &TFrameSinal::BtnCursorRelativoTempoClick);
+    connect(fase, &QToolButton::clicked, this, &TFrameSinal::BtnDefineCicloTempoClick);
+
+    // menus
+    auto addItem = [](QMenu *menu, const char *name, const QString &text) {
+        auto *a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        return a;
+    };
+    connect(addItem(m_menuFreq, "MenuCursorRelativoFreq", tr("Cursor &Relativo")), &QAction::triggered, this,
+            &TFrameSinal::MenuCursorRelativoFreqClick);
+    connect(addItem(m_menuTempo, "MenuCursorRelativoTempo", tr("Cursor Relativo")), &QAction::triggered, this,
+            &TFrameSinal::MenuCursorRelativoTempoClick);
+
+    // harmonic panel
+    QWidget *ph = ui->PanelHarmonica;
+    ph->setMaximumWidth(300);
+    auto *hl = new QVBoxLayout(ph);
+    hl->setContentsMargins(2, 2, 2, 2);
+    auto *title = new QLabel(tr("Micro Ajuste Harmônicas"), ph);
+    title->setObjectName(QStringLiteral("LabelTituloMicro"));
+    hl->addWidget(title);
+    auto *track = new QSlider(Qt::Horizontal, ph);
+    track->setObjectName(QStringLiteral("TrackBarMicroChange"));
+    track->setRange(-2000, 2000);
+    hl->addWidget(track);
+    auto *trackLabel = new QLabel(ph);
+    trackLabel->setObjectName(QStringLiteral("LabelMicroChange"));
+    hl->addWidget(trackLabel);
+    auto *defRpm = new QPushButton(tr("Define RPM"), ph);
+    defRpm->setObjectName(QStringLiteral("BtnDefRPM"));
+    hl->addWidget(defRpm);
+    auto *ordRow = new QHBoxLayout;
+    auto *byOrd = new QPushButton(tr(" Definir RPM pela Ordem"), ph);
+    byOrd->setObjectName(QStringLiteral("BtnDefRPMbyORD"));
+    auto *ord = new QSpinBox(ph);
+    ord->setObjectName(QStringLiteral("NumericEditORD"));
+    ord->setRange(-100000, 100000);
+    ord->setToolTip(tr("Número de Ordem"));
+    ordRow->addWidget(byOrd);
+    ordRow->addWidget(ord);
+    hl->addLayout(ordRow);
+    auto *grid = new QTableWidget(1, 3, ph);
+    grid->setObjectName(QStringLiteral("GridHarmonicas"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hl->addWidget(grid, 1);
+    auto *copy = new QPushButton(tr("Copia Tabela"), ph);
+    copy->setObjectName(QStringLiteral("BtnCopiaTabelaHar"));
+    hl->addWidget(copy);
+    auto *unit = new QGroupBox(tr("Resultado em:"), ph);
+    unit->setObjectName(QStringLiteral("RdGroupTabHarm"));
+    auto *ul = new QHBoxLayout(unit);
+    auto *group = new QButtonGroup(unit);
+    const char *unitNames[] = {"RdTabHarmValor", "RdTabHarmPorcento", "RdTabHarmDb"};
+    const QString unitTexts[] = {tr("Valor"), QStringLiteral("%"), QStringLiteral("db")};
+    for (int i = 0; i < 3; ++i) {
+        auto *r = new QRadioButton(unitTexts[i], unit);
+        r->setObjectName(QLatin1String(unitNames[i]));
+        r->setChecked(i == 0);
+        group->addButton(r, i);
+        ul->addWidget(r);
+    }
+    hl->addWidget(unit);
+    connect(track, &QSlider::valueChanged, this, &TFrameSinal::TrackBarMicroChangeChange);
+    connect(group, &QButtonGroup::idClicked, this, &TFrameSinal::RdGroupTabHarmClick);
+    connect(defRpm, &QPushButton::clicked, this, &TFrameSinal::BtnDefRPMClick);
+    connect(byOrd, &QPushButton::clicked, this, &TFrameSinal::BtnDefRPMbyORDClick);
+    connect(copy, &QPushButton::clicked, this, &TFrameSinal::BtnCopiaTabelaHarClick);
+    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int col) {
+        if (col != 1 && col != 2)
+            return;
+        const QTableWidgetItem *it = grid->item(row, 1);
+        if (!it || !it->data(Qt::UserRole).isValid())
+            return;
+        ui->RChartFreq->moveCrosshair(1, it->data(Qt::UserRole).toDouble(), it->data(Qt::UserRole + 1).toDouble());
+        ui->RChartFreq->redrawOverlay();
+    });
+    connect(ui->BtnHarmonica, &QToolButton::clicked, this, &TFrameSinal::BtnHarmonicaClick);
+    new EventHook(ui->BtnHarmonica, [this](QEvent *e) {
+        if (e->type() == QEvent::Enter && (QApplication::keyboardModifiers() & Qt::ShiftModifier))
+            m_host->showPanelPrima(true);
+        else if (e->type() == QEvent::Leave)
+            m_host->showPanelPrima(false);
+        return false;
+    });
+
+    // sideband panel
+    QWidget *pb = ui->PanelBandas;
+    auto *bl = new QVBoxLayout(pb);
+    bl->setContentsMargins(2, 2, 2, 2);
+    auto *df = new QLabel(QStringLiteral("df = "), pb);
+    df->setObjectName(QStringLiteral("PanelDifBandaLat"));
+    bl->addWidget(df);
+    auto *sb = new QTableWidget(12, 3, pb);
+    sb->setObjectName(QStringLiteral("GridBandasLaterais"));
+    sb->horizontalHeader()->hide();
+    sb->verticalHeader()->hide();
+    sb->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bl->addWidget(sb, 1);
+    if (auto *cb = child<QCheckBox>(this, "CheckCursorBandas"))
+        connect(cb, &QCheckBox::clicked, this, &TFrameSinal::CheckCursorBandasClick);
+
+    // charts
+    connect(ui->ScrollBarF1, &QScrollBar::valueChanged, this, [this] { ScrollBarF1Change(ui->ScrollBarF1); });
+    connect(ui->ScrollBarF2, &QScrollBar::valueChanged, this, [this] { ScrollBarF1Change(ui->ScrollBarF2); });
+    connect(ui->ScrollBarT1, &QScrollBar::valueChanged, this, [this] { ScrollBarT2Change(ui->ScrollBarT1); });
+    connect(ui->ScrollBarT2, &QScrollBar::valueChanged, this, [this] { ScrollBarT2Change(ui->ScrollBarT2); });
+    connect(ui->RChartFreq, &RChart::crossHairMove, this, [this](int n) {
+        CrossF = n;
+        FreqMouseUp();
+    });
+    connect(ui->RChartFreq, &RChart::chartMouseUp, this, [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton)
+            FreqMouseUp();
+    });
+    connect(ui->RChartFreq, &RChart::chartMouseDown, this, [this](QMouseEvent *e) {
+        if (e->button() != Qt::MiddleButton)
+            return;
+        if (ui->RChartFreq->mouseAction() == RChart::MouseAction::ZoomWindow)
+            MenuCursorFreqClick();
+        else
+            JanelaFreqClick();
+    });
+    connect(ui->RChartFreq, &RChart::chartDoubleClick, this, [this] {
+        MenuCursorFreqClick();
+        if (CrossF == 1) {
+            ui->BtnLocate->setChecked(true);
+            BtnLocateClick();
+        } else if (CrossF == 2) {
+            ui->BtnLocateR->setChecked(true);
+            BtnLocateRClick();
+        }
+    });
+    connect(ui->RChartTempo, &RChart::crossHairMove, this, [this](int n) {
+        CrossT = n;
+        const float t = m_engine.Adquirido.Taqu;
+        if (t == 0 || (n != 1 && n != 2))
+            return;
+        QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
+        bar->setValue(int(std::lround(ui->RChartTempo->crosshairPos(n).x() / t)));
+        if (n == 2)
+            bar->setFocus();
+    });
+    connect(ui->RChartTempo, &RChart::chartMouseDown, this, [this](QMouseEvent *e) {
+        if (e->button() != Qt::MiddleButton)
+            return;
+        if (ui->RChartTempo->mouseAction() == RChart::MouseAction::ZoomWindow)
+            CursorTempoClick();
+        else
+            MenuJanelaTempoClick();
+    });
+    connect(ui->RChartTempo, &RChart::chartDoubleClick, this, &TFrameSinal::CursorTempoClick);
+}
+
+// ---- frequency cursors ----------------------------------------------------------------------------
+
+int TFrameSinal::maxFreqLine() const
+{
+    return std::min(ui->ScrollBarF1->maximum(), int(shownSpectrum().size()));
+}
+
+void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
+{
+    if (m_inFreqCursor)
+        return;
+    m_inFreqCursor = true;
+    const FramePreferences p = m_host->preferences();
+    RChart *c = ui->RChartFreq;
+    const auto &spec = shownSpectrum();
+    const float step = Get_EixoX(isCPM, 1);
+    const int maxLine = maxFreqLine();
+    bool whole = false;
+
+    c->removeClass(5);
+    c->setItemClass(5);
+    const int p1 = ui->ScrollBarF1->value();
+    const float a1 = Cursors::valueAt(spec, p1);
+    const float f1 = Get_EixoX(isCPM, p1);
+    c->moveCrosshair(1, f1, a1);
+    c->addMark(f1, a1, 9, p.cursor1);
+    ui->StatusPaneA1->setText(FormataValor(a1) + QLatin1Char(' ') + ordinateTitle());
+    ui->StatusPaneF1->setText(FormataValor(f1) + QLatin1Char(' ') + c->xTitle());
+
+    if (ui->BtnLocate->isChecked() && sender == ui->ScrollBarF1) {
+        c->removeClass(2);
+        c->setItemClass(2);
+        MarkBatch sub, harm;
+        for (const Cursors::MarkLine &m : Cursors::cursorHarmonicLines(p1, maxLine))
+            (m.type == 34 ? sub : harm).add(double(m.line) * step, Cursors::valueAt(spec, m.line));
+        sub.draw(c, 34, p.cursor1);
+        harm.draw(c, 9, p.cursor1);
+        c->setItemClass(5);
+    }
+    const QCPRange r = c->xRange();
+    if (f1 < r.lower || f1 > r.upper) {
+        const double half = r.size() / 2;
+        c->setXRange(f1 - half, f1 + half);
+        whole = true;
+    }
+    m_host->freqCursorMoved(this, isCPM ? f1 / 0.06f : f1);
+
+    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
+    if (relative && relative->isChecked()) {
+        const int p2 = ui->ScrollBarF2->value();
+        const float a2 = Cursors::valueAt(spec, p2);
+        const float f2 = Get_EixoX(isCPM, p2);
+        if (ui->BtnLocateR->isChecked() && sender == ui->ScrollBarF2) {
+            c->removeClass(3);
+            c->setItemClass(3);
+            MarkBatch harm;
+            for (int d : Cursors::cursorMultiples(p2, maxLine))
+                harm.add(double(d) * step, Cursors::valueAt(spec, d));
+            harm.draw(c, 9, p.cursor2);
+            c->setItemClass(5);
+        }
+        c->moveCrosshair(2, f2, a2);
+        c->addMark(f2, a2, 9, p.cursor2);
+        Cursors::Sidebands s;
+        auto *sideband = child<QCheckBox>(this, "CheckCursorBandas");
+        if (sideband && sideband->isChecked()) {
+            s = Cursors::sidebands(spec, p1, p2, step);
+            for (std::size_t i = 0; i < 5; ++i) {
+                c->addLine(s.lowerFreq[i], s.lowerAmp[i], s.lowerFreq[i], s.top, p.cursor2);
+                c->addLine(s.upperFreq[i], s.upperAmp[i], s.upperFreq[i], s.top, p.cursor2);
+            }
+            c->addLine(s.lowerFreq[4], s.top, s.upperFreq[4], s.top, p.cursor2);
+        }
+        showSidebands(s, f1);
+        ui->StatusPaneA2->setText(FormataValor(a2) + ordinateTitle());
+        ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
+        FreqRelativa();
+        RMSBanda = Cursors::bandRms(spec, p1, p2);
+        child<QLabel>(this, "StPane_RMS")->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
+        if (ui->BtnFiltraFaixa->isChecked() && m_engine.Sinal_Lido) {
+            m_engine.FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
+            GraficoTempo();
+        }
+    }
+    c->setItemClass(1);
+    if (whole)
+        c->redraw();
+    else if (!m_holdFreqOverlay)
+        c->redrawOverlay();
+    m_inFreqCursor = false;
+}
+
+void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
+{
+    auto *g = child<QTableWidget>(this, "GridBandasLaterais");
+    if (!g)
+        return;
+    const float top = s.top;   // 0 without the sideband cursor
+    setCell(g, 0, 0, QStringLiteral("Harm"));
+    setCell(g, 0, 1, ui->RChartFreq->xTitle());
+    setCell(g, 0, 2, ordinateTitle());
+    setCell(g, 6, 0, QStringLiteral("-->"));
+    setCell(g, 6, 1, FormataValor(f1));
+    setCell(g, 6, 2, FormataValor(top));
+    for (int i = 1; i <= 5; ++i) {
+        const std::size_t k = std::size_t(i - 1);
+        setCell(g, 6 - i, 0, QStringLiteral("/") + QString::number(i + 1));
+        setCell(g, 6 - i, 1, FormataValor(s.lowerFreq[k]));
+        setCell(g, 6 - i, 2, FormataValor(s.lowerAmp[k]));
+        setCell(g, 6 + i, 0, QStringLiteral("*") + QString::number(i + 1));
+        setCell(g, 6 + i, 1, FormataValor(s.upperFreq[k]));
+        setCell(g, 6 + i, 2, FormataValor(s.upperAmp[k]));
+    }
+    g->resizeColumnsToContents();
+}
+
+void TFrameSinal::FreqRelativa()
+{
+    const int p1 = ui->ScrollBarF1->value(), p2 = ui->ScrollBarF2->value();
+    const float f = Get_EixoX(isCPM, p1), fr = Get_EixoX(isCPM, p2);
+    const Cursors::Ratios r = Cursors::ratios(f, fr);
+    const QString diff = Cursors::differenceText(f, fr, isCPM);
+    child<QLabel>(this, "StPane_F_SUB_FR")->setText(diff);
+    child<QLabel>(this, "PanelDifBandaLat")->setText(diff);
+    child<QLabel>(this, "StPane_F_DIV_FR")->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
+    child<QLabel>(this, "StPane_FR_DIV_F")->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
+    const auto &raw = m_engine.Dados.AmpF;
+    const auto db = Cursors::levelDifference(Cursors::valueAt(raw, p1), Cursors::valueAt(raw, p2));
+    child<QLabel>(this, "StPane_DB")->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
+}
+
+void TFrameSinal::StPane_F_SUB_FRDblClick()
+{
+    const float f = Get_EixoX(isCPM, ui->ScrollBarF1->value());
+    const float fr = Get_EixoX(isCPM, ui->ScrollBarF2->value());
+    m_host->setChannelRpm(Cursors::speedFromDifference(f, fr, isCPM));
+}
+
+void TFrameSinal::MenuCursorRelativoFreqClick()
+{
+    auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
+    const bool on = a && a->isChecked();
+    child<QFrame>(this, "StatusBarRel")->setVisible(on);
+    {
+        QSignalBlocker b(child<QToolButton>(this, "BtnCursorRelativoFreq"));
+        child<QToolButton>(this, "BtnCursorRelativoFreq")->setChecked(on);
+    }
+    ui->RChartFreq->setCrosshairMode(2, on ? RChart::CrossMode::Vertical : RChart::CrossMode::Off);
+    if (!on) {
+        CrossF = 1;
+        ui->RChartFreq->removeClass(3);
+    }
+    ScrollBarF1Change(nullptr);
+}
+
+void TFrameSinal::BtnCursorRelativoFreqClick()
+{
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")))
+        a->setChecked(child<QToolButton>(this, "BtnCursorRelativoFreq")->isChecked());
+    MenuCursorRelativoFreqClick();
+}
+
+void TFrameSinal::CheckCursorBandasClick()
+{
+    ui->PanelBandas->setVisible(child<QCheckBox>(this, "CheckCursorBandas")->isChecked());
+    ScrollBarF1Change(nullptr);
+}
+
+void TFrameSinal::CkBoxManterCursorJanelaClick()
+{
+    RChartFreqZoomPan();
+}
+
+void TFrameSinal::FreqMouseUp()
+{
+    RChart *c = ui->RChartFreq;
+    const bool cpb = ui->BtnCPB->isChecked();
+    QCPRange x = c->xRange(), y = c->yRange();
+    if (x.lower < 0 || y.lower < 0) {
+        if (x.lower < 0)
+            x.lower = cpb ? 0.01 : 0.0;
+        if (y.lower < 0)
+            y.lower = cpb ? 0.001 : 0.0;
+        c->setXRange(x.lower, x.upper);
+        c->setYRange(y.lower, y.upper);
+    }
+    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
+    if (!relative || !relative->isChecked())
+        CrossF = 1;
+    const float a = Get_EixoX(isCPM, 1);
+    if (a == 0)
+        return;
+    if (c->mouseAction() == RChart::MouseAction::DragCrosshair) {
+        QScrollBar *bar = CrossF == 2 ? ui->ScrollBarF2 : ui->ScrollBarF1;
+        const long long line = std::llround(c->crosshairPos(CrossF == 2 ? 2 : 1).x() / double(a));
+        bar->setValue(int(std::clamp<long long>(line, 0, bar->maximum())));
+        if (bar == ui->ScrollBarF2 && bar->isVisible())
+            bar->setFocus();
+    } else {
+        ui->BtnAutoEscFreq->setChecked(false);
+        c->redraw();
+    }
+}
+
+// ---- locate and harmonics -------------------------------------------------------------------------
+
+void TFrameSinal::setLocateEnabled(bool enabled)
+{
+    ui->BtnLocate->setEnabled(enabled);
+    ui->BtnLocateR->setEnabled(enabled);
+    child<QToolButton>(this, "ToolButtonLocate")->setEnabled(enabled);
+}
+
+void TFrameSinal::ToolButtonLocateClick()
+{
+    ui->BtnLocate->setChecked(child<QToolButton>(this, "ToolButtonLocate")->isChecked());
+    BtnLocateClick();
+}
+
+void TFrameSinal::drawLocateCurve(const Cursors::Located &l, const QColor &colour)
+{
+    if (l.curveX.size() < 191)
+        return;
+    std::vector<float> xs{l.curveX[0]}, ys{l.curveY[0]};
+    for (std::size_t i = 10; i <= 190; ++i) {
+        xs.push_back(l.curveX[i]);
+        ys.push_back(l.curveY[i]);
+    }
+    ui->RChartFreq->addCurve(std::span<const float>(xs), std::span<const float>(ys), colour);
+}
+
+void TFrameSinal::BtnLocateClick()
+{
+    const bool down = ui->BtnLocate->isChecked();
+    {
+        QSignalBlocker b(child<QToolButton>(this, "ToolButtonLocate"));
+        child<QToolButton>(this, "ToolButtonLocate")->setChecked(down);
+    }
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq")))
+        a->setEnabled(down);
+    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(down);
+    m_host->setDefineRpmEnabled(down);
+    RChart *c = ui->RChartFreq;
+    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
+    if (!down) {
+        c->removeClass(2);
+        c->redrawOverlay();
+        grid->setRowCount(1);
+        return;
+    }
+    const auto &spec = shownSpectrum();
+    const auto located = Cursors::locate(spec, ui->ScrollBarF1->value(), Get_EixoX(isCPM, 1));
+    if (!located)
+        return;
+    // one overlay redraw at the end instead of one per step
+    ++m_holdFreqOverlay;
+    {
+        QSignalBlocker b(ui->ScrollBarF1);
+        ui->ScrollBarF1->setValue(std::clamp(located->line, 0, ui->ScrollBarF1->maximum()));
+    }
+    ScrollBarF1Change(nullptr);
+    VarLocate = located->peak;
+    c->moveCrosshair(1, VarLocate.MaxFreq, VarLocate.MaxAmp);
+    ui->StatusPaneA1->setText(FormataValor(VarLocate.MaxAmp) + QLatin1Char(' ') + ordinateTitle());
+    ui->StatusPaneF1->setText(FormataValor(VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
+    auto *track = child<QSlider>(this, "TrackBarMicroChange");
+    {
+        QSignalBlocker b(track);
+        track->setValue(0);
+    }
+    TrackBarMicroChangeChange();
+    m_host->setChannelRpm(m_engine.Dados.RPM);
+    ValorOrdem = Cursors::order(VarLocate.MaxFreq, m_engine.Dados.RPM, isCPM).value_or(0.0f);
+    child<QSpinBox>(this, "NumericEditORD")->setValue(int(std::lround(ValorOrdem)));
+    c->setItemClass(2);
+    drawLocateCurve(*located, m_host->preferences().cursor1);
+    c->setItemClass(1);
+    --m_holdFreqOverlay;
+    c->redrawOverlay();
+}
+
+void TFrameSinal::BtnLocateRClick()
+{
+    RChart *c = ui->RChartFreq;
+    if (!ui->BtnLocateR->isChecked()) {
+        c->removeClass(3);
+        c->redrawOverlay();
+        return;
+    }
+    const FramePreferences p = m_host->preferences();
+    const auto &spec = shownSpectrum();
+    const float step = Get_EixoX(isCPM, 1);
+    const auto located = Cursors::locate(spec, ui->ScrollBarF2->value(), step);
+    if (!located)
+        return;
+    ++m_holdFreqOverlay;
+    {
+        QSignalBlocker b(ui->ScrollBarF2);
+        ui->ScrollBarF2->setValue(std::clamp(located->line, 0, ui->ScrollBarF2->maximum()));
+    }
+    ScrollBarF1Change(nullptr);
+    VarLocateR = located->peak;
+    c->moveCrosshair(2, VarLocateR.MaxFreq, VarLocateR.MaxAmp);
+    ui->StatusPaneF2->setText(FormataValor(VarLocateR.MaxFreq) + QLatin1Char(' ') + c->xTitle());
+    ui->StatusPaneA2->setText(FormataValor(VarLocateR.MaxAmp) + ordinateTitle());
+    FreqRelativa();
+    c->removeClass(3);
+    c->setItemClass(3);
+    drawLocateCurve(*located, p.cursor2);
+    const int p2 = ui->ScrollBarF2->value();
+    const float x2 = Get_EixoX(isCPM, p2);
+    if (x2 != 0) {
+        auto *track = child<QSlider>(this, "TrackBarMicroChange");
+        QSignalBlocker b(track);
+        track->setValue(0);
+        MarkBatch harm;
+        for (int d : Cursors::tunedMultiples(p2, VarLocateR.MaxFreq / x2, maxFreqLine()))
+            harm.add(double(d) * step, Cursors::valueAt(spec, d));
+        harm.draw(c, 9, p.cursor2);
+    }
+    c->setItemClass(1);
+    --m_holdFreqOverlay;
+    c->redrawOverlay();
+}
+
+void TFrameSinal::TrackBarMicroChangeChange()
+{
+    const FramePreferences p = m_host->preferences();
+    RChart *c = ui->RChartFreq;
+    c->removeClass(2);
+    c->setItemClass(2);
+    auto *track = child<QSlider>(this, "TrackBarMicroChange");
+    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, track->value(), m_engine.Adquirido.NP);
+    QString tuned = QString::number(double(VarLocate.MaxFreq * MultMicroLocate), 'f', 4);
+    tuned.replace(QLatin1Char('.'), NumberFormat::decimalSeparator());
+    const QString label = tuned + QStringLiteral("  ") + c->xTitle();
+    child<QLabel>(this, "LabelMicroChange")->setText(label);
+    const int p1 = ui->ScrollBarF1->value();
+    const float x1 = Get_EixoX(isCPM, p1);
+    if (x1 == 0) {
+        c->setItemClass(1);
+        return;
+    }
+    ui->StatusPaneF1->setText(label);
+    const auto &spec = shownSpectrum();
+    const auto rows = Cursors::harmonicTable(spec, p1, VarLocate.MaxFreq * MultMicroLocate / x1, VarLocate.MaxAmp,
+                                             maxFreqLine(), Get_EixoX(isCPM, 1));
+    MarkBatch sub, harm;
+    for (const Cursors::HarmonicRow &r : rows)
+        (r.type == 34 ? sub : harm).add(r.x, r.amp);
+    sub.draw(c, 34, p.cursor1);
+    harm.draw(c, 9, p.cursor1);
+    c->setItemClass(1);
+
+    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
+    const int unit = child<QRadioButton>(this, "RdTabHarmPorcento")->isChecked() ? 1
+                     : child<QRadioButton>(this, "RdTabHarmDb")->isChecked()     ? 2
+                                                                                 : 0;
+    grid->setRowCount(1);
+    setCell(grid, 0, 0, QStringLiteral("HAR."));
+    setCell(grid, 0, 1, c->xTitle());
+    setCell(grid, 0, 2, unit == 0 ? ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
+    for (const Cursors::HarmonicRow &r : rows) {
+        if (!r.listed)
+            continue;
+        const int row = grid->rowCount();
+        grid->setRowCount(row + 1);
+        setCell(grid, row, 0, r.name);
+        setCell(grid, row, 1, FormataValor(r.x));
+        setCell(grid, row, 2, FormataValor(r.shown(Cursors::TableUnit(unit))));
+        grid->item(row, 1)->setData(Qt::UserRole, double(r.x));
+        grid->item(row, 1)->setData(Qt::UserRole + 1, double(r.amp));
+    }
+    grid->resizeColumnsToContents();
+    if (!m_holdFreqOverlay)
+        c->redrawOverlay();
+}
+
+void TFrameSinal::RdGroupTabHarmClick()
+{
+    TrackBarMicroChangeChange();
+}
+
+void TFrameSinal::BtnHarmonicaClick()
+{
+    ui->PanelHarmonica->setVisible(ui->BtnHarmonica->isChecked());
+}
+
+void TFrameSinal::BtnCopiaTabelaHarClick()
+{
+    auto *g = child<QTableWidget>(this, "GridHarmonicas");
+    QStringList lines;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int col = 0; col < g->columnCount(); ++col)
+            cells << (g->item(r, col) ? g->item(r, col)->text() : QString());
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// ---- running speed ----------------------------------------------------------------------------------
+
+void TFrameSinal::Def_RPMClick()
+{
+    DefineRPM(VarLocate.MaxFreq * Cursors::unitToRpm(isCPM));
+}
+
+void TFrameSinal::BtnDefRPMClick()
+{
+    DefineRPM(MultMicroLocate * VarLocate.MaxFreq * Cursors::unitToRpm(isCPM));
+}
+
+void TFrameSinal::BtnDefRPMbyORDClick()
+{
+    if (const auto rpm = Cursors::speedByOrder(VarLocate.MaxFreq, isCPM, child<QSpinBox>(this, "NumericEditORD")->value()))
+        DefineRPM(*rpm);
+}
+
+bool TFrameSinal::DefineRPM(float Valor)
+{
+    m_engine.Dados.RPM = Valor;
+    m_host->setChannelRpm(Valor);
+    auto *track = child<QSlider>(this, "TrackBarMicroChange");
+    {
+        QSignalBlocker b(track);
+        track->setValue(0);
+    }
+    MultMicroLocate = 1.0f;
+    MarcaK0();
+    if (NomeArquivoSinal.isEmpty() || !QFileInfo(NomeArquivoSinal).isFile())
+        return true;
+    // Only the speed line of the shown reading's file changes; everything else stays byte for byte.
+    IniFile doc(IniFile::Encoding::Windows1252);
+    QString error;
+    bool ok = doc.load(NomeArquivoSinal);
+    if (ok) {
+        doc.setValue(QStringLiteral("Geral"), QStringLiteral("RPM"), FormataValor(Valor));
+        ok = doc.save(NomeArquivoSinal, &error);
+    }
+    if (!ok) {
+        Prompter::instance().warning(tr("Erro ao salvar arquivo"),
+                                     tr("Não foi possível gravar a rotação em %1.").arg(NomeArquivoSinal)
+                                         + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+        return false;
+    }
+    // The trend row of that reading (linked by its date) takes the speed, then the table is saved.
+    TrendTableModel *model = m_history->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->dateAt(r) != m_engine.Dados.DataHora || m_engine.Dados.DataHora == 0)
+            continue;
+        History::Row row = model->row(r);
+        row.rpm = FormataValor(Valor);
+        model->replaceRow(r, row);
+        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
+        m_history->SalvaTabela(Prompter::instance());
+        syncTrendTable();
+        break;
+    }
+    return true;
+}
+
+void TFrameSinal::MarcaK0()
+{
+    RChart *c = ui->RChartFreq;
+    c->removeClass(6);
+    const auto &spec = shownSpectrum();
+    const auto line = Cursors::runningSpeedLine(m_engine.Dados.RPM, m_engine.StepHz, int(spec.size()) - 1);
+    if (line) {
+        c->setItemClass(6);
+        c->addMark(Get_EixoX(isCPM, *line), Cursors::valueAt(spec, *line), 34, QColor(0, 128, 0));
+        c->setItemClass(1);
+    }
+    c->redrawOverlay();
+}
+
+// ---- time cursors -------------------------------------------------------------------------------------
+
+void TFrameSinal::ScrollBarT2Change(QScrollBar *)
+{
+    if (m_inTimeCursor)
+        return;
+    m_inTimeCursor = true;
+    RChart *c = ui->RChartTempo;
+    const auto &sig = shownWaveform();
+    const float taqu = m_engine.Adquirido.Taqu;
+    bool whole = false;
+    const int p1 = ui->ScrollBarT1->value();
+    const float a1 = Cursors::valueAt(sig, p1);
+    const float t1 = float(p1) * taqu;
+    c->moveCrosshair(1, t1, a1);
+    ui->StatusPaneAmp->setText(FormataValor(a1) + QLatin1Char(' ') + ordinateTitle());
+    ui->StatusPaneT->setText(FormataValor(t1) + QStringLiteral(" ms"));
+    QCPRange r = c->xRange();
+    if ((t1 < r.lower || t1 > r.upper) && p1 > 0 && p1 < ui->ScrollBarT1->maximum()) {
+        const double half = r.size() / 2;
+        r = QCPRange(t1 - half, t1 + half);
+        whole = true;
+    }
+    if (taqu > 0 && m_engine.Adquirido.NP > 0) {
+        const double lo = double(m_engine.LimiteSinal) * taqu;
+        const double hi = double(m_engine.Adquirido.NP - m_engine.LimiteSinal) * taqu;
+        if (hi > lo && (r.lower < lo || r.upper > hi)) {
+            r = QCPRange(std::max(r.lower, lo), std::min(r.upper, hi));
+            whole = true;
+        }
+    }
+    if (whole)
+        c->setXRange(r.lower, r.upper);
+    Harmonicas_no_Tempo();
+
+    auto *pan = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
+    if (!pan || !pan->isChecked()) {
+        const int p2 = ui->ScrollBarT2->value();
+        const Cursors::TimeReadout t =
+            Cursors::timeReadout(sig, p1, p2, taqu, Fase_por_Ponto, ui->BtnVerK0->isChecked());
+        c->moveCrosshair(2, t.t2, t.a2);
+        ui->StatusPaneMS->setText(FormataValor(t.dt) + QStringLiteral(" ms"));
+        ui->StatusPaneHz->setText(Cursors::frequencyText(t));
+        ui->StatusPaneFase->setText(t.phase ? FormataValor(*t.phase) + QStringLiteral(" graus") : QString());
+        ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ') + ordinateTitle());
+    }
+    auto *fase = child<QToolButton>(this, "BtnDefineCicloTempo");
+    if (fase && fase->isChecked())
+        phaseMeterMarks();
+    if (whole)
+        c->redraw();
+    else
+        c->redrawOverlay();
+    m_inTimeCursor = false;
+}
+
+void TFrameSinal::MenuCursorRelativoTempoClick()
+{
+    auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoTempo"));
+    auto *pan = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
+    const bool on = a && a->isChecked() && !(pan && pan->isChecked());
+    ui->StatusBarTempoRelativo->setVisible(on);
+    ui->RChartTempo->setCrosshairMode(2, on ? RChart::CrossMode::Both : RChart::CrossMode::Off);
+    if (!on)
+        CrossT = 1;
+    ScrollBarT2Change(nullptr);
+}
+
+void TFrameSinal::BtnCursorRelativoTempoClick()
+{
+    const bool down = child<QToolButton>(this, "BtnCursorRelativoTempo")->isChecked();
+    if (auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoTempo")))
+        a->setChecked(down);
+    MenuCursorRelativoTempoClick();
+    child<QToolButton>(this, "BtnDefineCicloTempo")->setVisible(down);
+}
+
+void TFrameSinal::Harmonicas_no_Tempo()
+{
+    RChart *c = ui->RChartTempo;
+    c->removeClass(4);
+    if (!m_host->periodLinesGroupOpen())
+        return;
+    const QCPRange r = c->xRange();
+    const float t1 = float(ui->ScrollBarT1->value()) * m_engine.Adquirido.Taqu;
+    const auto times = Cursors::periodLineTimes(t1, EspacoNoTempo, r.lower, r.upper);
+    if (times.empty())
+        return;
+    const QColor colour = m_host->preferences().cursor3;
+    const QCPRange y = c->yRange();
+    c->setItemClass(4);
+    for (float t : times)
+        c->addLine(t, y.lower, t, y.upper, colour);
+    c->setItemClass(1);
+    c->redrawOverlay();
+}
+
+void TFrameSinal::phaseMeterMarks()
+{
+    RChart *c = ui->RChartTempo;
+    c->removeClass(kPhaseMeterClass);
+    const auto &sig = shownWaveform();
+    const Cursors::PhaseMeter m =
+        Cursors::phaseMeter(ui->ScrollBarT1->value(), ui->ScrollBarT2->value(), int(m_engine.Dados.Sinal.size()) - 1);
+    if (m.fasePorPonto == 0)
+        return;
+    Fase_por_Ponto = m.fasePorPonto;
+    const float taqu = m_engine.Adquirido.Taqu;
+    const QColor colour = m_host->preferences().cursor1;
+    c->setItemClass(kPhaseMeterClass);
+    MarkBatch marks;
+    for (int s : m.samples)
+        marks.add(double(s) * taqu, Cursors::valueAt(sig, s));
+    marks.draw(c, 34, colour);
+    c->setItemClass(1);
+}
+
+void TFrameSinal::BtnDefineCicloTempoClick()
+{
+    auto *fase = child<QToolButton>(this, "BtnDefineCicloTempo");
+    if (fase->isChecked()) {
+        phaseMeterMarks();
+        ScrollBarT2Change(nullptr);
+    } else {
+        ui->RChartTempo->removeClass(kPhaseMeterClass);
+    }
+    ui->RChartTempo->redrawOverlay();
+}

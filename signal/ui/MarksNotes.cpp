@@ -1,0 +1,501 @@
+// Spectrum marks (the "&Marcações" menu), the chart notes and the principal-frequency table of
+// the signal frame. The mark list and the note placement rules live in
+// signal/core/SpectrumMarks; the peak search in signal/core/Cursors.
+//
+// Notes are the numbered spectrum labels 16 to 20. Marks are text items of their own (class 8
+// of the spectrum), so no mark ever shares a label with a note and every mark gets one.
+
+#include "signal/ui/TFrameSinal.h"
+
+#include "common/core/Codecs.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/SpectrumMarks.h"
+
+#include "ui_TFrameSinal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMarkClass = 8;
+constexpr int kFirstNoteLabel = 16;
+constexpr int kNoteCount = 5;
+
+template <typename T>
+T *child(const QObject *o, const char *name)
+{
+    return o->findChild<T *>(QLatin1String(name));
+}
+
+// The memo editor of the note texts: word wrap, Return starts a new line, Tab leaves the cell.
+class NoteMemoDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() != 1)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setObjectName(QStringLiteral("MemoEditLinkNotas"));
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setTabChangesFocus(true);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return memo;
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() != 1) {
+            QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+            return;
+        }
+        editor->setGeometry(QRect(option.rect.topLeft(), QSize(std::max(100, option.rect.width()), 100)));
+    }
+};
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &text)
+{
+    auto *a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+// ---- construction -------------------------------------------------------------------------------------
+
+void TFrameSinal::buildMarksNotes()
+{
+    // "&Marcações"
+    m_menuMarcas = m_menuFreq->addMenu(tr("&Marcações"));
+    m_menuMarcas->setObjectName(QStringLiteral("MenuMarcacoesFreq"));
+    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", tr("Definir"));
+    definir->setEnabled(false);
+    connect(definir, &QAction::triggered, this, &TFrameSinal::MenuDefinirMarcaFreqClick);
+    m_menuRemoveMarca = m_menuMarcas->addMenu(tr("Remover"));
+    m_menuRemoveMarca->setObjectName(QStringLiteral("MenuRemoverMarcaFreq"));
+    m_menuEditaMarca = m_menuMarcas->addMenu(tr("Editar"));
+    m_menuEditaMarca->setObjectName(QStringLiteral("MenuEditarMarcaFreq"));
+    m_menuMostraMarca = m_menuMarcas->addMenu(tr("Mostrar"));
+    m_menuMostraMarca->setObjectName(QStringLiteral("MenuMostrarMarcaFreq"));
+    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", tr("Mover")), &QAction::triggered, this,
+            &TFrameSinal::MenuMoverMarcaFreqClick);
+    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", tr("Salvar")), &QAction::triggered, this,
+            &TFrameSinal::MenuSalvarMarcaFreqClick);
+    connect(child<QToolButton>(this, "BtnDefinirMarca"), &QToolButton::clicked, this,
+            &TFrameSinal::BtnDefinirMarcaClick);
+
+    // notes
+    QWidget *pn = ui->PanelNotas;
+    pn->setMaximumWidth(300);
+    auto *nl = new QVBoxLayout(pn);
+    nl->setContentsMargins(2, 2, 2, 2);
+    auto *grid = new QTableWidget(kNoteCount + 1, 2, pn);
+    grid->setObjectName(QStringLiteral("GridNotas"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setItemDelegate(new NoteMemoDelegate(grid));
+    grid->setWordWrap(true);
+    auto *h0 = new QTableWidgetItem(QStringLiteral("Show"));
+    auto *h1 = new QTableWidgetItem(tr("Notas"));
+    for (QTableWidgetItem *h : {h0, h1})
+        h->setFlags(Qt::ItemIsEnabled);
+    grid->setItem(0, 0, h0);
+    grid->setItem(0, 1, h1);
+    for (int r = 1; r <= kNoteCount; ++r) {
+        auto *check = new QTableWidgetItem;
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        check->setCheckState(Qt::Unchecked);
+        grid->setItem(r, 0, check);
+        auto *text = new QTableWidgetItem;
+        text->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        grid->setItem(r, 1, text);
+    }
+    nl->addWidget(grid, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *realoca = new QToolButton(pn);
+    realoca->setObjectName(QStringLiteral("BtnRealocaNotas"));
+    realoca->setText(tr("Realoca Notas"));
+    realoca->setToolTip(tr("Realoca Notas"));
+    auto *mover = new QToolButton(pn);
+    mover->setObjectName(QStringLiteral("BitBtnMoverNotas"));
+    mover->setText(tr("Mover Notas"));
+    mover->setToolTip(tr("Mover Notas"));
+    auto *salva = new QToolButton(pn);
+    salva->setObjectName(QStringLiteral("ButtonSalvaNotas"));
+    salva->setText(tr("Salvar"));
+    salva->setToolTip(tr("Salvar Notas"));
+    for (QToolButton *b : {realoca, mover, salva})
+        buttons->addWidget(b);
+    nl->addLayout(buttons);
+    connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *it) {
+        if (it->row() >= 1 && it->row() <= kNoteCount)
+            storeNote(it->row());
+    });
+    connect(realoca, &QToolButton::clicked, this, &TFrameSinal::BtnRealocaNotasClick);
+    connect(mover, &QToolButton::clicked, this, &TFrameSinal::BitBtnMoverNotasClick);
+    connect(salva, &QToolButton::clicked, this, [this] { SalvaSinal(); });
+    connect(child<QToolButton>(this, "BtnEditNotasFreq"), &QToolButton::clicked, this,
+            &TFrameSinal::BtnEditNotasFreqClick);
+    connect(ui->RChartFreq, &RChart::labelMoved, this, [this](int n) {
+        const int i = n - kFirstNoteLabel;
+        if (i < 0 || i >= kNoteCount || std::size_t(i) >= m_notes.size())
+            return;
+        const QPointF at = ui->RChartFreq->label(n)->position->coords();
+        m_notes[std::size_t(i)].x = int(std::lround(at.x()));
+        m_notes[std::size_t(i)].y = int(std::lround(at.y()));
+    });
+
+    // principal frequencies
+    QWidget *pp = ui->PanelPrincFreq;
+    pp->setMaximumWidth(300);
+    auto *pl = new QVBoxLayout(pp);
+    pl->setContentsMargins(2, 2, 2, 2);
+    auto *title = new QLabel(tr("Principais Frequências"), pp);
+    title->setObjectName(QStringLiteral("LabelPrincFreq"));
+    pl->addWidget(title);
+    auto *pg = new QTableWidget(1, 3, pp);
+    pg->setObjectName(QStringLiteral("GridPrincFreq"));
+    pg->horizontalHeader()->hide();
+    pg->verticalHeader()->hide();
+    pg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pg->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pl->addWidget(pg, 1);
+    auto *copy = new QPushButton(tr("Copia"), pp);
+    copy->setObjectName(QStringLiteral("BtnCopyFreqPrinc"));
+    copy->setToolTip(tr("Copia Tabela"));
+    pl->addWidget(copy);
+    connect(pg, &QTableWidget::cellClicked, this, [this](int row, int) { GridPrincFreqSelectCell(row); });
+    connect(copy, &QPushButton::clicked, this, &TFrameSinal::BtnCopyFreqPrincClick);
+    connect(child<QToolButton>(this, "ToolBtnPrincFreq"), &QToolButton::clicked, this,
+            &TFrameSinal::ToolBtnPrincFreqClick);
+    applyNotes();
+}
+
+// ---- marks ----------------------------------------------------------------------------------------------
+
+void TFrameSinal::MenuDefinirMarcaFreqClick()
+{
+    const auto text = Prompter::instance().text(tr("Editar Marca"), tr("Marca"), QString());
+    if (!text || text->isEmpty())
+        return;
+    if (SpectrumMarks::add(MarcasLblFreq, ui->ScrollBarF1->value(), *text) == SpectrumMarks::AddResult::Full) {
+        Prompter::instance().warning(tr("Editar Marca"), tr("O espectro já tem o número máximo de marcas."));
+        return;
+    }
+    findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq"))->setEnabled(false);
+    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    m_host->setMudouConfig();
+    ListaTxtLabelFreq();
+    MarcaK0();
+}
+
+void TFrameSinal::BtnDefinirMarcaClick()
+{
+    const auto text = Prompter::instance().text(tr("Editar Marca"), tr("Marca"), QString());
+    if (!text || text->isEmpty())
+        return;
+    const float step = Get_EixoX(isCPM, 1);
+    const int line = step > 0 ? int(std::clamp<long long>(std::llround(VarLocate.MaxFreq / step), 0,
+                                                          ui->ScrollBarF1->maximum()))
+                              : ui->ScrollBarF1->value();
+    if (SpectrumMarks::add(MarcasLblFreq, line, *text) == SpectrumMarks::AddResult::Full) {
+        Prompter::instance().warning(tr("Editar Marca"), tr("O espectro já tem o número máximo de marcas."));
+        return;
+    }
+    findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq"))->setEnabled(false);
+    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    m_host->setMudouConfig();
+    ListaTxtLabelFreq();
+}
+
+void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
+{
+    SpectrumMarks::compact(MarcasLblFreq);
+    for (QMenu *m : {m_menuRemoveMarca, m_menuEditaMarca, m_menuMostraMarca})
+        m->clear();
+    for (int i : SpectrumMarks::listed(MarcasLblFreq)) {
+        TMarca &mark = MarcasLblFreq[std::size_t(i)];
+        const QString caption = mark.Coment.text();
+        auto *remove = m_menuRemoveMarca->addAction(caption);
+        remove->setObjectName(QStringLiteral("ItemMarcaFreq%1").arg(i));
+        remove->setData(i);
+        connect(remove, &QAction::triggered, this, [this, i] { ItemRemoveMarcaFreqClick(i); });
+        auto *edit = m_menuEditaMarca->addAction(caption);
+        edit->setObjectName(QStringLiteral("ItemEditaFreq%1").arg(i));
+        edit->setData(i);
+        connect(edit, &QAction::triggered, this, [this, i] { ItemEditaFreqClick(i); });
+        auto *show = m_menuMostraMarca->addAction(caption);
+        show->setObjectName(QStringLiteral("ItemMostraFreq%1").arg(i));
+        show->setData(i);
+        show->setCheckable(true);
+        if (!keepShown)
+            mark.Checked = true;
+        show->setChecked(mark.Checked);
+        connect(show, &QAction::triggered, this, [this, i](bool on) { ItemMostraFreqClick(i, on); });
+    }
+    drawMarkLabels();
+}
+
+void TFrameSinal::ItemRemoveMarcaFreqClick(int tag)
+{
+    if (SpectrumMarks::remove(MarcasLblFreq, tag))
+        m_host->setMudouConfig();
+    ListaTxtLabelFreq();
+}
+
+void TFrameSinal::ItemEditaFreqClick(int tag)
+{
+    if (tag < 0 || std::size_t(tag) >= MarcasLblFreq.size())
+        return;
+    const QString current = MarcasLblFreq[std::size_t(tag)].Coment.text();
+    const auto text = Prompter::instance().text(tr("Edita"), tr("Marca"), current);
+    const QString answer = text.value_or(current);
+    if (answer != current) {
+        SpectrumMarks::edit(MarcasLblFreq, tag, answer);
+        m_host->setMudouConfig();
+    }
+    ListaTxtLabelFreq();
+}
+
+void TFrameSinal::ItemMostraFreqClick(int tag, bool checked)
+{
+    if (tag < 0 || std::size_t(tag) >= MarcasLblFreq.size())
+        return;
+    MarcasLblFreq[std::size_t(tag)].Checked = checked;
+    drawMarkLabels();
+}
+
+void TFrameSinal::MenuMoverMarcaFreqClick()
+{
+    ui->RChartFreq->setMouseAction(RChart::MouseAction::DragLabel);
+    ui->RChartFreq->setCursor(Qt::PointingHandCursor);
+    ui->RChartFreq->redraw();
+}
+
+void TFrameSinal::MenuSalvarMarcaFreqClick()
+{
+    m_host->saveConfig();
+}
+
+QCPItemText *TFrameSinal::markLabel(int i) const
+{
+    return i >= 0 && std::size_t(i) < m_markLabels.size() ? m_markLabels[std::size_t(i)].data() : nullptr;
+}
+
+void TFrameSinal::drawMarkLabels()
+{
+    const FramePreferences p = m_host->preferences();
+    RChart *c = ui->RChartFreq;
+    c->removeClass(kMarkClass);
+    m_markLabels.assign(MarcasLblFreq.size(), nullptr);
+    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
+    const auto &amps = integral && !m_engine.SinalIntegrado.AmpF.empty() ? m_engine.SinalIntegrado.AmpF
+                                                                          : m_engine.Dados.AmpF;
+    c->setItemClass(kMarkClass);
+    for (std::size_t i = 0; i < MarcasLblFreq.size(); ++i) {
+        const TMarca &m = MarcasLblFreq[i];
+        const QString comment = m.Coment.text();
+        if (comment.isEmpty() || m.Position < 0 || std::size_t(m.Position) >= amps.size())
+            continue;
+        const float x = Get_EixoX(isCPM, m.Position);
+        const float y = amps[std::size_t(m.Position)];
+        QCPItemText *t = c->addText(x, y, FormataValor(x) + c->xTitle() + QLatin1Char(' ') + comment,
+                                    p.fonteSize + 8, p.cursor3);
+        t->setObjectName(QStringLiteral("MarcaFreq%1").arg(i));
+        t->setRotation(-p.inclinaTexto);
+        t->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        t->setVisible(m.Checked);
+        m_markLabels[i] = t;
+        if (m.Checked)
+            c->addMark(x, y, 15, p.cursor3);
+    }
+    c->setItemClass(1);
+    c->redrawOverlay();
+}
+
+// ---- notes ----------------------------------------------------------------------------------------------
+
+void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
+{
+    m_notes = notes;
+    applyNotes();
+}
+
+void TFrameSinal::applyNotes()
+{
+    // one entry per grid row, in row order
+    std::vector<SignalFile::Note> notes(kNoteCount);
+    for (int i = 0; i < kNoteCount; ++i) {
+        notes[std::size_t(i)].index = i;
+        notes[std::size_t(i)].y = 40 * i + 1;
+    }
+    for (const SignalFile::Note &n : m_notes)
+        if (n.index >= 0 && n.index < kNoteCount)
+            notes[std::size_t(n.index)] = n;
+    m_notes = notes;
+    auto *grid = child<QTableWidget>(this, "GridNotas");
+    if (!grid)
+        return;
+    RChart *c = ui->RChartFreq;
+    {
+        QSignalBlocker b(grid);
+        for (int i = 0; i < kNoteCount; ++i) {
+            const SignalFile::Note &n = m_notes[std::size_t(i)];
+            grid->item(i + 1, 0)->setCheckState(n.show ? Qt::Checked : Qt::Unchecked);
+            grid->item(i + 1, 1)->setText(n.text);
+        }
+    }
+    for (int i = 0; i < kNoteCount; ++i) {
+        const SignalFile::Note &n = m_notes[std::size_t(i)];
+        const int label = kFirstNoteLabel + i;
+        c->setLabel(label, n.text);
+        c->setLabelPos(label, n.x, n.y, false);
+        c->setLabelColors(label, Qt::black, m_host->preferences().fundoTexto);
+        c->setLabelMode(label, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+        RealocaNotas(i);
+    }
+    c->redrawOverlay();
+}
+
+void TFrameSinal::storeNote(int row)
+{
+    auto *grid = child<QTableWidget>(this, "GridNotas");
+    const int i = row - 1;
+    if (i < 0 || i >= kNoteCount || std::size_t(i) >= m_notes.size())
+        return;
+    SignalFile::Note &n = m_notes[std::size_t(i)];
+    n.text = grid->item(row, 1)->text();
+    n.show = grid->item(row, 0)->checkState() == Qt::Checked;
+    RChart *c = ui->RChartFreq;
+    c->setLabel(kFirstNoteLabel + i, n.text);
+    c->setLabelMode(kFirstNoteLabel + i, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+    grid->resizeColumnToContents(1);
+    c->redrawOverlay();
+}
+
+void TFrameSinal::RealocaNotas(int i)
+{
+    if (i < 0 || i >= kNoteCount)
+        return;
+    RChart *c = ui->RChartFreq;
+    const int label = kFirstNoteLabel + i;
+    QCPItemText *t = c->label(label);
+    const QRect plot = c->axisRect()->rect();
+    const QMargins rims(plot.left(), plot.top(), c->width() - plot.right() - 1, c->height() - plot.bottom() - 1);
+    const QPointF at = t->position->coords();
+    const QPoint moved = SpectrumMarks::relocateNote(at.toPoint(), c->size(), rims);
+    c->setLabelPos(label, moved.x(), moved.y(), false);
+    if (std::size_t(i) < m_notes.size()) {
+        m_notes[std::size_t(i)].x = moved.x();
+        m_notes[std::size_t(i)].y = moved.y();
+    }
+}
+
+void TFrameSinal::BtnRealocaNotasClick()
+{
+    for (int i = 0; i < kNoteCount; ++i)
+        RealocaNotas(i);
+    ui->RChartFreq->redraw();
+}
+
+void TFrameSinal::BitBtnMoverNotasClick()
+{
+    RChart *c = ui->RChartFreq;
+    if (c->mouseAction() == RChart::MouseAction::DragLabel) {
+        MenuCursorFreqClick();
+    } else {
+        c->setMouseAction(RChart::MouseAction::DragLabel);
+        c->setCursor(Qt::PointingHandCursor);
+    }
+    c->redraw();
+}
+
+void TFrameSinal::BtnEditNotasFreqClick()
+{
+    ui->PanelNotas->setVisible(child<QToolButton>(this, "BtnEditNotasFreq")->isChecked());
+    child<QTableWidget>(this, "GridNotas")->resizeColumnToContents(0);
+}
+
+// ---- principal frequencies -------------------------------------------------------------------------
+
+void TFrameSinal::Cal_FreqPrinc()
+{
+    const auto &spec = shownSpectrum();
+    Cursors::Cal_FreqPrinc(spec, int(spec.size()) - 1, Get_EixoX(isCPM, 1), FreqPrinc);
+    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    if (!g)
+        return;
+    g->setUpdatesEnabled(false);
+    g->setRowCount(int(FreqPrinc.size()) + 1);
+    auto cell = [g](int row, int col, const QString &text) {
+        auto *it = g->item(row, col);
+        if (!it) {
+            it = new QTableWidgetItem;
+            g->setItem(row, col, it);
+        }
+        it->setText(text);
+    };
+    cell(0, 1, ui->RChartFreq->xTitle());
+    cell(0, 2, ui->RChartFreq->yTitle());
+    for (std::size_t j = 0; j < FreqPrinc.size(); ++j) {
+        const int row = int(j) + 1;
+        cell(row, 0, QString::number(row));
+        cell(row, 1, FormataValor(FreqPrinc[j].Freq));
+        cell(row, 2, FormataValor(FreqPrinc[j].Amp));
+    }
+    g->resizeColumnsToContents();
+    g->setUpdatesEnabled(true);
+}
+
+void TFrameSinal::GridPrincFreqSelectCell(int row)
+{
+    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    if (row < 1 || row >= g->rowCount() || !g->item(row, 1) || !g->item(row, 2))
+        return;
+    const double f = NumberFormat::parse(g->item(row, 1)->text()).value_or(0.0);
+    const double a = NumberFormat::parse(g->item(row, 2)->text()).value_or(0.0);
+    RChart *c = ui->RChartFreq;
+    c->moveCrosshair(1, f, a);
+    const float step = Get_EixoX(isCPM, 1);
+    if (step <= 0)
+        return;
+    const long long line = std::llround(f / double(step));
+    ui->ScrollBarF1->setValue(int(std::clamp<long long>(line, 0, ui->ScrollBarF1->maximum())));
+}
+
+void TFrameSinal::ToolBtnPrincFreqClick()
+{
+    ui->PanelPrincFreq->setVisible(child<QToolButton>(this, "ToolBtnPrincFreq")->isChecked());
+}
+
+void TFrameSinal::BtnCopyFreqPrincClick()
+{
+    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    QStringList lines;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int col = 0; col < g->columnCount(); ++col)
+            cells << (g->item(r, col) ? g->item(r, col)->text() : QString());
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
