@@ -761,6 +761,59 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>RouteFile</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de rota</source>
+        <translation>The file %1 is not a route file</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido</source>
+        <translation>The file %1 is damaged and was not read</translation>
+    </message>
+</context>
+<context>
+    <name>RouteLog</name>
+    <message>
+        <source>O relatório de rota %1 não está no formato deste programa; ele será guardado com outro nome antes de ser gravado.</source>
+        <translation>The route report %1 is not in this program&apos;s format; it will be kept under another name before it is written.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteRunner</name>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Check the base folder in Preferences</translation>
+    </message>
+    <message>
+        <source>Os Arquivos de configurações devem estar localizados</source>
+        <translation>The configuration files must be located</translation>
+    </message>
+    <message>
+        <source>na mesma pasta onde os sinais serão salvos</source>
+        <translation>in the same folder where the signals will be saved</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Esse Ponto já foi Lido</source>
+        <translation>This point has already been read</translation>
+    </message>
+    <message>
+        <source>Substituir a leitura Anterior</source>
+        <translation>Replace the previous reading</translation>
+    </message>
+    <message>
+        <source>O relatório de rota existente não estava no formato deste programa e foi guardado como %1</source>
+        <translation>The existing route report was not in this program&apos;s format and was kept as %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveAll</name>
     <message>
         <source>ATENÇÃO</source>
@@ -1123,6 +1176,22 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Configuração de demonstração não encontrada: %1</source>
         <translation>Demo configuration not found: %1</translation>
+    </message>
+    <message>
+        <source>Rotas</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Open Route</translation>
+    </message>
+    <message>
+        <source>Abrir Relatório de Rota</source>
+        <translation>Open Route Report</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route Files</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1700,150 @@ Digital Integration</translation>
         <source>Tendencia (</source>
         <translation>Trend (</translation>
     </message>
+    <message>
+        <source>Manter Cursor na Janela</source>
+        <translation>Keep Cursor in Window</translation>
+    </message>
+    <message>
+        <source>Rel</source>
+        <translation>Rel</translation>
+    </message>
+    <message>
+        <source>Cursor Relativo</source>
+        <translation>Relative Cursor</translation>
+    </message>
+    <message>
+        <source>Def RPM</source>
+        <translation>Set RPM</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Definir Marca</source>
+        <translation>Set Mark</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Princ</source>
+        <translation>Princ</translation>
+    </message>
+    <message>
+        <source>Principais Frequências</source>
+        <translation>Main Frequencies</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>Locate</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Medidor de Fase Relativa</source>
+        <translation>Relative Phase Meter</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Relativo</source>
+        <translation>&amp;Relative Cursor</translation>
+    </message>
+    <message>
+        <source>Micro Ajuste Harmônicas</source>
+        <translation>Harmonics Fine Tuning</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Set RPM</translation>
+    </message>
+    <message>
+        <source> Definir RPM pela Ordem</source>
+        <translation> Set RPM by Order</translation>
+    </message>
+    <message>
+        <source>Número de Ordem</source>
+        <translation>Order Number</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>Resultado em:</source>
+        <translation>Result in:</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a rotação em %1.</source>
+        <translation>The speed could not be written to %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Marcações</source>
+        <translation>&amp;Marks</translation>
+    </message>
+    <message>
+        <source>Definir</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Realoca Notas</source>
+        <translation>Reposition Notes</translation>
+    </message>
+    <message>
+        <source>Mover Notas</source>
+        <translation>Move Notes</translation>
+    </message>
+    <message>
+        <source>Salvar Notas</source>
+        <translation>Save Notes</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Editar Marca</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message>
+        <source>O espectro já tem o número máximo de marcas.</source>
+        <translation>The spectrum already has the largest number of marks.</translation>
+    </message>
+    <message>
+        <source>Edita</source>
+        <translation>Edit</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -1911,6 +2124,34 @@ Digital Integration</translation>
     <message>
         <source>Relatório de Rota</source>
         <translation>Route Report</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Arquivo de rota já está aberto</source>
+        <translation>A route file is already open</translation>
+    </message>
+    <message>
+        <source>Fechar Arquivo?</source>
+        <translation>Close the file?</translation>
+    </message>
+    <message>
+        <source>Abre Relatório de Rota</source>
+        <translation>Open Route Report</translation>
+    </message>
+    <message>
+        <source>Abre essa Rota</source>
+        <translation>Open this Route</translation>
+    </message>
+    <message>
+        <source>Expandir tudo</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Contrair tudo</source>
+        <translation>Collapse all</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2453,146 @@ Digital Integration</translation>
     <message>
         <source>Rotas e Inspeção</source>
         <translation>Routes and Inspection</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Open Route</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Apagar registro dos pontos medidos?</source>
+        <translation>Erase the record of the measured points?</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Rota Vibração</source>
+        <translation>Vibration Route</translation>
+    </message>
+    <message>
+        <source>Inspeção</source>
+        <translation>Inspection</translation>
+    </message>
+    <message>
+        <source>Máquina Anterior</source>
+        <translation>Previous Machine</translation>
+    </message>
+    <message>
+        <source>Próxima Máquina</source>
+        <translation>Next Machine</translation>
+    </message>
+    <message>
+        <source>Abrir Config Rota</source>
+        <translation>Open Route Config</translation>
+    </message>
+    <message>
+        <source>Mede</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto com RPM padrão</source>
+        <translation>Measure, Save and Open Next Point with default RPM</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Export Inspection</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Não disponível Justificar:</source>
+        <translation>Not available, justify:</translation>
+    </message>
+    <message>
+        <source>Fechar Rota</source>
+        <translation>Close Route</translation>
+    </message>
+    <message>
+        <source>Zerar</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Inicia as leituras da Rota novamente</source>
+        <translation>Start the route readings again</translation>
+    </message>
+    <message>
+        <source>Edita Rota</source>
+        <translation>Edit Route</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Analysis Mode</translation>
+    </message>
+    <message>
+        <source>RPM= </source>
+        <translation>RPM= </translation>
+    </message>
+    <message>
+        <source>Arquivos da Rota:</source>
+        <translation>Route Files:</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source> Mover para cima</source>
+        <translation> Move up</translation>
+    </message>
+    <message>
+        <source>Mover para baixo</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto</source>
+        <translation>Measure, Save and Open Next Point</translation>
+    </message>
+    <message>
+        <source>Próxima Config.</source>
+        <translation>Next Config.</translation>
+    </message>
+    <message>
+        <source>Config. Anterior</source>
+        <translation>Previous Config.</translation>
+    </message>
+    <message>
+        <source>Expandir nós</source>
+        <translation>Expand nodes</translation>
+    </message>
+    <message>
+        <source>Contrair nós</source>
+        <translation>Collapse nodes</translation>
+    </message>
+    <message>
+        <source>Adic. Lista Relatório</source>
+        <translation>Add to Report List</translation>
+    </message>
+    <message>
+        <source>Remove Lista Relatório</source>
+        <translation>Remove from Report List</translation>
+    </message>
+    <message>
+        <source>LimparLista Relatório</source>
+        <translation>Clear Report List</translation>
     </message>
 </context>
 <context>

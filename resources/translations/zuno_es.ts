@@ -761,6 +761,59 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>RouteFile</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de rota</source>
+        <translation>El archivo %1 no es un archivo de ruta</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido</source>
+        <translation>El archivo %1 está dañado y no se leyó</translation>
+    </message>
+</context>
+<context>
+    <name>RouteLog</name>
+    <message>
+        <source>O relatório de rota %1 não está no formato deste programa; ele será guardado com outro nome antes de ser gravado.</source>
+        <translation>El informe de ruta %1 no está en el formato de este programa; se guardará con otro nombre antes de grabarse.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteRunner</name>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Directorio no encontrado.</translation>
+    </message>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Verifique el directorio base en Preferencias</translation>
+    </message>
+    <message>
+        <source>Os Arquivos de configurações devem estar localizados</source>
+        <translation>Los archivos de configuración deben estar ubicados</translation>
+    </message>
+    <message>
+        <source>na mesma pasta onde os sinais serão salvos</source>
+        <translation>en la misma carpeta donde se guardarán las señales</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Esse Ponto já foi Lido</source>
+        <translation>Este punto ya fue leído</translation>
+    </message>
+    <message>
+        <source>Substituir a leitura Anterior</source>
+        <translation>Sustituir la lectura anterior</translation>
+    </message>
+    <message>
+        <source>O relatório de rota existente não estava no formato deste programa e foi guardado como %1</source>
+        <translation>El informe de ruta existente no estaba en el formato de este programa y se guardó como %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveAll</name>
     <message>
         <source>ATENÇÃO</source>
@@ -1123,6 +1176,22 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Configuração de demonstração não encontrada: %1</source>
         <translation>Configuración de demostración no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>Rotas</source>
+        <translation>Rutas</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Abrir Ruta</translation>
+    </message>
+    <message>
+        <source>Abrir Relatório de Rota</source>
+        <translation>Abrir Informe de Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de Ruta</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1700,150 @@ Integración Digital</translation>
         <source>Tendencia (</source>
         <translation>Tendencia (</translation>
     </message>
+    <message>
+        <source>Manter Cursor na Janela</source>
+        <translation>Mantener Cursor en la Ventana</translation>
+    </message>
+    <message>
+        <source>Rel</source>
+        <translation>Rel</translation>
+    </message>
+    <message>
+        <source>Cursor Relativo</source>
+        <translation>Cursor Relativo</translation>
+    </message>
+    <message>
+        <source>Def RPM</source>
+        <translation>Def RPM</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Definir Marca</source>
+        <translation>Definir Marca</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Princ</source>
+        <translation>Princ</translation>
+    </message>
+    <message>
+        <source>Principais Frequências</source>
+        <translation>Frecuencias Principales</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Fase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Medidor de Fase Relativa</source>
+        <translation>Medidor de Fase Relativa</translation>
+    </message>
+    <message>
+        <source>Cursor &amp;Relativo</source>
+        <translation>Cursor &amp;Relativo</translation>
+    </message>
+    <message>
+        <source>Micro Ajuste Harmônicas</source>
+        <translation>Ajuste Fino de Armónicos</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Define RPM</translation>
+    </message>
+    <message>
+        <source> Definir RPM pela Ordem</source>
+        <translation> Definir RPM por el Orden</translation>
+    </message>
+    <message>
+        <source>Número de Ordem</source>
+        <translation>Número de Orden</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copia Tabla</translation>
+    </message>
+    <message>
+        <source>Resultado em:</source>
+        <translation>Resultado en:</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a rotação em %1.</source>
+        <translation>No fue posible grabar la rotación en %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Marcações</source>
+        <translation>&amp;Marcas</translation>
+    </message>
+    <message>
+        <source>Definir</source>
+        <translation>Definir</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Mostrar</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Mover</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Realoca Notas</source>
+        <translation>Reubica Notas</translation>
+    </message>
+    <message>
+        <source>Mover Notas</source>
+        <translation>Mover Notas</translation>
+    </message>
+    <message>
+        <source>Salvar Notas</source>
+        <translation>Guardar Notas</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Editar Marca</source>
+        <translation>Editar Marca</translation>
+    </message>
+    <message>
+        <source>O espectro já tem o número máximo de marcas.</source>
+        <translation>El espectro ya tiene el número máximo de marcas.</translation>
+    </message>
+    <message>
+        <source>Edita</source>
+        <translation>Edita</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -1911,6 +2124,34 @@ Integración Digital</translation>
     <message>
         <source>Relatório de Rota</source>
         <translation>Informe de Ruta</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Arquivo de rota já está aberto</source>
+        <translation>El archivo de ruta ya está abierto</translation>
+    </message>
+    <message>
+        <source>Fechar Arquivo?</source>
+        <translation>¿Cerrar el archivo?</translation>
+    </message>
+    <message>
+        <source>Abre Relatório de Rota</source>
+        <translation>Abre Informe de Ruta</translation>
+    </message>
+    <message>
+        <source>Abre essa Rota</source>
+        <translation>Abre esta Ruta</translation>
+    </message>
+    <message>
+        <source>Expandir tudo</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <source>Contrair tudo</source>
+        <translation>Contraer todo</translation>
     </message>
 </context>
 <context>
@@ -2212,6 +2453,146 @@ Integración Digital</translation>
     <message>
         <source>Rotas e Inspeção</source>
         <translation>Rutas e Inspección</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Abrir Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de Ruta</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Apagar registro dos pontos medidos?</source>
+        <translation>¿Borrar el registro de los puntos medidos?</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>¿El archivo existe. Sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Rota Vibração</source>
+        <translation>Ruta de Vibración</translation>
+    </message>
+    <message>
+        <source>Inspeção</source>
+        <translation>Inspección</translation>
+    </message>
+    <message>
+        <source>Máquina Anterior</source>
+        <translation>Máquina Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima Máquina</source>
+        <translation>Próxima Máquina</translation>
+    </message>
+    <message>
+        <source>Abrir Config Rota</source>
+        <translation>Abrir Config Ruta</translation>
+    </message>
+    <message>
+        <source>Mede</source>
+        <translation>Mide</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Guardar Todos</translation>
+    </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto com RPM padrão</source>
+        <translation>Mide, Guarda y Abre el Próximo Punto con RPM estándar</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Exporta Inspección</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Não disponível Justificar:</source>
+        <translation>No disponible, justificar:</translation>
+    </message>
+    <message>
+        <source>Fechar Rota</source>
+        <translation>Cerrar Ruta</translation>
+    </message>
+    <message>
+        <source>Zerar</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Inicia as leituras da Rota novamente</source>
+        <translation>Inicia las lecturas de la ruta nuevamente</translation>
+    </message>
+    <message>
+        <source>Edita Rota</source>
+        <translation>Edita Ruta</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Modo Análisis</translation>
+    </message>
+    <message>
+        <source>RPM= </source>
+        <translation>RPM= </translation>
+    </message>
+    <message>
+        <source>Arquivos da Rota:</source>
+        <translation>Archivos de la Ruta:</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source> Mover para cima</source>
+        <translation> Mover hacia arriba</translation>
+    </message>
+    <message>
+        <source>Mover para baixo</source>
+        <translation>Mover hacia abajo</translation>
+    </message>
+    <message>
+        <source>Mede, Salva e Abre Próximo Ponto</source>
+        <translation>Mide, Guarda y Abre el Próximo Punto</translation>
+    </message>
+    <message>
+        <source>Próxima Config.</source>
+        <translation>Próxima Config.</translation>
+    </message>
+    <message>
+        <source>Config. Anterior</source>
+        <translation>Config. Anterior</translation>
+    </message>
+    <message>
+        <source>Expandir nós</source>
+        <translation>Expandir nodos</translation>
+    </message>
+    <message>
+        <source>Contrair nós</source>
+        <translation>Contraer nodos</translation>
+    </message>
+    <message>
+        <source>Adic. Lista Relatório</source>
+        <translation>Agregar a Lista de Informe</translation>
+    </message>
+    <message>
+        <source>Remove Lista Relatório</source>
+        <translation>Quitar de Lista de Informe</translation>
+    </message>
+    <message>
+        <source>LimparLista Relatório</source>
+        <translation>Limpiar Lista de Informe</translation>
     </message>
 </context>
 <context>
