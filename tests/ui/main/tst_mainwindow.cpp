@@ -629,8 +629,12 @@ private slots:
             QTRY_VERIFY(pane(f, "StatusPaneTendencia").endsWith(QLatin1String("/1")));
         const QStringList before = readouts();
         QCOMPARE(before.size(), 4 * int(std::size(panes)));
-        for (const QString &r : before)   // (the channel-name bar of a loaded tab may be empty)
-            QVERIFY2(!r.endsWith(QLatin1Char('=')) || r.startsWith(QLatin1String("PanelNomeCanal")), qPrintable(r));
+        // Every readout shows something, but the relative cursor's panes (off) and the
+        // channel-name bar of a loaded tab may be empty.
+        for (const QString &r : before)
+            QVERIFY2(!r.endsWith(QLatin1Char('=')) || r.startsWith(QLatin1String("PanelNomeCanal"))
+                         || r.startsWith(QLatin1String("StatusPaneF2")) || r.startsWith(QLatin1String("StatusPaneA2")),
+                     qPrintable(r));
         QLabel *status = rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneComando"));
         QCOMPARE(status->text(), QStringLiteral("Parado"));
 
