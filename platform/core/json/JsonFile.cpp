@@ -286,11 +286,14 @@ std::string dump(const Json &doc)
     return out;
 }
 
-bool save(const QString &path, const Json &doc, QString *error)
+bool save(const QString &path, const Json &doc, QString *error, Access access)
 {
     const std::string text = dump(doc);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
+    // The permissions go on the temporary file before anything is written into it.
+    const bool opened = file.open(QIODevice::WriteOnly)
+        && (access != Access::OwnerOnly || file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    if (!opened || file.write(text.data(), qint64(text.size())) != qint64(text.size())
         || !file.commit()) {
         if (error)
             *error = tr("Não foi possível gravar o arquivo %1: %2").arg(nativePath(path), file.errorString());
