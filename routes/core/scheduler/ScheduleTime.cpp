@@ -79,6 +79,11 @@ QString formatTimeOfDay(qint64 milliseconds)
 
 Period periodKind(const QString &text)
 {
+    // The stored texts first: that is what every tick meets.
+    for (const PeriodNames &p : kPeriods) {
+        if (text == QLatin1String(p.pt) || (p.kind == Period::TodoMes && text == QString::fromUtf8(p.pt)))
+            return p.kind;
+    }
     for (const PeriodNames &p : kPeriods) {
         if (sameText(text, p.pt) || sameText(text, p.en) || sameText(text, p.es))
             return p.kind;
@@ -109,6 +114,10 @@ QString periodDisplay(Period kind)
 
 int weekdayNumber(const QString &name)
 {
+    for (int i = 0; i < 7; ++i) {
+        if (name == QString::fromUtf8(kDays[i].pt))
+            return i + 1;
+    }
     for (int i = 0; i < 7; ++i) {
         if (sameText(name, kDays[i].pt) || sameText(name, kDays[i].en) || sameText(name, kDays[i].es))
             return i + 1;
