@@ -7,6 +7,7 @@
 #include "common/iface/MainState.h"
 #include "common/iface/RouteHost.h"
 #include "common/iface/SettingsStore.h"
+#include "platform/core/ini/IniFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/scheduler/ScheduleEstimate.h"
 #include "routes/ui/ScheduleDelegate.h"
@@ -490,7 +491,16 @@ void TfrmAgendador::writeRunSettings(bool running)
         file = file.mid(base.size());
     store->values().agendadorAtivo = running;
     store->values().agendadorArquivo = StoredPath::toStored(file);
-    store->save();
+    // These two keys are the scheduler's own: the preferences writer leaves them as they are.
+    const QString path = store->settingsFile();
+    if (path.isEmpty())
+        return;
+    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+    if (QFileInfo::exists(path) && !ini.load(path))
+        return;   // an unreadable settings file is not replaced by two keys
+    ini.setBool(QStringLiteral("Agendador"), QStringLiteral("Ativo"), running);
+    ini.setValue(QStringLiteral("Agendador"), QStringLiteral("Arquivo"), store->values().agendadorArquivo);
+    ini.save(path);
 }
 
 void TfrmAgendador::addStatusRow(const QStringList &row)

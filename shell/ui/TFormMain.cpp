@@ -867,6 +867,11 @@ void TFormMain::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // A changed schedule table is offered for saving; a save asked for and not done keeps the program open.
+    if (frmAgendador && !frmAgendador->PerguntaSalvar()) {
+        restoreRotas();
+        return;
+    }
     if (m_model->CadastroAlterado) {
         const B b = p.question(tr("Confirmação"),
                                tr("O Cadastro da Máquina foi alterado.") + QLatin1Char('\n')
