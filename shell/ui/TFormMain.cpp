@@ -11,6 +11,7 @@
 #include "platform/core/wait/Wait.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
+#include "shell/ui/MainScheduler.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
@@ -1033,6 +1034,7 @@ void TFormMain::setupAcquisition()
     if (m_settings)
         m_config->setRecentList(m_settings->values().arquivosRecentes);
     m_commandHost = std::make_unique<MainCommandHost>(*this);
+    m_schedulerHost = std::make_unique<MainSchedulerHost>(*this);
     m_command = std::make_unique<ExternalCommand>(*m_commandHost);
 
     connect(m_acq.get(), &AcquisitionControl::readingStarted, this, [this] { m_model->beginBusy(); });

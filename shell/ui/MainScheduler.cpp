@@ -1,0 +1,95 @@
+#include "shell/ui/MainScheduler.h"
+
+#include "ui_TFormMain.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/save/SaveAll.h"
+#include "shell/ui/TFormMain.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace {
+
+TFrmCanal *channel(const TFormMain &m, int ch)
+{
+    return ch >= 0 && ch < m.FCanal.size() ? m.FCanal[ch].data() : nullptr;
+}
+
+} // namespace
+
+MainSchedulerHost::MainSchedulerHost(TFormMain &main) : m(main)
+{
+    SchedulerHost::setInstance(this);
+    RouteHost::setInstance(this);
+}
+
+MainSchedulerHost::~MainSchedulerHost()
+{
+    if (&SchedulerHost::instance() == this)
+        SchedulerHost::setInstance(nullptr);
+    if (&RouteHost::instance() == this)
+        RouteHost::setInstance(nullptr);
+}
+
+bool MainSchedulerHost::k0Down(int ch) const
+{
+    const TFrmCanal *w = channel(m, ch);
+    const auto *k0 = w ? w->findChild<QAbstractButton *>(QStringLiteral("BtnK0")) : nullptr;
+    return k0 && k0->isChecked();
+}
+
+double MainSchedulerHost::measureSpeed(int ch)
+{
+    const TFrmCanal *w = channel(m, ch);
+    if (!w)
+        return 0.0;
+    m.acquisition().Le_Nivel(w->NrCanal);
+    m.acquisition().Mede_RPM();
+    return std::max(0.0f, m.linkController().linkState().RotacaoMain);
+}
+
+void MainSchedulerHost::setChannelRpmText(int ch, const QString &text)
+{
+    TFrmCanal *w = channel(m, ch);
+    if (auto *edit = w ? w->findChild<QLineEdit *>(QStringLiteral("EditRPM")) : nullptr)
+        edit->setText(text);
+}
+
+bool MainSchedulerHost::lerCanal(int ch) { return channel(m, ch) && m.LerCanal(ch); }
+
+bool MainSchedulerHost::salvaCanal(int)
+{
+    // The tabs of the channel windows read before this one are saved already: saving all saves
+    // this window's tabs, without a question.
+    return m.m_save->actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended}).ok();
+}
+
+void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
+{
+    m.ui->ActStop->setEnabled(enabled);
+    if (!enabled)
+        m.ui->BtnLerTodosCanais->setEnabled(false);
+    m.Leitura_Habilitada(enabled);
+}
+
+bool MainSchedulerHost::internetLink() const { return m.ui->MenuInternet->isChecked(); }
+
+QString MainSchedulerHost::internetAddress() const { return m.linkController().network.internetAddress; }
+
+LinkRemoteReset *MainSchedulerHost::remoteReset() { return m.linkController().remoteReset(); }
+
+int MainSchedulerHost::language() const
+{
+    const QString lang = m.language();
+    return lang == QLatin1String("en") ? 1 : lang == QLatin1String("es") ? 2 : 0;
+}
+
+bool MainSchedulerHost::abreConfig(const QString &path) { return m.AbreConfig(path); }
+
+int MainSchedulerHost::channelWindowCount() const { return int(m.FCanal.size()); }
+
+void MainSchedulerHost::message(const QString &text) { m.My_Message(text); }
