@@ -1,6 +1,13 @@
 // The scheduler's tick over a large table, queueing a long route and estimating one.
 #include "routes/core/scheduler/ScheduleEstimate.h"
 #include "routes/core/scheduler/SchedulerEngine.h"
+#include "routes/core/scheduler/SchedulerRunner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +113,43 @@ void BM_EstimateOfA500PointRoute(benchmark::State &state)
 }
 BENCHMARK(BM_EstimateOfA500PointRoute)->Unit(benchmark::kMillisecond);
 
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A running scheduler over a table of 200 rows, none due, with an empty queue: the share of one
+// core it takes (the real timer and event loop, a steady clock).
+void BM_IdleRunningSchedulerCpu(benchmark::State &state)
+{
+    ScheduleModel model;
+    SystemSchedulerClock clock;
+    model.setDocument(table(200, QString()));
+    SchedulerRunner runner(model, clock);
+    for (auto _ : state) {
+        runner.setRunning(true);
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = cpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = cpuSeconds() - cpu0;
+        state.counters["cpu_percent"] = 100.0 * cpu / (double(wall.elapsed()) / 1000.0);
+        runner.setRunning(false);
+    }
+}
+BENCHMARK(BM_IdleRunningSchedulerCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

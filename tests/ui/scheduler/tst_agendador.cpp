@@ -132,6 +132,10 @@ private slots:
         QVERIFY(mails[0].startsWith("Em "));
         QVERIFY(mails[1].endsWith(QString::fromUtf8("B.CFG9 Não Lido")));
 
+        // What the status tab shows, kept as agendador-status.png in the working folder.
+        PageControlTo(w, 1);
+        w.resize(900, 400);
+        QVERIFY(w.grab().save("agendador-status.png"));
         QTest::mouseClick(play, Qt::LeftButton);
         QCOMPARE(play->text(), QString("Inicia"));
         QVERIFY(hosts.readingControls);
