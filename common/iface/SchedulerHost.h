@@ -22,8 +22,8 @@ public:
     virtual void setChannelRpmText(int ch, const QString &text) { (void)ch; (void)text; }
     // LerCanal: reads every active tab of channel window ch; false on failure.
     virtual bool lerCanal(int ch) { (void)ch; return false; }
-    // Saves every tab of channel window ch without asking (signal file and history row);
-    // false when a tab could not be saved.
+    // Saves every tab of channel window ch without asking (signal file and history row) and
+    // the configuration's alarm-state file; false when something could not be saved.
     virtual bool salvaCanal(int ch) { (void)ch; return false; }
 
     // The main window's reading controls (stop, repeat, read all, the orbit and balancing

@@ -1,7 +1,6 @@
 #include "routes/core/scheduler/SchedulerRunner.h"
 
 #include "common/core/StoredPath.h"
-#include "common/iface/AlarmStatePublisher.h"
 #include "common/iface/LinkRemoteReset.h"
 #include "common/iface/MainState.h"
 #include "common/iface/RouteHost.h"
@@ -171,8 +170,7 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
         }
         m_status.clear();
     }
-    if (saved)
-        AlarmStatePublisher::instance().GeraJSON();
+    (void)saved;   // the save of each channel window writes the configuration's alarm-state file too
 }
 
 bool SchedulerRunner::verificaRpm(int ch, const QueuedEntry &entry, bool &retried)

@@ -196,7 +196,8 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     if (const std::optional<QString> refused = refusal()) {
         result.status = SaveResult::Status::Refused;
         result.message = *refused;
-        m_host.message(*refused);
+        if (options.policy == SignalFile::SavePolicy::Ask)   // nobody is there to answer an unattended save
+            m_host.message(*refused);
         return result;
     }
 

@@ -123,7 +123,7 @@ private slots:
         QTest::mouseClick(w.findChild<QToolButton *>("tlbtnLerAgora"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(hosts.log.size() >= 6 && w.runner().engine().queue().empty()
                                      && !w.runner().stepInProgress(), 5000);
-        QCOMPARE(hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "alarm state", "open B.CFG9", "read 0",
+        QCOMPARE(hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "open B.CFG9", "read 0",
                                          "reset 7f000001", "read 0"}));
         QCOMPARE(statusColumn(status, 3), (QStringList{"Alarme 1", QString::fromUtf8("Não Lido"), ""}));
         QCOMPARE(statusColumn(status, 1).mid(0, 2), (QStringList{"A.CFG9", "B.CFG9"}));
@@ -163,7 +163,7 @@ private slots:
         QTest::mouseClick(play, Qt::LeftButton);
         w.runner().engine().readNow(0);
         QVERIFY(stopped.wait(5000));
-        QCOMPARE(hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "alarm state"}));
+        QCOMPARE(hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0"}));
         QVERIFY(w.runner().engine().queue().empty());
         QVERIFY(!play->isChecked());
         QCOMPARE(stopped.count(), 1);

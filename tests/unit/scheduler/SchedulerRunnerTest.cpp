@@ -63,7 +63,7 @@ TEST(SchedulerRunner, FailingChannelRetriedOnceAfterAResetThenUnread)
     r.queue("B.CFG9", 1);
     ASSERT_TRUE(r.runUntilEmpty());
     EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "read 1", "reset 7f000001", "read 1",
-                                        "save 1", "alarm state", "open B.CFG9", "read 0", "reset 7f000001", "read 0"}));
+                                        "save 1", "open B.CFG9", "read 0", "reset 7f000001", "read 0"}));
     ASSERT_EQ(r.runner.statusRows().size(), 1u);
     EXPECT_EQ(r.runner.statusRows()[0].mid(1, 3), (QStringList{"B.CFG9", "", QString::fromUtf8("Não Lido")}));
     EXPECT_FALSE(r.hosts.readingControls);
@@ -79,7 +79,7 @@ TEST(SchedulerRunner, FailingChannelRetriedOnceAfterAResetThenUnread)
     r.hosts.log.clear();
     r.queue("B.CFG9", 1);
     ASSERT_TRUE(r.runUntilEmpty());
-    EXPECT_EQ(r.hosts.log, (QStringList{"open B.CFG9", "read 0", "read 0", "save 0", "alarm state"}));
+    EXPECT_EQ(r.hosts.log, (QStringList{"open B.CFG9", "read 0", "read 0", "save 0"}));
 }
 
 TEST(SchedulerRunner, AlarmsGiveNoticeRowsAndMails)
@@ -133,7 +133,7 @@ TEST(SchedulerRunner, PauseDuringTheFirstOfThreeChannelWindows)
     r.queue("B.CFG9", 1);
     r.runner.setRunning(true);
     ASSERT_EQ(waitUntil([&] { return stops > 0; }, WaitOptions{nullptr, 0, nullptr, 5000, 5}), WaitResult::Done);
-    EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "alarm state"}));
+    EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0"}));
     ASSERT_EQ(r.runner.engine().queue().size(), 1u);   // A removed, B waits
     EXPECT_EQ(r.runner.engine().queue().front().config, "B.CFG9");
     EXPECT_TRUE(r.hosts.readingControls);
@@ -174,14 +174,14 @@ TEST(SchedulerRunner, SpeedWindowOfTheQueueingRow)
     r.queue("A.CFG9", 1);
     ASSERT_TRUE(r.runUntilEmpty());
     // Row 0's window fails; measuring the speed used up the retry: unread, and the row waits its "Adiar".
-    EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "open A.CFG9", "read 0", "save 0", "alarm state"}));
+    EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "open A.CFG9", "read 0", "save 0"}));
     EXPECT_EQ(r.column(1), QStringList{"P1.CFG9"});
     EXPECT_EQ(r.model.rows()[0].restante, "00:02:00");
     r.hosts.speed = 1001;
     r.hosts.log.clear();
     r.queue("P1.CFG9", 0);
     ASSERT_TRUE(r.runUntilEmpty());
-    EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "read 0", "save 0", "alarm state"}));
+    EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "read 0", "save 0"}));
 }
 
 TEST(SchedulerRunner, StartRefusedWithUnsavedChanges)
