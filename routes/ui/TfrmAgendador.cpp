@@ -12,6 +12,7 @@
 #include "routes/core/scheduler/ScheduleEstimate.h"
 #include "routes/ui/ScheduleDelegate.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -102,9 +103,10 @@ void TfrmAgendador::build()
     BtnPlay->setObjectName(QStringLiteral("BtnPlay"));
     BtnPlay->setCheckable(true);
     for (QWidget *w : std::initializer_list<QWidget *>{tlbtnAdicionar, tlbtnRemover, tlbtnSalvar, tlbtnAbrir, BtnPlay,
-                                                       tlbtnLerAgora, tlbtnFont, BtnHelpAgenda, BtnLimpaStatus,
-                                                       BtnCopiaStatus})
+                                                       tlbtnLerAgora, tlbtnFont, BtnHelpAgenda})
         bar->addWidget(w);
+    // A widget on a tool bar is shown and hidden through its action.
+    m_statusActions = {bar->addWidget(BtnLimpaStatus), bar->addWidget(BtnCopiaStatus)};
     layout->addWidget(bar);
 
     pnlHelpAgenda = new QGroupBox(this);
@@ -183,7 +185,7 @@ void TfrmAgendador::build()
     connect(&m_model, &ScheduleModel::rowEdited, this, [this](int row) {
         ScheduleRow &r = m_model.rows()[std::size_t(row)];
         // A row whose file does not exist cannot take part.
-        if (r.ativo && !QFileInfo::exists(StoredPath::resolve(baseFolder(), r.arquivo))) {
+        if (r.ativo && (r.arquivo.isEmpty() || !QFileInfo(StoredPath::resolve(baseFolder(), r.arquivo)).isFile())) {
             r.ativo = false;
             emit m_model.dataChanged(m_model.index(row, 0), m_model.index(row, 0));
         }
@@ -451,8 +453,8 @@ void TfrmAgendador::PageControlChange(int index)
 {
     tlbtnAdicionar->setEnabled(index == 0);
     tlbtnRemover->setEnabled(index == 0);
-    BtnLimpaStatus->setVisible(index == 1);
-    BtnCopiaStatus->setVisible(index == 1);
+    for (QAction *a : m_statusActions)
+        a->setVisible(index == 1);
 }
 
 // ---------------------------------------------------------------------------------------------

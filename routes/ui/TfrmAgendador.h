@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace Ui { class TfrmAgendador; }
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -99,6 +100,7 @@ private:
            *lblDestinatario = nullptr, *StatusEmail = nullptr;
     QCheckBox *chckbxAutenticacao = nullptr, *CheckBoxSalvarSenha = nullptr, *CheckBoxEnviaremail = nullptr;
     QPushButton *BtnEnviaEmailTeste = nullptr;
+    QList<QAction *> m_statusActions;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

@@ -9,6 +9,7 @@
 #include "tests/unit/scheduler/FakeSchedulerClock.h"
 #include "tests/unit/scheduler/RecordingHosts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -204,6 +205,63 @@ private slots:
             return c.kind == Prompter::Kind::Question && c.title == "A Tabela do Agendador foi alterada";
         });
         QCOMPARE(asked, 1);
+    }
+
+    void tableButtonsAndEdits()
+    {
+        FakeSchedulerClock clock(at(2026, 3, 11, 10, 0, 0));
+        TfrmAgendador w(nullptr, &clock);
+        loadTable(w);
+        w.resize(1000, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *grid = w.findChild<QTableView *>("GridAgenda");
+        auto *add = w.findChild<QToolButton *>("tlbtnAdicionar");
+        auto *remove = w.findChild<QToolButton *>("tlbtnRemover");
+
+        // A new row: unchecked, an interval, five minutes of postponement.
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(w.model().rowCount(), 3);
+        QCOMPARE(w.model().rows()[2].adiar, QString("00:05:00"));
+        QVERIFY(!w.model().salvou());
+        // A row whose file does not exist cannot be ticked.
+        QVERIFY(w.model().setData(w.model().index(2, ScheduleModel::ColAtivo), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(!w.model().rows()[2].ativo);
+        // Two clicks on its empty file cell choose one; a file already listed is refused.
+        m_prompter.push(base() + "A.CFG9");
+        doubleClick(grid, 2, ScheduleModel::ColArquivo);
+        QCOMPARE(m_prompter.texts(Prompter::Kind::Warning),
+                 QStringList{QString::fromUtf8("O Aquivo \"A.CFG9\" já se encontra na lista")});
+        touch("C.CFG9");
+        m_prompter.push(base() + "C.CFG9");
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        doubleClick(grid, 2, ScheduleModel::ColArquivo);
+        QCOMPARE(w.model().rows()[2].arquivo, QString("C.CFG9"));
+        QCOMPARE(w.model().rows()[2].estimado, QString("00:00:07"));   // 3 s + 4 s + 1024 x 0.4 ms
+        QVERIFY(w.model().setData(w.model().index(2, ScheduleModel::ColAtivo), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(w.model().rows()[2].ativo);
+        // A daily row shows the time to its next run.
+        QVERIFY(w.model().setData(w.model().index(2, ScheduleModel::ColPeriodo), "Todo Dia", Qt::EditRole));
+        QVERIFY(w.model().setData(w.model().index(2, ScheduleModel::ColHora), "08:00:00", Qt::EditRole));
+        QCOMPARE(w.model().rows()[2].restante, QString("22:00:00"));
+        // "Remover" takes the current row; the others keep their estimates.
+        grid->setCurrentIndex(w.model().index(0, 1));
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(w.model().rowCount(), 2);
+        QCOMPARE(w.model().rows()[1].arquivo, QString("C.CFG9"));
+        QCOMPARE(w.model().rows()[1].estimado, QString("00:00:07"));
+        // The table's buttons work on the table's tab only; the status buttons show on the status tab.
+        PageControlTo(w, 1);
+        QVERIFY(!add->isEnabled() && !remove->isEnabled());
+        QTRY_VERIFY(w.findChild<QToolButton *>("BtnLimpaStatus")->isVisible());
+        PageControlTo(w, 0);
+        QVERIFY(add->isEnabled());
+        QTRY_VERIFY(!w.findChild<QToolButton *>("BtnLimpaStatus")->isVisible());
+        // The help panel.
+        auto *help = w.findChild<QWidget *>("pnlHelpAgenda");
+        QVERIFY(!help->isVisible());
+        QTest::mouseClick(w.findChild<QToolButton *>("BtnHelpAgenda"), Qt::LeftButton);
+        QVERIFY(help->isVisible());
     }
 
     void switchingNoticesOnChecksTheFields()
