@@ -26,6 +26,9 @@ public:
     // the configuration's alarm-state file; false when something could not be saved.
     virtual bool salvaCanal(int ch) { (void)ch; return false; }
 
+    // A reading, a save or another long operation of the user runs: no step starts meanwhile.
+    virtual bool readingBusy() const { return false; }
+
     // The main window's reading controls (stop, repeat, read all, the orbit and balancing
     // reading buttons, Leitura_Habilitada) are enabled.
     virtual void setReadingControlsEnabled(bool enabled) { (void)enabled; }

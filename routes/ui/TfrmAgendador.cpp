@@ -237,6 +237,7 @@ void TfrmAgendador::retranslate()
     lblHelp2->setText(tr("- Dois cliques na linha vazia para adicionar Configuração"));
     lblHelp3->setText(tr("- Dois Cliques na coluna ") + QLatin1Char('"') + tr("Restante") + QLatin1Char('"')
                       + tr(" para ler agora"));
+    emit m_model.headerDataChanged(Qt::Horizontal, 0, ScheduleModel::ColumnCount - 1);
     PageControl->setTabText(0, tr("Tabela"));
     PageControl->setTabText(1, tr("Status"));
     PageControl->setTabText(2, tr("Notificações"));

@@ -68,6 +68,8 @@ bool MainSchedulerHost::salvaCanal(int)
     return m.m_save->actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended}).ok();
 }
 
+bool MainSchedulerHost::readingBusy() const { return m.adquirindo() || m.acquisition().busy(); }
+
 void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
 {
     m.ui->ActStop->setEnabled(enabled);

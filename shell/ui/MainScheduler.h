@@ -20,6 +20,7 @@ public:
     void setChannelRpmText(int ch, const QString &text) override;
     bool lerCanal(int ch) override;
     bool salvaCanal(int ch) override;
+    bool readingBusy() const override;
     void setReadingControlsEnabled(bool enabled) override;
     bool internetLink() const override;
     QString internetAddress() const override;

@@ -83,6 +83,8 @@ void SchedulerRunner::step()
     if (!m_running || m_engine.queue().empty())
         return;
     // Never inside a user's reading: the next tick tries again.
+    if (SchedulerHost::instance().readingBusy())
+        return;
     if (MainStateView *state = MainStateView::instance(); state && state->busy())
         return;
     BusyGuard guard(m_stepping);

@@ -64,6 +64,7 @@ public:
         log << QStringLiteral("save %1").arg(ch);
         return true;
     }
+    bool readingBusy() const override { return busy; }
     void setReadingControlsEnabled(bool enabled) override { readingControls = enabled; }
     bool internetLink() const override { return internet; }
     QString internetAddress() const override { return address; }
@@ -86,5 +87,6 @@ public:
     QString address;
     int lang = 0;
     bool readingControls = true;
+    bool busy = false;
     QStringList log;
 };

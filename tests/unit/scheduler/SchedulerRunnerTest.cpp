@@ -184,6 +184,21 @@ TEST(SchedulerRunner, SpeedWindowOfTheQueueingRow)
     EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "read 0", "save 0"}));
 }
 
+TEST(SchedulerRunner, NoStepInsideAUsersReading)
+{
+    RunBench r;
+    r.hosts.channelsOf = {{"A.CFG9", 1}};
+    r.hosts.busy = true;
+    r.queue("A.CFG9", 0);
+    r.runner.setRunning(true);
+    waitFor(1300);   // a tick has come and gone
+    EXPECT_TRUE(r.hosts.log.isEmpty());
+    r.hosts.busy = false;   // the reading ended: the next tick starts the step
+    ASSERT_EQ(waitUntil([&] { return r.runner.engine().queue().empty(); }, WaitOptions{nullptr, 0, nullptr, 3000, 5}),
+              WaitResult::Done);
+    EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0"}));
+}
+
 TEST(SchedulerRunner, StartRefusedWithUnsavedChanges)
 {
     RunBench r;
