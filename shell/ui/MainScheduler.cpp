@@ -2,6 +2,8 @@
 
 #include "ui_TFormMain.h"
 
+#include "balancing/ui/TFrmOrbita.h"
+#include "balancing/ui/TfrmBalance.h"
 #include "channels/ui/TFrmCanal.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -10,6 +12,7 @@
 #include "shell/ui/TFormMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 
 namespace {
@@ -73,9 +76,19 @@ bool MainSchedulerHost::readingBusy() const { return m.adquirindo() || m.acquisi
 void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
 {
     m.ui->ActStop->setEnabled(enabled);
+    if (auto *repeat = m.findChild<QAction *>(QStringLiteral("BtnRepeat")))
+        repeat->setEnabled(enabled);
     if (!enabled)
         m.ui->BtnLerTodosCanais->setEnabled(false);
     m.Leitura_Habilitada(enabled);
+    // The reading buttons of the orbit and balancing windows, each while its window is shown.
+    const std::pair<QWidget *, const char *> others[] = {{FrmOrbita, "BtnLerOrbita"}, {frmBalance, "BtnLerBalance"}};
+    for (const auto &[window, name] : others) {
+        if (!window || !window->isVisible())
+            continue;
+        if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
+            button->setEnabled(enabled);
+    }
 }
 
 bool MainSchedulerHost::internetLink() const { return m.ui->MenuInternet->isChecked(); }
