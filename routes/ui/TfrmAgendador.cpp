@@ -211,6 +211,12 @@ void TfrmAgendador::build()
     connect(CheckBoxEnviaremail, &QCheckBox::clicked, this, &TfrmAgendador::CheckBoxEnviaremailClick);
     connect(BtnEnviaEmailTeste, &QPushButton::clicked, this, &TfrmAgendador::BtnEnviaEmailTesteClick);
 
+    // The table font of the settings until a schedule file brings its own.
+    if (const SettingsStore *store = SettingsStore::instance()) {
+        const SettingsValues &v = store->values();
+        m_model.setFont(v.agendadorFonteName, v.agendadorFonteSize);
+        applyFont(QFont(v.agendadorFonteName, v.agendadorFonteSize));
+    }
     tlbtnLerAgora->setEnabled(false);
     PageControlChange(0);
     m_runner->engine().CalculaRestante(0);
@@ -441,6 +447,10 @@ void TfrmAgendador::tlbtnFontClick()
         return;
     m_model.setFont(font.family(), font.pointSize());
     applyFont(font);
+    if (SettingsStore *store = SettingsStore::instance()) {
+        store->values().agendadorFonteName = font.family();
+        store->values().agendadorFonteSize = font.pointSize();
+    }
 }
 
 void TfrmAgendador::applyFont(const QFont &font)

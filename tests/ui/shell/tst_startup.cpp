@@ -347,6 +347,11 @@ private slots:
         QVERIFY(!main->model()->AgendadorAtivo);
         QCOMPARE(opened, QStringList{"Cfg.CFG9"});
         QCOMPARE(finished.size(), 1);
+        // The pause is remembered for the next start.
+        QFile ini(app.settingsFile());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll();
+        QVERIFY2(text.contains("[Agendador]\r\nAtivo=0\r\nArquivo=Agenda.zunosch\r\n"), text.constData());
     }
 
     void commandLineWithoutScheduler()

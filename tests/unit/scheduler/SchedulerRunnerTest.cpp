@@ -182,6 +182,13 @@ TEST(SchedulerRunner, SpeedWindowOfTheQueueingRow)
     r.queue("P1.CFG9", 0);
     ASSERT_TRUE(r.runUntilEmpty());
     EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "speed 0", "read 0", "save 0"}));
+    // With the once-per-turn sensor up there is no speed check at all.
+    r.hosts.k0 = false;
+    r.hosts.speed = 10;
+    r.hosts.log.clear();
+    r.queue("P1.CFG9", 0);
+    ASSERT_TRUE(r.runUntilEmpty());
+    EXPECT_EQ(r.hosts.log, (QStringList{"open P1.CFG9", "read 0", "save 0"}));
 }
 
 TEST(SchedulerRunner, NoStepInsideAUsersReading)
