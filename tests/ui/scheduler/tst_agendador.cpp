@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -314,6 +315,18 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("StatusEmail")->text(), QString("Enviado com sucesso"));
         QVERIFY(button->isEnabled());
         QVERIFY(server.message(1).data.contains("Como teste do monitor QD510"));
+        // A port nobody listens on: the failure is told, the button is back.
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const int closed = probe.serverPort();
+        probe.close();
+        set("lbledtPorta", QString::number(closed));
+        m_prompter.calls.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QStringList warnings = m_prompter.texts(Prompter::Kind::Warning);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].startsWith("Falha no envio"));
+        QVERIFY(button->isEnabled());
     }
 };
 
