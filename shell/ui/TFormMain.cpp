@@ -14,6 +14,7 @@
 #include "platform/ui/window/ScreenFit.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
+#include "shell/ui/MainScheduler.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
@@ -945,6 +946,11 @@ void TFormMain::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // A changed schedule table is offered for saving; a save asked for and not done keeps the program open.
+    if (frmAgendador && !frmAgendador->PerguntaSalvar()) {
+        restoreRotas();
+        return;
+    }
     if (m_model->CadastroAlterado) {
         const B b = p.question(tr("Confirmação"),
                                tr("O Cadastro da Máquina foi alterado.") + QLatin1Char('\n')
@@ -1107,6 +1113,7 @@ void TFormMain::setupAcquisition()
     if (m_settings)
         m_config->setRecentList(m_settings->values().arquivosRecentes);
     m_commandHost = std::make_unique<MainCommandHost>(*this);
+    m_schedulerHost = std::make_unique<MainSchedulerHost>(*this);
     m_command = std::make_unique<ExternalCommand>(*m_commandHost);
 
     connect(m_acq.get(), &AcquisitionControl::readingStarted, this, [this] { m_model->beginBusy(); });

@@ -37,6 +37,7 @@ class MainAcquisitionHost;
 class MainSaveHost;
 class MainConfigHost;
 class MainCommandHost;
+class MainSchedulerHost;
 
 namespace Ui { class TFormMain; }
 
@@ -231,6 +232,7 @@ private:
 
     friend class MainAcquisitionHost;
     friend class MainSaveHost;
+    friend class MainSchedulerHost;
     friend class MainConfigHost;
     friend class MainCommandHost;
 
@@ -247,6 +249,7 @@ private:
     std::unique_ptr<MainConfigHost> m_configHost;
     std::unique_ptr<ConfigController> m_config;
     std::unique_ptr<MainCommandHost> m_commandHost;
+    std::unique_ptr<MainSchedulerHost> m_schedulerHost;
     std::unique_ptr<ExternalCommand> m_command;
     QTimer *TimerComandoExt = nullptr;
     GlobalHotKey *m_hotKey = nullptr;

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -109,6 +110,7 @@ TFormMain *ZunoStartup::run()
     }
 
     m_main->setToolWindows(toolWindows());
+    hookScheduler();
     m_main->show();
     m_main->SetIni();
 
@@ -126,6 +128,25 @@ TFormMain *ZunoStartup::run()
         afterStart();
     });
     return m_main;
+}
+
+void ZunoStartup::hookScheduler()
+{
+    QPointer<TfrmAgendador> scheduler = frmAgendador;
+    if (!scheduler)
+        return;
+    m_main->schedulerStarter = [scheduler](const QString &file) { return scheduler && scheduler->startFromFile(file); };
+    connect(scheduler, &TfrmAgendador::agendadorParou, m_main, &TFormMain::agendadorParou);
+    // A route row double-clicked in the table opens in the route window.
+    connect(scheduler, &TfrmAgendador::abreRota, m_main, [](const QString &path) {
+        if (frmRotas) {
+            frmRotas->show();
+            frmRotas->AbreRota(path);
+        }
+    });
+    MainModel *model = m_model.get();
+    connect(&scheduler->runner(), &SchedulerRunner::runningChanged, m_main,
+            [model](bool running) { model->AgendadorAtivo = running; });
 }
 
 void ZunoStartup::afterStart()

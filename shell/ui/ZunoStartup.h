@@ -53,6 +53,8 @@ signals:
 
 private:
     void afterStart();
+    // The scheduler window: its start-up starter, its stop and its running state.
+    void hookScheduler();
     void startUpdater();
 
     Options m_options;

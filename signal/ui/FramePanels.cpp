@@ -643,7 +643,7 @@ void TFrameSinal::GetAlarme()
     // Only a reading just taken drives the collector's relay: an old reading opened from its
     // file tells nothing about the machine now.
     const Bands::Evaluation e = Bands::getAlarme(Alarme, amp, m_engine.Dados.Bandas, m_host->channel().nomeCanal,
-                                                 m_alarmSink, m_liveReading ? m_relay : nullptr);
+                                                 m_alarmSink ? m_alarmSink : AlarmSink::instance(), m_liveReading ? m_relay : nullptr);
     FlagAlarme = e.flags;
     AlarmeFrame = e.alarmeFrame;
     applyAlarmColours();

@@ -238,8 +238,12 @@ bool Writer::open()
     }
     if (m_fd < 0)
         return fail(EEXIST);
-    if (exists)
+    if (m_ownerOnly) {
+        if (::fchmod(m_fd, S_IRUSR | S_IWUSR) != 0)
+            return fail(errno);
+    } else if (exists) {
         ::fchmod(m_fd, st.st_mode & 07777);   // the new file keeps the old one's permissions
+    }
     return true;
 }
 

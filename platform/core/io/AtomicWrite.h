@@ -53,6 +53,9 @@ public:
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
 
+    // Before open(): the new file is readable and writable by its owner only (0600), whatever
+    // the file it replaces allowed; set on the temporary before any byte goes into it.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
@@ -73,6 +76,7 @@ private:
     int m_fd = -1;
     int m_writes = 0;
     bool m_failed = false;
+    bool m_ownerOnly = false;
     QString m_error;
 };
 
@@ -86,6 +90,9 @@ public:
     Appender(const Appender &) = delete;
     Appender &operator=(const Appender &) = delete;
 
+    // Before open(): the new file is readable and writable by its owner only (0600), whatever
+    // the file it replaces allowed; set on the temporary before any byte goes into it.
+    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }

@@ -309,10 +309,16 @@ std::string dump(const Json &doc)
     return out;
 }
 
-bool save(const QString &path, const Json &doc, QString *error)
+bool save(const QString &path, const Json &doc, QString *error, Access access)
 {
     const std::string text = dump(doc);
-    return AtomicWrite::writeFile(path, text.data(), qint64(text.size()), error);
+    AtomicWrite::Writer w(path);
+    w.setOwnerOnly(access == Access::OwnerOnly);
+    if (w.open() && w.write(text.data(), qint64(text.size())) && w.commit())
+        return true;
+    if (error)
+        *error = w.errorString();
+    return false;
 }
 
 QString copyAside(const QString &path, const QString &suffix, QString *error)

@@ -30,9 +30,12 @@ ReadResult parse(const QByteArray &bytes);
 
 // The exact bytes the system writes for a document.
 std::string dump(const Json &doc);
+// Who may read the saved file: the default permissions, or the owner alone (a file that
+// holds a password).
+enum class Access { Default, OwnerOnly };
 // Atomic save; false with a message in *error when the file could not be written
 // (the old file, if any, is then unchanged).
-bool save(const QString &path, const Json &doc, QString *error = nullptr);
+bool save(const QString &path, const Json &doc, QString *error = nullptr, Access access = Access::Default);
 
 // Copies a damaged file aside as <path><suffix> (suffix "" picks ".damaged", ".damaged2", ...)
 // and returns the new path, or an empty text with *error on failure. The original stays.

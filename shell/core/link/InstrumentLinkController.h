@@ -77,6 +77,7 @@ public:
     NetworkSettings network;
     std::function<bool(NetworkSettings &)> reloadNetworkSettings;     // the network keys of NomeConfig
     void setRemoteReset(LinkRemoteReset *reset) { m_reset = reset; }
+    LinkRemoteReset *remoteReset() const { return m_reset; }
     bool VerificaPortaRede();
     bool ConectaRede();
     bool ReconectaRede();

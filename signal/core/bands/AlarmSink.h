@@ -15,6 +15,14 @@ public:
     virtual bool isRunning() const = 0;
     // Six texts per value in alarm (Bands::alarmTexts), appended in order.
     virtual void appendAlarmTexts(const QStringList &texts) = 0;
+
+    // The scheduler registers itself here; every frame without a sink of its own uses it,
+    // frames made during a run too.
+    static AlarmSink *instance() { return s_instance; }
+    static void setInstance(AlarmSink *sink) { s_instance = sink; }   // not owned
+
+private:
+    static inline AlarmSink *s_instance = nullptr;
 };
 
 namespace Bands {

@@ -8,6 +8,9 @@
 #include "platform/core/prompt/Prompter.h"
 
 #include "shell/ui/Version.h"
+#include "routes/ui/TfrmAgendador.h"
+
+#include <QPushButton>
 
 #include <QAction>
 #include <QLabel>
@@ -315,6 +318,45 @@ private slots:
         QCOMPARE(events, QStringList({"scheduler Agenda.zunosch", "open Cfg.CFG9"}));
         QCOMPARE(finished.size(), 1);
         QVERIFY(finished.at(0).at(0).toStringList().isEmpty());
+    }
+
+    void realSchedulerLeftActiveRunsUntilItsPause()
+    {
+        QTemporaryDir base;
+        ScheduleDocument doc;
+        doc.rows.resize(1);
+        QVERIFY(ScheduleFile::save(base.filePath("Agenda.zunosch"), doc, nullptr));
+        const QString cfg = base.filePath("Cfg.CFG9");
+        QFile c(cfg);
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.close();
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8()
+                             + "\r\n[Agendador]\r\nAtivo=1\r\nArquivo=Agenda.zunosch\r\n",
+                         {cfg});
+        TFormMain *main = app.run();
+        QStringList opened;
+        main->registerOpener(".CFG9", [&](const QString &p) {
+            opened << QFileInfo(p).fileName();
+            return true;
+        });
+        QSignalSpy finished(app.startup.get(), &ZunoStartup::startupFinished);
+        QVERIFY(frmAgendador);
+        auto *play = frmAgendador->findChild<QPushButton *>("BtnPlay");
+        QTRY_VERIFY(play->isChecked());
+        QVERIFY(frmAgendador->runner().running());
+        QVERIFY(main->model()->AgendadorAtivo);
+        QTest::qWait(50);
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(finished.size(), 0);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!main->model()->AgendadorAtivo);
+        QCOMPARE(opened, QStringList{"Cfg.CFG9"});
+        QCOMPARE(finished.size(), 1);
+        // The pause is remembered for the next start.
+        QFile ini(app.settingsFile());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray text = ini.readAll();
+        QVERIFY2(text.contains("[Agendador]\r\nAtivo=0\r\nArquivo=Agenda.zunosch\r\n"), text.constData());
     }
 
     void commandLineWithoutScheduler()

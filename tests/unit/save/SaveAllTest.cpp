@@ -213,6 +213,20 @@ TEST(SaveAll, RefusalsShowTheirMessageAndWriteNothing)
     }
 }
 
+TEST(SaveAll, AnUnattendedRefusalIsReportedWithoutAMessageBox)
+{
+    SaveRig rig;
+    EngineSaveChannel &ch = rig.addChannel(1, "Motor LA");
+    SaveRig::addTab(ch, TabSetup::Velocity);
+    rig.host.termo = true;
+    ASSERT_TRUE(SaveRig::read(ch, *static_cast<EngineSaveTab *>(ch.tabs()[0]), dayAt(6, 12, 0, 0)));
+    const SaveResult r = rig.save.actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended});
+    EXPECT_EQ(r.status, Status::Refused);
+    EXPECT_EQ(r.message, QStringLiteral("Falta Medida Temperatura"));
+    EXPECT_TRUE(rig.host.messages.isEmpty());
+    EXPECT_TRUE(filesBelow(rig.host.base, "*.ZUNO8").isEmpty());
+}
+
 TEST(SaveAll, TheSaveAsDialogThatSavesTheConfigurationLetsTheSaveGoOn)
 {
     SaveRig rig;

@@ -1,0 +1,251 @@
+#include "routes/core/scheduler/SchedulerRunner.h"
+
+#include "common/core/StoredPath.h"
+#include "common/iface/LinkRemoteReset.h"
+#include "common/iface/MainState.h"
+#include "common/iface/RouteHost.h"
+#include "common/iface/SchedulerHost.h"
+#include "common/iface/SettingsStore.h"
+#include "platform/core/wait/Wait.h"
+#include "routes/core/scheduler/SchedulerNotice.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureWatcher>
+
+namespace {
+
+
+constexpr char kSubject[] = "Aviso QD510";
+
+} // namespace
+
+SchedulerRunner::SchedulerRunner(ScheduleModel &model, const SchedulerClock &clock, QObject *parent)
+    : QObject(parent), m_model(model), m_clock(clock), m_engine(model, clock)
+{
+    m_timer.setInterval(1000);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SchedulerRunner::onTick);
+}
+
+SchedulerRunner::~SchedulerRunner() = default;
+
+bool SchedulerRunner::setRunning(bool run)
+{
+    if (run == m_running) {
+        scheduleStep();
+        return true;
+    }
+    if (run && !m_model.salvou())
+        return false;
+    m_running = run;
+    if (MainStateView *state = MainStateView::instance(); state && !state->diretorioBase().isEmpty())
+        m_engine.setBaseFolder(state->diretorioBase());
+    if (run) {
+        m_engine.start();
+        m_timer.start();
+    } else {
+        m_engine.stop();
+        m_timer.stop();
+    }
+    SchedulerHost::instance().setReadingControlsEnabled(!run);
+    emit runningChanged(run);
+    if (run)
+        scheduleStep();
+    else if (!m_stepping)
+        emit stopped();
+    return true;
+}
+
+void SchedulerRunner::onTick()
+{
+    m_engine.tick();
+    scheduleStep();
+}
+
+void SchedulerRunner::scheduleStep()
+{
+    if (!m_running || m_stepping || m_stepQueued || m_engine.queue().empty())
+        return;
+    m_stepQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_stepQueued = false;
+        step();
+    });
+}
+
+void SchedulerRunner::step()
+{
+    if (!m_running || m_engine.queue().empty())
+        return;
+    // Never inside a user's reading: the next tick tries again.
+    if (SchedulerHost::instance().readingBusy())
+        return;
+    if (MainStateView *state = MainStateView::instance(); state && state->busy())
+        return;
+    BusyGuard guard(m_stepping);
+    if (!guard)
+        return;
+    const QueuedEntry head = m_engine.queue().front();
+    try {
+        measure(head);
+    } catch (...) {
+    }
+    auto &q = m_engine.queue();
+    if (!q.empty() && q.front() == head)
+        q.pop_front();
+    emit stepFinished(head.config);
+    if (!m_running) {
+        emit stopped();
+        return;
+    }
+    scheduleStep();
+}
+
+void SchedulerRunner::measure(const QueuedEntry &entry)
+{
+    RouteHost &host = RouteHost::instance();
+    SchedulerHost &sched = SchedulerHost::instance();
+    MainStateView *state = MainStateView::instance();
+    const QString t0 = nowText();
+    const QString path = StoredPath::resolve(m_engine.baseFolder(), entry.config);
+    bool retried = false;
+
+    auto unread = [&] {
+        addRow({t0, entry.config, QString(), tr("Não Lido"), QString(), QString(), QString(), QString()});
+        if (m_model.document().email.enviar) {
+            if (!sendMail(SchedulerNotice::unreadText(t0, entry.config)).ok)
+                addRow({nowText(), QString(), QString(), tr("Falha no envio de email"), QString(), QString(), QString(),
+                        QString()});
+        }
+    };
+
+    if (state)
+        state->setAbrindoConfig(true);
+    bool open = state && state->nomeConfig() == path && host.channelWindowCount() > 0;
+    if (!open)
+        open = host.abreConfig(path) && host.channelWindowCount() > 0;
+    if (state)
+        state->setAbrindoConfig(false);
+    if (!open) {
+        unread();
+        return;
+    }
+    if (state)
+        state->setStop(false);
+
+    bool saved = false;
+    const int channels = host.channelWindowCount();
+    for (int ch = 0; ch < channels; ++ch) {
+        m_status.clear();
+        if (!m_running)
+            break;
+        sched.setChannelRpmText(ch, QString());
+        bool ok = false;
+        for (;;) {
+            ok = verificaRpm(ch, entry, retried) && sched.lerCanal(ch);
+            if (ok) {
+                saved = sched.salvaCanal(ch) || saved;
+                break;
+            }
+            if (retried)
+                break;
+            retried = true;
+            if (sched.internetLink())
+                resetCollector();
+        }
+        if (!ok)
+            unread();
+        const auto language = SchedulerNotice::Language(std::clamp(sched.language(), 0, 2));
+        while (m_status.size() >= 6) {
+            const QStringList texts = m_status.mid(0, 6);
+            m_status.remove(0, 6);
+            addRow({t0, entry.config, texts[0], texts[5], texts[1], texts[2], texts[3], texts[4]});
+            const QString text = SchedulerNotice::alarmText(language, t0, entry.config, texts);
+            if (m_model.document().email.enviar && !text.isEmpty() && !sendMail(text).ok)
+                addRow({nowText(), QString(), QString(), tr("Falha no envio de email"), QString(), QString(), QString(),
+                        QString()});
+        }
+        m_status.clear();
+    }
+    (void)saved;   // the save of each channel window writes the configuration's alarm-state file too
+}
+
+bool SchedulerRunner::verificaRpm(int ch, const QueuedEntry &entry, bool &retried)
+{
+    SchedulerHost &sched = SchedulerHost::instance();
+    if (!sched.k0Down(ch))
+        return true;
+    const ScheduleRow *row = m_model.rowById(entry.rowId);
+    if (!row)
+        return true;
+    const auto window = SchedulerNotice::speedWindow(row->rpmMin, row->rpmMax);
+    if (!window.needsSpeed())
+        return true;
+    const double speed = sched.measureSpeed(ch);
+    sched.setChannelRpmText(ch, QString::number(qRound(speed)));
+    retried = true;
+    if (window.passes(speed))
+        return true;
+    m_engine.postpone(entry.rowId);
+    return false;
+}
+
+void SchedulerRunner::resetCollector()
+{
+    SchedulerHost &sched = SchedulerHost::instance();
+    LinkRemoteReset *reset = sched.remoteReset();
+    if (!reset)
+        return;
+    const QString text = sched.internetAddress().trimmed();
+    QHostAddress address;
+    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        // A host name: its first IPv4 address.
+        address.clear();
+        const QHostInfo info = QHostInfo::fromName(text);
+        for (const QHostAddress &a : info.addresses()) {
+            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                address = a;
+                break;
+            }
+        }
+    }
+    if (!address.isNull())
+        reset->resetRemote(address.toIPv4Address());
+}
+
+SmtpMail::Result SchedulerRunner::sendMail(const QString &text)
+{
+    const ScheduleEmail &e = m_model.document().email;
+    SmtpMail::Settings s;
+    s.host = e.host;
+    s.port = e.porta;
+    s.user = e.usuario;
+    s.password = e.senha;
+    s.authenticate = e.autentica;
+    s.recipients = e.destino;
+    emit emailStatus(tr("Enviando email..."));
+    auto sender = m_sender ? m_sender : [](const SmtpMail::Settings &st, const QString &subject, const QString &body) {
+        return SmtpMail::send(st, subject, body);
+    };
+    QFuture<SmtpMail::Result> future = QtConcurrent::run(sender, s, QString::fromLatin1(kSubject), text);
+    waitUntil([&] { return future.isFinished(); }, WaitOptions{nullptr, 0, nullptr, 0, 20});
+    return future.result();
+}
+
+void SchedulerRunner::addRow(const QStringList &row)
+{
+    m_rows.push_back(row);
+    emit statusRowAdded(row);
+}
+
+QString SchedulerRunner::nowText() const
+{
+    const QDateTime now = m_clock.localNow();
+    return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + now.time().toString(QStringLiteral("HH:mm:ss"));
+}

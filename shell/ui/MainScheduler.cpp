@@ -1,0 +1,102 @@
+#include "shell/ui/MainScheduler.h"
+
+#include "ui_TFormMain.h"
+
+#include "balancing/ui/TFrmOrbita.h"
+#include "balancing/ui/TfrmBalance.h"
+#include "channels/ui/TFrmCanal.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/save/SaveAll.h"
+#include "shell/ui/TFormMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+TFrmCanal *channel(const TFormMain &m, int ch)
+{
+    return ch >= 0 && ch < m.FCanal.size() ? m.FCanal[ch].data() : nullptr;
+}
+
+} // namespace
+
+MainSchedulerHost::MainSchedulerHost(TFormMain &main) : m(main)
+{
+    SchedulerHost::setInstance(this);   // opening a configuration goes through the routes' host
+}
+
+MainSchedulerHost::~MainSchedulerHost()
+{
+    if (&SchedulerHost::instance() == this)
+        SchedulerHost::setInstance(nullptr);
+}
+
+bool MainSchedulerHost::k0Down(int ch) const
+{
+    const TFrmCanal *w = channel(m, ch);
+    const auto *k0 = w ? w->findChild<QAbstractButton *>(QStringLiteral("BtnK0")) : nullptr;
+    return k0 && k0->isChecked();
+}
+
+double MainSchedulerHost::measureSpeed(int ch)
+{
+    const TFrmCanal *w = channel(m, ch);
+    if (!w)
+        return 0.0;
+    m.acquisition().Le_Nivel(w->NrCanal);
+    m.acquisition().Mede_RPM();
+    return std::max(0.0f, m.linkController().linkState().RotacaoMain);
+}
+
+void MainSchedulerHost::setChannelRpmText(int ch, const QString &text)
+{
+    TFrmCanal *w = channel(m, ch);
+    if (auto *edit = w ? w->findChild<QLineEdit *>(QStringLiteral("EditRPM")) : nullptr)
+        edit->setText(text);
+}
+
+bool MainSchedulerHost::lerCanal(int ch) { return channel(m, ch) && m.LerCanal(ch); }
+
+bool MainSchedulerHost::salvaCanal(int)
+{
+    // The tabs of the channel windows read before this one are saved already: saving all saves
+    // this window's tabs, without a question.
+    return m.m_save->actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended}).ok();
+}
+
+bool MainSchedulerHost::readingBusy() const { return m.adquirindo() || m.acquisition().busy(); }
+
+void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
+{
+    m.ui->ActStop->setEnabled(enabled);
+    if (auto *repeat = m.findChild<QAction *>(QStringLiteral("BtnRepeat")))
+        repeat->setEnabled(enabled);
+    if (!enabled)
+        m.ui->BtnLerTodosCanais->setEnabled(false);
+    m.Leitura_Habilitada(enabled);
+    // The reading buttons of the orbit and balancing windows, each while its window is shown.
+    const std::pair<QWidget *, const char *> others[] = {{FrmOrbita, "BtnLerOrbita"}, {frmBalance, "BtnLerBalance"}};
+    for (const auto &[window, name] : others) {
+        if (!window || !window->isVisible())
+            continue;
+        if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
+            button->setEnabled(enabled);
+    }
+}
+
+bool MainSchedulerHost::internetLink() const { return m.ui->MenuInternet->isChecked(); }
+
+QString MainSchedulerHost::internetAddress() const { return m.linkController().network.internetAddress; }
+
+LinkRemoteReset *MainSchedulerHost::remoteReset() { return m.linkController().remoteReset(); }
+
+int MainSchedulerHost::language() const
+{
+    const QString lang = m.language();
+    return lang == QLatin1String("en") ? 1 : lang == QLatin1String("es") ? 2 : 0;
+}
+
