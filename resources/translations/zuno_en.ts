@@ -861,6 +861,115 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Todo Dia</source>
+        <translation>Every Day</translation>
+    </message>
+    <message>
+        <source>Toda Semana</source>
+        <translation>Every Week</translation>
+    </message>
+    <message>
+        <source>Todo Mês</source>
+        <translation>Every Month</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>dias e</source>
+        <translation>days and</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>RPM Mín.</source>
+        <translation>Min. RPM</translation>
+    </message>
+    <message>
+        <source>RPM Máx.</source>
+        <translation>Max. RPM</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Postpone</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Estimado</source>
+        <translation>Estimated</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerRunner</name>
+    <message>
+        <source>Não Lido</source>
+        <translation>Not Read</translation>
+    </message>
+    <message>
+        <source>Falha no envio de email</source>
+        <translation>E-mail sending failed</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Sending e-mail...</translation>
+    </message>
+</context>
+<context>
     <name>SignalFile</name>
     <message>
         <source>Arquivo não encontrado: %1</source>
@@ -885,6 +994,25 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Arquivo já existe. Reescrever?</source>
         <translation>The file already exists. Overwrite?</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpMail</name>
+    <message>
+        <source>Porta inválida: %1</source>
+        <translation>Invalid port: %1</translation>
+    </message>
+    <message>
+        <source>Servidor SMTP não informado</source>
+        <translation>SMTP server not given</translation>
+    </message>
+    <message>
+        <source>Nenhum destinatário</source>
+        <translation>No recipient</translation>
+    </message>
+    <message>
+        <source>Falha ao iniciar o envio de email</source>
+        <translation>Could not start sending the e-mail</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2539,202 @@ Digital Integration</translation>
     <message>
         <source>Agenda de Medidas</source>
         <translation>Measurement Schedule</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ler Agora</source>
+        <translation>Read Now</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho dos caracteres</source>
+        <translation>Character size</translation>
+    </message>
+    <message>
+        <source>Ajuda </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <source>Limpar histórico</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Inicia</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Funções da Agenda</source>
+        <translation>Schedule Functions</translation>
+    </message>
+    <message>
+        <source>- Dois cliques para abrir Configuração</source>
+        <translation>- Double click to open a Configuration</translation>
+    </message>
+    <message>
+        <source>- Dois cliques na linha vazia para adicionar Configuração</source>
+        <translation>- Double click on the empty row to add a Configuration</translation>
+    </message>
+    <message>
+        <source>- Dois Cliques na coluna </source>
+        <translation>- Double click on the column </translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source> para ler agora</source>
+        <translation> to read now</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>SMTP Host</source>
+        <translation>SMTP Host</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Usuario</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Destinatario(s)</source>
+        <translation>Recipient(s)</translation>
+    </message>
+    <message>
+        <source>Meu servidor requer autenticação</source>
+        <translation>My server requires authentication</translation>
+    </message>
+    <message>
+        <source>Salvar Senha</source>
+        <translation>Save Password</translation>
+    </message>
+    <message>
+        <source>Enviar email a cada notificação</source>
+        <translation>Send an e-mail for each notice</translation>
+    </message>
+    <message>
+        <source>Envia Email Teste</source>
+        <translation>Send Test E-mail</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Verifique os valores na linha </source>
+        <translation>Check the values in row </translation>
+    </message>
+    <message>
+        <source>Arquivos Agendamento</source>
+        <translation>Schedule Files</translation>
+    </message>
+    <message>
+        <source>A Tabela do Agendador foi alterada</source>
+        <translation>The Scheduler Table has changed</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>Arquivos Configuração</source>
+        <translation>Configuration Files</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>O Aquivo</source>
+        <translation>The File</translation>
+    </message>
+    <message>
+        <source>já se encontra na lista</source>
+        <translation>is already in the list</translation>
+    </message>
+    <message>
+        <source>O email</source>
+        <translation>The e-mail</translation>
+    </message>
+    <message>
+        <source>não é válido</source>
+        <translation>is not valid</translation>
+    </message>
+    <message>
+        <source>Defina o usuário de email</source>
+        <translation>Set the e-mail user</translation>
+    </message>
+    <message>
+        <source>Informe a Senha de email</source>
+        <translation>Enter the e-mail Password</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Set a Communication Port</translation>
+    </message>
+    <message>
+        <source>Informe o SMTP</source>
+        <translation>Enter the SMTP</translation>
+    </message>
+    <message>
+        <source>Informe o(s) destinatário(s)</source>
+        <translation>Enter the recipient(s)</translation>
+    </message>
+    <message>
+        <source>Faltam dados</source>
+        <translation>Data missing</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso</source>
+        <translation>Sent successfully</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Sending failed</translation>
     </message>
 </context>
 <context>

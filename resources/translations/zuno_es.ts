@@ -861,6 +861,115 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>Schedule</name>
+    <message>
+        <source>Intervalo</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Todo Dia</source>
+        <translation>Todos los Días</translation>
+    </message>
+    <message>
+        <source>Toda Semana</source>
+        <translation>Todas las Semanas</translation>
+    </message>
+    <message>
+        <source>Todo Mês</source>
+        <translation>Todos los Meses</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>dias e</source>
+        <translation>días y</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>RPM Mín.</source>
+        <translation>RPM Mín.</translation>
+    </message>
+    <message>
+        <source>RPM Máx.</source>
+        <translation>RPM Máx.</translation>
+    </message>
+    <message>
+        <source>Adiar</source>
+        <translation>Aplazar</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Estimado</source>
+        <translation>Estimado</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerRunner</name>
+    <message>
+        <source>Não Lido</source>
+        <translation>No Leído</translation>
+    </message>
+    <message>
+        <source>Falha no envio de email</source>
+        <translation>Fallo en el envío de email</translation>
+    </message>
+    <message>
+        <source>Enviando email...</source>
+        <translation>Enviando email...</translation>
+    </message>
+</context>
+<context>
     <name>SignalFile</name>
     <message>
         <source>Arquivo não encontrado: %1</source>
@@ -885,6 +994,25 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Arquivo já existe. Reescrever?</source>
         <translation>El archivo ya existe. ¿Sobrescribir?</translation>
+    </message>
+</context>
+<context>
+    <name>SmtpMail</name>
+    <message>
+        <source>Porta inválida: %1</source>
+        <translation>Puerto inválido: %1</translation>
+    </message>
+    <message>
+        <source>Servidor SMTP não informado</source>
+        <translation>Servidor SMTP no informado</translation>
+    </message>
+    <message>
+        <source>Nenhum destinatário</source>
+        <translation>Ningún destinatario</translation>
+    </message>
+    <message>
+        <source>Falha ao iniciar o envio de email</source>
+        <translation>No se pudo iniciar el envío de email</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2539,202 @@ Integración Digital</translation>
     <message>
         <source>Agenda de Medidas</source>
         <translation>Agenda de Mediciones</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Ler Agora</source>
+        <translation>Leer Ahora</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Tamanho dos caracteres</source>
+        <translation>Tamaño de los caracteres</translation>
+    </message>
+    <message>
+        <source>Ajuda </source>
+        <translation>Ayuda </translation>
+    </message>
+    <message>
+        <source>Limpar histórico</source>
+        <translation>Limpiar historial</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Inicia</source>
+        <translation>Inicia</translation>
+    </message>
+    <message>
+        <source>Funções da Agenda</source>
+        <translation>Funciones de la Agenda</translation>
+    </message>
+    <message>
+        <source>- Dois cliques para abrir Configuração</source>
+        <translation>- Doble clic para abrir Configuración</translation>
+    </message>
+    <message>
+        <source>- Dois cliques na linha vazia para adicionar Configuração</source>
+        <translation>- Doble clic en la línea vacía para agregar Configuración</translation>
+    </message>
+    <message>
+        <source>- Dois Cliques na coluna </source>
+        <translation>- Doble clic en la columna </translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source> para ler agora</source>
+        <translation> para leer ahora</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Notificações</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>SMTP Host</source>
+        <translation>Host SMTP</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Usuario</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Destinatario(s)</source>
+        <translation>Destinatario(s)</translation>
+    </message>
+    <message>
+        <source>Meu servidor requer autenticação</source>
+        <translation>Mi servidor requiere autenticación</translation>
+    </message>
+    <message>
+        <source>Salvar Senha</source>
+        <translation>Guardar Contraseña</translation>
+    </message>
+    <message>
+        <source>Enviar email a cada notificação</source>
+        <translation>Enviar email en cada notificación</translation>
+    </message>
+    <message>
+        <source>Envia Email Teste</source>
+        <translation>Enviar Email de Prueba</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Verifique os valores na linha </source>
+        <translation>Verifique los valores en la línea </translation>
+    </message>
+    <message>
+        <source>Arquivos Agendamento</source>
+        <translation>Archivos de Agendamiento</translation>
+    </message>
+    <message>
+        <source>A Tabela do Agendador foi alterada</source>
+        <translation>La Tabla del Agendador fue modificada</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>Arquivos Configuração</source>
+        <translation>Archivos de Configuración</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de Ruta</translation>
+    </message>
+    <message>
+        <source>O Aquivo</source>
+        <translation>El Archivo</translation>
+    </message>
+    <message>
+        <source>já se encontra na lista</source>
+        <translation>ya se encuentra en la lista</translation>
+    </message>
+    <message>
+        <source>O email</source>
+        <translation>El email</translation>
+    </message>
+    <message>
+        <source>não é válido</source>
+        <translation>no es válido</translation>
+    </message>
+    <message>
+        <source>Defina o usuário de email</source>
+        <translation>Defina el usuario de email</translation>
+    </message>
+    <message>
+        <source>Informe a Senha de email</source>
+        <translation>Informe la Contraseña de email</translation>
+    </message>
+    <message>
+        <source>Defina uma Porta de Comunicação</source>
+        <translation>Defina un Puerto de Comunicación</translation>
+    </message>
+    <message>
+        <source>Informe o SMTP</source>
+        <translation>Informe el SMTP</translation>
+    </message>
+    <message>
+        <source>Informe o(s) destinatário(s)</source>
+        <translation>Informe el(los) destinatario(s)</translation>
+    </message>
+    <message>
+        <source>Faltam dados</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso</source>
+        <translation>Enviado con éxito</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Fallo en el envío</translation>
     </message>
 </context>
 <context>

@@ -90,9 +90,6 @@ public:
     Appender(const Appender &) = delete;
     Appender &operator=(const Appender &) = delete;
 
-    // Before open(): the new file is readable and writable by its owner only (0600), whatever
-    // the file it replaces allowed; set on the temporary before any byte goes into it.
-    void setOwnerOnly(bool ownerOnly) { m_ownerOnly = ownerOnly; }
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
