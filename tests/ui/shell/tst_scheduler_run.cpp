@@ -44,7 +44,7 @@ private slots:
                                               app.dir.filePath("dados"), &error);
         QVERIFY2(!config.isEmpty(), qPrintable(error));
         const QString base = main->model()->DiretorioBase;
-        QVERIFY(filesBelow(base, "*.ZUNO8").isEmpty());
+        const qsizetype shipped = filesBelow(base, "*.ZUNO8").size();   // the demo's year of readings
 
         ScheduleDocument doc;
         ScheduleRow row;
@@ -63,15 +63,17 @@ private slots:
         QVERIFY(main->model()->AgendadorAtivo);
         frmAgendador->runner().engine().readNow(0);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!filesBelow(base, "*.ZUNO8").isEmpty() && frmAgendador->runner().engine().queue().empty()
+        QTRY_VERIFY_WITH_TIMEOUT(filesBelow(base, "*.ZUNO8").size() > shipped && frmAgendador->runner().engine().queue().empty()
                                      && !frmAgendador->runner().stepInProgress(),
                                  60000);
         QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(!main->model()->AgendadorAtivo);
         const QStringList signalFiles = filesBelow(base, "*.ZUNO8");
-        QVERIFY2(signalFiles.size() >= 2, qPrintable(signalFiles.join('\n')));   // a tab of each channel at least
+        QVERIFY2(signalFiles.size() >= shipped + 2, qPrintable(signalFiles.join('\n')));   // a tab of each channel at least
         QVERIFY(!filesBelow(base, "*.HST9").isEmpty());
-        QVERIFY(frmAgendador->runner().statusRows().empty());   // nothing unread, no alarm
+        // Nothing unread: the only rows are the alarms of the demo machine's bands.
+        for (const QStringList &r : frmAgendador->runner().statusRows())
+            QVERIFY2(r.value(3).startsWith(QLatin1String("Alarme")), qPrintable(r.join(QLatin1String(" | "))));
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.isEmpty() ? QString() : prompter.calls.first().text));
         // The alarm-state file of the configuration in the summary folder.
         const QString summary = main->model()->DiretorioBaseAlarmes;
