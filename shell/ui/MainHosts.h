@@ -26,6 +26,7 @@ public:
     void setNavigationEnabled(bool enabled) override;
     void setPanes(const QString &comunica, const QString &comando) override;
     void setCaptionFolder(const QString &folder) override;
+    void setOtherReadButtonsEnabled(bool enabled) override;
     void message(const QString &text) override;
     void notice(const QString &text) override;
 

@@ -34,6 +34,7 @@ class SettingsModel;
 class TFrmCanal;
 class UsbWatcher;
 class MainAcquisitionHost;
+class AcquisitionBalanceHost;
 class MainSaveHost;
 class MainConfigHost;
 class MainCommandHost;
@@ -202,6 +203,7 @@ private:
     void setupAcquisition();
     void forgetWindow(TFrmCanal *window);
     void connectSimulator();
+    void connectBalance();
     bool refuseClosingWhileBusy();
     void hideToolWindows();
 
@@ -231,6 +233,7 @@ private:
     bool m_termometro = false;
     bool m_destroying = false;
     bool m_simulatorJoined = false;
+    std::unique_ptr<AcquisitionBalanceHost> m_balanceHost;
     QLabel *StatusPaneWDT = nullptr;
     QLabel *LEDTemperatura = nullptr;
     QProgressBar *ProgressStatusBarBat = nullptr;
