@@ -298,6 +298,33 @@ void BalanceReading::average(const BalanceReadingSetup &setup, const std::array<
     }
 }
 
+void BalanceReading::averageBlock(const BalanceReadingSetup &setup)
+{
+    for (int q = 0; q < planes(setup); ++q) {
+        const std::size_t i = std::size_t(q);
+        const float div = m_sens[i] * float(P::kGainTable[gain[i]]) / 2.0f;
+        const float k = 1.0f / div;
+        for (float &x : VetorBalance[i].Sinal)
+            x *= k;
+    }
+    m_view.adquireText(textoAdquire(m_marks[0]));
+    average(setup, m_marks);
+}
+
+bool BalanceReading::takeLine(const BalanceReadingSetup &setup, QByteArrayView line)
+{
+    for (int q = 0; q < planes(setup); ++q) {
+        const std::optional<double> v = MyStrToFloat(setup.sensi[std::size_t(q)]);
+        if (!v || !(*v > 0.0) || !std::isfinite(*v))
+            return false;
+        m_sens[std::size_t(q)] = float(*v);
+    }
+    Tabela_K0 = decodeLine(line, &VetorBalance[0], &VetorBalance[1]);
+    m_marks = {Tabela_K0, Tabela_K0};
+    averageBlock(setup);
+    return true;
+}
+
 // The reading without trial mass sets the reference speed each time its means are shown.
 void BalanceReading::showMeans(const BalanceReadingSetup &setup)
 {
@@ -399,14 +426,7 @@ BalanceReading::Outcome BalanceReading::run(const BalanceReadingSetup &setup)
         if (b == Block::Failed)
             return finish(Outcome::Failed);
 
-        for (int q = 0; q < planes(setup); ++q) {
-            const std::size_t i = std::size_t(q);
-            const float div = m_sens[i] * float(P::kGainTable[gain[i]]) / 2.0f;
-            for (float &x : VetorBalance[i].Sinal)
-                x /= div;
-        }
-        m_view.adquireText(textoAdquire(m_marks[0]));
-        average(setup, m_marks);
+        averageBlock(setup);
         showMeans(setup);
         ++ContaMedia;
     }

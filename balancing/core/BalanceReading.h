@@ -88,6 +88,13 @@ public:
     // given) and removes each decoded plane's mean; the marks of the line come back.
     static std::vector<int> decodeLine(QByteArrayView line, TVetorBalance *plane1, TVetorBalance *plane2);
 
+    // One block after it arrived in the planes' buffers: scaling by sensitivity and gain, the
+    // cycle text, the 1x vector of each plane in use and its mean.
+    void averageBlock(const BalanceReadingSetup &setup);
+    // A two-channel sample line as the block of one average: decoded into both planes, then
+    // averageBlock. False (nothing changed) when a plane in use has no valid sensitivity.
+    bool takeLine(const BalanceReadingSetup &setup, QByteArrayView line);
+
     // ---- state -------------------------------------------------------------------------
     float RPMReferencia = 0.0f;
     float Rotacao = 0.0f;

@@ -73,6 +73,10 @@ public:
     void applyCalibration(const BalanceFiles::CalBal &c);
     BalanceFiles::BalDados results() const;
 
+    // The mean vectors of the reading into the active tab's fields (the meters tab: both meters
+    // with their corrections and panels).
+    void MostraVetores();
+
     TVectormeter *meter(int plane) const { return m_meter[std::size_t(plane)]; }
 
 signals:
@@ -117,7 +121,6 @@ private:
     // results
     void MostraResultado(int p);
     void MostraResidual(int p);
-    void MostraVetores();
     void Recalcula();
     void CalculaForca();
     void markResultsStale();
