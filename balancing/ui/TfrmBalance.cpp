@@ -742,6 +742,7 @@ void TfrmBalance::changeEvent(QEvent *event)
         const auto styleIndex = [](QComboBox *c) { return c->currentIndex() < 0 ? 1 : c->currentIndex(); };
         const int s1 = styleIndex(ui->cmbxResidualStyle), s2 = styleIndex(ui->cmbxResultadoStyle),
                   s3 = styleIndex(ui->cmbxDivisorStyle);
+        const QString status = ui->StatusPaneMess->text();
         const QString sensiLabels[2] = {IOSensi[0]->text(), IOSensi[1]->text()};
         ui->retranslateUi(this);
         for (std::size_t i = 0; i < fields.size(); ++i)
@@ -756,7 +757,9 @@ void TfrmBalance::changeEvent(QEvent *event)
         ui->PageCalibra->setCurrentIndex(tab);
         IOSensi[0]->setText(sensiLabels[0]);
         IOSensi[1]->setText(sensiLabels[1]);
-        mgCaptions(miligramas());
+        if (miligramas())
+            mgCaptions(true);   // the milligram captions again, values untouched
+        ui->StatusPaneMess->setText(status);
         for (int i = 0; i < 5; ++i)
             if (m_campoLabel[std::size_t(i)]->property("renamed").toBool() == false)
                 m_campoLabel[std::size_t(i)]->setText(tr("Campo ") + QString::number(i + 1));

@@ -376,8 +376,12 @@ private slots:
         child<QComboBox>(w, "ComboBoxLinhas")->setCurrentIndex(1);
         child<QComboBox>(w, "cmbxMedia")->setCurrentIndex(4);
         child<QComboBox>(w, "ComboBoxISO")->setCurrentText(QStringLiteral("6,3"));
+        const QString status = child<QLabel>(w, "StatusPaneMess")->text();
+        QVERIFY(!status.isEmpty());
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&w, &change);
+        QCOMPARE(child<QLabel>(w, "StatusPaneMess")->text(), status);
+        QCOMPARE(child<QRadioButton>(w, "RadioButtonGramas")->text(), QStringLiteral("Gramas"));
         QStringList after;
         for (const char *n : names)
             after << child<QLineEdit>(w, n)->text();
