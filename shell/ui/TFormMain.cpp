@@ -622,6 +622,15 @@ void TFormMain::connectBalance()
     m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
     m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
     frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    // The balancing button only for collectors that balance; its window goes with it.
+    const auto applyCaps = [this] {
+        const bool allowed = m_linkModel->caps.balancing;
+        ui->BtnBalance->setVisible(allowed);
+        if (!allowed && frmBalance && frmBalance->isVisible())
+            frmBalance->hide();
+    };
+    connect(m_linkModel.get(), &LinkModel::hardwareChanged, this, applyCaps);
+    applyCaps();
     connect(frmBalance, &TfrmBalance::reportRequested, this, [] {
         if (FrmRelatorioBal) {
             FrmRelatorioBal->show();
