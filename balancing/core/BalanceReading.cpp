@@ -256,7 +256,9 @@ BalanceReading::Block BalanceReading::readBlock(const BalanceReadingSetup &setup
             m_host.releaseReadAll();
             return Block::Stopped;
         }
-        m_host.My_Message(tr("O coletor não enviou o bloco de dados. Leitura interrompida."));
+        const QString text = tr("O coletor não enviou o bloco de dados. Leitura interrompida.");
+        m_view.status(text);
+        m_host.My_Message(text);
         return Block::Failed;
     };
     if (s.Versao_Hardware == kHardwareOneChannel) {

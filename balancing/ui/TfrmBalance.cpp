@@ -255,6 +255,17 @@ void TfrmBalance::connectHandlers()
     for (NumIO *f : {ui->NumIOPesoRotor, ui->NumIORPMTrabalho, ui->NumIORaioM1, ui->NumIORaioM2})
         connect(f, &QLineEdit::textChanged, this, &TfrmBalance::runTolerance);
 
+    // The settings of the window follow its controls into the store.
+    const auto persist = [this] {
+        if (SettingsStore *store = SettingsStore::instance())
+            storeSettings(store->values());
+    };
+    for (QCheckBox *c : {ui->CheckBoxAcel, ui->CheckBoxICP, ui->CheckBoxGost, ui->chckbx2Planos})
+        connect(c, &QCheckBox::toggled, this, persist);
+    for (QLineEdit *e : {static_cast<QLineEdit *>(IOSensi[0]), static_cast<QLineEdit *>(IOSensi[1]), ui->EditUnidade})
+        connect(e, &QLineEdit::textChanged, this, persist);
+    connect(ui->ComboBoxISO, &QComboBox::currentIndexChanged, this, persist);
+
     // display settings
     for (QSpinBox *s : {ui->SpinEditCirculos, ui->SpinEditEspessuraLinha, ui->SpinEditEspLinhaQuali, ui->SpinnerFonteSize})
         connect(s, &QSpinBox::valueChanged, this, &TfrmBalance::applyDisplaySettings);
@@ -274,9 +285,12 @@ void TfrmBalance::connectHandlers()
 
 // ---- settings ------------------------------------------------------------------------------------
 
-void TfrmBalance::SetIniBalance(const SettingsValues &v)
+void TfrmBalance::SetIniBalance(const SettingsValues &stored)
 {
+    // A copy: the store is written back as controls change, and stored may be the store's own values.
+    const SettingsValues v = stored;
     {
+        const QSignalBlocker b13(IOSensi[0]), b14(IOSensi[1]), b15(ui->EditUnidade);
         const QSignalBlocker b1(ui->CheckBoxAcel), b2(ui->CheckBoxICP), b3(ui->CheckBoxGost), b4(ui->ComboBoxISO),
             b5(ui->SpinEditCirculos), b6(ui->SpinnerFonteSize), b7(ui->SpinEditEspessuraLinha),
             b8(ui->SpinEditEspLinhaQuali), b9(ui->cmbxResidualStyle), b10(ui->cmbxResultadoStyle),

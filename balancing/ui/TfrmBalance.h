@@ -49,7 +49,7 @@ public:
 
     // SetIniBalance: the "Balanceamento" settings into the controls (the handlers then apply
     // them); storeSettings writes the controls back.
-    void SetIniBalance(const SettingsValues &v);
+    void SetIniBalance(const SettingsValues &stored);
     void storeSettings(SettingsValues &v) const;
 
     // The read button follows the other read controls of the program.

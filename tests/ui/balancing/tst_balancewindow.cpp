@@ -11,6 +11,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/iface/BalanceHost.h"
 #include "common/iface/InstrumentLink.h"
+#include "common/iface/SettingsStore.h"
 #include "common/ui/NumIO.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
@@ -56,6 +57,16 @@ struct VirtualHost : BalanceHost
     bool readAllDown() const override { return false; }
     void releaseReadAll() override {}
     void My_Message(const QString &t) override { messages << t; }
+};
+
+struct TestStore : SettingsStore
+{
+    SettingsValues v;
+    const SettingsValues &values() const override { return v; }
+    SettingsValues &values() override { return v; }
+    QString settingsFolder() const override { return {}; }
+    QString settingsFile() const override { return {}; }
+    bool save(QString *) override { return true; }
 };
 
 template <class T>
@@ -108,8 +119,43 @@ private slots:
     void cleanup()
     {
         AtomicWrite::setFaultHook({});
+        SettingsStore::setInstance(nullptr);
         Prompter::setInstance(nullptr);
         prompter.reset();
+    }
+
+    // The "Balanceamento" settings go into the controls when the window is made, and changed
+    // controls go back into the store without disturbing the rest.
+    void settings()
+    {
+        static TestStore store;   // outlives the test whatever its outcome
+        store.v = SettingsValues();
+        store.v.balSensi1 = QStringLiteral("250");
+        store.v.balAcel = false;
+        store.v.balUnidade = QStringLiteral("mm/s");
+        store.v.balCirculos = 7;
+        store.v.balCorLinha = 255;
+        store.v.balDivisorStyle = 2;
+        store.v.balISO = 2;
+        SettingsStore::setInstance(&store);
+        {
+            TfrmBalance w;
+            QCOMPARE(child<QLineEdit>(w, "IOSensi1")->text(), QStringLiteral("250"));
+            QVERIFY(!child<QCheckBox>(w, "CheckBoxAcel")->isChecked());
+            QCOMPARE(child<QLineEdit>(w, "EditUnidade")->text(), QStringLiteral("mm/s"));
+            QCOMPARE(w.meter(0)->CircleDivisions(), 7);
+            QCOMPARE(w.meter(1)->LineColor(), QColor(255, 0, 0));
+            QCOMPARE(w.meter(1)->PanelDivisor()->styleIndex(), 2);
+            QCOMPARE(child<QComboBox>(w, "ComboBoxISO")->currentIndex(), 2);
+            QVERIFY(!child<QWidget>(w, "edtColorDivisor2")->isHidden());
+            QVERIFY(child<QWidget>(w, "edtColorResidual2")->isHidden());
+            QCOMPARE(store.v.balSensi1, QStringLiteral("250"));
+            QCOMPARE(store.v.balCorLinha, 255u);
+            child<QLineEdit>(w, "IOSensi2")->setText(QStringLiteral("99"));
+            QCOMPARE(store.v.balSensi2, QStringLiteral("99"));
+            QCOMPARE(store.v.balCirculos, 7);
+        }
+        SettingsStore::setInstance(nullptr);
     }
 
     void controlsByName()
