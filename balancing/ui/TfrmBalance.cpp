@@ -777,6 +777,12 @@ void TfrmBalance::changeEvent(QEvent *event)
         for (int i = 0; i < 5; ++i)
             if (m_campoLabel[std::size_t(i)]->property("renamed").toBool() == false)
                 m_campoLabel[std::size_t(i)]->setText(tr("Campo ") + QString::number(i + 1));
+        for (TVectormeter *m : m_meter) {
+            m->ButtonArc()->setToolTip(tr("Arco / Graus"));
+            m->ButtonInvertAngle()->setToolTip(m->ButtonInvertAngle()->isChecked() ? tr("Adicionar") : tr("Remover"));
+            m->ButtonMassDivider()->setToolTip(tr("Divisão de Massa"));
+            m->PanelVelocidade()->setToolTip(tr("Dois Cliques para Calcular Novamente"));
+        }
         PopupMenuReport->actions().at(0)->setText(tr("Novo Relatório"));
         PopupMenuReport->actions().at(1)->setText(tr("Novo Modelo"));
         applyPanelStyles();
