@@ -51,6 +51,7 @@ inline constexpr int kCloseWaitMs = 1000;
 
 // Re-requests of a block that never ends ("R", pause, block command again) are bounded.
 inline constexpr int kMaxBlockRequests = 3;
+// The same bound holds for blocks whose echo differs from the command.
 // Pause after "R" and after the identification of a connection set-up.
 inline constexpr int kSetupPauseMs = 200;
 // A command written without waiting (hardware code 6 writes "I" and "G" so) may still be
@@ -91,27 +92,67 @@ struct BlockRequest
     int indexPontos = 0;   // 0..5
     bool useK0 = false;    // once-per-revolution input
     int gainIndex = 0;     // 0..5
-    std::array<int, 6> digits() const
+    // Both channels in one block ("O1", the balancing and orbit reads): the first character
+    // is "O" instead of the channel, and the line carries four characters per sample index,
+    // channel 1 then channel 2. The gain digit is channel 1's; channel 2 keeps the gain of
+    // its own "G" command.
+    bool twoChannels = false;
+    // The balancing and orbit reads compare the echo with the command: a collector that
+    // echoes another block gets "R" and the block again (bounded like a lost block).
+    bool compareEcho = false;
+
+    // The six characters of the command (without its carriage return).
+    QByteArray code() const
     {
-        return {nrCanal - 1, modeIndex != 0 ? 1 : 0, indexFreq, indexPontos, useK0 ? 1 : 0, gainIndex};
+        QByteArray s;
+        s += twoChannels ? 'O' : char('0' + (nrCanal - 1));
+        s += modeIndex != 0 ? '1' : '0';
+        s += char('0' + indexFreq);
+        s += char('0' + indexPontos);
+        s += useK0 ? '1' : '0';
+        s += char('0' + gainIndex);
+        return s;
     }
+    // Characters of the sample line of a whole block, marks not counted.
+    int lineChars() const { return (twoChannels ? 4 : 2) * (1 << (indexPontos + 10)); }
 };
-inline QByteArray cmdBlock(const BlockRequest &r)
+
+// The two-channel block of the balancing read: "O1" F P "1" G.
+inline BlockRequest twoChannelBlock(int indexFreq, int indexPontos, int gainIndex1)
 {
-    QByteArray s;
-    for (int d : r.digits())
-        s += QByteArray::number(d);
-    return s + "\r";
+    BlockRequest r;
+    r.twoChannels = true;
+    r.modeIndex = 1;
+    r.indexFreq = indexFreq;
+    r.indexPontos = indexPontos;
+    r.useK0 = true;
+    r.gainIndex = gainIndex1;
+    r.compareEcho = true;
+    return r;
 }
-// The echo the collector answers a block command with; the balancing and orbit reads compare it.
-inline QByteArray expectedEcho(const BlockRequest &r)
+
+inline QByteArray cmdBlock(const BlockRequest &r) { return r.code() + "\r"; }
+// The echo the collector answers a block command with: "E=" c1 " N=" c2 " F=" c3 " P=" c4
+// " K=" c5 " G=" c6 and CR, c1..c6 the command's characters ("E=O N=1 ..." for "O1").
+inline QByteArray echoOf(const QByteArray &code)
 {
-    const auto d = r.digits();
     static const char *const tags[6] = {"E=", " N=", " F=", " P=", " K=", " G="};
     QByteArray s;
-    for (int i = 0; i < 6; ++i)
-        s += QByteArray(tags[i]) + QByteArray::number(d[i]);
+    for (int i = 0; i < 6 && i < code.size(); ++i)
+        s += QByteArray(tags[i]) + code[i];
     return s + "\r";
+}
+inline QByteArray expectedEcho(const BlockRequest &r) { return echoOf(r.code()); }
+// A block command as the collector receives it: six characters, the first a channel digit
+// or "O" (then the second is "1"), the others digits.
+inline bool isBlockCommand(const QByteArray &c)
+{
+    if (c.size() != 6)
+        return false;
+    for (int i = 1; i < 6; ++i)
+        if (c[i] < '0' || c[i] > '9')
+            return false;
+    return (c[0] >= '0' && c[0] <= '9') || (c[0] == 'O' && c[1] == '1');
 }
 
 // ---- Answers the program does not act on ------------------------------------------

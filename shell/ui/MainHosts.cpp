@@ -1,5 +1,7 @@
 #include "shell/ui/MainHosts.h"
 
+#include "balancing/ui/TfrmBalance.h"
+
 #include "channels/ui/TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/MainModel.h"
@@ -79,6 +81,12 @@ void MainAcquisitionHost::setCaptionFolder(const QString &folder)
 {
     if (!folder.isEmpty())
         m.setWindowTitle(folder);
+}
+
+void MainAcquisitionHost::setOtherReadButtonsEnabled(bool enabled)
+{
+    if (frmBalance)
+        frmBalance->setReadEnabled(enabled);
 }
 
 void MainAcquisitionHost::message(const QString &text) { m.My_Message(text); }

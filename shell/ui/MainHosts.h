@@ -27,6 +27,7 @@ public:
     void setPanes(const QString &comunica, const QString &comando) override;
     void showStopped() override;
     void setCaptionFolder(const QString &folder) override;
+    void setOtherReadButtonsEnabled(bool enabled) override;
     void message(const QString &text) override;
     void notice(const QString &text) override;
 

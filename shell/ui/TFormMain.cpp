@@ -2,6 +2,8 @@
 
 #include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
+#include "balancing/ui/TFrmRelatorioBal.h"
+#include "shell/core/acquisition/AcquisitionBalanceHost.h"
 #include "channels/ui/TFrmSimula.h"
 #include "channels/ui/TfrmWzdTeclas.h"
 #include "files/ui/TFrmArquivos.h"
@@ -628,9 +630,35 @@ void TFormMain::connectSimulator()
     };
 }
 
+// The balancing window reads through the acquisition; it is created after this window.
+void TFormMain::connectBalance()
+{
+    if (!frmBalance || m_balanceHost)
+        return;
+    m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
+    m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
+    frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    // The balancing button only for collectors that balance; its window goes with it.
+    const auto applyCaps = [this] {
+        const bool allowed = m_linkModel->caps.balancing;
+        ui->BtnBalance->setVisible(allowed);
+        if (!allowed && frmBalance && frmBalance->isVisible())
+            frmBalance->hide();
+    };
+    connect(m_linkModel.get(), &LinkModel::hardwareChanged, this, applyCaps);
+    applyCaps();
+    connect(frmBalance, &TfrmBalance::reportRequested, this, [] {
+        if (FrmRelatorioBal) {
+            FrmRelatorioBal->show();
+            FrmRelatorioBal->raise();
+        }
+    });
+}
+
 void TFormMain::SetIni()
 {
     connectSimulator();
+    connectBalance();
     if (!m_settings)
         return;
     SettingsValues &v = m_settings->values();

@@ -34,6 +34,7 @@ class SettingsModel;
 class TFrmCanal;
 class UsbWatcher;
 class MainAcquisitionHost;
+class AcquisitionBalanceHost;
 class MainSaveHost;
 class MainConfigHost;
 class MainCommandHost;
@@ -227,6 +228,7 @@ private:
     void setupAcquisition();
     void forgetWindow(TFrmCanal *window);
     void connectSimulator();
+    void connectBalance();
     bool refuseClosingWhileBusy();
     void hideToolWindows();
 
@@ -259,6 +261,7 @@ private:
     bool m_termometro = false;
     bool m_destroying = false;
     bool m_simulatorJoined = false;
+    std::unique_ptr<AcquisitionBalanceHost> m_balanceHost;
     QLabel *StatusPaneWDT = nullptr;
     QLabel *LEDTemperatura = nullptr;
     QProgressBar *ProgressStatusBarBat = nullptr;

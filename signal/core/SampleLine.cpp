@@ -125,4 +125,28 @@ QByteArray encode(std::span<const int> samples, std::span<const int> marks)
     return line;
 }
 
+QByteArray encode2(std::span<const int> ch1, std::span<const int> ch2, std::span<const int> marks)
+{
+    const std::size_t n = std::min(ch1.size(), ch2.size());
+    QByteArray line;
+    line.reserve(qsizetype(4 * n + 4 * marks.size()));
+    std::size_t m = 0;
+    for (std::size_t j = 0; j <= n; ++j) {
+        while (m < marks.size() && marks[m] <= int(j)) {
+            if (marks[m] == int(j))
+                line += "K0K0";
+            ++m;
+        }
+        if (j == n)
+            break;
+        const int a = std::clamp(ch1[j], -2047, 2048);
+        int b = std::clamp(ch2[j], -2047, 2048);
+        if (a == kMarkSample && b == kMarkSample)
+            b = kMarkSample + 1;
+        line += encodeSample(a);
+        line += encodeSample(b);
+    }
+    return line;
+}
+
 } // namespace SampleLine

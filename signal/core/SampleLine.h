@@ -40,5 +40,9 @@ QByteArray encodeSample(int value);
 // goes out as -318, so that no sample reads as part of a mark. A mark index equal to the sample count is
 // written at the end.
 QByteArray encode(std::span<const int> samples, std::span<const int> marks);
+// A two-channel line (both spans of the same length): four characters per sample index,
+// channel 1 then channel 2, marks before the given indices. A channel-2 sample of -319 whose
+// channel-1 sample is -319 goes out as -318, so that no sample index reads as a mark.
+QByteArray encode2(std::span<const int> ch1, std::span<const int> ch2, std::span<const int> marks);
 
 } // namespace SampleLine

@@ -150,7 +150,9 @@ bool Collector::channelInRange(const QByteArray &command) const
         digit = command[5] - '0';
     } else if (command.startsWith("CABO") && command.size() == 5) {
         digit = command[4] - '0';
-    } else if (command.size() == 6 && std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    } else if (P::isBlockCommand(command)) {
+        if (command[0] == 'O')   // both channels
+            return capabilitiesFor(cfg.hardwareCode).numeroCanais >= 2;
         digit = command[0] - '0';
     } else {
         return true;   // no channel in it
@@ -196,6 +198,9 @@ void Collector::handle(const QByteArray &command)
     } else if (command.size() == 3 && command[0] == 'I') {
         answer("ICP " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
     } else if (command.size() == 3 && command[0] == 'G') {
+        const int ch = command[1] - '1', g = command[2] - '0';
+        if (ch >= 0 && ch < 2 && g >= 0 && g <= 5)
+            m_gain[std::size_t(ch)] = g;
         answer("GANHO " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
     } else if (command.startsWith("NIVEL")) {
         const QByteArray level = cfg.overRange ? "over" : cfg.level.toLatin1();
@@ -213,7 +218,7 @@ void Collector::handle(const QByteArray &command)
         const qint64 count = cfg.rpm > 0 ? qint64(std::llround(P::speedClock(cfg.hardwareCode) / cfg.rpm)) : 0;
         const QByteArray hex = QByteArray::number(count, 16).toUpper().rightJustified(8, '0').right(8);
         answer("CPM=" + hex + e, cfg.speedDelayMs);
-    } else if (command.size() == 6 && std::all_of(command.begin(), command.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    } else if (P::isBlockCommand(command)) {
         startBlock(command);
     } else {
         logLine("UNKNOWN " + printable(command));
@@ -222,22 +227,29 @@ void Collector::handle(const QByteArray &command)
 
 // ---- blocks ----------------------------------------------------------------------------------
 
-QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain)
+std::vector<int> Collector::channelSamples(int nrCanal0, int mode, int indexFreq, int n, int gain)
 {
-    const int n = P::blockSamples(qBound(0, indexPontos, 5));
     const double dt = P::kSamplingIntervalMs[qBound(0, indexFreq, 9)] / 1000.0;
     const double g = P::kGainTable[qBound(0, gain, 5)] * (cfg.overRange ? 50.0 : 1.0);
     const double fr = cfg.rpm / 60.0;
     const double phase0 = 0.3 * nrCanal0;
+    bool hasVector = false;
+    double vecAmp = 0, vecPhase = 0;
+    if (nrCanal0 >= 0 && nrCanal0 < 2 && cfg.vectors[std::size_t(nrCanal0)]) {
+        hasVector = true;
+        vecAmp = cfg.vectors[std::size_t(nrCanal0)]->first;
+        vecPhase = cfg.vectors[std::size_t(nrCanal0)]->second * M_PI / 180.0;
+    }
     std::vector<int> samples(std::size_t(n), 0);
-    // index of the sample each mark stands before
-    const std::vector<int> marks = k0 ? RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n) : std::vector<int>();
     const double impactEvery = cfg.impactRate > 0 ? 1.0 / cfg.impactRate : 0;
     for (int i = 0; i < n; ++i) {
         const double t = i * dt;
         double x = 0;
         for (const auto &o : cfg.orders)
-            x += o.second * std::sin(2 * M_PI * o.first * fr * t + phase0 * o.first);
+            if (!(hasVector && o.first == 1))
+                x += o.second * std::sin(2 * M_PI * o.first * fr * t + phase0 * o.first);
+        if (hasVector)
+            x += vecAmp * std::cos(2 * M_PI * fr * t - vecPhase);
         if (cfg.noise > 0) {
             // Box-Muller
             const double u1 = qMax(1e-12, m_rng.generateDouble()), u2 = m_rng.generateDouble();
@@ -251,6 +263,48 @@ QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int inde
             x = std::fabs(x);
         samples[std::size_t(i)] = qBound(P::kSampleMin, int(std::lround(x * g)), P::kSampleMax);
     }
+    return samples;
+}
+
+QByteArray Collector::sampleLine2(int indexFreq, int indexPontos, int gain1, int gain2)
+{
+    const int n = P::blockSamples(qBound(0, indexPontos, 5));
+    const std::vector<int> marks = RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n);
+    const std::vector<int> a = channelSamples(0, 1, indexFreq, n, gain1);
+    const std::vector<int> b = channelSamples(1, 1, indexFreq, n, gain2);
+    return SampleLine::encode2(a, b, marks);
+}
+
+bool Collector::control(const QByteArray &line)
+{
+    const QList<QByteArray> w = line.simplified().split(' ');
+    bool ok1 = false, ok2 = false, ok3 = false;
+    if (w.size() == 4 && w[0] == "vector") {
+        const int ch = w[1].toInt(&ok1);
+        const double amp = w[2].toDouble(&ok2), phase = w[3].toDouble(&ok3);
+        if (ok1 && ok2 && ok3 && (ch == 1 || ch == 2)) {
+            cfg.vectors[std::size_t(ch - 1)] = QPair<double, double>(amp, phase);
+            logLine("CONTROL " + line.simplified());
+            return true;
+        }
+    } else if (w.size() == 2 && w[0] == "rpm") {
+        const double rpm = w[1].toDouble(&ok1);
+        if (ok1 && rpm >= 0) {
+            cfg.rpm = rpm;
+            logLine("CONTROL " + line.simplified());
+            return true;
+        }
+    }
+    logLine("CONTROL-UNKNOWN " + line.simplified());
+    return false;
+}
+
+QByteArray Collector::sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain)
+{
+    const int n = P::blockSamples(qBound(0, indexPontos, 5));
+    const std::vector<int> samples = channelSamples(nrCanal0, mode, indexFreq, n, gain);
+    // index of the sample each mark stands before
+    const std::vector<int> marks = k0 ? RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n) : std::vector<int>();
     // The program's own codec: a -319 ("K0") that would touch another "K0" goes out as -318.
     if (!cfg.markTab && !cfg.markCollision)
         return SampleLine::encode(samples, marks);
@@ -283,11 +337,21 @@ void Collector::startBlock(const QByteArray &d)
     m_cutBlock = !cfg.cutOn.isEmpty() && d.startsWith(cfg.cutOn);
     if (m_cutBlock)
         cfg.cutOn.clear();
-    const int ch = d[0] - '0', mode = d[1] - '0', freq = d[2] - '0', pts = d[3] - '0', k0 = d[4] - '0', gain = d[5] - '0';
+    const bool two = d[0] == 'O';
+    const int ch = two ? 0 : d[0] - '0', mode = d[1] - '0', freq = d[2] - '0', pts = d[3] - '0', k0 = d[4] - '0',
+              gain = d[5] - '0';
     const QByteArray e = eol();
-    answer("E=" + d.mid(0, 1) + " N=" + d.mid(1, 1) + " F=" + d.mid(2, 1) + " P=" + d.mid(3, 1) + " K=" + d.mid(4, 1)
-           + " G=" + d.mid(5, 1) + e + "AGUARDANDO" + e);
-    m_pendingLine = sampleLine(ch, mode, freq, pts, k0 == 1, gain);
+    QByteArray echo = P::echoOf(d);
+    if (m_wrongEchoes < cfg.wrongEcho) {   // a collector that understood another block
+        ++m_wrongEchoes;
+        echo[10] = echo[10] == '0' ? '1' : '0';   // the F digit
+        logLine("WRONG-ECHO");
+    }
+    echo.chop(1);
+    answer(echo + e + "AGUARDANDO" + e);
+    if (two)
+        m_gain[0] = qBound(0, gain, 5);
+    m_pendingLine = two ? sampleLine2(freq, pts, m_gain[0], m_gain[1]) : sampleLine(ch, mode, freq, pts, k0 == 1, gain);
     m_blockMs = P::blockSamples(qBound(0, pts, 5)) * P::kSamplingIntervalMs[qBound(0, freq, 9)] * cfg.timeScale;
     m_stage = 1;
     m_lastPercent = -1;

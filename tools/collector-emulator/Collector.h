@@ -14,6 +14,10 @@
 #include <QTimer>
 #include <QVector>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 // What keeps the program's watchdog alive while a block is acquired: progress lines "P=nn",
 // "AGUARDANDO" lines once a period, or both ("P=nn" when the progress moved, "AGUARDANDO"
 // in a period without progress).
@@ -50,6 +54,11 @@ struct CollectorConfig
     int chunkDelayMs = 0;
     int lateAnswerMs = 0;     // delay of the answers to "I" and "G"
     QString dumpBlock;        // the last sample line is written there
+    // The 1x vector of channel 1 and 2 (peak counts at gain 1, phase in degrees after the
+    // once-per-revolution mark: the channel reads A cos(2 pi f t - phase)). A channel with a
+    // vector takes it instead of the first order of `orders`.
+    std::array<std::optional<QPair<double, double>>, 2> vectors;
+    int wrongEcho = 0;        // the echoes of the first n blocks name another block
 };
 
 class Collector : public QObject
@@ -64,6 +73,12 @@ public:
 
     // The sample line of one block (public for the emulator's own use and checks).
     QByteArray sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain);
+    // The two-channel line of an "O1" block: channel 1 at the block's gain, channel 2 at the
+    // gain of its last "G" command.
+    QByteArray sampleLine2(int indexFreq, int indexPontos, int gain1, int gain2);
+    // A control line (the emulator's standard input), changing the machine between blocks:
+    //   "vector <channel 1|2> <peak counts> <phase degrees>", "rpm <speed>". False when not understood.
+    bool control(const QByteArray &line);
 
 signals:
     void dropClient();
@@ -75,6 +90,7 @@ private:
     void answer(const QByteArray &lines, int delayMs = 0);
     QByteArray m_command;   // the command being answered
     void writeRaw(const QByteArray &bytes);
+    std::vector<int> channelSamples(int nrCanal0, int mode, int indexFreq, int n, int gain);
     void startBlock(const QByteArray &digits);
     void abortBlock();
     void blockStep();
@@ -98,4 +114,6 @@ private:
     QElapsedTimer m_clock;
     int m_chunkPos = 0;
     bool m_cutBlock = false;
+    std::array<int, 2> m_gain{3, 3};   // each channel's last "G" gain index
+    int m_wrongEchoes = 0;
 };

@@ -13,7 +13,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QSocketNotifier>
 #include <QUdpSocket>
+#include <unistd.h>
 #include <cstdio>
 
 namespace P = InstrumentProtocol;
@@ -59,6 +61,9 @@ int main(int argc, char **argv)
         {"slow-bytes", "Write sample lines one byte per <ms> (same as --chunk 1 --chunk-delay ms).", "ms"},
         {"late-answer", "Delay the answers to I and G by <ms>.", "ms", "0"},
         {"dump-block", "Write each sample line to <file>.", "file"},
+        {"vector1", "1x vector of channel 1 as <peak counts>@<phase degrees after the mark>.", "vector"},
+        {"vector2", "1x vector of channel 2, as --vector1.", "vector"},
+        {"wrong-echo", "The echoes of the first <n> blocks name another block.", "n", "0"},
     };
     cl.addOptions(opts);
     cl.process(app);
@@ -114,6 +119,20 @@ int main(int argc, char **argv)
     }
     c.lateAnswerMs = cl.value("late-answer").toInt();
     c.dumpBlock = cl.value("dump-block");
+    for (int ch = 0; ch < 2; ++ch) {
+        const QString opt = ch == 0 ? QStringLiteral("vector1") : QStringLiteral("vector2");
+        if (!cl.isSet(opt))
+            continue;
+        const QStringList p = cl.value(opt).split('@');
+        bool ok1 = false, ok2 = false;
+        const double amp = p.value(0).toDouble(&ok1), phase = p.value(1).toDouble(&ok2);
+        if (p.size() != 2 || !ok1 || !ok2) {
+            std::fprintf(stderr, "--%s: <peak counts>@<phase degrees>\n", qPrintable(opt));
+            return 2;
+        }
+        c.vectors[std::size_t(ch)] = QPair<double, double>(amp, phase);
+    }
+    c.wrongEcho = cl.value("wrong-echo").toInt();
 
     QFile log;
     if (cl.isSet("log")) {
@@ -224,6 +243,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "give --tcp or --serial\n");
         return 2;
     }
+    // Control lines on the standard input change the machine between blocks (Collector::control).
+    QSocketNotifier control(0, QSocketNotifier::Read);
+    QByteArray controlBuffer;
+    QObject::connect(&control, &QSocketNotifier::activated, [&] {
+        char buf[512];
+        const ssize_t n = ::read(0, buf, sizeof buf);
+        if (n <= 0) {
+            control.setEnabled(false);   // standard input closed: no more control lines
+            return;
+        }
+        controlBuffer.append(buf, qsizetype(n));
+        for (qsizetype nl; (nl = controlBuffer.indexOf('\n')) >= 0;) {
+            const QByteArray line = controlBuffer.left(nl).trimmed();
+            controlBuffer.remove(0, nl + 1);
+            if (!line.isEmpty())
+                collector.control(line);
+        }
+    });
     std::fflush(stdout);
     return app.exec();
 }

@@ -326,37 +326,52 @@ SendResult InstrumentLinkController::readBlock(const P::BlockRequest &request)
         return SendResult::NoLink;   // the simulator fills the blocks itself
     SendResult r = SendResult::NoAnswer;
     bool incomplete = false;
+    bool echoDiffers = false;
+    // A collector that echoes another block than the one asked for (the balancing and orbit
+    // reads compare): its block is aborted and asked for again, within the same bound.
+    const auto wrongEcho = [&s, &request] {
+        return request.compareEcho && !s.EcoRecebido.isEmpty() && s.EcoRecebido != s.EcoEsperado;
+    };
     for (int attempt = 0; attempt < P::kMaxBlockRequests; ++attempt) {
         incomplete = false;
+        echoDiffers = false;
         s.EcoRecebido.clear();
         s.EcoEsperado = P::expectedEcho(request);
         s.FimPontos = false;
         s.StrDadosMain.clear();   // a block without a sample line must not hand on the previous one
-        s.ContaRecebeSerial = P::blockSamples(request.indexPontos);
+        s.ContaRecebeSerial = P::blockSamples(request.indexPontos) * (request.twoChannels ? 2 : 1);
         r = send(P::cmdBlock(request));
         if (r != SendResult::Answered)
             break;
         m_model->setProgressSinal(0);
-        r = waitWatchdog([&s] { return s.FimPontos; });
+        if (!wrongEcho())
+            r = waitWatchdog([&s, &wrongEcho] { return s.FimPontos || wrongEcho(); });
         TimerWDT.stop();
         if (r == SendResult::NoLink)
             closeLink();
+        if (r == SendResult::Answered && wrongEcho()) {
+            echoDiffers = true;
+            r = SendResult::NoAnswer;
+        }
         // The end of data without a whole sample line (part of it lost on the way): the
         // missing samples would read as zeros, so the block is asked for again.
-        const qsizetype expected = 2 * qsizetype(s.ContaRecebeSerial);
+        const qsizetype expected = request.lineChars();
         if (r == SendResult::Answered && s.StrDadosMain.size() < expected) {
             incomplete = true;
             r = SendResult::NoAnswer;
         }
         if (r != SendResult::NoAnswer)
             break;
-        // The block did not end within the watchdog, or ended short: abort it and ask again.
+        // The block did not end within the watchdog, ended short or is another block: abort
+        // it and ask again.
         writeNoWait(P::cmdReset());
         pause(P::kSetupPauseMs);
     }
     s.ContaRecebeSerial = 0;
     if (r == SendResult::Stopped)
         writeNoWait(P::cmdReset());
+    else if (r == SendResult::NoAnswer && echoDiffers)
+        m_model->setStatusComunica(tr("Eco diferente do comando"));
     else if (r == SendResult::NoAnswer && incomplete)
         m_model->setStatusComunica(tr("Bloco incompleto"));
     else if (r == SendResult::NoAnswer)

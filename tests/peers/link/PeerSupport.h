@@ -71,6 +71,19 @@ public:
         return QString::fromLatin1(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     int count(const QString &line) const { return int(log().count(line)); }
+    // A control line on the emulator's standard input; returns once the emulator logged it.
+    bool control(const QByteArray &line)
+    {
+        const int before = int(log().size());
+        m_proc.write(line + "\n");
+        m_proc.waitForBytesWritten(1000);
+        for (int i = 0; i < 200; ++i) {
+            if (log().size() > before && log().last().startsWith("CONTROL"))
+                return true;
+            QThread::msleep(5);
+        }
+        return false;
+    }
     QByteArray lastBlock() const
     {
         QFile f(m_dump);

@@ -72,6 +72,16 @@ TEST(Protocol, CommandTexts)
     r.gainIndex = 3;
     EXPECT_EQ(P::cmdBlock(r), "017213\r");
     EXPECT_EQ(P::expectedEcho(r), "E=0 N=1 F=7 P=2 K=1 G=3\r");
+    // The two-channel block of the balancing read, and plane 2's one-channel block (code 7).
+    const P::BlockRequest two = P::twoChannelBlock(5, 2, 4);
+    EXPECT_EQ(P::cmdBlock(two), "O15214\r");
+    EXPECT_EQ(P::expectedEcho(two), "E=O N=1 F=5 P=2 K=1 G=4\r");
+    EXPECT_EQ(two.lineChars(), 4 * 4096);
+    EXPECT_TRUE(P::isBlockCommand("O15214"));
+    EXPECT_TRUE(P::isBlockCommand("115214"));
+    EXPECT_FALSE(P::isBlockCommand("O05214"));
+    EXPECT_FALSE(P::isBlockCommand("X15214"));
+    EXPECT_FALSE(P::isBlockCommand("O1521"));
     EXPECT_EQ(P::cmdIcp(2, true), "I21\r");
     EXPECT_EQ(P::cmdGain(3, 5), "G35\r");
     EXPECT_EQ(P::cmdLevel(1), "NIVEL04\r");

@@ -111,6 +111,22 @@ TEST(SampleLine, EncoderNeverSpellsAMarkWithSamples)
     EXPECT_FALSE(pair.complete);
 }
 
+// Two channels: the encoder's interleaved line decodes back into both channels with its marks,
+// and an index whose two samples are -319 ("K0K0") never reads as a mark.
+TEST(SampleLine, TwoChannelEncodeRoundTrip)
+{
+    const std::vector<int> ch1{-319, 100, -319, -2047, 2048, 0};
+    const std::vector<int> ch2{-319, -319, 7, 2048, -2047, -319};
+    const std::vector<int> marks{0, 2, 5};
+    std::vector<float> a(ch1.size()), b(ch2.size());
+    const SampleLine::Decoded d = SampleLine::decode2(SampleLine::encode2(ch1, ch2, marks), a, b);
+    EXPECT_TRUE(d.complete);
+    EXPECT_FALSE(d.damaged);
+    EXPECT_EQ(d.marks, marks);
+    EXPECT_EQ(a, (std::vector<float>{-319, 100, -319, -2047, 2048, 0}));
+    EXPECT_EQ(b, (std::vector<float>{-318, -319, 7, 2048, -2047, -319}));
+}
+
 TEST(SampleLine, EncodeSampleClampsToTheCode)
 {
     EXPECT_EQ(SampleLine::encodeSample(-2047), "00");
