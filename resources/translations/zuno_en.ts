@@ -174,12 +174,137 @@
     </message>
 </context>
 <context>
+    <name>BalanceCheck</name>
+    <message>
+        <source>Informe </source>
+        <translation>Enter </translation>
+    </message>
+    <message>
+        <source>Informe a Qualidade de</source>
+        <translation>Enter the balancing</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>quality grade</translation>
+    </message>
+    <message>
+        <source>o Peso do Rotor</source>
+        <translation>the rotor mass</translation>
+    </message>
+    <message>
+        <source>a Rotação de Trabalho do Rotor</source>
+        <translation>the rotor&apos;s service speed</translation>
+    </message>
+    <message>
+        <source>a Qualidade de Balanceamento em Gramas</source>
+        <translation>the balancing quality in grams</translation>
+    </message>
+    <message>
+        <source>a Amplitude</source>
+        <translation>the amplitude</translation>
+    </message>
+    <message>
+        <source>a Fase</source>
+        <translation>the phase</translation>
+    </message>
+    <message>
+        <source>sem massa de prova</source>
+        <translation>without trial mass</translation>
+    </message>
+    <message>
+        <source>com massa de prova</source>
+        <translation>with trial mass</translation>
+    </message>
+    <message>
+        <source>a massa de Prova</source>
+        <translation>the trial mass</translation>
+    </message>
+    <message>
+        <source>o ângulo da massa de Prova</source>
+        <translation>the trial mass angle</translation>
+    </message>
+    <message>
+        <source>quantas divisões tem o Plano</source>
+        <translation>how many divisions the plane has</translation>
+    </message>
+    <message>
+        <source>o Raio da massa de Prova</source>
+        <translation>the trial mass radius</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plane</translation>
+    </message>
+    <message>
+        <source> (-360º -&gt; 360º)</source>
+        <translation> (-360º -&gt; 360º)</translation>
+    </message>
+    <message>
+        <source>Pouca Reação da Máquina</source>
+        <translation>Little reaction of the machine</translation>
+    </message>
+</context>
+<context>
     <name>BalanceComputation</name>
     <message>
         <source>As massas de prova não tiveram efeitos independentes nos dois planos.
 Repita a medição com as massas de prova.</source>
         <translation>The trial masses had no independent effect on the two planes.
 Repeat the measurement with the trial masses.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceFiles</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceReading</name>
+    <message>
+        <source>Pontos insuficientes</source>
+        <translation>Not enough points</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Pontos por ciclo</source>
+        <translation>Points per cycle</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade para o canal</source>
+        <translation>Set the sensitivity of channel</translation>
+    </message>
+    <message>
+        <source>Rotação</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Rotação abaixo da Referência</source>
+        <translation>Speed below the reference</translation>
+    </message>
+    <message>
+        <source>Rotação acima da Referência</source>
+        <translation>Speed above the reference</translation>
+    </message>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Adjusting gain, channel</translation>
+    </message>
+    <message>
+        <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
+        <translation>The collector did not send the data block. Reading stopped.</translation>
+    </message>
+    <message>
+        <source>Media </source>
+        <translation>Average </translation>
+    </message>
+    <message>
+        <source>Faça primeiro a leitura sem massa de prova: ela define a rotação de referência.</source>
+        <translation>First take the reading without trial mass: it sets the reference speed.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +792,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Desligado</source>
         <translation>Off</translation>
+    </message>
+    <message>
+        <source>Eco diferente do comando</source>
+        <translation>Echo differs from the command</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2871,466 @@ Digital Integration</translation>
     <message>
         <source>Calibração 2 Planos</source>
         <translation>2-Plane Calibration</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial value</translation>
+    </message>
+    <message>
+        <source>Valor final</source>
+        <translation>Final value</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Iniciar Leitura</source>
+        <translation>Start reading</translation>
+    </message>
+    <message>
+        <source>Ler Vetores</source>
+        <translation>Read vectors</translation>
+    </message>
+    <message>
+        <source>Média:</source>
+        <translation>Average:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcula Balanceamento</source>
+        <translation>Calculate balancing</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir calibração</source>
+        <translation>Open calibration</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvar calibração</source>
+        <translation>Save calibration</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Linkar os 2 planos</source>
+        <translation>Link both planes</translation>
+    </message>
+    <message>
+        <source>Digitar Valores</source>
+        <translation>Type values</translation>
+    </message>
+    <message>
+        <source>Mostrar valor anterior</source>
+        <translation>Show previous value</translation>
+    </message>
+    <message>
+        <source>Resultado em:</source>
+        <translation>Result in:</translation>
+    </message>
+    <message>
+        <source>Gramas</source>
+        <translation>Grams</translation>
+    </message>
+    <message>
+        <source>Residual</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>Clássico</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Gradiente</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Cor Final:</source>
+        <translation>End colour:</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Divider</translation>
+    </message>
+    <message>
+        <source>Indicador de Qualidade</source>
+        <translation>Quality indicator</translation>
+    </message>
+    <message>
+        <source>Espessura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Abaixo:</source>
+        <translation>Below:</translation>
+    </message>
+    <message>
+        <source>Acima:</source>
+        <translation>Above:</translation>
+    </message>
+    <message>
+        <source>Vetor</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>Círculos:</source>
+        <translation>Circles:</translation>
+    </message>
+    <message>
+        <source>Fundo:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Adquire</source>
+        <translation>Acquire</translation>
+    </message>
+    <message>
+        <source>Linhas:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Freq. Máx.:</source>
+        <translation>Max. freq.:</translation>
+    </message>
+    <message>
+        <source>Auto ajuste</source>
+        <translation>Auto set-up</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>Sensibilidade 1 (mV):</source>
+        <translation>Sensitivity 1 (mV):</translation>
+    </message>
+    <message>
+        <source>Sensibilidade 2 (mV):</source>
+        <translation>Sensitivity 2 (mV):</translation>
+    </message>
+    <message>
+        <source>Ganho</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Ganho Auto</source>
+        <translation>Auto gain</translation>
+    </message>
+    <message>
+        <source>Plano 1:</source>
+        <translation>Plane 1:</translation>
+    </message>
+    <message>
+        <source>Plano 2:</source>
+        <translation>Plane 2:</translation>
+    </message>
+    <message>
+        <source>&amp;ISO 1940</source>
+        <translation>&amp;ISO 1940</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Classe ISO G</source>
+        <translation>ISO G class</translation>
+    </message>
+    <message>
+        <source>Plano 1</source>
+        <translation>Plane 1</translation>
+    </message>
+    <message>
+        <source>Plano 2</source>
+        <translation>Plane 2</translation>
+    </message>
+    <message>
+        <source>mili gramas</source>
+        <translation>milligrams</translation>
+    </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>Dois Planos</source>
+        <translation>Two planes</translation>
+    </message>
+    <message>
+        <source>Um Plano</source>
+        <translation>One plane</translation>
+    </message>
+    <message>
+        <source>Rotor:</source>
+        <translation>Rotor:</translation>
+    </message>
+    <message>
+        <source>Peso (Kg):</source>
+        <translation>Mass (kg):</translation>
+    </message>
+    <message>
+        <source>RPM de trabalho:</source>
+        <translation>Service RPM:</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Peça</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Obs.:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>&amp;Sem Massa</source>
+        <translation>&amp;Without mass</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Fase (º)</source>
+        <translation>Phase (º)</translation>
+    </message>
+    <message>
+        <source>Massa no Plano &amp;1</source>
+        <translation>Mass in plane &amp;1</translation>
+    </message>
+    <message>
+        <source>Massa de Prova</source>
+        <translation>Trial mass</translation>
+    </message>
+    <message>
+        <source>Massa (g)</source>
+        <translation>Mass (g)</translation>
+    </message>
+    <message>
+        <source>Angulo (º)</source>
+        <translation>Angle (º)</translation>
+    </message>
+    <message>
+        <source>Raio (mm)</source>
+        <translation>Radius (mm)</translation>
+    </message>
+    <message>
+        <source>Divisões</source>
+        <translation>Divisions</translation>
+    </message>
+    <message>
+        <source>Reação</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Massa no Plano &amp;2</source>
+        <translation>Mass in plane &amp;2</translation>
+    </message>
+    <message>
+        <source>Peça Simétrica</source>
+        <translation>Symmetric part</translation>
+    </message>
+    <message>
+        <source>Vectometros</source>
+        <translation>Vector meters</translation>
+    </message>
+    <message>
+        <source>Novo Relatório</source>
+        <translation>New report</translation>
+    </message>
+    <message>
+        <source>Novo Modelo</source>
+        <translation>New template</translation>
+    </message>
+    <message>
+        <source>Dois Cliques para Calcular Novamente</source>
+        <translation>Double-click to calculate again</translation>
+    </message>
+    <message>
+        <source>Campo </source>
+        <translation>Field </translation>
+    </message>
+    <message>
+        <source>Dois cliques para mudar o nome do campo</source>
+        <translation>Double-click to rename the field</translation>
+    </message>
+    <message>
+        <source>Deixar vazio para não aparecer no relatório</source>
+        <translation>Leave empty to keep it out of the report</translation>
+    </message>
+    <message>
+        <source>Cor Inicial:</source>
+        <translation>Start colour:</translation>
+    </message>
+    <message>
+        <source>Dados para balanceamento</source>
+        <translation>Balancing data</translation>
+    </message>
+    <message>
+        <source>Medir sem massa de prova</source>
+        <translation>Measure without trial mass</translation>
+    </message>
+    <message>
+        <source>Colocar massa de prova no plano</source>
+        <translation>Place the trial mass in plane</translation>
+    </message>
+    <message>
+        <source>Media </source>
+        <translation>Average </translation>
+    </message>
+    <message>
+        <source>Cuidado! A História recente mostrou que esse número é prejudicial à nação</source>
+        <translation>Careful! Recent history showed this number harms the nation</translation>
+    </message>
+    <message>
+        <source>Peso da massa de teste</source>
+        <translation>Trial mass weight</translation>
+    </message>
+    <message>
+        <source>Ângulo da massa de teste</source>
+        <translation>Trial mass angle</translation>
+    </message>
+    <message>
+        <source>Divisões possiveis para correção</source>
+        <translation>Possible divisions for the correction</translation>
+    </message>
+    <message>
+        <source>Arco / Graus</source>
+        <translation>Arc / degrees</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Divisão de Massa</source>
+        <translation>Mass division</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a calibração.</source>
+        <translation>The calibration could not be opened.</translation>
+    </message>
+    <message>
+        <source>A calibração não foi salva.</source>
+        <translation>The calibration was not saved.</translation>
+    </message>
+    <message>
+        <source>Os dados de balanceamento não foram salvos.</source>
+        <translation>The balancing data were not saved.</translation>
+    </message>
+    <message>
+        <source>Arquivo de Calibração</source>
+        <translation>Calibration file</translation>
+    </message>
+    <message>
+        <source>Arquivo de Dados de Balanceamento</source>
+        <translation>Balancing data file</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Definir este valor como inicial?</source>
+        <translation>Set this value as the initial one?</translation>
+    </message>
+    <message>
+        <source>Nome do Campo</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Arco=</source>
+        <translation>Arc=</translation>
+    </message>
+    <message>
+        <source>Ideal: </source>
+        <translation>Ideal: </translation>
+    </message>
+    <message>
+        <source>Atual: </source>
+        <translation>Current: </translation>
+    </message>
+    <message>
+        <source>Faltam dados</source>
+        <translation>Data missing</translation>
+    </message>
+    <message>
+        <source>Escala: </source>
+        <translation>Scale: </translation>
+    </message>
+    <message>
+        <source>mili </source>
+        <translation>milli</translation>
+    </message>
+    <message>
+        <source>gramas</source>
+        <translation>grams</translation>
+    </message>
+    <message>
+        <source>mili g.mm</source>
+        <translation>mg.mm</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Mass</translation>
     </message>
 </context>
 <context>

@@ -174,12 +174,137 @@
     </message>
 </context>
 <context>
+    <name>BalanceCheck</name>
+    <message>
+        <source>Informe </source>
+        <translation>Informe </translation>
+    </message>
+    <message>
+        <source>Informe a Qualidade de</source>
+        <translation>Informe la calidad de</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>balanceo</translation>
+    </message>
+    <message>
+        <source>o Peso do Rotor</source>
+        <translation>el peso del rotor</translation>
+    </message>
+    <message>
+        <source>a Rotação de Trabalho do Rotor</source>
+        <translation>la rotación de trabajo del rotor</translation>
+    </message>
+    <message>
+        <source>a Qualidade de Balanceamento em Gramas</source>
+        <translation>la calidad de balanceo en gramos</translation>
+    </message>
+    <message>
+        <source>a Amplitude</source>
+        <translation>la amplitud</translation>
+    </message>
+    <message>
+        <source>a Fase</source>
+        <translation>la fase</translation>
+    </message>
+    <message>
+        <source>sem massa de prova</source>
+        <translation>sin masa de prueba</translation>
+    </message>
+    <message>
+        <source>com massa de prova</source>
+        <translation>con masa de prueba</translation>
+    </message>
+    <message>
+        <source>a massa de Prova</source>
+        <translation>la masa de prueba</translation>
+    </message>
+    <message>
+        <source>o ângulo da massa de Prova</source>
+        <translation>el ángulo de la masa de prueba</translation>
+    </message>
+    <message>
+        <source>quantas divisões tem o Plano</source>
+        <translation>cuántas divisiones tiene el plano</translation>
+    </message>
+    <message>
+        <source>o Raio da massa de Prova</source>
+        <translation>el radio de la masa de prueba</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source> (-360º -&gt; 360º)</source>
+        <translation> (-360º -&gt; 360º)</translation>
+    </message>
+    <message>
+        <source>Pouca Reação da Máquina</source>
+        <translation>Poca reacción de la máquina</translation>
+    </message>
+</context>
+<context>
     <name>BalanceComputation</name>
     <message>
         <source>As massas de prova não tiveram efeitos independentes nos dois planos.
 Repita a medição com as massas de prova.</source>
         <translation>Las masas de prueba no tuvieron efectos independientes en los dos planos.
 Repita la medición con las masas de prueba.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceFiles</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceReading</name>
+    <message>
+        <source>Pontos insuficientes</source>
+        <translation>Puntos insuficientes</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Pontos por ciclo</source>
+        <translation>Puntos por ciclo</translation>
+    </message>
+    <message>
+        <source>Defina Sensibilidade para o canal</source>
+        <translation>Defina la sensibilidad del canal</translation>
+    </message>
+    <message>
+        <source>Rotação</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Rotação abaixo da Referência</source>
+        <translation>Rotación debajo de la referencia</translation>
+    </message>
+    <message>
+        <source>Rotação acima da Referência</source>
+        <translation>Rotación encima de la referencia</translation>
+    </message>
+    <message>
+        <source>Ajustando Ganho Canal</source>
+        <translation>Ajustando ganancia canal</translation>
+    </message>
+    <message>
+        <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
+        <translation>El colector no envió el bloque de datos. Lectura interrumpida.</translation>
+    </message>
+    <message>
+        <source>Media </source>
+        <translation>Promedio </translation>
+    </message>
+    <message>
+        <source>Faça primeiro a leitura sem massa de prova: ela define a rotação de referência.</source>
+        <translation>Haga primero la lectura sin masa de prueba: ella define la rotación de referencia.</translation>
     </message>
 </context>
 <context>
@@ -667,6 +792,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Desligado</source>
         <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Eco diferente do comando</source>
+        <translation>Eco distinto del comando</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2871,466 @@ Integración Digital</translation>
     <message>
         <source>Calibração 2 Planos</source>
         <translation>Calibración 2 Planos</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valor final</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Iniciar Leitura</source>
+        <translation>Iniciar lectura</translation>
+    </message>
+    <message>
+        <source>Ler Vetores</source>
+        <translation>Leer vectores</translation>
+    </message>
+    <message>
+        <source>Média:</source>
+        <translation>Promedio:</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Calcula Balanceamento</source>
+        <translation>Calcula balanceo</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Abrir calibração</source>
+        <translation>Abrir calibración</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salvar calibração</source>
+        <translation>Guardar calibración</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Linkar os 2 planos</source>
+        <translation>Vincular los 2 planos</translation>
+    </message>
+    <message>
+        <source>Digitar Valores</source>
+        <translation>Digitar valores</translation>
+    </message>
+    <message>
+        <source>Mostrar valor anterior</source>
+        <translation>Mostrar valor anterior</translation>
+    </message>
+    <message>
+        <source>Resultado em:</source>
+        <translation>Resultado en:</translation>
+    </message>
+    <message>
+        <source>Gramas</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Residual</source>
+        <translation>Residual</translation>
+    </message>
+    <message>
+        <source>Clássico</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Gradiente</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Cor Final:</source>
+        <translation>Color final:</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Divisor</source>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>Indicador de Qualidade</source>
+        <translation>Indicador de calidad</translation>
+    </message>
+    <message>
+        <source>Espessura:</source>
+        <translation>Espesor:</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Abaixo:</source>
+        <translation>Abajo:</translation>
+    </message>
+    <message>
+        <source>Acima:</source>
+        <translation>Arriba:</translation>
+    </message>
+    <message>
+        <source>Vetor</source>
+        <translation>Vector</translation>
+    </message>
+    <message>
+        <source>Círculos:</source>
+        <translation>Círculos:</translation>
+    </message>
+    <message>
+        <source>Fundo:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Adquire</source>
+        <translation>Adquiere</translation>
+    </message>
+    <message>
+        <source>Linhas:</source>
+        <translation>Líneas:</translation>
+    </message>
+    <message>
+        <source>Freq. Máx.:</source>
+        <translation>Frec. máx.:</translation>
+    </message>
+    <message>
+        <source>Auto ajuste</source>
+        <translation>Auto ajuste</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Acel.</translation>
+    </message>
+    <message>
+        <source>Sensibilidade 1 (mV):</source>
+        <translation>Sensibilidad 1 (mV):</translation>
+    </message>
+    <message>
+        <source>Sensibilidade 2 (mV):</source>
+        <translation>Sensibilidad 2 (mV):</translation>
+    </message>
+    <message>
+        <source>Ganho</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Ganho Auto</source>
+        <translation>Ganancia auto</translation>
+    </message>
+    <message>
+        <source>Plano 1:</source>
+        <translation>Plano 1:</translation>
+    </message>
+    <message>
+        <source>Plano 2:</source>
+        <translation>Plano 2:</translation>
+    </message>
+    <message>
+        <source>&amp;ISO 1940</source>
+        <translation>&amp;ISO 1940</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Classe ISO G</source>
+        <translation>Clase ISO G</translation>
+    </message>
+    <message>
+        <source>Plano 1</source>
+        <translation>Plano 1</translation>
+    </message>
+    <message>
+        <source>Plano 2</source>
+        <translation>Plano 2</translation>
+    </message>
+    <message>
+        <source>mili gramas</source>
+        <translation>miligramos</translation>
+    </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Dois Planos</source>
+        <translation>Dos planos</translation>
+    </message>
+    <message>
+        <source>Um Plano</source>
+        <translation>Un plano</translation>
+    </message>
+    <message>
+        <source>Rotor:</source>
+        <translation>Rotor:</translation>
+    </message>
+    <message>
+        <source>Peso (Kg):</source>
+        <translation>Peso (kg):</translation>
+    </message>
+    <message>
+        <source>RPM de trabalho:</source>
+        <translation>RPM de trabajo:</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Peça</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Obs.:</source>
+        <translation>Obs.:</translation>
+    </message>
+    <message>
+        <source>&amp;Sem Massa</source>
+        <translation>&amp;Sin masa</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Fase (º)</source>
+        <translation>Fase (º)</translation>
+    </message>
+    <message>
+        <source>Massa no Plano &amp;1</source>
+        <translation>Masa en el plano &amp;1</translation>
+    </message>
+    <message>
+        <source>Massa de Prova</source>
+        <translation>Masa de prueba</translation>
+    </message>
+    <message>
+        <source>Massa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Angulo (º)</source>
+        <translation>Ángulo (º)</translation>
+    </message>
+    <message>
+        <source>Raio (mm)</source>
+        <translation>Radio (mm)</translation>
+    </message>
+    <message>
+        <source>Divisões</source>
+        <translation>Divisiones</translation>
+    </message>
+    <message>
+        <source>Reação</source>
+        <translation>Reacción</translation>
+    </message>
+    <message>
+        <source>Massa no Plano &amp;2</source>
+        <translation>Masa en el plano &amp;2</translation>
+    </message>
+    <message>
+        <source>Peça Simétrica</source>
+        <translation>Pieza simétrica</translation>
+    </message>
+    <message>
+        <source>Vectometros</source>
+        <translation>Vectómetros</translation>
+    </message>
+    <message>
+        <source>Novo Relatório</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>Novo Modelo</source>
+        <translation>Nuevo modelo</translation>
+    </message>
+    <message>
+        <source>Dois Cliques para Calcular Novamente</source>
+        <translation>Doble clic para calcular de nuevo</translation>
+    </message>
+    <message>
+        <source>Campo </source>
+        <translation>Campo </translation>
+    </message>
+    <message>
+        <source>Dois cliques para mudar o nome do campo</source>
+        <translation>Doble clic para cambiar el nombre del campo</translation>
+    </message>
+    <message>
+        <source>Deixar vazio para não aparecer no relatório</source>
+        <translation>Dejar vacío para que no aparezca en el informe</translation>
+    </message>
+    <message>
+        <source>Cor Inicial:</source>
+        <translation>Color inicial:</translation>
+    </message>
+    <message>
+        <source>Dados para balanceamento</source>
+        <translation>Datos para balanceo</translation>
+    </message>
+    <message>
+        <source>Medir sem massa de prova</source>
+        <translation>Medir sin masa de prueba</translation>
+    </message>
+    <message>
+        <source>Colocar massa de prova no plano</source>
+        <translation>Colocar masa de prueba en el plano</translation>
+    </message>
+    <message>
+        <source>Media </source>
+        <translation>Promedio </translation>
+    </message>
+    <message>
+        <source>Cuidado! A História recente mostrou que esse número é prejudicial à nação</source>
+        <translation>¡Cuidado! La historia reciente mostró que este número es perjudicial para la nación</translation>
+    </message>
+    <message>
+        <source>Peso da massa de teste</source>
+        <translation>Peso de la masa de prueba</translation>
+    </message>
+    <message>
+        <source>Ângulo da massa de teste</source>
+        <translation>Ángulo de la masa de prueba</translation>
+    </message>
+    <message>
+        <source>Divisões possiveis para correção</source>
+        <translation>Divisiones posibles para la corrección</translation>
+    </message>
+    <message>
+        <source>Arco / Graus</source>
+        <translation>Arco / grados</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Divisão de Massa</source>
+        <translation>División de masa</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a calibração.</source>
+        <translation>No fue posible abrir la calibración.</translation>
+    </message>
+    <message>
+        <source>A calibração não foi salva.</source>
+        <translation>La calibración no fue guardada.</translation>
+    </message>
+    <message>
+        <source>Os dados de balanceamento não foram salvos.</source>
+        <translation>Los datos de balanceo no fueron guardados.</translation>
+    </message>
+    <message>
+        <source>Arquivo de Calibração</source>
+        <translation>Archivo de calibración</translation>
+    </message>
+    <message>
+        <source>Arquivo de Dados de Balanceamento</source>
+        <translation>Archivo de datos de balanceo</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Definir este valor como inicial?</source>
+        <translation>¿Definir este valor como inicial?</translation>
+    </message>
+    <message>
+        <source>Nome do Campo</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Arco=</source>
+        <translation>Arco=</translation>
+    </message>
+    <message>
+        <source>Ideal: </source>
+        <translation>Ideal: </translation>
+    </message>
+    <message>
+        <source>Atual: </source>
+        <translation>Actual: </translation>
+    </message>
+    <message>
+        <source>Faltam dados</source>
+        <translation>Faltan datos</translation>
+    </message>
+    <message>
+        <source>Escala: </source>
+        <translation>Escala: </translation>
+    </message>
+    <message>
+        <source>mili </source>
+        <translation>mili </translation>
+    </message>
+    <message>
+        <source>gramas</source>
+        <translation>gramos</translation>
+    </message>
+    <message>
+        <source>mili g.mm</source>
+        <translation>mili g.mm</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,8 @@ struct TestStore : SettingsStore
     QString settingsFolder() const override { return {}; }
     QString settingsFile() const override { return {}; }
     bool save(QString *) override { return true; }
+    void notifyChanged() override {}
+    void onChanged(QObject *, std::function<void()>) override {}
 };
 
 template <class T>
