@@ -135,24 +135,34 @@ int TFrameInspec::currentRow() const
 
 QIcon TFrameInspec::conditionIcon(int code)
 {
-    static const QColor colours[] = {QColor(160, 160, 160), QColor(0, 160, 0), QColor(170, 200, 0), QColor(255, 150, 0),
-                                     QColor(220, 0, 0)};
-    QPixmap pix(14, 14);
-    pix.fill(Qt::transparent);
-    if (code >= 0 && code < InspectionConditionCount) {
-        QPainter p(&pix);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(colours[code]);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(1, 1, 12, 12);
-    }
-    return QIcon(pix);
+    static const QList<QIcon> icons = [] {
+        const QColor colours[] = {QColor(160, 160, 160), QColor(0, 160, 0), QColor(170, 200, 0), QColor(255, 150, 0),
+                                  QColor(220, 0, 0)};
+        QList<QIcon> made;
+        for (const QColor &colour : colours) {
+            QPixmap pix(14, 14);
+            pix.fill(Qt::transparent);
+            QPainter p(&pix);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(colour);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 12, 12);
+            p.end();
+            made.append(QIcon(pix));
+        }
+        QPixmap none(14, 14);
+        none.fill(Qt::transparent);
+        made.append(QIcon(none));
+        return made;
+    }();
+    return code >= 0 && code < InspectionConditionCount ? icons.at(code) : icons.last();
 }
 
 void TFrameInspec::refresh(int current)
 {
     const QSignalBlocker block(ui->GridInsp);
     QTableWidget *g = ui->GridInsp;
+    g->setUpdatesEnabled(false);
     const int keep = current >= 0 ? current : g->currentRow();
     const int rows = std::max(1, m_book->gridRows(MyIndex));
     g->setRowCount(rows);
@@ -196,6 +206,7 @@ void TFrameInspec::refresh(int current)
     AutoGridSize();
     if (keep >= 0 && keep < rows)
         g->setCurrentCell(keep, std::max(0, g->currentColumn()));
+    g->setUpdatesEnabled(true);
 }
 
 void TFrameInspec::applyLevel()
@@ -232,7 +243,10 @@ void TFrameInspec::AutoGridSize()
     g->setColumnWidth(2, 2 * u);
     g->setColumnHidden(3, true);
     g->setColumnHidden(4, true);
-    g->resizeRowsToContents();
+    // row heights follow the text; a hidden tab sizes its rows when it is shown
+    m_rowsPending = !isVisible();
+    if (!m_rowsPending)
+        g->resizeRowsToContents();
 }
 
 void TFrameInspec::GridInspEditCellDone(int row, int column)
@@ -258,6 +272,13 @@ void TFrameInspec::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     AutoGridSize();
+}
+
+void TFrameInspec::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (m_rowsPending)
+        AutoGridSize();
 }
 
 void TFrameInspec::changeEvent(QEvent *event)

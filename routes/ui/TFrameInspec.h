@@ -38,6 +38,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     int level() const;
@@ -46,4 +47,5 @@ private:
 
     std::unique_ptr<Ui::TFrameInspec> ui;
     InspectionBook *m_book;
+    bool m_rowsPending = false;
 };
