@@ -270,6 +270,37 @@ private slots:
         rig.app->main->close();
     }
 
+    // The base folder changes when the edit ends, never while the program is busy, and only
+    // to a folder that exists.
+    void baseFolderChangesWhenIdle()
+    {
+        Rig rig;
+        MainModel *m = rig.app->main->model();
+        const QString other = rig.app->dir.filePath(QStringLiteral("outra-base/"));
+        QDir().mkpath(other);
+        QLineEdit *edit = rig.c<QLineEdit>("DirectoryEditBase");
+        const struct { const char *what; QString typed; bool busy; QString base; int messages; } cases[] = {
+            {"busy", other, true, rig.baseDir, 1},
+            {"missing folder", rig.app->dir.filePath(QStringLiteral("nada")), false, rig.baseDir, 1},
+            {"idle, existing folder", other, false, other, 0},
+        };
+        for (const auto &c : cases) {
+            g_prompter->calls.clear();
+            if (c.busy)
+                m->beginBusy();
+            const QString before = m->DiretorioBase;
+            edit->setText(c.typed);
+            QCOMPARE(m->DiretorioBase, before);   // the text alone changes nothing
+            emit edit->editingFinished();
+            if (c.busy)
+                m->endBusy();
+            QVERIFY2(m->DiretorioBase == c.base, c.what);
+            QVERIFY2(g_prompter->calls.size() == c.messages, c.what);
+        }
+        QCOMPARE(rig.v().diretorioBase, other);
+        rig.app->main->close();
+    }
+
     // Refusing the question keeps the files and the folder.
     void summaryFolderMoveRefused()
     {
