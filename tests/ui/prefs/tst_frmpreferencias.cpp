@@ -301,6 +301,36 @@ private slots:
         rig.app->main->close();
     }
 
+    // The font of the report tables through the font choice; the external command option and
+    // its file.
+    void fontAndExternalCommand()
+    {
+        Rig rig;
+        QLabel *fonte = rig.c<QLabel>("LabelFonte");
+        g_prompter->push(QStringLiteral("DejaVu Serif,13"));
+        QTest::mouseDClick(fonte, Qt::LeftButton);
+        QCOMPARE(g_prompter->texts(Prompter::Kind::Font), QStringList{QStringLiteral("Arial,10")});
+        QCOMPARE(rig.v().gridFontMames, QStringLiteral("DejaVu Serif"));
+        QCOMPARE(rig.v().gridFontSizes, 13);
+        QCOMPARE(fonte->font().pointSize(), 13);
+        QTest::mouseDClick(fonte, Qt::LeftButton);   // cancelled: nothing changes
+        QCOMPARE(rig.v().gridFontMames, QStringLiteral("DejaVu Serif"));
+
+        QVERIFY(!rig.app->main->comandoExtEnabled());
+        rig.c<QCheckBox>("ChkBoxHabilitaComandoExt")->click();
+        QVERIFY(rig.app->main->comandoExtEnabled());
+        QVERIFY(rig.v().habilitaComandoExt);
+        rig.c<QCheckBox>("ChkBoxHabilitaComandoExt")->click();
+        QVERIFY(!rig.app->main->comandoExtEnabled());
+
+        // without an open configuration there is nothing to name: said, and no file
+        g_prompter->calls.clear();
+        rig.c<QAbstractButton>("BtnCriaArqComando")->click();
+        QCOMPARE(g_prompter->calls.size(), 1);
+        QVERIFY(!QFileInfo::exists(rig.baseDir + QStringLiteral("Command.json")));
+        rig.app->main->close();
+    }
+
     // Refusing the question keeps the files and the folder.
     void summaryFolderMoveRefused()
     {
