@@ -4,6 +4,7 @@
 // layers read and write it through this interface and never include shell/ headers.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -45,6 +46,19 @@ public:
     // Level of the logged user: 0 none, 1 inspector, 2 administrator.
     virtual int nivelUsuario() const = 0;
     virtual void setNivelUsuario(int level) = 0;
+    // The logged user's name as the login chose it (written as the inspector of checklist rows).
+    virtual QString nomeUsuario() const = 0;
+    // Level and name together, as the login sets them; the listeners hear of a change.
+    virtual void setUsuario(int level, const QString &name) = 0;
+    // Calls f in the GUI thread after the level or the name changed; the calls end with context's life.
+    virtual void onUsuarioChanged(QObject *context, std::function<void()> f) = 0;
+
+    // The inspection file of the selected machine (empty: none), and the inspection files of the
+    // open route (relative to the base folder) for the export.
+    virtual QString nomeInspec() const = 0;
+    virtual void setNomeInspec(const QString &path) = 0;
+    virtual QStringList listaInspec() const = 0;
+    virtual void setListaInspec(const QStringList &files) = 0;
 
     // Files and folders beside the settings.
     virtual QString enderIniZuno() const = 0;     // the settings file

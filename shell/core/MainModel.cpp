@@ -50,3 +50,17 @@ void MainModel::onCapabilitiesChanged(QObject *context, std::function<void()> f)
 {
     connect(this, &MainModel::capabilitiesChanged, context, std::move(f));
 }
+
+void MainModel::setUsuario(int level, const QString &name)
+{
+    if (level == Nivel_Usuario && name == NomeUsuario)
+        return;
+    Nivel_Usuario = level;
+    NomeUsuario = name;
+    emit usuarioChanged();
+}
+
+void MainModel::onUsuarioChanged(QObject *context, std::function<void()> f)
+{
+    connect(this, &MainModel::usuarioChanged, context, std::move(f));
+}

@@ -37,7 +37,14 @@ public:
     bool mede64kLinhas() const override { return Mede64kLinhas; }
     void onCapabilitiesChanged(QObject *context, std::function<void()> f) override;
     int nivelUsuario() const override { return Nivel_Usuario; }
-    void setNivelUsuario(int level) override { Nivel_Usuario = level; }
+    void setNivelUsuario(int level) override { setUsuario(level, NomeUsuario); }
+    QString nomeUsuario() const override { return NomeUsuario; }
+    void setUsuario(int level, const QString &name) override;
+    void onUsuarioChanged(QObject *context, std::function<void()> f) override;
+    QString nomeInspec() const override { return NomeInspec; }
+    void setNomeInspec(const QString &path) override { NomeInspec = path; }
+    QStringList listaInspec() const override { return ListaInspec; }
+    void setListaInspec(const QStringList &files) override { ListaInspec = files; }
     QString enderIniZuno() const override { return EnderIniZuno; }
     QString enderSenha() const override { return EnderSenha; }
     QString enderFigura() const override { return EnderFigura; }
@@ -74,6 +81,9 @@ public:
     QString NomeInspec;
     int JanelaRotaState = 3;
     int Nivel_Usuario = 0;
+    QString NomeUsuario;
+    QString NomeInspec;
+    QStringList ListaInspec;
     QString EnderIniZuno;
     QString EnderSenha;
     QString EnderFigura;
@@ -92,6 +102,8 @@ signals:
     void busyChanged(bool busy);
     // setHardware changed the code or a capability.
     void capabilitiesChanged();
+    // setUsuario changed the level or the name.
+    void usuarioChanged();
 
 private:
     int m_channelWindows = 0;

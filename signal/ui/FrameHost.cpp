@@ -34,6 +34,9 @@ FramePreferences::FramePreferences(const SettingsValues &v, const QString &pictu
     splitEsquerdo = std::clamp(v.splitterEsquerdo, 1, 99);
     splitDireito = std::clamp(v.splitterDireito, 1, 99);
     splitCentral = std::clamp(v.splitterCentral, 1, 99);
+    splitEsquerdoV = v.splitterEsquerdoV;
+    splitCentralV = v.splitterDireitoV;
+    splitDireitoV = v.splitterCentralV;
     freqPrinc = std::clamp(v.freqPrincipal, 1, 100);
     freqVelIni = v.freqVel != 0 ? 1 : 0;
     prefLinhas = std::clamp(v.linhaEspectro, 0, 5);

@@ -44,6 +44,11 @@ struct FramePreferences
     int splitEsquerdo = 50;       // SplitterEsquerdo (SplitterOpEsquerdo), percent
     int splitDireito = 50;        // SplitterDireito (SplitterOpDireito), percent
     int splitCentral = 50;        // SplitterCentral (SplitterOpCentral), percent
+    // Orientations (true: the panes one above the other). The central split's is stored under
+    // "SplitterDireitoV" and the right split's under "SplitterCentralV".
+    bool splitEsquerdoV = true;   // RadioButtonJanOpEsqV
+    bool splitCentralV = false;   // RadioButtonJanOpCentV
+    bool splitDireitoV = true;    // RadioButtonJanOpDirV
     int freqPrinc = 5;            // Freq_Principal (SpinEditFreqPrinc)
     int freqVelIni = 0;           // Freq_Vel (RdGroupFreqVelIni): 0 -> 1 kHz, else 2 kHz
     int prefLinhas = 2;           // Linha_Espectro (CmbBoxPrefLinhas)

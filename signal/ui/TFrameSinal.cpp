@@ -611,6 +611,9 @@ void TFrameSinal::applyPreferences()
     const FramePreferences p = m_host->preferences();
     for (QSplitter *s : {ui->SplitterCentral, ui->SplitterEsquerdo, ui->SplitterDireito})
         s->setHandleWidth(p.espessSplit);
+    ui->SplitterEsquerdo->setOrientation(p.splitEsquerdoV ? Qt::Vertical : Qt::Horizontal);
+    ui->SplitterCentral->setOrientation(p.splitCentralV ? Qt::Vertical : Qt::Horizontal);
+    ui->SplitterDireito->setOrientation(p.splitDireitoV ? Qt::Vertical : Qt::Horizontal);
     AjustaGrid();
     AjustaIconesLaterias();
     SetFiguraGrafico();
@@ -619,6 +622,11 @@ void TFrameSinal::applyPreferences()
         ui->RChartFreq->setLabelFont(n, font);
     for (int n : {13, 14, 15})
         ui->RChartTempo->setLabelFont(n, font);
+    for (int n = 20; n <= 50; ++n) {
+        ui->RChartFreq->setLabelAngle(n, p.inclinaTexto);
+        ui->RChartTendencia->setLabelAngle(n, p.inclinaTexto);
+        ui->RChartTendencia->setLabelFont(n, font);
+    }
     placePolarLabels();
     if (FreqPrinc.size() != size_t(std::max(0, p.freqPrinc)))
         FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});

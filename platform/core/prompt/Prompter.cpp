@@ -45,6 +45,8 @@ const char *kindName(Prompter::Kind kind)
     case Prompter::Kind::OpenFile: return "open file";
     case Prompter::Kind::SaveFile: return "save file";
     case Prompter::Kind::Folder: return "folder";
+    case Prompter::Kind::Colour: return "colour";
+    case Prompter::Kind::Font: return "font";
     }
     return "?";
 }
@@ -152,6 +154,39 @@ QString ScriptedPrompter::folder(const QString &title, const QString &folder)
     const Answer answer = answers.front();
     answers.pop_front();
     return textAnswer(answer, folder, Kind::Folder).value_or(QString());
+}
+
+std::optional<quint32> ScriptedPrompter::colour(const QString &title, quint32 initial)
+{
+    calls.append({Kind::Colour, title, QStringLiteral("#%1").arg(initial & 0xFFFFFFu, 6, 16, QLatin1Char('0'))});
+    if (answers.empty())
+        return std::nullopt;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    const std::optional<QString> text = textAnswer(answer, QString(), Kind::Colour);
+    if (!text || !text->startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    bool ok = false;
+    const quint32 rgb = text->mid(1).toUInt(&ok, 16);
+    return ok ? std::optional<quint32>(rgb & 0xFFFFFFu) : std::nullopt;
+}
+
+std::optional<Prompter::FontChoice> ScriptedPrompter::font(const QString &title, const FontChoice &initial)
+{
+    calls.append({Kind::Font, title, initial.family + QLatin1Char(',') + QString::number(initial.pointSize)});
+    if (answers.empty())
+        return std::nullopt;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    const std::optional<QString> text = textAnswer(answer, QString(), Kind::Font);
+    if (!text)
+        return std::nullopt;
+    const qsizetype comma = text->lastIndexOf(QLatin1Char(','));
+    bool ok = false;
+    const int size = comma > 0 ? text->mid(comma + 1).toInt(&ok) : 0;
+    if (!ok || size <= 0)
+        return std::nullopt;
+    return FontChoice{text->left(comma), size};
 }
 
 QStringList ScriptedPrompter::texts(Kind kind) const

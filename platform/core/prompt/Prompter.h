@@ -14,7 +14,7 @@ class Prompter
 {
 public:
     enum class Button { Ok, Cancel, Yes, No, YesToAll, NoToAll, Abort, Retry, Ignore };
-    enum class Kind { Information, Warning, Error, Question, Text, OpenFile, SaveFile, Folder };
+    enum class Kind { Information, Warning, Error, Question, Text, OpenFile, SaveFile, Folder, Colour, Font };
 
     virtual ~Prompter() = default;
 
@@ -31,6 +31,20 @@ public:
     virtual QString openFileName(const QString &title, const QString &folder, const QString &filter) = 0;
     virtual QString saveFileName(const QString &title, const QString &fileName, const QString &filter) = 0;
     virtual QString folder(const QString &title, const QString &folder) = 0;
+    // Colour choice: colours as 0xRRGGBB; nullopt when the user cancels. A prompter that
+    // cannot ask cancels.
+    virtual std::optional<quint32> colour(const QString &title, quint32 initial)
+    {
+        (void)title, (void)initial;
+        return std::nullopt;
+    }
+    // Font choice: family and point size; nullopt when the user cancels.
+    struct FontChoice { QString family; int pointSize = 10; };
+    virtual std::optional<FontChoice> font(const QString &title, const FontChoice &initial)
+    {
+        (void)title, (void)initial;
+        return std::nullopt;
+    }
 
     // The program-wide instance (the real one in the programs, a scripted one in tests).
     static Prompter &instance();
@@ -59,6 +73,9 @@ public:
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &fileName, const QString &filter) override;
     QString folder(const QString &title, const QString &folder) override;
+    // Answered by a text: "#rrggbb" for a colour, "family,size" for a font.
+    std::optional<quint32> colour(const QString &title, quint32 initial) override;
+    std::optional<FontChoice> font(const QString &title, const FontChoice &initial) override;
 
     // Messages recorded of one kind (texts only), for assertions.
     QStringList texts(Kind kind) const;

@@ -1,6 +1,8 @@
 #include "platform/ui/prompt/QtPrompter.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -100,6 +102,23 @@ QString QtPrompter::saveFileName(const QString &title, const QString &fileName, 
 QString QtPrompter::folder(const QString &title, const QString &folder)
 {
     return QFileDialog::getExistingDirectory(owner(), title, folder);
+}
+
+std::optional<quint32> QtPrompter::colour(const QString &title, quint32 initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(initial & 0xFFFFFFu), owner(), title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return quint32(chosen.rgb() & 0xFFFFFFu);
+}
+
+std::optional<Prompter::FontChoice> QtPrompter::font(const QString &title, const FontChoice &initial)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, QFont(initial.family, initial.pointSize), owner(), title);
+    if (!ok)
+        return std::nullopt;
+    return FontChoice{chosen.family(), chosen.pointSize() > 0 ? chosen.pointSize() : initial.pointSize};
 }
 
 QString QtPrompter::toQtFilter(const QString &filter)

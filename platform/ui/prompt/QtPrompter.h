@@ -19,6 +19,8 @@ public:
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &fileName, const QString &filter) override;
     QString folder(const QString &title, const QString &folder) override;
+    std::optional<quint32> colour(const QString &title, quint32 initial) override;
+    std::optional<FontChoice> font(const QString &title, const FontChoice &initial) override;
 
     // File filters are written "description|pattern|description|pattern", patterns
     // separated by ";"; Qt wants "description (pattern pattern);;...". A filter already
