@@ -73,8 +73,6 @@ public:
     virtual void setNomeArquivoRota(const QString &path) = 0;
     virtual QString nomeRota() const = 0;
     virtual void setNomeRota(const QString &path) = 0;
-    virtual QString nomeInspec() const = 0;
-    virtual void setNomeInspec(const QString &path) = 0;
     virtual int janelaRotaState() const = 0;
     virtual void setJanelaRotaState(int state) = 0;
 

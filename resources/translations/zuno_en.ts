@@ -700,6 +700,40 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionBook</name>
+    <message>
+        <source>O arquivo de inspeção %1 está danificado e não será sobrescrito.</source>
+        <translation>The inspection file %1 is damaged and will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionPanel</name>
+    <message>
+        <source>Nova Aba</source>
+        <translation>New Tab</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Remover a tabela &quot;%1&quot;?</source>
+        <translation>Remove the table &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentLinkController</name>
     <message>
         <source>Porta</source>
@@ -1449,6 +1483,57 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Arquivos de Rota</source>
         <translation>Route Files</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInspec</name>
+    <message>
+        <source> Título</source>
+        <translation> Title</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Adiciona Linha</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>Cola Tabela (3 colunas máx.)</source>
+        <translation>Paste Table (3 columns max.)</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>(linha ilegível)</source>
+        <translation>(unreadable row)</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2508,410 @@ Digital Integration</translation>
     <message>
         <source>Preferências</source>
         <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Diretórios</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Diretório de Dados</source>
+        <translation>Data Folder</translation>
+    </message>
+    <message>
+        <source>Diretório de Alarmes</source>
+        <translation>Alarm Folder</translation>
+    </message>
+    <message>
+        <source>Define onde o arquivo de valores será salvo</source>
+        <translation>Sets where the values file is saved</translation>
+    </message>
+    <message>
+        <source>Diretório de Backup</source>
+        <translation>Backup Folder</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>*deixar em branco para usar a lixeira</source>
+        <translation>*leave empty to use the trash</translation>
+    </message>
+    <message>
+        <source>Janelas</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Tendência</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Vert.</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>Horz.</source>
+        <translation>Horz.</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Alinhar Novas Janelas</source>
+        <translation>Arrange New Windows</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Cascata</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Espessura Split</source>
+        <translation>Split Width</translation>
+    </message>
+    <message>
+        <source>Espectros</source>
+        <translation>Spectra</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Log.</source>
+        <translation>Log.</translation>
+    </message>
+    <message>
+        <source>Frequência</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Inclinação do Texto</source>
+        <translation>Text Angle</translation>
+    </message>
+    <message>
+        <source>Filtro da Integral</source>
+        <translation>Integral Filter</translation>
+    </message>
+    <message>
+        <source>Blackman</source>
+        <translation>Blackman</translation>
+    </message>
+    <message>
+        <source>Hanning</source>
+        <translation>Hanning</translation>
+    </message>
+    <message>
+        <source>Passa Alta Preferencial</source>
+        <translation>Preferred High Pass</translation>
+    </message>
+    <message>
+        <source>Freq. Inicial de Velocidade</source>
+        <translation>Initial Velocity Freq.</translation>
+    </message>
+    <message>
+        <source>Linhas de Espectro</source>
+        <translation>Spectrum Lines</translation>
+    </message>
+    <message>
+        <source>Principais Frequências</source>
+        <translation>Main Frequencies</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Cor Gráfico:</source>
+        <translation>Chart Colour:</translation>
+    </message>
+    <message>
+        <source>Cor Linha:</source>
+        <translation>Line Colour:</translation>
+    </message>
+    <message>
+        <source>Espessura Linha:</source>
+        <translation>Line Width:</translation>
+    </message>
+    <message>
+        <source>Fundo Texto:</source>
+        <translation>Text Background:</translation>
+    </message>
+    <message>
+        <source>Grade nos Gráficos</source>
+        <translation>Grid on Charts</translation>
+    </message>
+    <message>
+        <source>Fonte:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Cursores</source>
+        <translation>Cursors</translation>
+    </message>
+    <message>
+        <source>Principal:</source>
+        <translation>Main:</translation>
+    </message>
+    <message>
+        <source>Relativo:</source>
+        <translation>Relative:</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Espessura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Mostra Figura</source>
+        <translation>Show Picture</translation>
+    </message>
+    <message>
+        <source>Canto Superior</source>
+        <translation>Top Corner</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Tamanho da Figura</source>
+        <translation>Picture Size</translation>
+    </message>
+    <message>
+        <source>Pequena 32x32</source>
+        <translation>Small 32x32</translation>
+    </message>
+    <message>
+        <source>Média 64x64</source>
+        <translation>Medium 64x64</translation>
+    </message>
+    <message>
+        <source>Grande 128x128</source>
+        <translation>Large 128x128</translation>
+    </message>
+    <message>
+        <source>Inspeção Sensitiva</source>
+        <translation>Sensory Inspection</translation>
+    </message>
+    <message>
+        <source>Usuário / Admin.</source>
+        <translation>User / Admin.</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Posicao do Menu</source>
+        <translation>Menu Position</translation>
+    </message>
+    <message>
+        <source>Acima</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Abaixo</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Fonte da Tabela</source>
+        <translation>Table Font</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Verificar atualizações ao iniciar</source>
+        <translation>Check for updates at start</translation>
+    </message>
+    <message>
+        <source>Menu Lateral dos Gráficos</source>
+        <translation>Chart Side Menu</translation>
+    </message>
+    <message>
+        <source>Alarme Padrão</source>
+        <translation>Default Alarm</translation>
+    </message>
+    <message>
+        <source>Rearme da Pilha</source>
+        <translation>Stack Re-arm</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Dois Cliques para Editar</source>
+        <translation>Double Click to Edit</translation>
+    </message>
+    <message>
+        <source>Sensor Padrão</source>
+        <translation>Default Sensor</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>Manter Aba ao Adquirir</source>
+        <translation>Keep Tab when Acquiring</translation>
+    </message>
+    <message>
+        <source>Trazer Janela para Frente</source>
+        <translation>Bring Window to Front</translation>
+    </message>
+    <message>
+        <source>Casas Decimais</source>
+        <translation>Decimal Places</translation>
+    </message>
+    <message>
+        <source>A.B.A.</source>
+        <translation>A.B.A.</translation>
+    </message>
+    <message>
+        <source>Alarmes Bandas Automáticas</source>
+        <translation>Automatic Band Alarms</translation>
+    </message>
+    <message>
+        <source>Alarme (%)</source>
+        <translation>Alarm (%)</translation>
+    </message>
+    <message>
+        <source>Limite (%)</source>
+        <translation>Limit (%)</translation>
+    </message>
+    <message>
+        <source>Freq. Inicial (Hz)</source>
+        <translation>Initial Freq. (Hz)</translation>
+    </message>
+    <message>
+        <source>Comando Externo</source>
+        <translation>External Command</translation>
+    </message>
+    <message>
+        <source>Habilita Comando Externo</source>
+        <translation>Enable External Command</translation>
+    </message>
+    <message>
+        <source>Cria Arquivo de Comando Externo</source>
+        <translation>Create External Command File</translation>
+    </message>
+    <message>
+        <source>Administrador</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Selecione a pasta</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>O ZUNO está ocupado; o diretório de dados não foi alterado.</source>
+        <translation>ZUNO is busy; the data folder was not changed.</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Set a Data Folder</translation>
+    </message>
+    <message>
+        <source>Os arquivos de alarme serão movidos de %1 para %2. Continuar?</source>
+        <translation>The alarm files will be moved from %1 to %2. Continue?</translation>
+    </message>
+    <message>
+        <source>Figuras</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Alarmes</source>
+        <translation>Set an Alarm Folder</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Backup</source>
+        <translation>Set a Backup Folder</translation>
+    </message>
+    <message>
+        <source>As preferências não foram gravadas: %1</source>
+        <translation>The preferences were not saved: %1</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>As senhas não foram gravadas: %1</source>
+        <translation>The passwords were not saved: %1</translation>
     </message>
 </context>
 <context>
@@ -3691,6 +4180,13 @@ Digital Integration</translation>
     <message>
         <source>Não foi possível salvar a figura em %1: %2</source>
         <translation>The picture could not be saved in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserLogin</name>
+    <message>
+        <source>O arquivo de senhas %1 não está no formato esperado; ele será guardado à parte ao salvar.</source>
+        <translation>The password file %1 is not in the expected layout; it will be kept aside when saving.</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,40 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionBook</name>
+    <message>
+        <source>O arquivo de inspeção %1 está danificado e não será sobrescrito.</source>
+        <translation>El archivo de inspección %1 está dañado y no se sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Obs.</translation>
+    </message>
+</context>
+<context>
+    <name>InspectionPanel</name>
+    <message>
+        <source>Nova Aba</source>
+        <translation>Nueva Pestaña</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Guardar Todos</translation>
+    </message>
+    <message>
+        <source>Remover a tabela &quot;%1&quot;?</source>
+        <translation>¿Eliminar la tabla &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentLinkController</name>
     <message>
         <source>Porta</source>
@@ -1449,6 +1483,57 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Arquivos de Rota</source>
         <translation>Archivos de Ruta</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInspec</name>
+    <message>
+        <source> Título</source>
+        <translation> Título</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Elimina Fila</translation>
+    </message>
+    <message>
+        <source>Adiciona Linha</source>
+        <translation>Agrega Fila</translation>
+    </message>
+    <message>
+        <source>Copia Tabela</source>
+        <translation>Copia Tabla</translation>
+    </message>
+    <message>
+        <source>Cola Tabela (3 colunas máx.)</source>
+        <translation>Pega Tabla (3 columnas máx.)</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Eliminar Fila</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Obs.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>(linha ilegível)</source>
+        <translation>(fila ilegible)</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2508,410 @@ Integración Digital</translation>
     <message>
         <source>Preferências</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Diretórios</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>Diretório de Dados</source>
+        <translation>Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>Diretório de Alarmes</source>
+        <translation>Directorio de Alarmas</translation>
+    </message>
+    <message>
+        <source>Define onde o arquivo de valores será salvo</source>
+        <translation>Define dónde se guardará el archivo de valores</translation>
+    </message>
+    <message>
+        <source>Diretório de Backup</source>
+        <translation>Directorio de Respaldo</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>*deixar em branco para usar a lixeira</source>
+        <translation>*dejar en blanco para usar la papelera</translation>
+    </message>
+    <message>
+        <source>Janelas</source>
+        <translation>Ventanas</translation>
+    </message>
+    <message>
+        <source>Tendência</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Vert.</source>
+        <translation>Vert.</translation>
+    </message>
+    <message>
+        <source>Horz.</source>
+        <translation>Horz.</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Alinhar Novas Janelas</source>
+        <translation>Alinear Nuevas Ventanas</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Cascata</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Espessura Split</source>
+        <translation>Espesor Split</translation>
+    </message>
+    <message>
+        <source>Espectros</source>
+        <translation>Espectros</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Log.</source>
+        <translation>Log.</translation>
+    </message>
+    <message>
+        <source>Frequência</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Inclinação do Texto</source>
+        <translation>Inclinación del Texto</translation>
+    </message>
+    <message>
+        <source>Filtro da Integral</source>
+        <translation>Filtro de la Integral</translation>
+    </message>
+    <message>
+        <source>Blackman</source>
+        <translation>Blackman</translation>
+    </message>
+    <message>
+        <source>Hanning</source>
+        <translation>Hanning</translation>
+    </message>
+    <message>
+        <source>Passa Alta Preferencial</source>
+        <translation>Pasa Alta Preferencial</translation>
+    </message>
+    <message>
+        <source>Freq. Inicial de Velocidade</source>
+        <translation>Frec. Inicial de Velocidad</translation>
+    </message>
+    <message>
+        <source>Linhas de Espectro</source>
+        <translation>Líneas de Espectro</translation>
+    </message>
+    <message>
+        <source>Principais Frequências</source>
+        <translation>Frecuencias Principales</translation>
+    </message>
+    <message>
+        <source>Gráficos</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Cor Gráfico:</source>
+        <translation>Color Gráfico:</translation>
+    </message>
+    <message>
+        <source>Cor Linha:</source>
+        <translation>Color Línea:</translation>
+    </message>
+    <message>
+        <source>Espessura Linha:</source>
+        <translation>Espesor Línea:</translation>
+    </message>
+    <message>
+        <source>Fundo Texto:</source>
+        <translation>Fondo Texto:</translation>
+    </message>
+    <message>
+        <source>Grade nos Gráficos</source>
+        <translation>Rejilla en los Gráficos</translation>
+    </message>
+    <message>
+        <source>Fonte:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Cursores</source>
+        <translation>Cursores</translation>
+    </message>
+    <message>
+        <source>Principal:</source>
+        <translation>Principal:</translation>
+    </message>
+    <message>
+        <source>Relativo:</source>
+        <translation>Relativo:</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Referencia:</translation>
+    </message>
+    <message>
+        <source>Espessura:</source>
+        <translation>Espesor:</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Mostra Figura</source>
+        <translation>Mostrar Figura</translation>
+    </message>
+    <message>
+        <source>Canto Superior</source>
+        <translation>Esquina Superior</translation>
+    </message>
+    <message>
+        <source>Fundo</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Tamanho da Figura</source>
+        <translation>Tamaño de la Figura</translation>
+    </message>
+    <message>
+        <source>Pequena 32x32</source>
+        <translation>Pequeña 32x32</translation>
+    </message>
+    <message>
+        <source>Média 64x64</source>
+        <translation>Mediana 64x64</translation>
+    </message>
+    <message>
+        <source>Grande 128x128</source>
+        <translation>Grande 128x128</translation>
+    </message>
+    <message>
+        <source>Inspeção Sensitiva</source>
+        <translation>Inspección Sensitiva</translation>
+    </message>
+    <message>
+        <source>Usuário / Admin.</source>
+        <translation>Usuario / Admin.</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Posicao do Menu</source>
+        <translation>Posición del Menú</translation>
+    </message>
+    <message>
+        <source>Acima</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Abaixo</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Fonte da Tabela</source>
+        <translation>Fuente de la Tabla</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Verificar atualizações ao iniciar</source>
+        <translation>Buscar actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <source>Menu Lateral dos Gráficos</source>
+        <translation>Menú Lateral de los Gráficos</translation>
+    </message>
+    <message>
+        <source>Alarme Padrão</source>
+        <translation>Alarma Estándar</translation>
+    </message>
+    <message>
+        <source>Rearme da Pilha</source>
+        <translation>Rearme de la Pila</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Dois Cliques para Editar</source>
+        <translation>Doble Clic para Editar</translation>
+    </message>
+    <message>
+        <source>Sensor Padrão</source>
+        <translation>Sensor Estándar</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Acel.</translation>
+    </message>
+    <message>
+        <source>Manter Aba ao Adquirir</source>
+        <translation>Mantener Pestaña al Adquirir</translation>
+    </message>
+    <message>
+        <source>Trazer Janela para Frente</source>
+        <translation>Traer Ventana al Frente</translation>
+    </message>
+    <message>
+        <source>Casas Decimais</source>
+        <translation>Decimales</translation>
+    </message>
+    <message>
+        <source>A.B.A.</source>
+        <translation>A.B.A.</translation>
+    </message>
+    <message>
+        <source>Alarmes Bandas Automáticas</source>
+        <translation>Alarmas de Bandas Automáticas</translation>
+    </message>
+    <message>
+        <source>Alarme (%)</source>
+        <translation>Alarma (%)</translation>
+    </message>
+    <message>
+        <source>Limite (%)</source>
+        <translation>Límite (%)</translation>
+    </message>
+    <message>
+        <source>Freq. Inicial (Hz)</source>
+        <translation>Frec. Inicial (Hz)</translation>
+    </message>
+    <message>
+        <source>Comando Externo</source>
+        <translation>Comando Externo</translation>
+    </message>
+    <message>
+        <source>Habilita Comando Externo</source>
+        <translation>Habilitar Comando Externo</translation>
+    </message>
+    <message>
+        <source>Cria Arquivo de Comando Externo</source>
+        <translation>Crear Archivo de Comando Externo</translation>
+    </message>
+    <message>
+        <source>Administrador</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Selecione a pasta</source>
+        <translation>Seleccione la carpeta</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>O ZUNO está ocupado; o diretório de dados não foi alterado.</source>
+        <translation>ZUNO está ocupado; el directorio de datos no se cambió.</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>Os arquivos de alarme serão movidos de %1 para %2. Continuar?</source>
+        <translation>Los archivos de alarma se moverán de %1 a %2. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Figuras</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Alarmes</source>
+        <translation>Defina un Directorio de Alarmas</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Backup</source>
+        <translation>Defina un Directorio de Respaldo</translation>
+    </message>
+    <message>
+        <source>As preferências não foram gravadas: %1</source>
+        <translation>Las preferencias no se guardaron: %1</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Eliminar Fila</translation>
+    </message>
+    <message>
+        <source>As senhas não foram gravadas: %1</source>
+        <translation>Las contraseñas no se guardaron: %1</translation>
     </message>
 </context>
 <context>
@@ -3691,6 +4180,13 @@ Integración Digital</translation>
     <message>
         <source>Não foi possível salvar a figura em %1: %2</source>
         <translation>No fue posible guardar la figura en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserLogin</name>
+    <message>
+        <source>O arquivo de senhas %1 não está no formato esperado; ele será guardado à parte ao salvar.</source>
+        <translation>El archivo de contraseñas %1 no tiene el formato esperado; se guardará aparte al grabar.</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,6 @@ public:
     void setNomeArquivoRota(const QString &path) override { NomeArquivoRota = path; }
     QString nomeRota() const override { return NomeRota; }
     void setNomeRota(const QString &path) override { NomeRota = path; }
-    QString nomeInspec() const override { return NomeInspec; }
-    void setNomeInspec(const QString &path) override { NomeInspec = path; }
     int janelaRotaState() const override { return JanelaRotaState; }
     void setJanelaRotaState(int state) override { JanelaRotaState = state; }
     void beginBusy() override;
@@ -82,7 +80,6 @@ public:
     int JanelaRotaState = 3;
     int Nivel_Usuario = 0;
     QString NomeUsuario;
-    QString NomeInspec;
     QStringList ListaInspec;
     QString EnderIniZuno;
     QString EnderSenha;

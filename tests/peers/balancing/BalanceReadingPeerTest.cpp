@@ -229,7 +229,18 @@ TEST(BalanceReadingPeer, SpeedOutsideGateWaitsUntilStopped)
     Rig rig(kMachine);
     ASSERT_TRUE(rig.emu.ready);
     rig.reading.RPMReferencia = 1500.0f;
-    QTimer::singleShot(600, [&] { rig.reading.stop(); });
+    // Stopped once the gate has refused the speed three times (or after a generous bound on a
+    // loaded machine): the reading must keep asking and never request a block meanwhile.
+    QElapsedTimer since;
+    since.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if ((rig.view.statuses.contains(QStringLiteral("Rotação acima da Referência"))
+             && receivedCommands(rig.emu).count(QStringLiteral("CPM")) >= 3)
+            || since.elapsed() > 20000)
+            rig.reading.stop();
+    });
+    poll.start(20);
     EXPECT_EQ(rig.reading.run(setup(true, BalanceTab::MassaPlano1)), BalanceReading::Outcome::Stopped);
     EXPECT_TRUE(rig.view.statuses.contains(QStringLiteral("Rotação acima da Referência")));
     for (const QString &c : receivedCommands(rig.emu))
