@@ -388,7 +388,7 @@ std::vector<float> resample(std::span<const float> samples, double duration, int
     if (n == 0 || np <= 0 || !(duration > 0.0) || !(dtTab > 0.0))
         return out;
     const double dtRaw = duration / double(n);
-    if (std::size_t(np) == n && std::abs(dtRaw - dtTab) <= 1e-9 * dtTab) {
+    if (std::size_t(np) == n && std::abs(dtRaw - dtTab) <= 1e-6 * dtTab) {
         std::copy(samples.begin(), samples.end(), out.begin());
         return out;
     }
