@@ -214,6 +214,7 @@ private:
     friend class MainSaveHost;
     friend class MainConfigHost;
     friend class MainCommandHost;
+    friend class MainCsvImport;
 
     std::unique_ptr<Ui::TFormMain> ui;
     MainModel *m_model;
