@@ -89,7 +89,7 @@ void MainCsvImport::showPoint(TFormMain &main, const CsvImport &imp)
 MainCsvImport::Outcome MainCsvImport::ImportarCSVTempoClick(TFormMain &main)
 {
     Prompter &p = Prompter::instance();
-    if (main.acquisition().busyFlag() || main.adquirindo()) {
+    if (main.acquisition().busyFlag() || main.adquirindo() || main.model()->AgendadorAtivo) {
         main.My_Message(tr("O ZUNO está Adquirindo"));
         return Outcome::Refused;
     }
@@ -112,7 +112,7 @@ MainCsvImport::Outcome MainCsvImport::ImportarCSVTempoClick(TFormMain &main)
 
 MainCsvImport::Outcome MainCsvImport::ImportaCSV(TFormMain &main, const QString &csvPath)
 {
-    if (main.acquisition().busyFlag() || main.adquirindo()) {
+    if (main.acquisition().busyFlag() || main.adquirindo() || main.model()->AgendadorAtivo) {
         main.My_Message(tr("O ZUNO está Adquirindo"));
         return Outcome::Refused;
     }

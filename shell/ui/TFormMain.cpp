@@ -29,6 +29,7 @@
 #include "shell/ui/GlobalHotKey.h"
 #include "shell/ui/Language.h"
 #include "shell/ui/MainCsvImport.h"
+#include "shell/ui/MainWizardHost.h"
 #include "shell/ui/MainHosts.h"
 #include "shell/ui/MainTargets.h"
 #include "shell/ui/Version.h"
@@ -222,6 +223,7 @@ void TFormMain::setupExtras()
             frmWzdTeclas->exec();
     });
     connect(ui->ImportarCSVTempo, &QAction::triggered, this, [this] { MainCsvImport::ImportarCSVTempoClick(*this); });
+    MainWizardHost::install(*this);
 
     for (const Toggle &t : kToggles) {
         QAction *button = findChild<QAction *>(QLatin1String(t.button));

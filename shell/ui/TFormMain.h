@@ -215,6 +215,7 @@ private:
     friend class MainConfigHost;
     friend class MainCommandHost;
     friend class MainCsvImport;
+    friend class MainWizardHost;
 
     std::unique_ptr<Ui::TFormMain> ui;
     MainModel *m_model;
