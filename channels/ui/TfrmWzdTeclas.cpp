@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -170,6 +172,9 @@ void TfrmWzdTeclas::resolveMnemonicClashes()
             title.replace(QStringLiteral("\x01"), QLatin1String("&&"));
             menu->setText(title);
         }
+        // the bar grabs its mnemonics again when it lays out its items
+        QResizeEvent relayout(bar->size(), bar->size());
+        QCoreApplication::sendEvent(bar, &relayout);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -123,7 +124,9 @@ CsvImport::LineStatus CsvImport::importNext()
     QString why;
     const TValCSV r = Csv::LeLinhaCSV(line, &why);
     if (r.Erro || !importRecord(r, line, &why)) {
-        RegistraErroCSV(entryOf(line, number));
+        const QString entry = entryOf(line, number);
+        qInfo().noquote() << QStringLiteral("CSV %1: %2").arg(entry, why);
+        RegistraErroCSV(entry);
         return LineStatus::Faulty;
     }
     ++m_imported;
