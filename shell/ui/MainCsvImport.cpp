@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -128,6 +129,8 @@ MainCsvImport::Outcome MainCsvImport::ImportaCSV(TFormMain &main, const QString 
     settings.backupFolder = main.diretorioBackup();
     settings.link = main.m_configHost->link();
     settings.versao = VersaoPrograma();
+    // the point's window fills the window area, as it is shown during the import
+    settings.windowGeometry = main.ui->MdiArea->viewport()->rect();
     ScriptedPrompter quiet;   // notes of the histories: listed in the log, never a box per line
     CsvImport imp(settings, quiet);
     QString error;

@@ -265,6 +265,12 @@ ChannelConfig CsvImport::channelConfig() const
     c.nrCanal = 1;
     c.nome = m_point;
     c.rpm = QString::number(double(m_rpm), 'g', 7);
+    if (m_settings.windowGeometry.isValid()) {
+        c.left = m_settings.windowGeometry.left();
+        c.top = m_settings.windowGeometry.top();
+        c.width = m_settings.windowGeometry.width();
+        c.height = m_settings.windowGeometry.height();
+    }
     c.abas.clear();
     for (const auto &t : m_tabs) {
         TabSettings::Settings s;

@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,6 +40,7 @@ struct CsvImportSettings
     QString backupFolder;     // where history housekeeping puts files (empty: the trash)
     ConfigLink link;          // the link written into every configuration
     QString versao;           // "Versao" of the configurations
+    QRect windowGeometry;     // where the point's channel window is stored (empty: none)
 };
 
 class CsvImport

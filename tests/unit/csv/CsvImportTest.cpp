@@ -60,6 +60,7 @@ protected:
         settings.baseFolder = base;
         settings.link.virtualMachine = true;
         settings.versao = "1.0";
+        settings.windowGeometry = QRect(0, 0, 900, 600);
         NumberFormat::setDecimalSeparator(QLatin1Char(','));
     }
 
@@ -118,6 +119,8 @@ TEST_F(CsvImportTest, OnePointAmongFaultyLines)
     ChannelConfig ch;
     ASSERT_TRUE(ChannelConfigIO::apply(parsed.doc->canais[0], ch));
     EXPECT_EQ(ch.nome, QStringLiteral("Motor LA"));
+    EXPECT_EQ(ch.width, 900);
+    EXPECT_EQ(ch.height, 600);
     ASSERT_EQ(ch.abas.size(), 2u);
     EXPECT_EQ(ch.abas[0].norma, 1);
     EXPECT_EQ(ch.abas[1].norma, 2);
