@@ -6,6 +6,8 @@
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/TabSetup.h"
+#include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
 #include "ui_TFrmWizard.h"
 
 #include <QCloseEvent>
@@ -336,6 +338,14 @@ bool TFrmWizard::buildChannel(TFrmCanal *w, const Wizard::ChannelPlan &p)
         }
     }
     w->AbreConfigCanal(c);
+    // the trend table names the channel the tabs now belong to
+    for (int k = 0; k < int(p.tabs.size()) && k < w->tabCount(); ++k) {
+        if (TFrameSinal *f = w->frame(k)) {
+            QTableWidget *t = f->form()->TabTendencia;
+            if (t->rowCount() > 2 && t->columnCount() > 0)
+                t->setItem(2, 0, new QTableWidgetItem(tr("Canal") + QLatin1Char(' ') + QString::number(w->NrCanal)));
+        }
+    }
     return true;
 }
 

@@ -68,6 +68,7 @@ void MainCsvImport::showPoint(TFormMain &main, const CsvImport &imp)
     TFrmCanal *w = main.FCanal.first();
     if (!w)
         return;
+    main.setPastaSelecionada(imp.pointFolder());   // the point's location in the data tree
     w->FecharTodosTabs = true;
     w->ConfirmaFechaAba = false;
     main.m_configHost->applyChannel(0, imp.channelConfig(), QString());

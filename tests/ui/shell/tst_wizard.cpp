@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
 #include "ui_TFrmWizard.h"
 
 #include <QAction>
@@ -196,6 +197,7 @@ private slots:
             QCOMPARE(b->frame(0)->setup().indexFreq, 2);
         };
         check();
+        QCOMPARE(main->FCanal[1]->frame(0)->form()->TabTendencia->item(2, 0)->text(), QStringLiteral("Canal 3"));
         QVERIFY(QFile::exists(cfg));
         QCOMPARE(main->model()->NomeConfig, cfg);
 
@@ -205,6 +207,27 @@ private slots:
         QVERIFY(main->AbreConfig(cfg));
         QCOMPARE(main->FCanal.size(), 2);
         check();
+    }
+
+    void limpaTabela()
+    {
+        ShellTestApp app;
+        TFormMain *main = start(app);
+        QVERIFY(main);
+        Wizard::Plan p{};
+        p[0].Nome = QStringLiteral("M");
+        p[0].Val[0] = {"Velocidade", "1kHz", "2k", "1"};
+        FrmWizard->setPlan(p);
+        QCOMPARE(main->NovaJanela(), 0);
+        main->model()->NumeroCanais = 2;
+        prompter.push(Prompter::Button::Yes);
+        FrmWizard->findChild<QAction *>("BtnNewWizard")->trigger();
+        QCOMPARE(prompter.texts(Prompter::Kind::Question), QStringList{"Fechar todas as janelas?"});
+        QTRY_VERIFY(main->FCanal.isEmpty());
+        QCOMPARE(main->model()->NumeroCanais, 8);
+        QVERIFY(FrmWizard->plan()[0].Nome.isEmpty());
+        QVERIFY(FrmWizard->plan()[0].Val[0][0].isEmpty());
+        QCOMPARE(FrmWizard->form()->GridWizard->rowCount(), 1);
     }
 
     void okRefusals()
