@@ -123,7 +123,7 @@ CsvImport::LineStatus CsvImport::importNext()
     }
     QString why;
     const TValCSV r = Csv::LeLinhaCSV(line, &why);
-    if (r.Erro || !importRecord(r, line, &why)) {
+    if (r.Erro || !importRecord(r, &why)) {
         const QString entry = entryOf(line, number);
         qInfo().noquote() << QStringLiteral("CSV %1: %2").arg(entry, why);
         RegistraErroCSV(entry);
@@ -150,7 +150,7 @@ void CsvImport::run(const std::function<bool()> &stopped, const std::function<vo
     }
 }
 
-bool CsvImport::importRecord(const TValCSV &r, const QByteArray &, QString *why)
+bool CsvImport::importRecord(const TValCSV &r, QString *why)
 {
     const Csv::Choices ch = Csv::choices(r.Amostras, r.Tempo_Max, r.Unidade);
     if (!ch.ok()) {

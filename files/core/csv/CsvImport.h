@@ -97,7 +97,7 @@ public:
     ChannelConfig channelConfig() const;
 
 private:
-    bool importRecord(const TValCSV &r, const QByteArray &rawPath, QString *why);
+    bool importRecord(const TValCSV &r, QString *why);
     bool saveTab(Tab &tab, const TValCSV &r, QString *why);
     bool saveConfig(QString *why);
     void RegistraErroCSV(const QString &entry);
