@@ -396,16 +396,16 @@ std::vector<float> resample(std::span<const float> samples, double duration, int
     const double top = std::min(maxFrequency, 0.5 / dtRaw);
     std::size_t k = std::size_t(std::floor(top / df + 1e-9));
     k = std::min(k, n / 2);
-    std::vector<TFFTComplex> spec(n);
-    uFFT::FFT(samples, spec);
-    spec.resize(k + 1);
-    spec[0].r *= 0.5f;
-    spec[0].i *= 0.5f;
+    std::vector<TFFTComplex> lines(n);
+    uFFT::FFT(samples, lines);
+    lines.resize(k + 1);
+    lines[0].r *= 0.5f;
+    lines[0].i *= 0.5f;
     if (2 * k == n) {
-        spec[k].r *= 0.5f;
-        spec[k].i *= 0.5f;
+        lines[k].r *= 0.5f;
+        lines[k].i *= 0.5f;
     }
-    uFFT::ZoomIDFT(spec, out, float(2.0 / double(n)), dtTab, 0.0, df, 0.0);
+    uFFT::ZoomIDFT(lines, out, float(2.0 / double(n)), dtTab, 0.0, df, 0.0);
     return out;
 }
 
