@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWizard>
 #include <QtTest>
 
@@ -140,6 +141,30 @@ private slots:
         pick(frmWzdTeclas, 2, "Ctrl + K");
         QCOMPARE(keyOf(frmWzdTeclas, 2), QStringLiteral("Ctrl + K"));
         QCOMPARE(keyOf(frmWzdTeclas, 1), QStringLiteral("F5"));
+    }
+
+    void firstShowingOnTheListThenOnTheFirstPage()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        QWizard *wz = frmWzdTeclas->form()->jvwzdTeclas;
+        const QList<int> pages = wz->pageIds();
+        QCOMPARE(pages.size(), 3);
+        int shown = -2;
+        QTimer::singleShot(0, frmWzdTeclas, [&] {
+            shown = wz->currentId();
+            wz->button(QWizard::CancelButton)->click();
+        });
+        main->findChild<QAction *>("EditarTeclasdeAtalho")->trigger();
+        QCOMPARE(shown, pages[1]);
+        QVERIFY(!frmWzdTeclas->isVisible());
+        QTimer::singleShot(0, frmWzdTeclas, [&] {
+            shown = wz->currentId();
+            wz->button(QWizard::CancelButton)->click();
+        });
+        main->findChild<QAction *>("EditarTeclasdeAtalho")->trigger();
+        QCOMPARE(shown, pages[0]);
     }
 
     void altKeysRunTheirActions()
