@@ -32,6 +32,8 @@
 #include "shell/core/link/UsbWatcher.h"
 #include "shell/ui/GlobalHotKey.h"
 #include "shell/ui/Language.h"
+#include "shell/ui/MainCsvImport.h"
+#include "shell/ui/MainWizardHost.h"
 #include "shell/ui/MainHosts.h"
 #include "shell/ui/MainTargets.h"
 #include "shell/ui/Version.h"
@@ -231,6 +233,8 @@ void TFormMain::setupExtras()
         if (frmWzdTeclas)
             frmWzdTeclas->exec();
     });
+    connect(ui->ImportarCSVTempo, &QAction::triggered, this, [this] { MainCsvImport::ImportarCSVTempoClick(*this); });
+    MainWizardHost::install(*this);
 
     for (const Toggle &t : kToggles) {
         QAction *button = findChild<QAction *>(QLatin1String(t.button));

@@ -237,6 +237,8 @@ private:
     friend class MainSchedulerHost;
     friend class MainConfigHost;
     friend class MainCommandHost;
+    friend class MainCsvImport;
+    friend class MainWizardHost;
 
     std::unique_ptr<Ui::TFormMain> ui;
     MainModel *m_model;

@@ -96,7 +96,12 @@ TFormMain *ZunoStartup::run()
         splash.Add(tr("Wizard de Relatórios"), QStringLiteral("TfrmReportWizard"), maker<TfrmReportWizard>(m_tools));
         splash.Add(tr("Orbita"), QStringLiteral("TFrmOrbita"), maker<TFrmOrbita>(m_tools));
         splash.Add(tr("Balanceamento"), QStringLiteral("TfrmBalance"), maker<TfrmBalance>(m_tools));
-        splash.Add(tr("Editor de Teclas"), QStringLiteral("TfrmWzdTeclas"), maker<TfrmWzdTeclas>(m_tools));
+        splash.Add(tr("Editor de Teclas"), QStringLiteral("TfrmWzdTeclas"), [this]() -> QWidget * {
+            // applies "Teclas.cfg" of the settings folder to the main window's actions
+            auto *w = new TfrmWzdTeclas(m_main, QFileInfo(m_settings->settingsFile()).absolutePath());
+            m_tools.append(w);
+            return w;
+        });
         splash.Add(tr("Comunicação de Rede"), QStringLiteral("TfrmConfigUDP"), maker<TfrmConfigUDP>(m_tools));
         splash.Add(tr("Agendador"), QStringLiteral("TfrmAgendador"), maker<TfrmAgendador>(m_tools));
         splash.Add(tr("Camera"), QStringLiteral("TFrmCamera"), maker<TFrmCamera>(m_tools));

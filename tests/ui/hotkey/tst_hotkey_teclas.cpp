@@ -1,0 +1,75 @@
+// The shortcut editor and the global hot key on a real X server: the first Finish of the editor
+// gives "Medir e salvar" Alt+F in the main window, while the hot key registered at start keeps
+// answering Ctrl+Shift+F12 from anywhere (the editor never registers it again).
+#include "channels/ui/TfrmWzdTeclas.h"
+#include "platform/core/prompt/Prompter.h"
+#include "shell/ui/GlobalHotKey.h"
+#include "tests/ui/shell/ShellTestApp.h"
+#include "ui_TfrmWzdTeclas.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QWizard>
+#include <QtTest>
+
+#include "tests/support/XServer.h"
+
+namespace {
+XServer *g_server = nullptr;
+}
+
+class TestHotKeyTeclas : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+
+    void hotKeyStaysAfterTheEditorsFinish()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP(qPrintable(QStringLiteral("no X server: ") + g_server->why));
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty())
+            QSKIP("xdotool is not installed");
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        GlobalHotKey *hot = main->findChild<GlobalHotKey *>(QStringLiteral("HotKey"));
+        QVERIFY(hot);
+        QVERIFY2(hot->isRegistered(), qPrintable(hot->lastError()));
+
+        QWizard *wz = frmWzdTeclas->form()->jvwzdTeclas;
+        wz->show();
+        while (wz->nextId() != -1)
+            wz->next();
+        wz->button(QWizard::FinishButton)->click();
+        QAction *msn = main->findChild<QAction *>(QStringLiteral("actMSN"));
+        QCOMPARE(msn->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
+        QVERIFY(hot->isRegistered());
+
+        QSignalSpy spy(hot, &GlobalHotKey::activated);
+        QProcess p;
+        p.start(xdotool, {QStringLiteral("key"), QStringLiteral("ctrl+shift+F12")});
+        QVERIFY(p.waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 5000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    XServer server(XServer::Prefer::GivenDisplay, QStringLiteral("1024x768x24"));
+    g_server = &server;
+    server.useInThisProcess();
+    QApplication app(argc, argv);
+    TestHotKeyTeclas test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hotkey_teclas.moc"

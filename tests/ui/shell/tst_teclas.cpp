@@ -1,0 +1,210 @@
+// The shortcut editor in the started program: a first start without "Teclas.cfg", a hand-made
+// file applied by position at creation, an edit swapped and written byte for byte at Finish,
+// Cancel keeping the edits unapplied, and Alt+R, Alt+E and Alt+F running their actions.
+#include "ShellTestApp.h"
+
+#include "channels/ui/TfrmWzdTeclas.h"
+#include "platform/core/ini/Windows1252.h"
+#include "platform/core/prompt/Prompter.h"
+#include "ui_TfrmWzdTeclas.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWizard>
+#include <QtTest>
+
+class TestTeclas : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+    static QKeySequence shortcutOf(TFormMain *main, const char *name)
+    {
+        QAction *a = main->findChild<QAction *>(name);
+        return a ? a->shortcut() : QKeySequence();
+    }
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Picks a key for a row through the cell editor, as the user does.
+    static void pick(TfrmWzdTeclas *w, int row, const QString &key)
+    {
+        QTableWidget *t = w->form()->vlstedtTeclas;
+        t->setCurrentCell(row - 1, 1);
+        t->editItem(t->item(row - 1, 1));
+        auto *combo = qobject_cast<QComboBox *>(t->indexWidget(t->model()->index(row - 1, 1)));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 15);
+        QCOMPARE(combo->maxVisibleItems(), 12);
+        combo->setEditText(key);
+        QMetaObject::invokeMethod(t, "commitData", Q_ARG(QWidget *, combo));
+        QMetaObject::invokeMethod(t, "closeEditor", Q_ARG(QWidget *, combo),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    static QString keyOf(TfrmWzdTeclas *w, int row) { return w->form()->vlstedtTeclas->item(row - 1, 1)->text(); }
+    static void finish(TfrmWzdTeclas *w)
+    {
+        QWizard *wz = w->form()->jvwzdTeclas;
+        wz->show();
+        while (wz->nextId() != -1)
+            wz->next();
+        wz->button(QWizard::FinishButton)->click();
+    }
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+
+    void firstStartKeepsTheLayoutShortcuts()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        QCOMPARE(shortcutOf(main, "actMSN"), QKeySequence("Ctrl+Shift+F12"));
+        QCOMPARE(shortcutOf(main, "actAjuda"), QKeySequence("F1"));
+        QCOMPARE(keyOf(frmWzdTeclas, 15), QStringLiteral("Alt + F"));   // the list shows its defaults
+        const QString file = app.settingsFolder() + "Teclas.cfg";
+        QCOMPARE(frmWzdTeclas->fileName(), file);
+        QVERIFY(!QFile::exists(file));
+
+        // the first Finish applies the list and creates the file: actMSN answers Alt+F in the
+        // window (the global hot key stays on Ctrl+Shift+F12, registered at start)
+        finish(frmWzdTeclas);
+        QCOMPARE(shortcutOf(main, "actMSN"), QKeySequence("Alt+F"));
+        QCOMPARE(readAll(file), Shortcuts::write(Shortcuts::defaultRows()));
+    }
+
+    void handMadeFileAppliedByPosition()
+    {
+        QByteArray file = "Ajuda=F9\r\nQualquer r\xf3tulo=F1\r\n";   // Windows-1252, CRLF, labels edited
+        for (int i = 3; i <= 14; ++i)
+            file += "Linha " + QByteArray::number(i) + "=F" + QByteArray::number(i % 12 + 1) + "\r\n";
+        file += "Medir e salvar=Alt + E\r\n";
+        ShellTestApp app;
+        QDir().mkpath(app.settingsFolder());
+        {
+            QFile f(app.settingsFolder() + "Teclas.cfg");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        QCOMPARE(shortcutOf(main, "actAjuda"), QKeySequence("F9"));
+        QCOMPARE(shortcutOf(main, "actSalvarTodos"), QKeySequence("F1"));
+        QCOMPARE(shortcutOf(main, "actAbreConfig"), QKeySequence("F4"));
+        QCOMPARE(shortcutOf(main, "actMSN"), QKeySequence("Alt+E"));
+        QCOMPARE(frmWzdTeclas->form()->vlstedtTeclas->item(1, 0)->text(), QStringLiteral(u"Qualquer rótulo"));
+
+        // an unchanged list is written back byte for byte
+        finish(frmWzdTeclas);
+        QCOMPARE(readAll(app.settingsFolder() + "Teclas.cfg"), file);
+    }
+
+    void swapFinishAndCancel()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        // stand-ins for the route actions, which the route windows bring
+        auto *previous = new QAction(main);
+        previous->setObjectName("actPreviousConfig");
+        main->addAction(previous);
+
+        // row 3 takes row 9's key; both change at Finish
+        pick(frmWzdTeclas, 3, "F7");
+        QCOMPARE(keyOf(frmWzdTeclas, 3), QStringLiteral("F7"));
+        QCOMPARE(keyOf(frmWzdTeclas, 9), QStringLiteral("F3"));
+        QCOMPARE(shortcutOf(main, "actAbreConfig"), QKeySequence("F3"));   // not yet
+        finish(frmWzdTeclas);
+        QCOMPARE(shortcutOf(main, "actAbreConfig"), QKeySequence("F7"));
+        QCOMPARE(previous->shortcut(), QKeySequence("F3"));
+        Shortcuts::Rows expected = Shortcuts::defaultRows();
+        expected[2].key = "F7";
+        expected[8].key = "F3";
+        QCOMPARE(readAll(app.settingsFolder() + "Teclas.cfg"), Shortcuts::write(expected));
+
+        // Cancel after an edit: the list keeps it, the actions and the file do not change
+        pick(frmWzdTeclas, 1, "F5");
+        QCOMPARE(keyOf(frmWzdTeclas, 5), QStringLiteral("F1"));
+        frmWzdTeclas->form()->jvwzdTeclas->button(QWizard::CancelButton)->click();
+        QCOMPARE(shortcutOf(main, "actAjuda"), QKeySequence("F1"));
+        QCOMPARE(readAll(app.settingsFolder() + "Teclas.cfg"), Shortcuts::write(expected));
+        QCOMPARE(keyOf(frmWzdTeclas, 1), QStringLiteral("F5"));
+        // a typed key no row holds changes that row alone
+        pick(frmWzdTeclas, 2, "Ctrl + K");
+        QCOMPARE(keyOf(frmWzdTeclas, 2), QStringLiteral("Ctrl + K"));
+        QCOMPARE(keyOf(frmWzdTeclas, 1), QStringLiteral("F5"));
+    }
+
+    void firstShowingOnTheListThenOnTheFirstPage()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        QWizard *wz = frmWzdTeclas->form()->jvwzdTeclas;
+        const QList<int> pages = wz->pageIds();
+        QCOMPARE(pages.size(), 3);
+        int shown = -2;
+        QTimer::singleShot(0, frmWzdTeclas, [&] {
+            shown = wz->currentId();
+            wz->button(QWizard::CancelButton)->click();
+        });
+        main->findChild<QAction *>("EditarTeclasdeAtalho")->trigger();
+        QCOMPARE(shown, pages[1]);
+        QVERIFY(!frmWzdTeclas->isVisible());
+        QTimer::singleShot(0, frmWzdTeclas, [&] {
+            shown = wz->currentId();
+            wz->button(QWizard::CancelButton)->click();
+        });
+        main->findChild<QAction *>("EditarTeclasdeAtalho")->trigger();
+        QCOMPARE(shown, pages[0]);
+    }
+
+    void altKeysRunTheirActions()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main && frmWzdTeclas);
+        QList<QAction *> actions;
+        for (const char *name : {"actRotas", "actAbrirRota"}) {
+            auto *a = new QAction(main);
+            a->setObjectName(name);
+            main->addAction(a);
+            actions << a;
+        }
+        QAction *msn = main->findChild<QAction *>("actMSN");
+        // the acquisition itself is not what is tested here
+        msn->disconnect();
+        actions << msn;
+        int counts[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+            connect(actions[i], &QAction::triggered, this, [&counts, i] { ++counts[i]; });
+        finish(frmWzdTeclas);
+
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        // the language the program started in is applied from the event loop; the titles follow it
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QTest::keyClick(main, Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(main, Qt::Key_E, Qt::AltModifier);
+        QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(counts[0], 1);
+        QCOMPARE(counts[1], 1);
+        QCOMPARE(counts[2], 1);
+        // the menus those letters named keep their titles, without the mnemonic
+        QCOMPARE(main->findChild<QMenu *>("Funcoes1")->title(), QStringLiteral(u"Funções"));
+        QCOMPARE(main->findChild<QMenu *>("Arquivos1")->title(), QStringLiteral("&Arquivos"));
+    }
+};
+
+QTEST_MAIN(TestTeclas)
+#include "tst_teclas.moc"
