@@ -111,6 +111,7 @@ TFormMain *ZunoStartup::run()
     m_main->setToolWindows(toolWindows());
     m_main->show();
     m_main->SetIni();
+    m_main->joinCollectorWindow(frmConfigUDP);
 
     const SettingsValues &v = m_settings->values();
     const QString schedule = m_model->DiretorioBase + v.agendadorArquivo;
