@@ -47,6 +47,8 @@ struct SettingsValues
     bool intranet = false;
     QString url = QStringLiteral("localhost");
     QString nomeIP;
+    // The collector firmware server (base address, http or https); empty: none is set. Read only.
+    QString servidorFirmware;
     QString ip;
 
     // [Preferências]

@@ -730,6 +730,8 @@ bool TFormMain::SalvaPreferencias(QString *error)
     // the serial port chosen in the port list.
     const NetworkSettings &net = m_link->network;
     v.portaRemota = net.porta;
+    if (EditNomeIP)
+        v.nomeIP = EditNomeIP->text();
     v.url = net.internetAddress;
     v.ip = (net.ipAddress == QLatin1String("0.0.0.0") && v.ip.isEmpty()) ? QString() : net.ipAddress;
     v.portSerial = m_link->portList().value(m_link->currentPort());
@@ -1091,6 +1093,7 @@ void TFormMain::setupLink()
         const LinkKind k = kind;
         connect(item, &QAction::triggered, this, [this, k] { selectLink(k); });
     }
+    setupCollectorNetwork();
 }
 
 bool TFormMain::selectLink(LinkKind kind)
@@ -1112,6 +1115,7 @@ void TFormMain::showLinkChoice(LinkKind kind)
     // Not blocked: the exclusive group unchecks the other items through the item's signals
     // (the handlers run on "triggered", which checking does not emit).
     item->setChecked(true);
+    AjustaConexao();
     if (FrmSimula) {
         if (kind == LinkKind::Virtual)
             FrmSimula->show();

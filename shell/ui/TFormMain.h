@@ -32,6 +32,9 @@ class QTimer;
 class QToolButton;
 class SettingsModel;
 class TFrmCanal;
+class TfrmConfigUDP;
+class QLineEdit;
+class QToolBar;
 class UsbWatcher;
 class MainAcquisitionHost;
 class AcquisitionBalanceHost;
@@ -191,6 +194,21 @@ public:
     void GetJanelaRotaState();
     void SetJanelaRotaState();
 
+    // ---- collector network (MainNetwork.cpp) -------------------------------------------------
+    // The network fields of the link and the collector buttons; the collector window joins once
+    // it exists: its frame becomes the link's remote reset and writes StatusPane510Main.
+    void joinCollectorWindow(TfrmConfigUDP *window);
+    // Shows the chosen link's network fields and collector buttons.
+    void AjustaConexao();
+    void BtnQD510Click();        // discovery of the network collectors
+    void btnQD510InfoClick();    // the collector window in front
+    QLineEdit *IPAddressMain = nullptr;
+    QLineEdit *EditPortaRede = nullptr;
+    QLineEdit *EditNomeIP = nullptr;
+    QToolButton *BtnQD510 = nullptr;
+    QToolButton *btnQD510Info = nullptr;
+    QLabel *StatusPane510Main = nullptr;
+
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
@@ -275,6 +293,11 @@ private:
     QLabel *StatusPaneComando = nullptr;
     QLabel *StatusPaneComunica = nullptr;
     QLabel *StatusPaneStatus = nullptr;
+    QToolBar *ToolBarRede = nullptr;
+    QLabel *lblNomeIP = nullptr;
+    QPointer<TfrmConfigUDP> m_collectorWindow;
+    QList<QAction *> m_netActions;
+    void setupCollectorNetwork();
     QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");

@@ -118,6 +118,7 @@ TFormMain *ZunoStartup::run()
     hookScheduler();
     m_main->show();
     m_main->SetIni();
+    m_main->joinCollectorWindow(frmConfigUDP);
 
     const SettingsValues &v = m_settings->values();
     const QString schedule = m_model->DiretorioBase + v.agendadorArquivo;

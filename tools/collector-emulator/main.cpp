@@ -1,10 +1,11 @@
 // collector-emulator: a collector of ours for tests and demos.
 //   --tcp PORT      listen on 127.0.0.1 (0: a free port); prints "PORT <n>"
 //   --serial PATH   serve a serial or pty device
-//   --udp PORT      receive remote-reset records on 127.0.0.1 (0: a free port); prints "UDP <n>"
+//   --udp PORT      the network side on --net-ip (default 127.0.0.1; 0: a free port); prints "UDP <n>"
 // See --help for the signal and fault options.
 #include "tools/collector-emulator/Collector.h"
 #include "common/iface/InstrumentSerial.h"
+#include "tools/collector-emulator/NetworkSide.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QUdpSocket>
 #include <unistd.h>
 #include <cstdio>
+#include <memory>
 
 namespace P = InstrumentProtocol;
 
@@ -28,7 +30,18 @@ int main(int argc, char **argv)
     const QList<QCommandLineOption> opts = {
         {"tcp", "Listen on 127.0.0.1:<port> (0 = any free port).", "port"},
         {"serial", "Serve the serial/pty device <path>.", "path"},
-        {"udp", "Receive remote-reset records on 127.0.0.1:<port>.", "port"},
+        {"udp", "The network side: settings record, discovery and resets on <net-ip>:<port>.", "port"},
+        {"net-ip", "Loopback address of this collector (bound and sent in its record).", "address", "127.0.0.1"},
+        {"net-mask", "Subnet mask of the record.", "address", "255.0.0.0"},
+        {"net-gateway", "Gateway of the record.", "address", "0.0.0.0"},
+        {"net-dns1", "First DNS server of the record.", "address", "0.0.0.0"},
+        {"net-dns2", "Second DNS server of the record.", "address", "0.0.0.0"},
+        {"net-name", "Name of the record (at most 16 characters).", "name", "QD510"},
+        {"net-mac", "MAC of the record, 12 hex digits.", "hex", "0004A3000001"},
+        {"net-flags", "Flags byte of the record (0x40: DHCP).", "n", "0"},
+        {"net-port", "TCP port in the record (default: the --tcp port).", "port"},
+        {"net-version", "Firmware version in the record.", "n", "20"},
+        {"net-fault", "Network side fault: short, zero, repeat, silent.", "fault"},
         {"code", "Hardware code (6, 7, 9, 10, 11, 12, 13).", "code", "12"},
         {"time-scale", "Multiply every delay and acquisition time.", "x", "1"},
         {"log", "Write what was received to <file> (default stdout).", "file"},
@@ -151,7 +164,6 @@ int main(int argc, char **argv)
     QTimer taken;   // runs while a closed connection is not yet released
     taken.setSingleShot(true);
     QSerialPort serial;
-    QUdpSocket udp;
 
     if (cl.isSet("tcp")) {
         if (!server.listen(QHostAddress::LocalHost, quint16(cl.value("tcp").toUInt()))) {
@@ -223,21 +235,39 @@ int main(int argc, char **argv)
         });
         std::printf("SERIAL %s\n", qPrintable(serial.portName()));
     }
+    std::unique_ptr<NetworkSide> net;
     if (cl.isSet("udp")) {
-        if (!udp.bind(QHostAddress::LocalHost, quint16(cl.value("udp").toUInt()))) {
-            std::fprintf(stderr, "cannot bind udp: %s\n", qPrintable(udp.errorString()));
+        NetworkConfig n;
+        bool ok = true, all = true;
+        n.ip = parseDotted(cl.value("net-ip"), &ok);
+        all = all && ok && (n.ip >> 24) == 127;   // loopback only
+        n.mask = parseDotted(cl.value("net-mask"), &ok);
+        all = all && ok;
+        n.gateway = parseDotted(cl.value("net-gateway"), &ok);
+        all = all && ok;
+        n.dns1 = parseDotted(cl.value("net-dns1"), &ok);
+        all = all && ok;
+        n.dns2 = parseDotted(cl.value("net-dns2"), &ok);
+        all = all && ok;
+        n.name = cl.value("net-name").toLatin1().left(16);
+        n.mac = QByteArray::fromHex(cl.value("net-mac").toLatin1());
+        n.flags = quint8(cl.value("net-flags").toUInt(nullptr, 0));
+        n.port = quint16(cl.isSet("net-port") ? cl.value("net-port").toUInt() : server.serverPort());
+        n.version = quint16(cl.value("net-version").toUInt());
+        const QString fault = cl.value("net-fault");
+        n.fault = fault == "short" ? NetworkConfig::Short : fault == "zero" ? NetworkConfig::ZeroAddress
+                : fault == "repeat" ? NetworkConfig::Repeat : fault == "silent" ? NetworkConfig::Silent : NetworkConfig::None;
+        if (!all || n.mac.size() != 6 || (!fault.isEmpty() && n.fault == NetworkConfig::None)) {
+            std::fprintf(stderr, "bad --net-* option (addresses a.b.c.d, --net-ip on 127.0.0.0/8, 12 hex digits of MAC)\n");
             return 2;
         }
-        QObject::connect(&udp, &QUdpSocket::readyRead, [&] {
-            while (udp.hasPendingDatagrams()) {
-                QByteArray d(int(udp.pendingDatagramSize()), '\0');
-                udp.readDatagram(d.data(), d.size());
-                if (P::isRemoteResetRecord(d))
-                    collector.remoteReset(QByteArray::number(uchar(d[0])) + "." + QByteArray::number(uchar(d[1])) + "."
-                                          + QByteArray::number(uchar(d[2])) + "." + QByteArray::number(uchar(d[3])));
-            }
-        });
-        std::printf("UDP %u\n", unsigned(udp.localPort()));
+        net = std::make_unique<NetworkSide>(n, &log, [&collector](const QByteArray &a) { collector.remoteReset(a); });
+        QString error;
+        if (!net->bind(quint16(cl.value("udp").toUInt()), &error)) {
+            std::fprintf(stderr, "cannot bind udp: %s\n", qPrintable(error));
+            return 2;
+        }
+        std::printf("UDP %u\n", unsigned(net->port()));
     }
     if (!cl.isSet("tcp") && !cl.isSet("serial")) {
         std::fprintf(stderr, "give --tcp or --serial\n");

@@ -104,6 +104,7 @@ void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
     v.url = readText(ini, kConexao, QStringLiteral("URL"), d.url);
     v.nomeIP = ini.value(kConexao, QStringLiteral("NomeIP"));
     v.ip = ini.value(kConexao, QStringLiteral("Ip"));
+    v.servidorFirmware = ini.value(kConexao, QStringLiteral("ServidorFirmware")).trimmed();
 
     v.atualizacoes = ini.valueBool(kPreferencias, QStringLiteral("Atualizações"), d.atualizacoes);
     v.manterAba = ini.valueBool(kPreferencias, QStringLiteral("Manter_Aba"), d.manterAba);

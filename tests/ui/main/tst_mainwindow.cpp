@@ -6,6 +6,8 @@
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
+#include "channels/ui/TframeUDP.h"
+#include "channels/ui/TfrmConfigUDP.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/json/JsonFile.h"
@@ -34,6 +36,10 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -229,6 +235,54 @@ private slots:
         QVERIFY(!rig.main->findChild<QAction *>("BtnLerTodosCanais")->isChecked());
         QVERIFY(rig.main->findChild<QAction *>("actSalvarTodos")->isEnabled());
         QVERIFY(!rig.main->model()->busy());
+    }
+
+    void collectorFoundOnTheNetworkIsUsedByF4()
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress::LocalHost, 0);
+        const quint16 udp = probe.localPort();
+        probe.close();
+        Emulator emu({"--tcp", "0", "--udp", QString::number(udp), "--net-name", "Prensa", "--code", "12",
+                      "--time-scale", "0.02"});
+        QVERIFY(emu.ready);
+        QTcpServer gone;   // the configuration names a collector that is not there
+        QVERIFY(gone.listen(QHostAddress::LocalHost, 0));
+        const int gonePort = gone.serverPort();
+        gone.close();
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(gonePort)));
+        QVERIFY(frmConfigUDP && frmConfigUDP->UDP);
+        auto *ip = rig.main->findChild<QLineEdit *>("IPAddressMain");
+        auto *porta = rig.main->findChild<QLineEdit *>("EditPortaRede");
+        auto *nome = rig.main->findChild<QLineEdit *>("EditNomeIP");
+        QVERIFY(ip && porta && nome && rig.main->findChild<QToolButton *>("BtnQD510"));
+        // Intranet: the address and name are shown (their tool bar items; a narrow window moves
+        // them into the bar's overflow menu).
+        auto *bar = rig.main->findChild<QToolBar *>("ToolBarRede");
+        QVERIFY(bar && bar->isVisible());
+        for (QAction *a : bar->actions())
+            QVERIFY(a->isVisible());
+
+        TframeUDP *frame = frmConfigUDP->UDP;
+        frame->network().endpoints.requestTargets = {QHostAddress::LocalHost};
+        frame->network().endpoints.udpPort = udp;
+        rig.main->findChild<QToolButton *>("BtnQD510")->click();
+        QTRY_COMPARE(rig.main->findChild<QLabel *>("StatusPane510Main")->text(), QStringLiteral("Encontrado 1 monitor na rede"));
+        QCOMPARE(porta->text(), QString::number(emu.port));   // shown with the entry
+        frame->findChild<QPushButton *>("BtnUsarEsse")->click();
+        QCOMPARE(ip->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(nome->text(), QStringLiteral("Prensa"));
+
+        rig.press(Qt::Key_F4);
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        QVERIFY(received(emu).contains(QStringLiteral("CPM")));
+        for (TFrameSinal *f : rig.frames())
+            QVERIFY(f->engine().Sinal_Lido);
+
+        // USB: no network fields, no collector buttons.
+        QVERIFY(rig.main->selectLink(LinkKind::Usb));
+        QVERIFY(!bar->isVisible());
     }
 
     void escapeAbortsABlockOnTheWire()

@@ -295,3 +295,21 @@ TEST(SettingsFile, SummaryMarkerHoldsTheFolderAndIsReadOnly)
     EXPECT_FALSE(SettingsFile::salvaDirResumo(base + "nao/existe/", "/x/", &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(SettingsFile, FirmwareServerIsReadAndLeftAsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("z.ini");
+    SettingsValues none;
+    writeAll(path, "[Conex\xc3\xa3o]\r\nIp=127.0.0.1\r\n");
+    ASSERT_TRUE(SettingsFile::load(path, none));
+    EXPECT_EQ(none.servidorFirmware, "");   // none set by default
+
+    writeAll(path, "[Conex\xc3\xa3o]\r\nServidorFirmware= https://127.0.0.1:8443/fw \r\nIp=127.0.0.1\r\n");
+    SettingsValues v;
+    ASSERT_TRUE(SettingsFile::load(path, v));
+    EXPECT_EQ(v.servidorFirmware, "https://127.0.0.1:8443/fw");
+    v.servidorFirmware = "changed in memory";
+    ASSERT_TRUE(SettingsFile::save(path, v));
+    EXPECT_TRUE(readAll(path).contains("ServidorFirmware= https://127.0.0.1:8443/fw \r\n"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The collector's firmware archive: which entry is the firmware, its version, and taking that
+// one entry out of the archive bytes.
+//
+// The archive is read from memory by content (any format libarchive reads: RAR, ZIP, tar, ...).
+// An archive holding an entry that could land outside a folder it were unpacked into (an
+// absolute path, a ".." component) or a link is refused as a whole. Only the chosen entry's
+// bytes are returned; nothing is written to disk here.
+//
+// The chosen entry: the last regular file named QD510R<digits>.hex (any case); when none is,
+// the last regular file listed. Its version: the name without every "QD510R" and ".hex"
+// (any case), read as a decimal number.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace CollectorNet {
+
+inline constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+
+std::optional<int> firmwareVersion(const QString &entryName);
+// Index into names of the firmware entry, -1 when names is empty.
+int chooseFirmwareEntry(const QStringList &names);
+
+struct FirmwareEntry
+{
+    bool ok = false;
+    QString name;       // the entry's file name (without folders)
+    QByteArray bytes;
+    QString error;      // why not ok (for the log; the user sees one message)
+};
+
+// Lists the archive, refuses unsafe ones, chooses and reads the firmware entry.
+FirmwareEntry extractFirmware(const QByteArray &archive);
+
+// A plausible Intel-HEX text: lines of ':' and hex pairs with their checksum, ending with the
+// end-of-file record.
+bool isIntelHex(const QByteArray &bytes);
+
+} // namespace CollectorNet
