@@ -2,6 +2,7 @@
 
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
+#include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
 
@@ -255,6 +256,11 @@ ReadResult readDocument(const IniFile &doc)
     rd.norma = doc.valueInt(kGeral, QStringLiteral("Norma"), 0);
     rd.np = doc.valueInt(kGeral, QStringLiteral("NP"), 0);
     rd.fq = doc.valueInt(kGeral, QStringLiteral("FQ"), 0);
+    {
+        const int np = doc.valueInt(kGeral, QStringLiteral("NP"), -1);
+        const int fq = doc.valueInt(kGeral, QStringLiteral("FQ"), -1);
+        r.blockKnown = np >= 0 && np <= 5 && fq >= 0 && fq < SamplingIntervalCount;
+    }
     rd.acel = doc.valueBool(kGeral, QStringLiteral("Acel"), true);
 
     readNotes(doc, rd);

@@ -68,6 +68,7 @@ struct ReadResult
     Reading reading;          // filled as far as the status allows
     bool dateWasText = false; // "Data" held a date-time text instead of a number
     bool damaged = false;     // characters outside the code were met: what follows them was skipped
+    bool blockKnown = false;  // "NP" (0..5) and "FQ" (0..9) are present and inside their tables
     QString error;            // a message for the user when status is Missing or Unreadable
     bool ok() const { return status == Status::Ok; }
 };
