@@ -468,6 +468,97 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Número de amostras ou frequência máxima não suportados</source>
+        <translation>Number of samples or maximum frequency not supported</translation>
+    </message>
+    <message>
+        <source>Diretório Base não encontrado</source>
+        <translation>Base Folder not found</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nome de ponto inválido</source>
+        <translation>Invalid point name</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>The history row was not written: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo está protegido contra gravação: %1</source>
+        <translation>The file is write-protected: %1</translation>
+    </message>
+    <message>
+        <source>Caminho com caracteres de controle</source>
+        <translation>Path with control characters</translation>
+    </message>
+    <message>
+        <source>O caminho não começa com \Hierarquia\</source>
+        <translation>The path does not begin with \Hierarquia\</translation>
+    </message>
+    <message>
+        <source>Caminho com &quot;..&quot;</source>
+        <translation>Path with &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Falta o nome do ponto</source>
+        <translation>The point name is missing</translation>
+    </message>
+    <message>
+        <source>O nome do ponto não termina com &quot;A&quot; ou &quot;E3&quot;</source>
+        <translation>The point name does not end with &quot;A&quot; or &quot;E3&quot;</translation>
+    </message>
+    <message>
+        <source>Nome de pasta inválido</source>
+        <translation>Invalid folder name</translation>
+    </message>
+    <message>
+        <source>Faltam campos</source>
+        <translation>Fields are missing</translation>
+    </message>
+    <message>
+        <source>Data inválida</source>
+        <translation>Invalid date</translation>
+    </message>
+    <message>
+        <source>Unidade desconhecida</source>
+        <translation>Unknown unit</translation>
+    </message>
+    <message>
+        <source>Número de amostras inválido</source>
+        <translation>Invalid number of samples</translation>
+    </message>
+    <message>
+        <source>Duração inválida</source>
+        <translation>Invalid duration</translation>
+    </message>
+    <message>
+        <source>Rotação inválida</source>
+        <translation>Invalid speed</translation>
+    </message>
+    <message>
+        <source>Faltam amostras</source>
+        <translation>Samples are missing</translation>
+    </message>
+    <message>
+        <source>Amostra inválida</source>
+        <translation>Invalid sample</translation>
+    </message>
+</context>
+<context>
     <name>ExternalCommand</name>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
@@ -884,6 +975,63 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Catálogo de tradução não encontrado: zuno_%1</source>
         <translation>Translation catalogue not found: zuno_%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainCsvImport</name>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO is Acquiring</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>Importar CSV Tempo</source>
+        <translation>Import Time CSV</translation>
+    </message>
+    <message>
+        <source>Arquivos csv</source>
+        <translation>csv files</translation>
+    </message>
+    <message>
+        <source>Feche as janelas de leitura antes de importar.</source>
+        <translation>Close the reading windows before importing.</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso.</source>
+        <translation>File imported successfully.</translation>
+    </message>
+    <message>
+        <source>Lista de arquivos com erros</source>
+        <translation>List of files with errors</translation>
+    </message>
+</context>
+<context>
+    <name>MainWizardHost</name>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>&amp;Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitFile</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um arquivo de órbita</source>
+        <translation>The file is not an orbit file</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta</source>
+        <translation>The folder could not be created</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1631,18 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Arquivos de Rota</source>
         <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>QD510</source>
+        <translation>QD510</translation>
+    </message>
+    <message>
+        <source>QD510 Info.</source>
+        <translation>QD510 Info.</translation>
     </message>
 </context>
 <context>
@@ -3018,6 +3178,106 @@ Digital Integration</translation>
         <source>Wizard</source>
         <translation>Wizard</translation>
     </message>
+    <message>
+        <source>Canal</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Posição física do sensor na máquina</source>
+        <translation>Physical position of the sensor on the machine</translation>
+    </message>
+    <message>
+        <source>Nome da Configuração</source>
+        <translation>Configuration Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Max. Frequência</source>
+        <translation>Max. Frequency</translation>
+    </message>
+    <message>
+        <source>Linhas Espectro</source>
+        <translation>Spectrum Lines</translation>
+    </message>
+    <message>
+        <source>Nr. Médias</source>
+        <translation>No. Averages</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um Wizard válido.</source>
+        <translation>The file is not a valid Wizard.</translation>
+    </message>
+    <message>
+        <source>Abre Wizard</source>
+        <translation>Open Wizard</translation>
+    </message>
+    <message>
+        <source>Salva Wizard</source>
+        <translation>Save Wizard</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela</source>
+        <translation>Clear Table</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Arquivos de Wizard ZUNO</source>
+        <translation>ZUNO Wizard files</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO is Acquiring</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Define a Data Folder</translation>
+    </message>
+    <message>
+        <source>ou um Diretório Base</source>
+        <translation>or a Base Folder</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar as janelas de leitura.</source>
+        <translation>The reading windows could not be closed.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWord</name>
@@ -3150,6 +3410,149 @@ Digital Integration</translation>
     <message>
         <source>Médias</source>
         <translation>Averages</translation>
+    </message>
+</context>
+<context>
+    <name>TframeUDP</name>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Aplicar Mudanças</source>
+        <translation>Apply Changes</translation>
+    </message>
+    <message>
+        <source>Atualizar QD510</source>
+        <translation>Update QD510</translation>
+    </message>
+    <message>
+        <source>Padrão de Fábrica</source>
+        <translation>Factory Default</translation>
+    </message>
+    <message>
+        <source>Reset Remoto</source>
+        <translation>Remote Reset</translation>
+    </message>
+    <message>
+        <source>Endereço IP</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Máscara de Subrede</source>
+        <translation>Subnet Mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>DNS Primário</source>
+        <translation>Primary DNS</translation>
+    </message>
+    <message>
+        <source>DNS Secundário</source>
+        <translation>Secondary DNS</translation>
+    </message>
+    <message>
+        <source>Nome Netbios</source>
+        <translation>NetBIOS Name</translation>
+    </message>
+    <message>
+        <source>Endereço MAC</source>
+        <translation>MAC Address</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Habilitar DHCP</source>
+        <translation>Enable DHCP</translation>
+    </message>
+    <message>
+        <source>Usar Esse</source>
+        <translation>Use This One</translation>
+    </message>
+    <message>
+        <source>Encontrado 1 monitor na rede</source>
+        <translation>Found 1 monitor on the network</translation>
+    </message>
+    <message>
+        <source>Encontrados %1 monitores na rede</source>
+        <translation>Found %1 monitors on the network</translation>
+    </message>
+    <message>
+        <source>Conectando com o Site</source>
+        <translation>Connecting to the Site</translation>
+    </message>
+    <message>
+        <source>Não foi possível baixar o firmware do QD510: %1</source>
+        <translation>Could not download the QD510 firmware: %1</translation>
+    </message>
+    <message>
+        <source>Abrindo Arquivo</source>
+        <translation>Opening File</translation>
+    </message>
+    <message>
+        <source>Erro ao descompactar arquivo</source>
+        <translation>Error unpacking file</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um firmware válido do QD510</source>
+        <translation>The file %1 is not a valid QD510 firmware</translation>
+    </message>
+    <message>
+        <source>O monitor QD510 está atualizado</source>
+        <translation>The QD510 monitor is up to date</translation>
+    </message>
+    <message>
+        <source>Transferindo para o Monitor QD510</source>
+        <translation>Transferring to the QD510 Monitor</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Falha ao transferir o firmware para o monitor QD510: %1</source>
+        <translation>Could not transfer the firmware to the QD510 monitor: %1</translation>
+    </message>
+    <message>
+        <source>Operação finalizada</source>
+        <translation>Operation finished</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Configuração efetuada com sucesso</source>
+        <translation>Configuration completed successfully</translation>
+    </message>
+    <message>
+        <source>Nenhum monitor foi encontrado na rede</source>
+        <translation>No monitor was found on the network</translation>
+    </message>
+    <message>
+        <source>Verifique as Configurações de Rede</source>
+        <translation>Check the Network Settings</translation>
+    </message>
+    <message>
+        <source>Aplicar estas mudanças ao monitor QD510 com MAC %1?</source>
+        <translation>Apply these changes to the QD510 monitor with MAC %1?</translation>
+    </message>
+    <message>
+        <source>Resetar o monitor QD510 para o padrão de fábrica?</source>
+        <translation>Reset the QD510 monitor to factory defaults?</translation>
+    </message>
+    <message>
+        <source>Nenhum servidor de firmware do QD510 foi definido</source>
+        <translation>No QD510 firmware server has been set</translation>
+    </message>
+    <message>
+        <source>Limpando Arquivos Temporários</source>
+        <translation>Cleaning Temporary Files</translation>
     </message>
 </context>
 <context>
@@ -4017,6 +4420,78 @@ Digital Integration</translation>
     <message>
         <source>Editor de Teclas</source>
         <translation>Key Editor</translation>
+    </message>
+    <message>
+        <source>Função</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Abrir Configuração</source>
+        <translation>Open Configuration</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Acquisition</translation>
+    </message>
+    <message>
+        <source>Medir, salvar e abrir próximo ponto</source>
+        <translation>Measure, save and open next point</translation>
+    </message>
+    <message>
+        <source>Salva Configuração</source>
+        <translation>Save Configuration</translation>
+    </message>
+    <message>
+        <source>Rotas</source>
+        <translation>Routes</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Open Route</translation>
+    </message>
+    <message>
+        <source>Configuração Anterior</source>
+        <translation>Previous Configuration</translation>
+    </message>
+    <message>
+        <source>Próxima Configuração</source>
+        <translation>Next Configuration</translation>
+    </message>
+    <message>
+        <source>Abrir Config. Rota</source>
+        <translation>Open Route Config.</translation>
+    </message>
+    <message>
+        <source>Abrir Arquivos</source>
+        <translation>Open Files</translation>
+    </message>
+    <message>
+        <source>Abrir Próximo</source>
+        <translation>Open Next</translation>
+    </message>
+    <message>
+        <source>Abrir Anterior</source>
+        <translation>Open Previous</translation>
+    </message>
+    <message>
+        <source>Medir e salvar</source>
+        <translation>Measure and save</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
     </message>
 </context>
 <context>

@@ -468,6 +468,97 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>CsvImport</name>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: %2</source>
+        <translation>No se pudo abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Linha %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Número de amostras ou frequência máxima não suportados</source>
+        <translation>Número de muestras o frecuencia máxima no soportados</translation>
+    </message>
+    <message>
+        <source>Diretório Base não encontrado</source>
+        <translation>Directorio Base no encontrado</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Nome de ponto inválido</source>
+        <translation>Nombre de punto inválido</translation>
+    </message>
+    <message>
+        <source>A linha de histórico não foi gravada: %1</source>
+        <translation>La línea de historial no fue grabada: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo está protegido contra gravação: %1</source>
+        <translation>El archivo está protegido contra escritura: %1</translation>
+    </message>
+    <message>
+        <source>Caminho com caracteres de controle</source>
+        <translation>Ruta con caracteres de control</translation>
+    </message>
+    <message>
+        <source>O caminho não começa com \Hierarquia\</source>
+        <translation>La ruta no comienza con \Hierarquia\</translation>
+    </message>
+    <message>
+        <source>Caminho com &quot;..&quot;</source>
+        <translation>Ruta con &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>Falta o nome do ponto</source>
+        <translation>Falta el nombre del punto</translation>
+    </message>
+    <message>
+        <source>O nome do ponto não termina com &quot;A&quot; ou &quot;E3&quot;</source>
+        <translation>El nombre del punto no termina con &quot;A&quot; o &quot;E3&quot;</translation>
+    </message>
+    <message>
+        <source>Nome de pasta inválido</source>
+        <translation>Nombre de carpeta inválido</translation>
+    </message>
+    <message>
+        <source>Faltam campos</source>
+        <translation>Faltan campos</translation>
+    </message>
+    <message>
+        <source>Data inválida</source>
+        <translation>Fecha inválida</translation>
+    </message>
+    <message>
+        <source>Unidade desconhecida</source>
+        <translation>Unidad desconocida</translation>
+    </message>
+    <message>
+        <source>Número de amostras inválido</source>
+        <translation>Número de muestras inválido</translation>
+    </message>
+    <message>
+        <source>Duração inválida</source>
+        <translation>Duración inválida</translation>
+    </message>
+    <message>
+        <source>Rotação inválida</source>
+        <translation>Rotación inválida</translation>
+    </message>
+    <message>
+        <source>Faltam amostras</source>
+        <translation>Faltan muestras</translation>
+    </message>
+    <message>
+        <source>Amostra inválida</source>
+        <translation>Muestra inválida</translation>
+    </message>
+</context>
+<context>
     <name>ExternalCommand</name>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
@@ -884,6 +975,63 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Catálogo de tradução não encontrado: zuno_%1</source>
         <translation>Catálogo de traducción no encontrado: zuno_%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainCsvImport</name>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO está Adquiriendo</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>Importar CSV Tempo</source>
+        <translation>Importar CSV Tiempo</translation>
+    </message>
+    <message>
+        <source>Arquivos csv</source>
+        <translation>Archivos csv</translation>
+    </message>
+    <message>
+        <source>Feche as janelas de leitura antes de importar.</source>
+        <translation>Cierre las ventanas de lectura antes de importar.</translation>
+    </message>
+    <message>
+        <source>Arquivo importado com sucesso.</source>
+        <translation>Archivo importado con éxito.</translation>
+    </message>
+    <message>
+        <source>Lista de arquivos com erros</source>
+        <translation>Lista de archivos con errores</translation>
+    </message>
+</context>
+<context>
+    <name>MainWizardHost</name>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>&amp;Asistente</translation>
+    </message>
+</context>
+<context>
+    <name>OrbitFile</name>
+    <message>
+        <source>Arquivo não encontrado</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um arquivo de órbita</source>
+        <translation>El archivo no es un archivo de órbita</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta</source>
+        <translation>No se pudo crear la carpeta</translation>
     </message>
 </context>
 <context>
@@ -1483,6 +1631,18 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Arquivos de Rota</source>
         <translation>Archivos de Ruta</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>QD510</source>
+        <translation>QD510</translation>
+    </message>
+    <message>
+        <source>QD510 Info.</source>
+        <translation>QD510 Info.</translation>
     </message>
 </context>
 <context>
@@ -3018,6 +3178,106 @@ Integración Digital</translation>
         <source>Wizard</source>
         <translation>Asistente</translation>
     </message>
+    <message>
+        <source>Canal</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Posição física do sensor na máquina</source>
+        <translation>Posición física del sensor en la máquina</translation>
+    </message>
+    <message>
+        <source>Nome da Configuração</source>
+        <translation>Nombre de la Configuración</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Max. Frequência</source>
+        <translation>Máx. Frecuencia</translation>
+    </message>
+    <message>
+        <source>Linhas Espectro</source>
+        <translation>Líneas Espectro</translation>
+    </message>
+    <message>
+        <source>Nr. Médias</source>
+        <translation>Nº Promedios</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um Wizard válido.</source>
+        <translation>El archivo no es un Asistente válido.</translation>
+    </message>
+    <message>
+        <source>Abre Wizard</source>
+        <translation>Abrir Asistente</translation>
+    </message>
+    <message>
+        <source>Salva Wizard</source>
+        <translation>Guardar Asistente</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela</source>
+        <translation>Limpiar Tabla</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Eliminar Línea</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Arquivos de Wizard ZUNO</source>
+        <translation>Archivos de Asistente ZUNO</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1: %2</source>
+        <translation>No se pudo abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>O ZUNO está Adquirindo</source>
+        <translation>ZUNO está Adquiriendo</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>ou um Diretório Base</source>
+        <translation>o un Directorio Base</translation>
+    </message>
+    <message>
+        <source>Não foi possível fechar as janelas de leitura.</source>
+        <translation>No se pudieron cerrar las ventanas de lectura.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmWord</name>
@@ -3150,6 +3410,149 @@ Integración Digital</translation>
     <message>
         <source>Médias</source>
         <translation>Promedios</translation>
+    </message>
+</context>
+<context>
+    <name>TframeUDP</name>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Aplicar Mudanças</source>
+        <translation>Aplicar Cambios</translation>
+    </message>
+    <message>
+        <source>Atualizar QD510</source>
+        <translation>Actualizar QD510</translation>
+    </message>
+    <message>
+        <source>Padrão de Fábrica</source>
+        <translation>Valores de Fábrica</translation>
+    </message>
+    <message>
+        <source>Reset Remoto</source>
+        <translation>Reinicio Remoto</translation>
+    </message>
+    <message>
+        <source>Endereço IP</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>Máscara de Subrede</source>
+        <translation>Máscara de Subred</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Puerta de enlace</translation>
+    </message>
+    <message>
+        <source>DNS Primário</source>
+        <translation>DNS Primario</translation>
+    </message>
+    <message>
+        <source>DNS Secundário</source>
+        <translation>DNS Secundario</translation>
+    </message>
+    <message>
+        <source>Nome Netbios</source>
+        <translation>Nombre NetBIOS</translation>
+    </message>
+    <message>
+        <source>Endereço MAC</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Habilitar DHCP</source>
+        <translation>Habilitar DHCP</translation>
+    </message>
+    <message>
+        <source>Usar Esse</source>
+        <translation>Usar Este</translation>
+    </message>
+    <message>
+        <source>Encontrado 1 monitor na rede</source>
+        <translation>Encontrado 1 monitor en la red</translation>
+    </message>
+    <message>
+        <source>Encontrados %1 monitores na rede</source>
+        <translation>Encontrados %1 monitores en la red</translation>
+    </message>
+    <message>
+        <source>Conectando com o Site</source>
+        <translation>Conectando con el Sitio</translation>
+    </message>
+    <message>
+        <source>Não foi possível baixar o firmware do QD510: %1</source>
+        <translation>No fue posible descargar el firmware del QD510: %1</translation>
+    </message>
+    <message>
+        <source>Abrindo Arquivo</source>
+        <translation>Abriendo Archivo</translation>
+    </message>
+    <message>
+        <source>Erro ao descompactar arquivo</source>
+        <translation>Error al descomprimir el archivo</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um firmware válido do QD510</source>
+        <translation>El archivo %1 no es un firmware válido del QD510</translation>
+    </message>
+    <message>
+        <source>O monitor QD510 está atualizado</source>
+        <translation>El monitor QD510 está actualizado</translation>
+    </message>
+    <message>
+        <source>Transferindo para o Monitor QD510</source>
+        <translation>Transfiriendo al Monitor QD510</translation>
+    </message>
+    <message>
+        <source>Atualizando</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>Falha ao transferir o firmware para o monitor QD510: %1</source>
+        <translation>Falló la transferencia del firmware al monitor QD510: %1</translation>
+    </message>
+    <message>
+        <source>Operação finalizada</source>
+        <translation>Operación finalizada</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Configuração efetuada com sucesso</source>
+        <translation>Configuración realizada con éxito</translation>
+    </message>
+    <message>
+        <source>Nenhum monitor foi encontrado na rede</source>
+        <translation>No se encontró ningún monitor en la red</translation>
+    </message>
+    <message>
+        <source>Verifique as Configurações de Rede</source>
+        <translation>Verifique la Configuración de Red</translation>
+    </message>
+    <message>
+        <source>Aplicar estas mudanças ao monitor QD510 com MAC %1?</source>
+        <translation>¿Aplicar estos cambios al monitor QD510 con MAC %1?</translation>
+    </message>
+    <message>
+        <source>Resetar o monitor QD510 para o padrão de fábrica?</source>
+        <translation>¿Restablecer el monitor QD510 a los valores de fábrica?</translation>
+    </message>
+    <message>
+        <source>Nenhum servidor de firmware do QD510 foi definido</source>
+        <translation>No se ha definido ningún servidor de firmware del QD510</translation>
+    </message>
+    <message>
+        <source>Limpando Arquivos Temporários</source>
+        <translation>Limpiando Archivos Temporales</translation>
     </message>
 </context>
 <context>
@@ -4017,6 +4420,78 @@ Integración Digital</translation>
     <message>
         <source>Editor de Teclas</source>
         <translation>Editor de Teclas</translation>
+    </message>
+    <message>
+        <source>Função</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Tecla</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Salvar Todos</source>
+        <translation>Guardar Todos</translation>
+    </message>
+    <message>
+        <source>Abrir Configuração</source>
+        <translation>Abrir Configuración</translation>
+    </message>
+    <message>
+        <source>Aquisição</source>
+        <translation>Adquisición</translation>
+    </message>
+    <message>
+        <source>Medir, salvar e abrir próximo ponto</source>
+        <translation>Medir, guardar y abrir próximo punto</translation>
+    </message>
+    <message>
+        <source>Salva Configuração</source>
+        <translation>Guardar Configuración</translation>
+    </message>
+    <message>
+        <source>Rotas</source>
+        <translation>Rutas</translation>
+    </message>
+    <message>
+        <source>Abrir Rota</source>
+        <translation>Abrir Ruta</translation>
+    </message>
+    <message>
+        <source>Configuração Anterior</source>
+        <translation>Configuración Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima Configuração</source>
+        <translation>Próxima Configuración</translation>
+    </message>
+    <message>
+        <source>Abrir Config. Rota</source>
+        <translation>Abrir Config. Ruta</translation>
+    </message>
+    <message>
+        <source>Abrir Arquivos</source>
+        <translation>Abrir Archivos</translation>
+    </message>
+    <message>
+        <source>Abrir Próximo</source>
+        <translation>Abrir Próximo</translation>
+    </message>
+    <message>
+        <source>Abrir Anterior</source>
+        <translation>Abrir Anterior</translation>
+    </message>
+    <message>
+        <source>Medir e salvar</source>
+        <translation>Medir y guardar</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
     </message>
 </context>
 <context>
