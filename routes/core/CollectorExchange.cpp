@@ -205,7 +205,9 @@ bool exportable(int norma, int freqMax, int nroPontos)
 
 QString levelText(double level)
 {
-    const double v = NumberFormat::round(level * 10.0);
+    // Levels are kept in single precision: 0.35 is 0.34999999. The product is taken to the
+    // micro-unit first, so that the level as the user typed it decides the rounding.
+    const double v = NumberFormat::round(std::round(level * 10.0 * 1e6) / 1e6);
     if (!std::isfinite(v) || std::fabs(v) > 2e9)
         return QStringLiteral("0");
     return QString::number(qint64(v));

@@ -41,7 +41,8 @@ QString fixedTabName(int code);
 // mode 3 passes with any maximum frequency.
 bool exportable(int norma, int freqMax, int nroPontos);
 
-// Alarm level as the card holds it: level x 10, rounded half to even.
+// Alarm level as the card holds it: level x 10, rounded half to even (a level kept in single
+// precision rounds as its decimal text does: 0.35 gives 4).
 QString levelText(double level);
 
 // Progress of one step: (item index from 0, item count, folder or file shown). Export,
