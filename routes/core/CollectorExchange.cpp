@@ -433,22 +433,25 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
     if (s.readings.empty())
         return;
 
-    History::ReadResult hist = History::read(histPath);
+    // Only the dates of the rows are needed: the document is appended to and written back as it is.
+    JsonFile::ReadResult hist = JsonFile::read(histPath);
     Json doc;
-    if (!hist.exists()) {
+    if (hist.status == JsonFile::Status::Missing) {
         doc = Json::object();
-    } else if (hist.status != JsonFile::Status::Ok || hist.dataDamaged) {
+    } else if (!hist.ok() || !hist.value.is_object()
+               || (hist.value.contains("Data") && !hist.value["Data"].is_array())) {
         res.skipped.append(translate("histórico ilegível, leituras não importadas: %1").arg(histPath));
         return;
     } else {
-        doc = std::move(hist.doc);
+        doc = std::move(hist.value);
     }
-    if (!doc.contains("Data") || !doc["Data"].is_array())
+    if (!doc.contains("Data"))
         doc["Data"] = Json::array();
 
     std::map<qint64, bool> present;
-    for (const History::Row &r : hist.rows)
-        present[toSecond(r.data)] = true;
+    for (const Json &row : doc["Data"])
+        if (row.is_array() && !row.empty())
+            present[toSecond(History::dateFromItem(row[0]))] = true;
 
     const auto div10 = [](const QString &t) {
         const auto v = NumberFormat::parse(t);

@@ -193,24 +193,95 @@ QString readMarker(const QString &path)
 
 } // namespace
 
+namespace {
+
+// Reads only the first item of every row of the root's "Data" array, without building the
+// document: a 20,000-row history is scanned, not loaded.
+class NewestDateScan : public nlohmann::json_sax<Json>
+{
+public:
+    double newest = 0;
+    bool dataNotArray = false;
+    bool rootNotObject = false;
+
+    bool null() override { return scalar(Json()); }
+    bool boolean(bool v) override { return scalar(Json(v)); }
+    bool number_integer(number_integer_t v) override { return scalar(Json(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return scalar(Json(v)); }
+    bool number_float(number_float_t v, const string_t &) override { return scalar(Json(v)); }
+    bool string(string_t &v) override { return scalar(Json(v)); }
+    bool binary(binary_t &) override { return scalar(Json()); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_array() override { return close(); }
+    bool key(string_t &k) override
+    {
+        if (m_stack.size() == 1)
+            m_dataKey = k == "Data";
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override { return false; }
+
+private:
+    // Depth 1: the root object; 2: the "Data" array; 3: a row.
+    bool scalar(const Json &v)
+    {
+        if (m_stack.empty()) {
+            rootNotObject = true;
+            return true;
+        }
+        if (m_stack.size() == 1 && m_dataKey)
+            dataNotArray = true;
+        if (m_stack.size() == 3 && m_inDataArray && m_item++ == 0)
+            newest = std::max(newest, History::dateFromItem(v));
+        return true;
+    }
+    bool open(bool array)
+    {
+        if (m_stack.empty() && array)
+            rootNotObject = true;
+        if (m_stack.size() == 1 && m_dataKey) {
+            if (array)
+                m_inDataArray = true;
+            else
+                dataNotArray = true;
+        }
+        if (m_stack.size() == 3 && m_inDataArray)
+            ++m_item;   // a container as a row item
+        if (m_stack.size() == 2 && m_inDataArray)
+            m_item = 0;
+        m_stack.push_back(array);
+        return true;
+    }
+    bool close()
+    {
+        m_stack.pop_back();
+        if (m_stack.size() == 1) {
+            m_inDataArray = false;
+            m_dataKey = false;
+        }
+        return true;
+    }
+
+    std::vector<bool> m_stack;
+    bool m_dataKey = false;
+    bool m_inDataArray = false;
+    int m_item = 0;
+};
+
+} // namespace
+
 std::optional<double> newestHistoryDate(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const JsonFile::ReadResult r = JsonFile::parse(f.readAll());
-    if (!r.ok() || !r.value.is_object())
+    const QByteArray bytes = f.readAll();
+    NewestDateScan scan;
+    if (!Json::sax_parse(bytes.constBegin(), bytes.constEnd(), &scan) || scan.rootNotObject || scan.dataNotArray)
         return std::nullopt;
-    const Json *data = JsonFile::member(r.value, "Data");
-    if (!data)
-        return 0.0;
-    if (!data->is_array())
-        return std::nullopt;
-    double newest = 0;
-    for (const Json &row : *data)
-        if (row.is_array() && !row.empty())
-            newest = std::max(newest, History::dateFromItem(row[0]));
-    return newest;
+    return scan.newest;
 }
 
 std::optional<double> newestAlarmStateDate(const QString &path)
