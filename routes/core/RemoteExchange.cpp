@@ -22,7 +22,6 @@ namespace RemoteExchange {
 
 namespace {
 
-QString translate(const char *text) { return QCoreApplication::translate("RemoteExchange", text); }
 
 QString clean(const QString &path) { return QDir::cleanPath(StoredPath::fromStored(path)); }
 
@@ -348,22 +347,22 @@ Result run(const Options &o)
     const bool exporting = o.operation == Operation::ExportData || o.operation == Operation::ExportStructure;
     const bool data = o.operation == Operation::ExportData || o.operation == Operation::ImportData;
     if (!QFileInfo(clean(o.localBase)).isDir() || !QFileInfo(clean(o.remoteBase)).isDir()) {
-        res.refusal = translate("A pasta base ou a pasta base remota não existe.");
+        res.refusal = QCoreApplication::translate("RemoteExchange", "A pasta base ou a pasta base remota não existe.");
         return res;
     }
     if (overlapping(o.localBase, o.remoteBase)) {
-        res.refusal = translate("A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).");
+        res.refusal = QCoreApplication::translate("RemoteExchange", "A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).");
         return res;
     }
     if (!QFileInfo(o.routeFile).isFile()) {
-        res.refusal = translate("Arquivo de rota não encontrado: %1").arg(QDir::toNativeSeparators(o.routeFile));
+        res.refusal = QCoreApplication::translate("RemoteExchange", "Arquivo de rota não encontrado: %1").arg(QDir::toNativeSeparators(o.routeFile));
         return res;
     }
     const QString from = exporting ? o.localBase : o.remoteBase;
     const QString to = exporting ? o.remoteBase : o.localBase;
     const QString routeTarget = mapPath(o.routeFile, from, to);
     if (routeTarget.isEmpty() || !insideOrSame(from, o.routeFile)) {
-        res.refusal = translate("O arquivo de rota deve estar dentro da pasta base: %1")
+        res.refusal = QCoreApplication::translate("RemoteExchange", "O arquivo de rota deve estar dentro da pasta base: %1")
                           .arg(QDir::toNativeSeparators(o.routeFile));
         return res;
     }

@@ -85,7 +85,7 @@ TFrmImpExpRota::TFrmImpExpRota(QWidget *parent) : QWidget(parent), ui(std::make_
                 edit->setText(QDir::toNativeSeparators(f));
         });
     };
-    const auto routeFilter = [] { return tr("Arquivos de Rota") + QStringLiteral("ZUNO (*.ROTA8 *.rota8)"); };
+    const auto routeFilter = [] { return tr("Arquivos de Rota") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"); };
     const auto remoteFolder = [this] { return DirectoryEditBaseRemoto->text(); };
     browseFile(FileNameEditRotaExportaValdrena, baseFolder, routeFilter);
     // The collector route picker opens in the collector folder.
