@@ -305,3 +305,39 @@ TEST_F(CollectorImport, Clearing)
 }
 
 } // namespace
+
+#include "platform/core/prompt/Prompter.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/core/history/TrendTableModel.h"
+
+namespace {
+
+// The imported rows (null bands) open in the trend table, and a rebuild from the tab folder
+// takes the summaries without waveform as readings of their own.
+TEST_F(CollectorImport, ImportedRowsOpenAndRebuild)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    ASSERT_EQ(import().rowsAdded, 3);
+    ScriptedPrompter prompter;
+    const QString folder = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/");
+    for (const bool rebuild : {false, true}) {
+        TabHistory h;
+        h.setTab(folder, QStringLiteral("V 2kHz 8k"));
+        if (rebuild)
+            ASSERT_EQ(h.RefazHistorico(prompter), TabHistory::Outcome::Done);
+        else
+            ASSERT_TRUE(h.AbreHistorico(prompter));
+        const TrendTableModel &m = *h.model();
+        ASSERT_EQ(m.rowCount(), 2) << rebuild;
+        // Newest first.
+        const History::Row newest = m.row(0);
+        EXPECT_DOUBLE_EQ(newest.data, 46000.75);
+        EXPECT_EQ(NumberFormat::parse(newest.bandas[0]), 7.1);
+        EXPECT_EQ(NumberFormat::parse(newest.bandas[1]), 4.4);
+        EXPECT_TRUE(newest.bandas[5].isEmpty());
+        EXPECT_TRUE(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+}
+
+} // namespace
