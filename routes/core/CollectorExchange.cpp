@@ -227,7 +227,8 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
     const QString name = QFileInfo(routePath).completeBaseName();
     const QString folder = withSlash(cardFolder) + name + u'/';
     if (!QDir().mkpath(folder)) {
-        res.errors.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder)));
+        res.errors.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
+            .arg(QDir::toNativeSeparators(folder)));
         return res;
     }
     res.routeFile = folder + name + QLatin1String(RouteExtension);
@@ -345,7 +346,8 @@ PointFile readPoint(const IniFile &ini)
     }
     p.nome = ini.value(kGeral, QStringLiteral("Nome")).trimmed();
     if (!safeComponent(p.nome)) {
-        p.refusal = QCoreApplication::translate("CollectorExchange", "nome de canal inválido no ponto: \"%1\"").arg(p.nome);
+        p.refusal = QCoreApplication::translate("CollectorExchange", "nome de canal inválido no ponto: \"%1\"")
+            .arg(p.nome);
         return p;
     }
     p.coletor = ini.value(kGeral, QStringLiteral("Coletor"));
@@ -399,7 +401,8 @@ std::optional<RouteInfo> readRouteFile(const QString &collectorRouteFile, QStrin
     QString err;
     if (!QFileInfo(collectorRouteFile).isFile() || !ini.load(collectorRouteFile, &err)) {
         if (error)
-            *error = err.isEmpty() ? QCoreApplication::translate("CollectorExchange", "Arquivo não encontrado: %1").arg(collectorRouteFile) : err;
+            *error = err.isEmpty() ? QCoreApplication::translate("CollectorExchange", "Arquivo não encontrado: %1")
+                .arg(collectorRouteFile) : err;
         return std::nullopt;
     }
     if (ini.valueInt(kGeral, QStringLiteral("NR_P"), 0) == 0 && restoreFromBackup(collectorRouteFile))
@@ -411,7 +414,8 @@ std::optional<RouteInfo> readRouteFile(const QString &collectorRouteFile, QStrin
     info.route = parts.isEmpty() ? QString() : parts.last();
     if (info.route.isEmpty() || !safeComponent(info.route)) {
         if (error)
-            *error = QCoreApplication::translate("CollectorExchange", "A rota do coletor não tem nome válido: %1").arg(collectorRouteFile);
+            *error = QCoreApplication::translate("CollectorExchange", "A rota do coletor não tem nome válido: %1")
+                .arg(collectorRouteFile);
         return std::nullopt;
     }
     // A damaged count never makes the walk go beyond the point files present.
@@ -439,7 +443,8 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         doc = Json::object();
     } else if (!hist.ok() || !hist.value.is_object()
                || (hist.value.contains("Data") && !hist.value["Data"].is_array())) {
-        res.skipped.append(QCoreApplication::translate("CollectorExchange", "histórico ilegível, leituras não importadas: %1").arg(histPath));
+        res.skipped.append(
+            QCoreApplication::translate("CollectorExchange", "histórico ilegível, leituras não importadas: %1").arg(histPath));
         return;
     } else {
         doc = std::move(hist.value);
@@ -480,7 +485,8 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         if (QFileInfo::exists(StoredPath::findExisting(signalPath)))
             continue;   // an existing signal file is never replaced
         if (!QDir().mkpath(folder)) {
-            res.skipped.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1").arg(folder));
+            res.skipped.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
+                .arg(folder));
             continue;
         }
         IniFile sig;
@@ -503,7 +509,8 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         if (QDir().mkpath(folder) && JsonFile::save(histPath, doc, &error))
             res.rowsAdded += added;
         else
-            res.skipped.append(error.isEmpty() ? QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1").arg(folder) : error);
+            res.skipped.append(error.isEmpty() ?
+                QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1").arg(folder) : error);
     }
     // The summary states the newest reading of the tab (also when it was present already).
     if (newest && !o.summaryFolder.isEmpty()) {
@@ -584,7 +591,8 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         for (std::size_t t = 0; t < point.sections.size(); ++t) {
             const Section &s = point.sections[t];
             if (s.skippedReadings)
-                res.skipped.append(QCoreApplication::translate("CollectorExchange", "%1: %2 leituras ilegíveis").arg(QFileInfo(path).fileName())
+                res.skipped.append(QCoreApplication::translate("CollectorExchange", "%1: %2 leituras ilegíveis")
+                    .arg(QFileInfo(path).fileName())
                                        .arg(s.skippedReadings));
             importSection(o, writer, point, s, tabNameFor(haveTabs ? &tabs : nullptr, int(t), s.code), res);
         }

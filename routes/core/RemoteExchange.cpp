@@ -351,18 +351,21 @@ Result run(const Options &o)
         return res;
     }
     if (overlapping(o.localBase, o.remoteBase)) {
-        res.refusal = QCoreApplication::translate("RemoteExchange", "A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).");
+        res.refusal =
+            QCoreApplication::translate("RemoteExchange", "A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).");
         return res;
     }
     if (!QFileInfo(o.routeFile).isFile()) {
-        res.refusal = QCoreApplication::translate("RemoteExchange", "Arquivo de rota não encontrado: %1").arg(QDir::toNativeSeparators(o.routeFile));
+        res.refusal = QCoreApplication::translate("RemoteExchange", "Arquivo de rota não encontrado: %1")
+            .arg(QDir::toNativeSeparators(o.routeFile));
         return res;
     }
     const QString from = exporting ? o.localBase : o.remoteBase;
     const QString to = exporting ? o.remoteBase : o.localBase;
     const QString routeTarget = mapPath(o.routeFile, from, to);
     if (routeTarget.isEmpty() || !insideOrSame(from, o.routeFile)) {
-        res.refusal = QCoreApplication::translate("RemoteExchange", "O arquivo de rota deve estar dentro da pasta base: %1")
+        res.refusal =
+            QCoreApplication::translate("RemoteExchange", "O arquivo de rota deve estar dentro da pasta base: %1")
                           .arg(QDir::toNativeSeparators(o.routeFile));
         return res;
     }
