@@ -398,10 +398,12 @@ Result run(const Options &o)
             break;
         }
         const QString rel = RouteFile::folderOf(route.points[std::size_t(p)].arquivo);
-        if (o.onPoint)
-            o.onPoint(p, count, rel);
         const QString key = rel.toLower();
-        if (seen.count(key))
+        const bool again = seen.count(key) > 0;
+        // The structure import shows only the points whose folder it walks.
+        if (o.onPoint && !(again && o.operation == Operation::ImportStructure))
+            o.onPoint(p, count, rel);
+        if (again)
             continue;
         seen.insert(key);
         const QString folder = StoredPath::resolve(from, rel);

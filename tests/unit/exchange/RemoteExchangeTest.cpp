@@ -72,6 +72,15 @@ TEST_F(RemoteExchangeTest, StructureExportCopiesWhatIsMissingAndWalksAFolderOnce
     EXPECT_TRUE(QFileInfo::exists(R("Planta/M1/M1b.cfg9")));
     EXPECT_FALSE(QFileInfo::exists(R("Planta/M1/C/V/251209_120000.ZUNO8")));
     EXPECT_EQ(read(R("Planta/M2/M2.CFG9")), QByteArray("{\"remote\": 1}"));
+
+    // The structure import shows only the points whose folder it walks.
+    points.clear();
+    RX::Options back = options(RX::Operation::ImportStructure);
+    back.onPoint = [&](int p, int, const QString &) { points.push_back(p); };
+    const RX::Result b = RX::run(back);
+    ASSERT_TRUE(b.ok) << b.refusal.toStdString();
+    EXPECT_EQ(points, (std::vector<int>{0, 2}));
+    EXPECT_EQ(b.copies, 0);
 }
 
 // Data walks: a history goes over when its newest date is later than the other side's; an
