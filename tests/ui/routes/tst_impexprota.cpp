@@ -4,6 +4,7 @@
 
 #include "common/iface/CollectorAlarmWriter.h"
 #include "files/core/alarmstate/CollectorAlarmState.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmImpExpRota.h"
 #include "shell/core/MainModel.h"
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -182,19 +184,33 @@ private slots:
 
     void cancelDuringADataExport()
     {
-        // Enough files in the first folder for the click to land inside its walk.
-        for (int f = 0; f < 300; ++f)
+        for (int f = 0; f < 5; ++f)
             QVERIFY(write(base + QStringLiteral("Planta/M1/C/V/f%1.ZUNO8").arg(f), "x"));
         QVERIFY(write(base + "Planta/M2/C/V/last.ZUNO8", "x"));
         get<QLineEdit>("DirectoryEditBaseRemoto")->setText(remote);
         get<QLineEdit>("FileNameEditExportaDadosOrigem")->setText(base + "Rotas/R.ROTA8");
         get<QCheckBox>("ChkBoxLimparAposExportar")->setChecked(true);
+        // The first signal-file copy waits in the worker until "Cancela" was pressed.
+        std::atomic_bool reached{false}, release{false};
+        AtomicWrite::setFaultHook([&](AtomicWrite::Step step, int, const QString &target) {
+            if (step == AtomicWrite::Step::Open && target.endsWith("f0.ZUNO8")) {
+                reached = true;
+                while (!release)
+                    QThread::msleep(2);
+            }
+            return 0;
+        });
         get<QPushButton>("BtnExportaDadosRota")->click();
-        QVERIFY(get<QPushButton>("BtnCancelaImpExp")->isVisible() || !get<QPushButton>("BtnCancelaImpExp")->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(get<QLabel>("StatusPaneImpRotaContaSub")->text().startsWith("Arquivos: "), 20000);
+        QVERIFY(!get<QPushButton>("BtnCancelaImpExp")->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(reached.load(), 20000);
         QSignalSpy done(w.get(), &TFrmImpExpRota::finished);
         get<QPushButton>("BtnCancelaImpExp")->click();
+        release = true;
         QVERIFY(done.wait(30000));
+        AtomicWrite::setFaultHook({});
+        // The copy under way ends; no other file of the folder, and no next point, follows.
+        QCOMPARE(read(remote + "/Planta/M1/C/V/f0.ZUNO8"), QByteArray("x"));
+        QVERIFY(!QFileInfo::exists(remote + "/Planta/M1/C/V/f1.ZUNO8"));
         // Nothing after the cancel: the next point is not walked, nothing is cleaned.
         QVERIFY(!QFileInfo::exists(remote + "/Planta/M2/C/V/last.ZUNO8"));
         QVERIFY(QFileInfo::exists(base + "Rotas/R.ROTA8"));
