@@ -431,6 +431,14 @@ Result run(const Options &o)
                 res.cleaned.append(w.folder);   // went with a folder cleaned before it
                 continue;
             }
+            // The base folder itself (a point at its root) and a folder holding the backup
+            // folder are never moved or trashed.
+            const bool backupInside = !o.backupFolder.trimmed().isEmpty() && insideOrSame(w.folder, o.backupFolder);
+            if (insideOrSame(w.folder, o.localBase) || backupInside) {
+                res.notCleaned.append(w.folder);
+                all = false;
+                continue;
+            }
             bool done;
             if (!o.backupFolder.trimmed().isEmpty()) {
                 const QString parent = mapPath(QFileInfo(w.folder).path(), o.localBase, o.backupFolder);

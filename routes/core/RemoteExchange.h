@@ -9,7 +9,8 @@
 // file must lie inside the base folder of its side. After a data export with clean-up, a
 // walked folder is moved into the backup tree (or to the trash) only when its walk completed
 // and every copy into it succeeded; the route file is deleted only when every folder was
-// cleaned. After a data import, the remote installation's summary folder (named by the
+// cleaned; the base folder itself (a point at its root) and a folder holding the backup folder
+// are never cleaned. After a data import, the remote installation's summary folder (named by the
 // marker file ENDZUNO.END of the remote base) is copied into the local one; a local
 // alarm-state file whose newest date is later than the remote one's is kept.
 //

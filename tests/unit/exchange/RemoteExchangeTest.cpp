@@ -253,6 +253,21 @@ TEST_F(CleanUp, ACancelInsideAFolderKeepsEverything)
     EXPECT_EQ(read(L("Planta/M1/C/V/b.ZUNO8")), QByteArray("2"));
 }
 
+TEST_F(CleanUp, TheBaseFolderAndAFolderHoldingTheBackupStay)
+{
+    // A point at the base folder's root walks the base itself; the backup folder lies in M2.
+    ASSERT_TRUE(write(route, routetest::routeBytes({{"Raiz"}, {"Planta\\M2\\M2"}})));
+    RX::Options o = cleaning();
+    o.backupFolder = L("Planta/M2/BKP");
+    const RX::Result r = RX::run(o);
+    EXPECT_EQ(r.notCleaned.size(), 2);
+    EXPECT_TRUE(r.cleaned.isEmpty());
+    EXPECT_FALSE(r.routeDeleted);
+    EXPECT_EQ(read(L("Planta/M1/C/V/a.ZUNO8")), QByteArray("1"));
+    EXPECT_EQ(read(L("Planta/M2/C/V/c.ZUNO8")), QByteArray("3"));
+    EXPECT_EQ(read(R("Planta/M1/C/V/a.ZUNO8")), QByteArray("1"));
+}
+
 TEST_F(RemoteExchangeTest, TheDataImportIsNotStoppedInsideAFolder)
 {
     ASSERT_TRUE(write(R("Rotas/R.ROTA8"), read(route)));
