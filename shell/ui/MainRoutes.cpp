@@ -9,8 +9,11 @@
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/StoredPath.h"
 #include "channels/core/config/ConfigController.h"
+#include "common/iface/CollectorAlarmWriter.h"
 #include "common/iface/RouteHost.h"
+#include "files/core/alarmstate/CollectorAlarmState.h"
 #include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TFrmImpExpRota.h"
 #include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
@@ -101,6 +104,20 @@ void TFormMain::setupRoutes()
     rotas->setToolTip(tr("Rotas"));
     rotas->setShortcut(QKeySequence(Qt::Key_F7));
     connect(rotas, &QAction::triggered, this, &TFormMain::actRotasExecute);
+    // The route transfer window (collector card and remote base folder).
+    auto *transfer = new QAction(tr("Transferência"), this);
+    transfer->setObjectName(QStringLiteral("actTransferencia"));
+    transfer->setToolTip(tr("Transferência"));
+    connect(transfer, &QAction::triggered, this, [] {
+        if (!FrmImpExpRota)
+            return;
+        FrmImpExpRota->showNormal();
+        FrmImpExpRota->raise();
+        FrmImpExpRota->activateWindow();
+    });
+    // The collector import writes the per-channel alarm-state files through this writer.
+    static AlarmState::CollectorAlarmStateWriter collectorAlarms;
+    CollectorAlarmWriter::setInstance(&collectorAlarms);
     auto *abrir = new QAction(tr("Abrir Rota"), this);
     abrir->setObjectName(QStringLiteral("actAbrirRota"));
     abrir->setToolTip(tr("Abrir Rota"));
@@ -111,7 +128,7 @@ void TFormMain::setupRoutes()
     report->setToolTip(tr("Abrir Relatório de Rota"));
     report->setShortcut(QKeySequence(Qt::Key_F9));
     connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
-    for (QAction *a : {rotas, abrir, report}) {
+    for (QAction *a : {rotas, transfer, abrir, report}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);
         ui->Rota1->addAction(a);

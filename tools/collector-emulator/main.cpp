@@ -3,6 +3,7 @@
 //   --serial PATH   serve a serial or pty device
 //   --udp PORT      the network side on --net-ip (default 127.0.0.1; 0: a free port); prints "UDP <n>"
 // See --help for the signal and fault options.
+#include "tools/collector-emulator/CardMode.h"
 #include "tools/collector-emulator/Collector.h"
 #include "common/iface/InstrumentSerial.h"
 #include "tools/collector-emulator/NetworkSide.h"
@@ -77,9 +78,32 @@ int main(int argc, char **argv)
         {"vector1", "1x vector of channel 1 as <peak counts>@<phase degrees after the mark>.", "vector"},
         {"vector2", "1x vector of channel 2, as --vector1.", "vector"},
         {"wrong-echo", "The echoes of the first <n> blocks name another block.", "n", "0"},
+        {"card", "Card mode: read the route <file> (.RotaQD1) as a portable collector and append readings.", "file"},
+        {"card-date", "Card mode: day count of the first reading (default: now).", "days", "0"},
+        {"card-step", "Card mode: days between the readings of one section.", "days", "0.041666666667"},
+        {"card-readings", "Card mode: readings appended to every section.", "n", "1"},
+        {"card-rms", "Card mode: RMS values, colon-separated, taken in turn.", "list", "1.5"},
+        {"card-peak", "Card mode: peak values, colon-separated, taken in turn.", "list", "4.5"},
+        {"card-lf", "Card mode: write the card files with LF line ends."},
     };
     cl.addOptions(opts);
     cl.process(app);
+
+    if (cl.isSet("card")) {
+        CardOptions card;
+        card.routeFile = cl.value("card");
+        card.date = cl.value("card-date").toDouble();
+        card.stepDays = cl.value("card-step").toDouble();
+        card.readings = qMax(1, cl.value("card-readings").toInt());
+        card.rms = cl.value("card-rms").split(':', Qt::SkipEmptyParts);
+        card.peak = cl.value("card-peak").split(':', Qt::SkipEmptyParts);
+        if (card.rms.isEmpty() || card.peak.isEmpty()) {
+            std::fprintf(stderr, "--card-rms and --card-peak need values\n");
+            return 2;
+        }
+        card.lf = cl.isSet("card-lf");
+        return runCardMode(card);
+    }
 
     CollectorConfig c;
     c.hardwareCode = cl.value("code").toInt();

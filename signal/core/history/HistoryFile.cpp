@@ -247,15 +247,15 @@ QString itemText(const Json &item)
     return {};
 }
 
-Json rowToJson(const Row &row)
+Json rowToJson(const Row &row, int firstNullBand)
 {
     Json a = Json::array();
     a.push_back(JsonFile::fromQString(dateToText(row.data)));
     a.push_back(row.ativo);
     a.push_back(JsonFile::fromQString(row.rpm));
     a.push_back(JsonFile::fromQString(row.temperatura));
-    for (const QString &b : row.bandas)
-        a.push_back(JsonFile::fromQString(b));
+    for (int i = 0; i < BandCount; ++i)
+        a.push_back(i >= firstNullBand ? Json(nullptr) : JsonFile::fromQString(row.bandas[std::size_t(i)]));
     return a;
 }
 

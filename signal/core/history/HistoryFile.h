@@ -77,7 +77,9 @@ QString displayDate(double dayTime);
 // Text of any JSON item: strings as they are, numbers as text, booleans "true"/"false", null "".
 QString itemText(const Json &item);
 
-Json rowToJson(const Row &row);
+// Band items from firstNullBand on are written as JSON null (readings that measured only
+// some bands, such as a portable collector's RMS and peak); readers take null as an empty cell.
+Json rowToJson(const Row &row, int firstNullBand = BandCount);
 // nullopt when the item is not an array.
 std::optional<Row> rowFromJson(const Json &item);
 

@@ -216,8 +216,8 @@ private slots:
             names << a->objectName();
             keys << a->shortcut().toString();
         }
-        QCOMPARE(names, (QStringList{"actRotas", "actAbrirRota", "actReportRota"}));
-        QCOMPARE(keys, (QStringList{"F7", "Alt+R", "F9"}));
+        QCOMPARE(names, (QStringList{"actRotas", "actTransferencia", "actAbrirRota", "actReportRota"}));
+        QCOMPARE(keys, (QStringList{"F7", "", "Alt+R", "F9"}));
 
         const QString route = rig.base + QStringLiteral("Linha.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));

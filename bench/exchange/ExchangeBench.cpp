@@ -1,0 +1,145 @@
+// The exchanges at plant sizes: export of a 500-point route of two channels each to a card;
+// import of 1,000 readings into 200 histories of 2,000 rows (each loaded and saved once,
+// with the alarm-state files); the newest date of a 20,000-row history; a data-export walk
+// over 10,000 signal files and 400 histories with nothing to copy.
+
+#include "common/core/NumberFormat.h"
+#include "files/core/alarmstate/CollectorAlarmState.h"
+#include "routes/core/CollectorExchange.h"
+#include "routes/core/RemoteExchange.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(path.left(path.lastIndexOf(u'/')));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+const QByteArray kConfig =
+    "{\"Canais\": [{\"Nome\": \"A\", \"Abas\": [{\"Norma\": 2, \"FreqMax\": 5, \"NroPontos\": 2, \"Bandas\": "
+    "{\"Ativo\": [true, true], \"Nivel1\": [\"2,8\", \"4\"], \"Nivel2\": [\"7,1\", \"8\"]}}]}, "
+    "{\"Nome\": \"B\", \"Abas\": [{\"Norma\": 0, \"FreqMax\": 4, \"NroPontos\": 2}]}]}";
+
+QByteArray route(int points, const char *pattern)
+{
+    QByteArray out = "[";
+    for (int p = 0; p < points; ++p)
+        out += (p ? ",\r\n  {\"Arquivo\": \"" : "\r\n  {\"Arquivo\": \"") + QByteArray(pattern).replace("%1", QByteArray::number(p))
+               + "\", \"Lido\": false, \"Alarme\": 0, \"Index\": 1, \"Valor\": \"\"}";
+    return out + "\r\n]";
+}
+
+QByteArray historyBytes(int rows, double first)
+{
+    QByteArray out = "{\r\n  \"NomeConfig\": \"x\",\r\n  \"Data\": [";
+    for (int r = 0; r < rows; ++r)
+        out += (r ? ",\r\n    [\"" : "\r\n    [\"") + QByteArray::number(first + r * 0.01, 'f', 8)
+               + "\", true, \"0\", \"0\", \"1,5\", \"2,5\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", "
+                 "\"\", \"\", \"\", \"\"]";
+    return out + "\r\n  ]\r\n}";
+}
+
+void BM_ExportRoute500Points(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath("base");
+    for (int p = 0; p < 500; ++p)
+        put(base + QStringLiteral("/Planta/M%1/M%1.CFG9").arg(p), kConfig);
+    put(base + "/R.ROTA8", route(500, "Planta\\\\M%1\\\\M%1"));
+    for (auto _ : state) {
+        const auto r = CollectorExchange::exportRoute(base, dir.filePath("card"), base + "/R.ROTA8");
+        if (r.pointFiles != 1000)
+            state.SkipWithError("export failed");
+    }
+}
+BENCHMARK(BM_ExportRoute500Points)->Unit(benchmark::kMillisecond);
+
+void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath("base");
+    const QString card = dir.filePath("card/R");
+    const QByteArray hist = historyBytes(2000, 40000);
+    put(card + "/R.RotaQD1", "[Geral]\r\nNome=R\r\nNR_P=200\r\nPL=0\r\n");
+    for (int k = 0; k < 200; ++k) {
+        QByteArray point = "[Dir]\r\n0=Planta\r\n1=M" + QByteArray::number(k) + "\r\n2=M" + QByteArray::number(k)
+                           + "\r\n[Geral]\r\nNr_Dir=3\r\nNome=C\r\n"
+                           "Coletor=QD310\r\nNr_N=1\r\n[N_0]\r\nN=2\r\nAR1=28\r\nAR2=71\r\n";
+        for (int j = 0; j < 5; ++j)
+            point += "D_" + QByteArray::number(j) + "=" + QByteArray::number(46000 + j * 0.25, 'f', 2) + "\t2.5\t9.1\r\n";
+        put(card + QStringLiteral("/R_%1.QDRT1").arg(k), point);
+    }
+    AlarmState::CollectorAlarmStateWriter writer;
+    CollectorExchange::ImportOptions o;
+    o.baseFolder = base;
+    o.summaryFolder = dir.filePath("resumo");
+    o.alarmWriter = &writer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(base).removeRecursively();
+        for (int k = 0; k < 200; ++k)
+            put(base + QStringLiteral("/Planta/M%1/C/V 2kHz 8k/V 2kHz 8k.HST9").arg(k), hist);
+        state.ResumeTiming();
+        const auto r = CollectorExchange::importReadings(o, card + "/R.RotaQD1");
+        if (r.readings != 1000 || r.rowsAdded != 1000)
+            state.SkipWithError("import failed");
+    }
+}
+BENCHMARK(BM_Import1000ReadingsInto200Histories)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NewestDate20000Rows(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString h = dir.filePath("h.HST9");
+    put(h, historyBytes(20000, 40000));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RemoteExchange::newestHistoryDate(h));
+}
+BENCHMARK(BM_NewestDate20000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_DataExportWalkNothingToCopy(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath("local"), remote = dir.filePath("remote");
+    const QByteArray hist = historyBytes(20, 45000);
+    for (const QString &side : {local, remote})
+        for (int m = 0; m < 400; ++m) {
+            const QString folder = side + QStringLiteral("/Planta/M%1/C/V/").arg(m);
+            put(folder + "V.HST9", hist);
+            for (int f = 0; f < 25; ++f)
+                put(folder + QStringLiteral("2512%1_%2.ZUNO8").arg(m % 30 + 10).arg(f, 6, 10, QLatin1Char('0')), "x");
+        }
+    put(local + "/R.ROTA8", route(400, "Planta\\\\M%1\\\\M%1"));
+    RemoteExchange::Options o;
+    o.operation = RemoteExchange::Operation::ExportData;
+    o.localBase = local;
+    o.remoteBase = remote;
+    o.routeFile = local + "/R.ROTA8";
+    for (auto _ : state) {
+        const auto r = RemoteExchange::run(o);
+        if (!r.ok || r.copies != 0 || r.foldersWalked != 400)
+            state.SkipWithError("walk failed");
+    }
+}
+BENCHMARK(BM_DataExportWalkNothingToCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    NumberFormat::setDecimalSeparator(u',');
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,343 @@
+// Import of collector readings into histories, signal summaries and alarm-state files, and
+// clearing of the card.
+#include "ExchangeSupport.h"
+
+#include "files/core/alarmstate/CollectorAlarmState.h"
+#include "routes/core/CollectorExchange.h"
+#include "signal/core/files/SignalFile.h"
+#include "signal/core/history/HistoryFile.h"
+
+#include <QDirIterator>
+
+using namespace exchangetest;
+namespace CE = CollectorExchange;
+
+namespace {
+
+// A hand-made card: route "R" with one point file per entry (LF ends, "," in values).
+class CollectorImport : public ExchangeTest
+{
+protected:
+    QString routeFile() const { return card + "/R/R.RotaQD1"; }
+    QString pointFile(int k) const { return card + QStringLiteral("/R/R_%1.QDRT1").arg(k); }
+    void writeRoute(int nrP, const QByteArray &end = "\n")
+    {
+        ASSERT_TRUE(write(routeFile(), "[Geral]" + end + "Nome=Rotas\\R" + end + "NR_P=" + QByteArray::number(nrP)
+                                           + end + "PL=1" + end));
+    }
+    CE::ImportResult import()
+    {
+        CE::ImportOptions o;
+        o.baseFolder = base;
+        o.summaryFolder = summary;
+        o.alarmWriter = &writer;
+        return CE::importReadings(o, routeFile());
+    }
+    Json history(const QString &rel)
+    {
+        const JsonFile::ReadResult r = JsonFile::read(at(rel));
+        EXPECT_TRUE(r.ok()) << rel.toStdString();
+        return r.value;
+    }
+    AlarmState::CollectorAlarmStateWriter writer;
+};
+
+const QByteArray kPoint = "[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
+                          "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nTemperatura=0\nLido=1\nNr_N=2\n"
+                          "[N_0]\nN=2\nAR1=28\nAR2=71\nAP1=45\nAP2=112\n"
+                          "D_0=46000.5\t2.5\t9,1\nD_1=46000,75\t7.1\t4.4\n"
+                          "[N_1]\nN=0\nD_0=46000.5\t0.1\t0.2\n";
+
+TEST_F(CollectorImport, ReadingsBecomeRowsSummariesAndAlarmStates)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    const CE::ImportResult r = import();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.readings, 3);
+    EXPECT_EQ(r.rowsAdded, 3);
+    EXPECT_EQ(r.signalFiles, 3);
+    EXPECT_TRUE(r.skipped.isEmpty()) << r.skipped.join(u'\n').toStdString();
+
+    // 19 items: date, true, speed "0", temperature "0", RMS, peak, then 13 nulls.
+    const Json v = history(QStringLiteral("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9"));
+    ASSERT_EQ(v["Data"].size(), 2u);
+    Json expected = Json::array({"46000,5", true, "0", "0", "2,5", "9,1"});
+    for (int i = 0; i < 13; ++i)
+        expected.push_back(nullptr);
+    EXPECT_EQ(v["Data"][0], expected);
+    EXPECT_EQ(v["Data"][1][0], "46000,75");
+    EXPECT_EQ(v["Data"][1][4], "7,1");
+    // The history reader takes such rows: empty cells for the null bands.
+    const History::ReadResult back = History::read(at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9"));
+    ASSERT_EQ(back.rows.size(), 2u);
+    EXPECT_EQ(back.skippedRows, 0);
+    EXPECT_DOUBLE_EQ(back.rows[1].data, 46000.75);
+    EXPECT_EQ(back.rows[0].bandas[1], QStringLiteral("9,1"));
+    EXPECT_TRUE(back.rows[0].bandas[2].isEmpty());
+
+    // The signal summary holds "Geral" only and reads as a file without waveform.
+    const QString sig = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/251209_120000.ZUNO8");
+    EXPECT_EQ(read(sig), QByteArray("[Geral]\r\nNome=Planta\\Bomba 1\\Ventila\xe7\xe3o\\V 2kHz 8k\\251209_120000.ZUNO8\r\n"
+                                    "Coletor=QD310\r\nData=46000,5\r\nSensi=100\r\nGanho=1\r\nPico=9,1\r\nRMS=2,5\r\n"
+                                    "RPM=0\r\nTemperatura=0\r\nNorma=2\r\nAcel=1\r\n"));
+    EXPECT_EQ(SignalFile::read(sig).status, SignalFile::Status::NoSignal);
+
+    // One alarm-state file per channel, both tabs kept; the newest reading of each tab.
+    const JsonFile::ReadResult a = JsonFile::read(summary + QStringLiteral("/Planta/Bomba 1/Ventila\u00e7\u00e3o.json"));
+    ASSERT_TRUE(a.ok());
+    EXPECT_EQ(a.value["Nome_do_Monitor"], "QD310");
+    EXPECT_EQ(a.value["Nome_da_Configura\u00e7\u00e3o"], "Planta\\Bomba 1");
+    const Json &ch = a.value["Canais"][0];
+    EXPECT_EQ(ch["Nome_do_Canal"], "Ventila\u00e7\u00e3o");
+    ASSERT_EQ(ch["Medidas"].size(), 2u);
+    EXPECT_EQ(ch["Medidas"][0]["Norma_da_Medida"], "V 2kHz 8k");
+    const Json &date = ch["Medidas"][0]["Data"][0];
+    EXPECT_EQ(date["Data"], "46000,75");   // text, as the collector import writes it
+    EXPECT_EQ(date["Bandas"][0]["Nome_da_Banda"], "RMS");
+    EXPECT_EQ(date["Bandas"][0]["Estado"], "Inaceit\u00e1vel");   // 7.1 at level 2
+    EXPECT_EQ(date["Bandas"][1]["Nome_da_Banda"], "Pico Max.");
+    EXPECT_EQ(date["Bandas"][1]["Estado"], "Satisfat\u00f3rio"); // 4.4 below 4.5
+    EXPECT_EQ(date["Bandas"][1]["Alarme_2"], "11,20");
+    EXPECT_EQ(ch["Medidas"][1]["Norma_da_Medida"], "E 1kHz 8k");
+    EXPECT_EQ(ch["Medidas"][1]["Estado_da_Medida"], "Sem Alarme Definido");
+    // The alarm of one tab is not hidden by another tab read later.
+    EXPECT_EQ(ch["Estado_do_Canal"], "Inaceit\u00e1vel");
+    EXPECT_EQ(a.value["Estado_da_Configura\u00e7\u00e3o"], "Inaceit\u00e1vel");
+}
+
+TEST_F(CollectorImport, ASecondImportAppendsNothingButRewritesTheAlarmState)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    ASSERT_EQ(import().rowsAdded, 3);
+    const QString hist = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9");
+    const QByteArray before = read(hist);
+    const QString alarm = summary + QStringLiteral("/Planta/Bomba 1/Ventila\u00e7\u00e3o.json");
+    ASSERT_TRUE(QFile::remove(alarm));
+    const CE::ImportResult r = import();
+    EXPECT_EQ(r.rowsAdded, 0);
+    EXPECT_EQ(r.signalFiles, 0);
+    EXPECT_EQ(read(hist), before);
+    EXPECT_TRUE(QFileInfo::exists(alarm));
+}
+
+TEST_F(CollectorImport, PresentMeansTheSameSecondWhateverTheText)
+{
+    // A row stored as "46000.5" (another separator, another length) is the reading 46000,500000001.
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), "[Dir]\n0=P\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n"
+                                    "[N_0]\nN=2\nD_0=46000.500000001\t1\t2\n"));
+    ASSERT_TRUE(write(at("P/C/V 2kHz 8k/V 2kHz 8k.HST9"), "{\"Data\": [[\"46000.5\", true, \"0\", \"0\", \"1\", \"2\"]]}"));
+    EXPECT_EQ(import().rowsAdded, 0);
+}
+
+TEST_F(CollectorImport, AnExistingSignalFileIsNeverReplaced)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    const QString sig = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/251209_120000.ZUNO8");
+    ASSERT_TRUE(write(sig, "[Geral]\r\nPico=3\r\nSinal1=AAAA\r\n"));
+    const CE::ImportResult r = import();
+    EXPECT_EQ(r.rowsAdded, 3);
+    EXPECT_EQ(r.signalFiles, 2);
+    EXPECT_EQ(read(sig), QByteArray("[Geral]\r\nPico=3\r\nSinal1=AAAA\r\n"));
+}
+
+TEST_F(CollectorImport, ADamagedHistoryIsKeptAndItsReadingsNoted)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    const QString hist = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9");
+    ASSERT_TRUE(write(hist, "{\"Data\": [[\"1\""));
+    const CE::ImportResult r = import();
+    EXPECT_EQ(read(hist), QByteArray("{\"Data\": [[\"1\""));
+    EXPECT_EQ(r.rowsAdded, 1);   // the other tab only
+    EXPECT_FALSE(r.skipped.isEmpty());
+}
+
+TEST_F(CollectorImport, TabNamesComeFromTheChannelsConfiguration)
+{
+    // Mode 3 at 10 kHz and a velocity tab at 1 kHz: the readings go to the real tabs' folders.
+    ASSERT_TRUE(write(at("P/M/M.CFG9"), configBytes({{"C", false, {{2, 4, 2}, {3, 7, 2}}}})));
+    writeRoute(2);
+    const QByteArray point = "[Dir]\n0=P\n1=M\n2=M\n[Geral]\nNr_Dir=3\nNome=C\nNr_N=2\n"
+                             "[N_0]\nN=2\nD_0=46000.5\t1\t2\n[N_1]\nN=3\nD_0=46000.5\t1\t2\n";
+    ASSERT_TRUE(write(pointFile(0), point));
+    // Without a configuration the fixed names are used.
+    ASSERT_TRUE(write(pointFile(1), QByteArray(point).replace("0=P\n", "0=Q\n")));
+    EXPECT_EQ(import().rowsAdded, 4);
+    EXPECT_TRUE(QFileInfo::exists(at("P/M/C/V 1kHz 8k/V 1kHz 8k.HST9")));
+    EXPECT_TRUE(QFileInfo::exists(at("P/M/C/X 10kHz 8k/X 10kHz 8k.HST9")));
+    EXPECT_TRUE(QFileInfo::exists(at("Q/M/C/V 2kHz 8k/V 2kHz 8k.HST9")));
+    EXPECT_TRUE(QFileInfo::exists(at("Q/M/C/ 8k/ 8k.HST9")));
+}
+
+TEST_F(CollectorImport, CardPathsNeverLeaveTheBaseFolder)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"0=..\n1=x\n", "C"}, {"0=/tmp\n1=x\n", "C"}, {"0=a/b\n1=x\n", "C"}, {"0=a\\b\n1=x\n", "C"},
+        {"0=C:\n1=x\n", "C"}, {"0=.\n1=x\n", "C"},    {"0=a\n1=x\n", ".."},   {"0=a\n1=x\n", "../../x"},
+        {"0=a\n1=x\n", "/abs"}, {"0=a\n1=x\n", ""},   {"0=a\n", "C"},
+    };
+    writeRoute(int(std::size(cases)));
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        ASSERT_TRUE(write(pointFile(int(k)), QByteArray("[Dir]\n") + cases[k].first + "[Geral]\nNr_Dir=2\nNome="
+                                                 + cases[k].second + "\nNr_N=1\n[N_0]\nN=2\nD_0=46000.5\t1\t2\n"));
+    const CE::ImportResult r = import();
+    EXPECT_EQ(r.rowsAdded, 0);
+    EXPECT_EQ(r.skipped.size(), qsizetype(std::size(cases)));
+    // Nothing was written anywhere but the card itself.
+    QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        EXPECT_TRUE(f.startsWith(card + u'/')) << f.toStdString();
+    }
+}
+
+TEST_F(CollectorImport, AnEmptyCountIsRestoredFromTheBackup)
+{
+    writeRoute(0);
+    ASSERT_TRUE(write(routeFile() + "bck", "[Geral]\r\nNome=Rotas\\R\r\nNR_P=1\r\nPL=0\r\n"));
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    EXPECT_EQ(import().rowsAdded, 3);
+    EXPECT_EQ(read(routeFile()), QByteArray("[Geral]\r\nNome=Rotas\\R\r\nNR_P=1\r\nPL=0\r\n"));
+}
+
+TEST_F(CollectorImport, ARouteWithoutNameDoesNothing)
+{
+    ASSERT_TRUE(write(routeFile(), "[Geral]\nNR_P=1\n"));
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    const CE::ImportResult r = import();
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(QFileInfo::exists(at("Planta")));
+}
+
+TEST_F(CollectorImport, AHugeCountStopsAtThePointFilesPresent)
+{
+    writeRoute(2000000000);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    int calls = 0;
+    CE::ImportOptions o;
+    o.baseFolder = base;
+    o.alarmWriter = &writer;
+    CE::importReadings(o, routeFile(), [&](int, int, const QString &) { ++calls; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CollectorImport, PointFileReading)
+{
+    IniFile ini;
+    ini.loadFromBytes("[Dir]\r\n0=A\r\n1=B\r\n[Geral]\r\nNr_Dir=2\r\nNome= C \r\nColetor=QD310\r\nNr_N=1\r\n"
+                      "[N_0]\r\nN=1\r\nAR1=5\r\nD_0=46000.5\t1,5\t2\r\nD_1=x\t1\t2\r\nD_2=46000.6\t1\r\n"
+                      "D_3=46000.7\t1\t2\r\nD_5=46001\t1\t2\r\n");
+    const CE::PointFile p = CE::readPoint(ini);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.configPath(), QStringLiteral("A\\B"));
+    EXPECT_EQ(p.channelFolder(), QStringLiteral("A\\C\\"));
+    ASSERT_EQ(p.sections.size(), 1u);
+    const CE::Section &s = p.sections[0];
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.ar1, QStringLiteral("5"));
+    EXPECT_EQ(s.ap2, QStringLiteral("0"));
+    // Unreadable readings are skipped; the list ends at the first missing key.
+    ASSERT_EQ(s.readings.size(), 2u);
+    EXPECT_EQ(s.skippedReadings, 2);
+    EXPECT_EQ(s.readings[0].rms, QStringLiteral("1,5"));
+    EXPECT_EQ(s.readings[1].dataText, QStringLiteral("46000,7"));
+}
+
+TEST(CollectorAlarmState, BandStates)
+{
+    struct Case
+    {
+        double value, n1, n2;
+        int state;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0},   {5, 0, 9, 0},  // no level 1: no alarm defined
+        {1, 2, 4, 1},   {2, 2, 4, 2},  {3, 2, 4, 2}, {4, 2, 4, 3}, {5, 2, 4, 3},
+        {0.1, 2, 0, 3}, // level 2 of 0: every value reaches it
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AlarmState::collectorBandState(c.value, c.n1, c.n2), c.state) << c.value << " " << c.n1 << " " << c.n2;
+}
+
+TEST(CollectorAlarmState, AnOlderReadingDoesNotReplaceANewerOne)
+{
+    TValJson v;
+    v.Dir = QStringLiteral("P\\M\\C\\V 2kHz 8k\\x.ZUNO8");
+    v.Norma = QStringLiteral("V 2kHz 8k");
+    v.Data = QStringLiteral("46000,5");
+    v.RMS = QStringLiteral("9");
+    v.Ala1_RMS = QStringLiteral("2");
+    v.Ala2_RMS = QStringLiteral("4");
+    const Json first = AlarmState::mergeCollectorReading(Json(), QStringLiteral("/s"), QStringLiteral("/s/P/M/C.json"), v);
+    v.Data = QStringLiteral("46000,4");
+    v.RMS = QStringLiteral("1");
+    const Json second = AlarmState::mergeCollectorReading(first, QStringLiteral("/s"), QStringLiteral("/s/P/M/C.json"), v);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(AlarmState::collectorFilePath(QStringLiteral("/s"), QStringLiteral("..\\C\\T\\x.ZUNO8")), QString());
+    EXPECT_EQ(AlarmState::collectorFilePath(QStringLiteral("/s"), QStringLiteral("C\\x.ZUNO8")), QString());
+}
+
+// Clearing: the route's "PL" and every point's "Lido" reset; with deletion every "D_" key goes;
+// every other line stays byte for byte.
+TEST_F(CollectorImport, Clearing)
+{
+    const QByteArray point = "[Dir]\r\n0=P\r\n[Geral]\r\nNr_Dir=1\r\nLido=1\r\nNr_N=2\r\n; note\r\n"
+                             "[N_0]\r\nN=2\r\nAR1=5\r\nD_0=1\t2\t3\r\nD_1=1\t2\t3\r\nX=1\r\n"
+                             "[N_1]\r\nN=0\r\nD_0=1\t2\t3\r\n";
+    for (const bool yes : {false, true}) {
+        writeRoute(1, "\r\n");
+        ASSERT_TRUE(write(pointFile(0), point));
+        const CE::ClearResult r = CE::clearReadings(routeFile(), yes);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.pointFiles, 1);
+        EXPECT_EQ(read(routeFile()), QByteArray("[Geral]\r\nNome=Rotas\\R\r\nNR_P=1\r\nPL=0\r\n"));
+        QByteArray expected = QByteArray(point).replace("Lido=1", "Lido=0");
+        if (yes) {
+            expected.replace("D_0=1\t2\t3\r\n", "").replace("D_1=1\t2\t3\r\n", "");
+            EXPECT_EQ(r.readingsDeleted, 3);
+        }
+        EXPECT_EQ(read(pointFile(0)), expected) << yes;
+    }
+}
+
+} // namespace
+
+#include "platform/core/prompt/Prompter.h"
+#include "signal/core/history/TabHistory.h"
+#include "signal/core/history/TrendTableModel.h"
+
+namespace {
+
+// The imported rows (null bands) open in the trend table, and a rebuild from the tab folder
+// takes the summaries without waveform as readings of their own.
+TEST_F(CollectorImport, ImportedRowsOpenAndRebuild)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    ASSERT_EQ(import().rowsAdded, 3);
+    ScriptedPrompter prompter;
+    const QString folder = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/");
+    for (const bool rebuild : {false, true}) {
+        TabHistory h;
+        h.setTab(folder, QStringLiteral("V 2kHz 8k"));
+        if (rebuild)
+            ASSERT_EQ(h.RefazHistorico(prompter), TabHistory::Outcome::Done);
+        else
+            ASSERT_TRUE(h.AbreHistorico(prompter));
+        const TrendTableModel &m = *h.model();
+        ASSERT_EQ(m.rowCount(), 2) << rebuild;
+        // Newest first.
+        const History::Row newest = m.row(0);
+        EXPECT_DOUBLE_EQ(newest.data, 46000.75);
+        EXPECT_EQ(NumberFormat::parse(newest.bandas[0]), 7.1);
+        EXPECT_EQ(NumberFormat::parse(newest.bandas[1]), 4.4);
+        EXPECT_TRUE(newest.bandas[5].isEmpty());
+        EXPECT_TRUE(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+}
+
+} // namespace
