@@ -51,6 +51,7 @@ bool BearingDatabase::load(const QString &path)
 {
     m_lines.clear();
     m_makers.clear();
+    m_text.clear();
     m_loaded = false;
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
@@ -75,42 +76,61 @@ BearingDatabase::Row BearingDatabase::splitLine(const QString &line)
     return r;
 }
 
+std::uint64_t BearingDatabase::packKey(QStringView text)
+{
+    std::uint64_t key = 0;
+    for (qsizetype i = 0; i < 3; ++i) {
+        const char16_t c = i < text.size() ? QChar(text[i]).toUpper().unicode() : 0;
+        key = (key << 16) | c;
+    }
+    // the key's length in the top bits, so "AB" and "AB" + U+0000 differ
+    return key | (std::uint64_t(std::min<qsizetype>(text.size(), 3)) << 48);
+}
+
+QString BearingDatabase::unpackKey(std::uint64_t key)
+{
+    const int n = int(key >> 48);
+    QString out;
+    for (int i = 0; i < 3; ++i) {
+        const char16_t c = char16_t((key >> (16 * (2 - i))) & 0xFFFF);
+        if (i < n)
+            out.append(QChar(c));
+    }
+    return out;
+}
+
 void BearingDatabase::loadBytes(const QByteArray &bytes)
 {
     m_lines.clear();
     m_makers.clear();
-    const QString text = Windows1252::decode(bytes);
-    std::vector<QStringView> raw;
+    m_text = Windows1252::decode(bytes);
+    const QStringView text(m_text);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0)
             end = text.size();
-        QStringView line = QStringView(text).mid(start, end - start);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (!line.isEmpty())
-            raw.push_back(line);
+        qsizetype length = end - start;
+        if (length > 0 && text[start + length - 1] == QLatin1Char('\r'))
+            --length;
+        if (length > 0)
+            m_lines.push_back({start, length, packKey(text.mid(start, std::min<qsizetype>(length, 3)))});
         start = end + 1;
-    }
-    m_lines.reserve(raw.size());
-    for (QStringView v : raw) {
-        Line l;
-        l.row = splitLine(v.toString());
-        l.key = v.left(3).toString().toUpper();
-        l.normModel = normalise(l.row.model);
-        m_lines.push_back(std::move(l));
     }
     // Maker counts over the lines in sorted order, grouped by the upper-case key (so a key
     // written in two cases is one maker).
-    std::vector<const QString *> keys;
+    std::vector<std::uint64_t> keys;
     keys.reserve(m_lines.size());
     for (const Line &l : m_lines)
-        keys.push_back(&l.key);
-    std::sort(keys.begin(), keys.end(), [](const QString *a, const QString *b) { return *a < *b; });
-    for (const QString *k : keys) {
-        if (m_makers.empty() || m_makers.back().key != *k)
-            m_makers.push_back({*k, 0});
+        keys.push_back(l.key);
+    std::sort(keys.begin(), keys.end(), [](std::uint64_t a, std::uint64_t b) {
+        // by the characters, a shorter key before its longer extensions
+        const std::uint64_t ca = a & 0xFFFFFFFFFFFFull, cb = b & 0xFFFFFFFFFFFFull;
+        return ca != cb ? ca < cb : a < b;
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i == 0 || keys[i] != keys[i - 1])
+            m_makers.push_back({unpackKey(keys[i]), 0});
         ++m_makers.back().count;
     }
     m_loaded = true;
@@ -139,8 +159,8 @@ QString BearingDatabase::normalise(const QString &text)
     out.reserve(text.size());
     for (QChar c : text)
         if (!dropped(c))
-            out.append(c);
-    return out.toUpper();
+            out.append(c.toUpper());
+    return out;
 }
 
 std::vector<BearingDatabase::Row> BearingDatabase::search(const QString &text, const QString &makerKey) const
@@ -149,12 +169,25 @@ std::vector<BearingDatabase::Row> BearingDatabase::search(const QString &text, c
     const QString wanted = normalise(text);
     if (wanted.isEmpty())
         return found;
-    const QString key = makerKey.toUpper();
+    const bool filter = !makerKey.isEmpty();
+    const std::uint64_t key = filter ? packKey(QStringView(makerKey).left(3)) : 0;
+    QString model;
     for (const Line &l : m_lines) {
-        if (!key.isEmpty() && l.key != key)
+        if (filter && l.key != key)
             continue;
-        if (l.normModel.contains(wanted))
-            found.push_back(l.row);
+        const QStringView line = lineText(l);
+        const qsizetype t1 = line.indexOf(QLatin1Char('\t'));
+        if (t1 < 0)
+            continue;
+        qsizetype t2 = line.indexOf(QLatin1Char('\t'), t1 + 1);
+        if (t2 < 0)
+            t2 = line.size();
+        model.resize(0);
+        for (QChar c : line.mid(t1 + 1, t2 - t1 - 1))
+            if (!dropped(c))
+                model.append(c.toUpper());
+        if (model.contains(wanted))
+            found.push_back(splitLine(line.toString()));
     }
     return found;
 }

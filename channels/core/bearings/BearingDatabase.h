@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class BearingDatabase
@@ -70,12 +71,19 @@ public:
     static Row splitLine(const QString &line);
 
 private:
+    // A line of m_text: where it starts, its length and its maker key (the first three
+    // characters in upper case, packed).
     struct Line
     {
-        QString key;          // first three characters, upper case
-        QString normModel;    // normalised model
-        Row row;
+        qsizetype start = 0;
+        qsizetype length = 0;
+        std::uint64_t key = 0;
     };
+    static std::uint64_t packKey(QStringView text);
+    static QString unpackKey(std::uint64_t key);
+    QStringView lineText(const Line &l) const { return QStringView(m_text).mid(l.start, l.length); }
+
+    QString m_text;              // the whole file, decoded
     std::vector<Line> m_lines;   // file order
     std::vector<Maker> m_makers;
     bool m_loaded = false;
