@@ -58,9 +58,10 @@ Captions captions(const TRol &rol, float rot, float realRpm, bool cpm)
     const double p = cpm ? double(rot) / 1000.0 / 1000.0 : double(rot) / 1000.0 / 60.0;
     const QString unit = cpm ? QStringLiteral(" kCPM") : QStringLiteral(" Hz");
     auto value = [&](std::int32_t f) { return FormataValor(float(double(f) * p)) + unit; };
-    auto tr = [](const char *s) { return QCoreApplication::translate("TFrmCanal", s); };
-    c.items = {tr("Gaiola-FTF - ") + value(rol.FTF), tr("Elemento-BSF - ") + value(rol.BSF),
-               tr("Pista Ext.-BPFO - ") + value(rol.BPFO), tr("Pista Int.-BPFI - ") + value(rol.BPFI)};
+    c.items = {QCoreApplication::translate("TFrmCanal", "Gaiola-FTF - ") + value(rol.FTF),
+               QCoreApplication::translate("TFrmCanal", "Elemento-BSF - ") + value(rol.BSF),
+               QCoreApplication::translate("TFrmCanal", "Pista Ext.-BPFO - ") + value(rol.BPFO),
+               QCoreApplication::translate("TFrmCanal", "Pista Int.-BPFI - ") + value(rol.BPFI)};
     c.group = realRpm > 0 ? rowText(rol) : QCoreApplication::translate("TFrmCanal", "Defina a Rotação") + QLatin1Char('!');
     c.radio = QCoreApplication::translate("TFrmCanal", "Freq. (") + FormataValor(rot) + QStringLiteral(" RPM)");
     return c;
