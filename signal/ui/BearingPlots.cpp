@@ -169,10 +169,17 @@ void TFrameSinal::PlotaPolar()
     }
     const FramePreferences p = m_host->preferences();
     const std::size_t n = m_polar.x.size();
-    std::vector<double> zx(n), zy(n), px(n), py(n);
+    // The zero circle is drawn through at most 720 of its points (it is a circle whatever n
+    // is); the tables keep all n for "Copiar Dados".
+    const std::size_t stride = std::max<std::size_t>(1, n / 720);
+    std::vector<double> zx, zy, px(n), py(n);
+    zx.reserve(n / stride + 1);
+    zy.reserve(n / stride + 1);
+    for (std::size_t i = 0; i < n; i += stride) {
+        zx.push_back(m_polar.sen[i]);
+        zy.push_back(m_polar.cos[i]);
+    }
     for (std::size_t i = 0; i < n; ++i) {
-        zx[i] = m_polar.sen[i];
-        zy[i] = m_polar.cos[i];
         px[i] = m_polar.x[i];
         py[i] = m_polar.y[i];
     }
