@@ -100,7 +100,7 @@ void TFormMain::btnbuscarolClick(bool down)
 
 void TFormMain::placePanelBaseRol()
 {
-    const QRect area = ui->MdiArea->geometry();
+    const QRect area(ui->MdiArea->mapTo(this, QPoint(0, 0)), ui->MdiArea->size());
     PanelBaseRol->resize(PanelBaseRol->width(), std::min(PanelBaseRol->sizeHint().height() + 200, std::max(200, area.height())));
     PanelBaseRol->move(std::max(0, area.right() - PanelBaseRol->width() - 20), area.top());
 }

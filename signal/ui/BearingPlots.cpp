@@ -75,7 +75,9 @@ void TFrameSinal::buildPolarPanel()
     sl->addWidget(right);
     zl->addWidget(bar, 1);
     zl->addWidget(steps);
+    zero->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     ui->PanelPolarLayout->addWidget(zero);
+    ui->PanelPolarLayout->setStretchFactor(ui->RChartPolar, 1);
     connect(bar, &QScrollBar::valueChanged, this, &TFrameSinal::ScrollBarZeroPolarChange);
     connect(left, &QToolButton::clicked, this, &TFrameSinal::BtnsPosPolarDownLeftClick);
     connect(right, &QToolButton::clicked, this, &TFrameSinal::BtnsPosPolarUpRightClick);
