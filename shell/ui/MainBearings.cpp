@@ -93,6 +93,7 @@ void TFormMain::btnbuscarolClick(bool down)
         placePanelBaseRol();
         PanelBaseRol->show();
         PanelBaseRol->raise();
+        BuscaRol();   // the text left in the search edit is searched again (none: nothing)
     } else {
         PanelBaseRol->hide();
     }
