@@ -3,6 +3,7 @@
 // from, the other channel windows, and the acquisition and menu services. The main window
 // implements it; tests use a small host.
 
+#include "common/core/Geral.h"
 #include "signal/ui/FrameHost.h"
 
 #include <QList>
@@ -60,4 +61,11 @@ public:
     virtual void salvaConfigMarcas() {}
     // The main window's information panel PanelPrima shown or hidden.
     virtual void showPanelPrima(bool) {}
+    // The bearing chosen in the main window's bearing search (no maker: none chosen).
+    virtual TRol RolSelected() const { return {}; }
+    // Set_Panel_Busca_Rol: the bearing search panel moved into the window (null: back to the
+    // main window, hidden). The window is named by pointer, as indices shift when one closes.
+    virtual void Set_Panel_Busca_Rol(TFrmCanal *) {}
+    // The search panel sits in the window.
+    virtual bool panelBuscaRolIn(const TFrmCanal *) const { return false; }
 };

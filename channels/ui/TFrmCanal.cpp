@@ -110,6 +110,7 @@ void TFrmCanal::ResetJanela()
         setGroupOpen(Group(g), false);
     const ChannelDefaults d = m_host->channelDefaults();
     m_config.correiaEntrada = d.poliaP1;
+    loadBearingGroups();
     {
         const QSignalBlocker b1(ui->RdBtnAcel), b2(ui->RdBtnOutro);
         (d.acelPadrao ? ui->RdBtnAcel : ui->RdBtnOutro)->setChecked(true);
@@ -576,10 +577,12 @@ void TFrmCanal::EditRPMChange()
     const float rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
     if (m_config.redutorEntradaRPM == 0)
         ChannelConfigIO::recomputeReducer(m_config.redutor, std::clamp(rpm, 0.0f, 10000000.0f));
+    bearingGroupsAfterSpeed();
 }
 
 void TFrmCanal::BtnCPMClick()
 {
+    Calc_Fre_Falha();
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
         if (!f)
@@ -609,6 +612,11 @@ void TFrmCanal::buildAnalysisGroups()
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         lay->addWidget(b);
         m_groupHeaders[std::size_t(g)] = b;
+        if (QWidget *w = buildGroupContent(Group(g), content)) {
+            lay->addWidget(w);
+            w->hide();
+            m_groupContent[std::size_t(g)] = w;
+        }
         connect(b, &QToolButton::clicked, this, [this, g](bool open) { setGroupOpen(Group(g), open); });
     }
     lay->addStretch();
@@ -625,11 +633,14 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
             const QSignalBlocker blk(b);
             b->setChecked(o);
         }
+        if (QWidget *w = m_groupContent[std::size_t(x)])
+            w->setVisible(o);
     };
     set(g, open);
     if (!open) {
         if (g == GroupFreqCorreias || g == GroupFF || g == GroupRolSel)
             LimpaHarmonicas();
+        bearingGroupOpened(g, false);
         return;
     }
     // Opening a group closes the others it excludes.
@@ -646,17 +657,27 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
         set(c, false);
     if (g == GroupRolamento || g == GroupRedutor)
         set(GroupRolSel, true);
+    bearingGroupOpened(g, true);
+    if (g == GroupRolamento || g == GroupRedutor)
+        bearingGroupOpened(GroupRolSel, true);
 }
 
 void TFrmCanal::BtnAnaliseClick()
 {
     const bool shown = ui->BtnAnalise->isChecked();
     ui->PanelAnaliseLeft->setVisible(shown);
-    if (!shown)
+    if (!shown) {
+        if (auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol")); chk && chk->isChecked()) {
+            chk->setChecked(false);
+            ChkBxBuscaRolClick();
+        }
         for (Group g : {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario, GroupRedutor})
             setGroupOpen(g, false);
+    }
     LimpaHarmonicas();
     PageControlCanalChange();
+    if (shown && groupOpen(GroupRolSel))
+        Show_Rolamento();
 }
 
 void TFrmCanal::LimpaHarmonicas()
@@ -669,54 +690,6 @@ void TFrmCanal::LimpaHarmonicas()
             c->removeClass(CalculatorLineClass);
             c->replot();
         }
-    }
-}
-
-void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val)
-{
-    LimpaHarmonicas();
-    if (!(rot > 0) || !(val > 0))
-        return;
-    const double fCpm = double(rot) * double(val) / 1000.0;
-    const bool cpm = ui->BtnCPM->isChecked();
-    const double f = cpm ? fCpm / 1000.0 : fCpm / 60.0;
-    const double periodMs = 1000.0 / (fCpm / 60.0);
-    const FramePreferences p = m_host->framePreferences();
-    for (int t = 0; t < tabCount(); ++t) {
-        TFrameSinal *fr = frame(t);
-        if (!fr)
-            continue;
-        RChart *spec = fr->RChartFreq();
-        RChart *wave = fr->RChartTempo();
-        spec->setItemClass(CalculatorLineClass);
-        wave->setItemClass(CalculatorLineClass);
-        const double top = spec->xRange().upper;
-        if (showAll) {
-            double x = f;
-            for (int i = 1; i < 100; ++i) {
-                x = i * f;
-                spec->addLine(x, 0, x, 500, p.cursor3, 1, Qt::DashLine);
-                if (x >= top)
-                    break;
-            }
-        } else {
-            spec->addLine(f, 0, f, 500, p.cursor3, 1, Qt::DashLine);
-        }
-        // Period lines on the waveform.
-        const QCPRange tr = wave->xRange();
-        const QCPRange ty = wave->yRange();
-        if (periodMs > 0 && std::isfinite(periodMs)) {
-            for (int k = 1; k < 200 && k * periodMs <= tr.upper; ++k)
-                wave->addLine(k * periodMs, ty.lower, k * periodMs, ty.upper, p.cursor3, 1, Qt::DotLine);
-        }
-        const QCPRange xr = spec->xRange();
-        const QCPRange yr = spec->yRange();
-        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.9, s1, 9, p.linha);
-        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.8, s2, 9, p.linha);
-        spec->setItemClass(1);
-        wave->setItemClass(1);
-        spec->replot();
-        wave->replot();
     }
 }
 
@@ -994,6 +967,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             f->AbreHistorico();
         }
     m_loading = false;
+    loadBearingGroups();
     EditRPMChange();
     PageControlCanalChange();
     if (m_state)

@@ -6,6 +6,7 @@
 
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/ui/ChannelWindowHost.h"
+#include "signal/core/BearingLines.h"
 #include "signal/ui/FrameHost.h"
 
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class MainStateView;
+class QTableWidget;
 class Prompter;
 class TFrameSinal;
 namespace Ui { class TFrmCanal; }
@@ -22,8 +24,9 @@ class TFrmCanal : public QWidget, public FrameHost
 {
     Q_OBJECT
 public:
-    // Chart item class of the calculators' lines (PosRol, LimpaHarmonicas).
-    static constexpr int CalculatorLineClass = 20;
+    // Chart item class of the calculators' lines (PosRol, LimpaHarmonicas), shared with the
+    // bearing lines and the waveform's period lines.
+    static constexpr int CalculatorLineClass = BearingLines::CalculatorLineClass;
 
     TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex, QWidget *parent = nullptr);
     ~TFrmCanal() override;
@@ -79,6 +82,21 @@ public:
     void PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val);
     void LimpaHarmonicas();
 
+    // ---- bearing and user-frequency groups (CanalBearings.cpp) -------------------------------
+    void Show_Rolamento();
+    void RadioGroupRolClick();
+    void Calc_Fre_Falha();
+    void MostraFF(int row);
+    void GridRolClickCell(int row);
+    void GridRolDblClickCell(int row);
+    void GridRolKeyDown(int row);
+    void ChkBxBuscaRolClick();
+    void GridFreqFalhaEditCellDone();
+    void GridFreqFalhaSelectCell(int row);
+    void GridFreqFalhaKeyDown(int row);
+    // The speed of EditRPM (0 when it is no number).
+    float realRpm() const;
+
     // ---- names -------------------------------------------------------------------------------
     QString pointName() const;
     // Why this window may not read or save (missing, unsafe or repeated point name).
@@ -126,6 +144,14 @@ private:
     void buildAnalysisGroups();
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
+    QWidget *buildGroupContent(Group g, QWidget *parent);
+    QTableWidget *gridRol() const;
+    QTableWidget *gridFreqFalha() const;
+    void loadBearingGroups();
+    void fillBearingGroups();
+    void storeUserRows();
+    void bearingGroupsAfterSpeed();
+    void bearingGroupOpened(Group g, bool open);
 
     ChannelWindowHost *m_host;
     MainStateView *m_state;
@@ -134,6 +160,9 @@ private:
     ChannelConfig m_config;
     std::map<const TFrameSinal *, TabSettings::Settings> m_tabs;
     std::array<QWidget *, 7> m_groupHeaders{};
+    std::array<QWidget *, 7> m_groupContent{};
+    std::vector<UserFrequency> m_ffRows;   // GridFreqFalha, ending with an empty row
+    bool m_fillingFF = false;
     std::array<bool, 7> m_groupOpen{};
     bool m_movendoSplit = false;
     bool m_loading = false;

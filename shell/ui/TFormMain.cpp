@@ -92,6 +92,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
     setupRoutes();
+    setupBearings();
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -334,7 +335,12 @@ int TFormMain::NovaJanela(bool)
 
 void TFormMain::channelWindowClosing(TFrmCanal *window)
 {
-    if (m_destroying || !window)
+    if (!window)
+        return;
+    // The search panel is the main window's: it comes back before the window's children go.
+    if (panelBuscaRolIn(window))
+        Set_Panel_Busca_Rol(nullptr);
+    if (m_destroying)
         return;
     if (!m_closing.contains(window))
         m_closing.append(window);
@@ -699,6 +705,7 @@ void TFormMain::SetIni()
 
     DefDirBase();
     EspanholMenuClick();
+    CarregaRolamentos();
 }
 
 void TFormMain::DefDirBase()
@@ -1163,8 +1170,10 @@ void TFormMain::setupAcquisition()
             const QSignalBlocker block(ui->BtnLerTodosCanais);
             ui->BtnLerTodosCanais->setChecked(busy);
         }
-        if (!busy)
+        if (!busy) {
+            Set_Panel_Busca_Rol(nullptr);
             actAdquireExecute();
+        }
     });
     connect(ui->actSalvarTodos, &QAction::triggered, this, [this] { actSalvarTodosExecute(); });
     connect(ui->actMedirSalvar, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });

@@ -19,6 +19,8 @@
 #include <memory>
 
 class AcquisitionControl;
+class BearingSearchPanel;
+class MotorPanel;
 class ChannelTarget;
 class ConfigController;
 class GlobalHotKey;
@@ -97,6 +99,9 @@ public:
     void setIndexCanalAtivo(int window, int tab) override;
     void channelWindowClosing(TFrmCanal *window) override;
     void salvaConfigMarcas() override;
+    TRol RolSelected() const override;
+    void Set_Panel_Busca_Rol(TFrmCanal *window) override;
+    bool panelBuscaRolIn(const TFrmCanal *window) const override;
 
     // The folder selected in the data tree (readings go below it); opening a configuration
     // selects the configuration's folder.
@@ -209,6 +214,13 @@ public:
     QToolButton *btnQD510Info = nullptr;
     QLabel *StatusPane510Main = nullptr;
 
+    // ---- bearing and motor look-up (MainBearings.cpp) ----------------------------------------
+    // Loads the bearing file's maker list (the file beside the program, else in the data
+    // folder); a missing file disables the search button and says so.
+    void CarregaRolamentos(const QString &path = QString());
+    void BuscaRol();
+    BearingSearchPanel *panelBaseRol() const;
+
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
@@ -237,6 +249,9 @@ private slots:
 private:
     void setupExtras();
     void setupRoutes();
+    void setupBearings();
+    void btnbuscarolClick(bool down);
+    void placePanelBaseRol();
     void retranslateExtras();
     void toggleToolWindow(QAction *button, const char *windowName, bool on);
     void takeSplitAction(QAction *menuItem, QAction *action);
@@ -302,6 +317,10 @@ private:
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
     QString m_helpFile;
+    QPointer<BearingSearchPanel> PanelBaseRol;
+    MotorPanel *PanelMotores = nullptr;
+    QToolButton *btnbuscarol = nullptr;
+    QToolButton *ControlDropDownMotores = nullptr;
 };
 
 // The one reference to the main window (null while none exists).

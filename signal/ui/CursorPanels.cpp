@@ -8,6 +8,7 @@
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "signal/core/BearingLines.h"
 #include "signal/core/SpectralHelpers.h"
 #include "signal/core/files/SignalFile.h"
 #include "platform/core/ini/IniFile.h"
@@ -864,6 +865,8 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         c->redraw();
     else
         c->redrawOverlay();
+    if (polarShown())
+        PlotaPolar();
     m_inTimeCursor = false;
 }
 
@@ -891,7 +894,7 @@ void TFrameSinal::BtnCursorRelativoTempoClick()
 void TFrameSinal::Harmonicas_no_Tempo()
 {
     RChart *c = ui->RChartTempo;
-    c->removeClass(4);
+    c->removeClass(BearingLines::CalculatorLineClass);
     if (!m_host->periodLinesGroupOpen())
         return;
     const QCPRange r = c->xRange();
@@ -901,7 +904,7 @@ void TFrameSinal::Harmonicas_no_Tempo()
         return;
     const QColor colour = m_host->preferences().cursor3;
     const QCPRange y = c->yRange();
-    c->setItemClass(4);
+    c->setItemClass(BearingLines::CalculatorLineClass);
     for (float t : times)
         c->addLine(t, y.lower, t, y.upper, colour);
     c->setItemClass(1);

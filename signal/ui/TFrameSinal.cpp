@@ -59,6 +59,7 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_trend = new TrendPanel(this, host);
     buildCursorPanels();
     buildMarksNotes();
+    buildPolarPanel();
 }
 
 void TFrameSinal::ComboBoxTendenciaChange()
@@ -1022,6 +1023,8 @@ void TFrameSinal::GraficoTempo()
     for (int n : {13, 14, 15})
         c->setLabelMode(n, RChart::LabelMode::Box);
     c->redraw();
+    if (polarShown())
+        PlotaPolar();
 }
 
 void TFrameSinal::GraficoFreq()

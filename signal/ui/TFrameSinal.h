@@ -8,6 +8,7 @@
 #include "signal/core/TabSetup.h"
 #include "signal/core/TabSignals.h"
 #include "signal/core/Cursors.h"
+#include "signal/core/PolarPlot.h"
 #include "signal/core/bands/AutoBands.h"
 #include "signal/core/bands/BandEvaluation.h"
 #include "signal/core/files/SignalFile.h"
@@ -324,6 +325,19 @@ public:
     void ToolBtnPrincFreqClick();
     void BtnCopyFreqPrincClick();
 
+    // ---- bearing lines and polar plot (BearingPlots.cpp) ---------------------------------------
+    // The four defect lines of a bearing at rot RPM with its maker and model.
+    void PutAllRol(const TRol &rol, float rot);
+    void PlotaPolar();
+    void BtnPolarClick();
+    void ScrollBarZeroPolarChange();
+    void BtnsPosPolarDownLeftClick();
+    void BtnsPosPolarUpRightClick();
+    bool polarShown() const;
+    const PolarPlot::Tables &polarTables() const;
+    // "Copiar Dados" of the polar chart.
+    QString polarDataText() const;
+
 signals:
     void setupChanged();
 
@@ -369,6 +383,8 @@ private:
     QString ordinateTitle() const;
     void buildCursorPanels();
     void buildMarksNotes();
+    void buildPolarPanel();
+    void stepTimeCursors(bool forward);
     void drawLocateCurve(const Cursors::Located &l, const QColor &colour);
     void showHarmonicTable();
     void showSidebands(const Cursors::Sidebands &s, float f1);
@@ -415,4 +431,7 @@ private:
     QMenu *m_menuEditaMarca = nullptr;
     QMenu *m_menuMostraMarca = nullptr;
     std::vector<QPointer<QCPItemText>> m_markLabels;
+    // polar plot
+    PolarPlot::Tables m_polar;
+    QMenu *m_menuPolar = nullptr;
 };

@@ -580,6 +580,9 @@ private slots:
     {
         TFrmCanal *w = m_host->NovaJanela();
         w->NovaAba();
+        // the frames draw the period lines while a calculator group is open
+        w->form()->BtnAnalise->click();
+        w->setGroupOpen(TFrmCanal::GroupFF, true);
         w->PosRol("BPFO", "6205", true, 1800, 3585);
         for (int i = 0; i < 2; ++i) {
             QVERIFY(w->frame(i)->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass) > 2);

@@ -1,0 +1,133 @@
+// The main window's bearing and motor look-up: the toggle "Dados de Rolamentos" with the
+// search panel PanelBaseRol, lent to a channel window while its bearing list asks for it,
+// and the drop-down "Dados de Motores" with the motor panel.
+
+#include "shell/ui/TFormMain.h"
+
+#include "ui_TFormMain.h"
+
+#include "channels/ui/BearingSearchPanel.h"
+#include "channels/ui/MotorPanel.h"
+#include "channels/ui/TFrmCanal.h"
+#include "platform/core/prompt/Prompter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+void TFormMain::setupBearings()
+{
+    PanelBaseRol = new BearingSearchPanel(this);
+    PanelBaseRol->hide();
+    connect(PanelBaseRol, &BearingSearchPanel::message, this, [this](const QString &text) { My_Message(text); });
+
+    btnbuscarol = new QToolButton(this);
+    btnbuscarol->setObjectName(QStringLiteral("btnbuscarol"));
+    btnbuscarol->setCheckable(true);
+    btnbuscarol->setText(tr("Rolamentos"));
+    btnbuscarol->setToolTip(tr("Dados de Rolamentos"));
+    ui->ToolBarMain->addWidget(btnbuscarol);
+    connect(btnbuscarol, &QToolButton::clicked, this, &TFormMain::btnbuscarolClick);
+    connect(PanelBaseRol, &BearingSearchPanel::searchAvailable, btnbuscarol, &QToolButton::setEnabled);
+
+    ControlDropDownMotores = new QToolButton(this);
+    ControlDropDownMotores->setObjectName(QStringLiteral("ControlDropDownMotores"));
+    ControlDropDownMotores->setText(tr("Dados de Motores"));
+    ControlDropDownMotores->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(ControlDropDownMotores);
+    PanelMotores = new MotorPanel(menu);
+    auto *holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(PanelMotores);
+    menu->addAction(holder);
+    ControlDropDownMotores->setMenu(menu);
+    ui->ToolBarMain->addWidget(ControlDropDownMotores);
+    connect(menu, &QMenu::aboutToShow, PanelMotores, &MotorPanel::aboutToOpen);
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (PanelBaseRol && !PanelBaseRol->attachedWindow() && !btnbuscarol->isChecked())
+            PanelBaseRol->hide();
+    });
+    connect(PanelMotores, &MotorPanel::bearingSearchRequested, this, [this](const QString &text) {
+        btnbuscarol->setChecked(true);
+        btnbuscarolClick(true);
+        PanelBaseRol->setSearchText(text);
+        BuscaRol();
+    });
+}
+
+void TFormMain::CarregaRolamentos(const QString &path)
+{
+    if (!PanelBaseRol)
+        return;
+    QString file = path;
+    if (file.isEmpty()) {
+        const QDir app(QCoreApplication::applicationDirPath());
+        file = BearingDatabase::locate(app.path(), {app.filePath(QStringLiteral("../share/zuno")),
+                                                    app.filePath(QStringLiteral("../../resources/bearings"))});
+    }
+    PanelBaseRol->CarregaRolamentos(file, ui->EnglishMenu->isChecked());
+}
+
+void TFormMain::BuscaRol()
+{
+    if (PanelBaseRol)
+        PanelBaseRol->BuscaRol();
+}
+
+TRol TFormMain::RolSelected() const
+{
+    return PanelBaseRol ? PanelBaseRol->RolSelected : TRol{};
+}
+
+void TFormMain::btnbuscarolClick(bool down)
+{
+    if (!PanelBaseRol)
+        return;
+    if (PanelBaseRol->attachedWindow())
+        return;   // lent to a channel window: that window's check box shows and hides it
+    if (down) {
+        placePanelBaseRol();
+        PanelBaseRol->show();
+        PanelBaseRol->raise();
+        BuscaRol();   // the text left in the search edit is searched again (none: nothing)
+    } else {
+        PanelBaseRol->hide();
+    }
+}
+
+void TFormMain::placePanelBaseRol()
+{
+    const QRect area(ui->MdiArea->mapTo(this, QPoint(0, 0)), ui->MdiArea->size());
+    PanelBaseRol->resize(PanelBaseRol->width(), std::min(PanelBaseRol->sizeHint().height() + 200, std::max(200, area.height())));
+    PanelBaseRol->move(std::max(0, area.right() - PanelBaseRol->width() - 20), area.top());
+}
+
+void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
+{
+    if (!PanelBaseRol)
+        return;
+    if (!window) {
+        PanelBaseRol->attachTo(nullptr, 0, 0);
+        if (btnbuscarol)
+            btnbuscarol->setChecked(false);
+        return;
+    }
+    const auto *groups = window->findChild<QScrollArea *>(QStringLiteral("GroupBarAnalise"));
+    const QWidget *bar = window->findChild<QWidget *>(QStringLiteral("PanelTopo"));
+    const int reserve = (groups && groups->isVisible() ? groups->width() : 0) + 20;
+    PanelBaseRol->attachTo(window, reserve, bar ? bar->height() : 0);
+}
+
+bool TFormMain::panelBuscaRolIn(const TFrmCanal *window) const
+{
+    return window && PanelBaseRol && PanelBaseRol->attachedWindow() == window;
+}
+
+BearingSearchPanel *TFormMain::panelBaseRol() const
+{
+    return PanelBaseRol.data();
+}

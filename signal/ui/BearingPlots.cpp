@@ -1,0 +1,240 @@
+// The signal frame's bearing defect lines on the spectrum and the polar plot of the waveform
+// stretch between the two time cursors. Positions and tables come from signal/core
+// (BearingLines, PolarPlot).
+
+#include "signal/ui/TFrameSinal.h"
+
+#include "common/core/Codecs.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/BearingLines.h"
+
+#include "ui_TFrameSinal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *polarButton(QWidget *parent, const char *name, Qt::ArrowType arrow)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setArrowType(arrow);
+    b->setAutoRepeat(true);
+    b->setAutoRepeatDelay(10);
+    b->setAutoRepeatInterval(10);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+void TFrameSinal::buildPolarPanel()
+{
+    // BtnPolar on the waveform tool bar, before its closing spacer
+    auto *btn = new QToolButton(ui->ToolbarTempo);
+    btn->setObjectName(QStringLiteral("BtnPolar"));
+    btn->setText(tr("Polar"));
+    btn->setToolTip(tr("Gráfico Polar"));
+    btn->setCheckable(true);
+    btn->setAutoRaise(true);
+    if (auto *lay = qobject_cast<QBoxLayout *>(ui->ToolbarTempo->layout())) {
+        int at = lay->count();
+        if (at > 0 && lay->itemAt(at - 1)->spacerItem())
+            --at;
+        lay->insertWidget(at, btn);
+    }
+    connect(btn, &QToolButton::clicked, this, &TFrameSinal::BtnPolarClick);
+
+    // PanelZeroPolar under the chart: the zero bar and the two step buttons
+    auto *zero = new QFrame(ui->PanelPolar);
+    zero->setObjectName(QStringLiteral("PanelZeroPolar"));
+    auto *zl = new QHBoxLayout(zero);
+    zl->setContentsMargins(0, 0, 0, 0);
+    zl->setSpacing(1);
+    auto *bar = new QScrollBar(Qt::Horizontal, zero);
+    bar->setObjectName(QStringLiteral("ScrollBarZeroPolar"));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setToolTip(tr("Ajuste de Zero"));
+    auto *steps = new QFrame(zero);
+    steps->setObjectName(QStringLiteral("BtnsPosPolar"));
+    steps->setToolTip(tr("Move Cursores do Tempo"));
+    auto *sl = new QHBoxLayout(steps);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(0);
+    QToolButton *left = polarButton(steps, "BtnsPosPolarDownLeft", Qt::LeftArrow);
+    QToolButton *right = polarButton(steps, "BtnsPosPolarUpRight", Qt::RightArrow);
+    sl->addWidget(left);
+    sl->addWidget(right);
+    zl->addWidget(bar, 1);
+    zl->addWidget(steps);
+    zero->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui->PanelPolarLayout->addWidget(zero);
+    ui->PanelPolarLayout->setStretchFactor(ui->RChartPolar, 1);
+    connect(bar, &QScrollBar::valueChanged, this, &TFrameSinal::ScrollBarZeroPolarChange);
+    connect(left, &QToolButton::clicked, this, &TFrameSinal::BtnsPosPolarDownLeftClick);
+    connect(right, &QToolButton::clicked, this, &TFrameSinal::BtnsPosPolarUpRightClick);
+
+    // the polar chart: no axis figures, a dotted grid every 45 units, a square range
+    RChart *c = ui->RChartPolar;
+    for (QCPAxis *axis : {c->xAxis, c->yAxis}) {
+        axis->setTickLabels(false);
+        QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+        ticker->setTickStep(45.0);
+        axis->setTicker(ticker);
+    }
+    c->axisRect()->setMinimumMargins(QMargins(20, 20, 20, 20));
+    c->setGridVisible(true);
+    c->setMouseAction(RChart::MouseAction::DragCrosshair);
+
+    // PopupMenuPolar
+    m_menuPolar = new QMenu(this);
+    m_menuPolar->setObjectName(QStringLiteral("PopupMenuPolar"));
+    QAction *fig = m_menuPolar->addAction(tr("Copiar como Figura"));
+    fig->setObjectName(QStringLiteral("MenuCopiarFiguraPolar"));
+    QAction *data = m_menuPolar->addAction(tr("Copiar Dados"));
+    data->setObjectName(QStringLiteral("MenuCopiarDadosPolar"));
+    connect(fig, &QAction::triggered, this, [this] { ui->RChartPolar->copyPicture(); });
+    connect(data, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(polarDataText()); });
+    c->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menuPolar->popup(ui->RChartPolar->mapToGlobal(at)); });
+}
+
+bool TFrameSinal::polarShown() const
+{
+    const auto *b = findChild<QToolButton *>(QStringLiteral("BtnPolar"));
+    return b && b->isChecked();
+}
+
+void TFrameSinal::PutAllRol(const TRol &rol, float rot)
+{
+    const FramePreferences p = m_host->preferences();
+    RChart *wave = ui->RChartTempo;
+    RChart *spec = ui->RChartFreq;
+    wave->removeClass(BearingLines::CalculatorLineClass);
+    wave->redraw();
+    spec->removeClass(BearingLines::CalculatorLineClass);
+    const int previous = spec->itemClass();
+    spec->setItemClass(BearingLines::CalculatorLineClass);
+    const QCPRange y = spec->yRange();
+    // The lines reach the top of the axis also when it lies above 500.
+    const double top = std::max(BearingLines::LineTop, y.upper);
+    const double bottom = spec->yLogarithmic() ? y.lower : 0.0;
+    for (const BearingLines::Mark &m : BearingLines::bearingMarks(rol, rot, isCPM)) {
+        spec->addLine(m.x, bottom, m.x, top, p.cursor3, p.cursorWidth);
+        spec->addText(m.x, 0.8 * y.upper, QString::fromLatin1(m.name), 8, p.cursor3);
+    }
+    const QCPRange x = spec->xRange();
+    spec->addText(0.8 * x.upper, 0.9 * y.upper, BearingLines::bearingTitle(rol), 8, p.linha);
+    spec->setItemClass(previous);
+    spec->redrawOverlay();
+}
+
+const PolarPlot::Tables &TFrameSinal::polarTables() const
+{
+    return m_polar;
+}
+
+QString TFrameSinal::polarDataText() const
+{
+    const QString header = ui->RChartTempo->xTitle() + QLatin1Char('\t') + m_caption + QStringLiteral(" (")
+                           + Norma.Unidade + QLatin1Char(')');
+    return PolarPlot::dataText(m_polar, header, [](double v) { return FormataValor(float(v)); });
+}
+
+void TFrameSinal::PlotaPolar()
+{
+    RChart *c = ui->RChartPolar;
+    const auto *zero = findChild<QScrollBar *>(QStringLiteral("ScrollBarZeroPolar"));
+    float peak = m_engine.Dados.Bandas[1];
+    if (ui->BtnFiltraFaixa->isChecked())
+        peak = m_engine.SinalFiltro.Pico;
+    else if (ui->BtnIntegral->isChecked())
+        peak = m_engine.SinalIntegrado.Pico;
+    // With too few samples the tables are emptied with the chart, so "Copiar Dados" never
+    // copies a plot that is no longer shown.
+    m_polar = PolarPlot::compute(shownWaveform(), ui->ScrollBarT1->value(), ui->ScrollBarT2->value(), peak,
+                                 zero ? zero->value() : 0, zero ? zero->maximum() : 100);
+    c->removeClass(1);
+    c->removeClass(2);
+    if (m_polar.empty()) {
+        c->redraw();
+        return;
+    }
+    const FramePreferences p = m_host->preferences();
+    const std::size_t n = m_polar.x.size();
+    // The zero circle is drawn through at most 720 of its points (it is a circle whatever n
+    // is); the tables keep all n for "Copiar Dados".
+    const std::size_t stride = std::max<std::size_t>(1, n / 720);
+    std::vector<double> zx, zy, px(n), py(n);
+    zx.reserve(n / stride + 1);
+    zy.reserve(n / stride + 1);
+    for (std::size_t i = 0; i < n; i += stride) {
+        zx.push_back(m_polar.sen[i]);
+        zy.push_back(m_polar.cos[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        px[i] = m_polar.x[i];
+        py[i] = m_polar.y[i];
+    }
+    const int previous = c->itemClass();
+    c->setItemClass(1);
+    c->addParametricCurve(zx, zy, p.cursor2);
+    c->addParametricCurve(px, py, p.linha, p.linhaWidth);
+    c->setItemClass(2);
+    c->addMark(px[0], py[0], 12, p.cursor1);
+    c->setItemClass(previous);
+    const double r = ui->RChartTempo->yRange().upper;
+    c->setXRange(-r, r);
+    c->setYRange(-r, r);
+    c->redraw();
+}
+
+void TFrameSinal::ScrollBarZeroPolarChange()
+{
+    PlotaPolar();
+}
+
+void TFrameSinal::BtnPolarClick()
+{
+    const bool down = polarShown();
+    ui->PanelPolar->setVisible(down);
+    if (!down)
+        return;
+    ui->PanelPolar->setFixedWidth(std::max(40, ui->PanelPolar->height()));
+    placePolarLabels();
+    if (auto *rel = findChild<QToolButton *>(QStringLiteral("BtnCursorRelativoTempo"))) {
+        rel->setChecked(true);
+        BtnCursorRelativoTempoClick();
+    }
+    PlotaPolar();
+}
+
+void TFrameSinal::stepTimeCursors(bool forward)
+{
+    // Both bars move, then the readouts and the polar plot follow once.
+    {
+        const QSignalBlocker b1(ui->ScrollBarT1), b2(ui->ScrollBarT2);
+        for (QScrollBar *bar : {ui->ScrollBarT1, ui->ScrollBarT2})
+            bar->setValue(PolarPlot::step(bar->value(), bar->maximum(), forward));
+    }
+    ScrollBarT2Change(nullptr);
+}
+
+void TFrameSinal::BtnsPosPolarDownLeftClick()
+{
+    stepTimeCursors(false);
+}
+
+void TFrameSinal::BtnsPosPolarUpRightClick()
+{
+    stepTimeCursors(true);
+}

@@ -1,0 +1,179 @@
+// The bearing data file: maker list and counts, search with its normalisation and maker
+// filter, decoding of the codes, and the file left as it was.
+#include "channels/core/bearings/BearingDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace {
+
+// Mixed line ends, a last line without one, the maker key "abc" in two cases, three ways of
+// writing one model, an element count "0", the code "0;0", a code past 65,535 and
+// Windows-1252 characters (0xE7 "ç", 0xE3 "ã").
+QByteArray fixture()
+{
+    QByteArray b;
+    b += "ABC\t6205 2Z\t9\t05a\t0K\\\t0iW\t1RY\r\n";
+    b += "XYZ\t6205-2Z\t9\t05b\t0K]\t0iX\t1RZ\n";
+    b += "abc\t6205/2Z\t0\t0;0\t?00\too0\t\r\n";
+    b += "XYZ\tNU 312 \xE7\xE3o\t14\t000\t0\t0x0\t1\n";
+    b += "\r\n";
+    b += "QRS\t6305-ZZ\t8\t05a\t0K\\\t0iW\t1RY";   // the last line, without a line end
+    return b;
+}
+
+BearingDatabase loaded()
+{
+    BearingDatabase db;
+    db.loadBytes(fixture());
+    return db;
+}
+
+std::vector<QString> models(const std::vector<BearingDatabase::Row> &rows)
+{
+    std::vector<QString> out;
+    for (const auto &r : rows)
+        out.push_back(r.model);
+    return out;
+}
+
+} // namespace
+
+TEST(BearingDatabase, MakersAreGroupedByUpperCaseKeyWithCounts)
+{
+    const BearingDatabase db = loaded();
+    EXPECT_EQ(db.lineCount(), 5);
+    EXPECT_EQ(db.makerItems(QStringLiteral("Todos")),
+              (QStringList{"Todos (5)", "ABC (2)", "QRS (1)", "XYZ (2)"}));
+    EXPECT_EQ(BearingDatabase::makerKeyOfItem(0, QStringLiteral("Todos (5)")), QString());
+    EXPECT_EQ(BearingDatabase::makerKeyOfItem(1, QStringLiteral("abc (2)")), QStringLiteral("ABC"));
+}
+
+TEST(BearingDatabase, Searches)
+{
+    const BearingDatabase db = loaded();
+    struct Case {
+        const char *text;
+        const char *maker;
+        std::vector<QString> found;
+    } cases[] = {
+        {"6205-2z", "", {"6205 2Z", "6205-2Z", "6205/2Z"}},
+        {"62052Z", "", {"6205 2Z", "6205-2Z", "6205/2Z"}},
+        {" - -  ", "", {}},
+        {"", "", {}},
+        {"6205", "ABC", {"6205 2Z", "6205/2Z"}},      // the key matches "abc" too
+        {"6205", "xyz", {"6205-2Z"}},
+        {"6305", "", {"6305-ZZ"}},                   // the last line is searched
+        {"(zz)", "QRS", {"6305-ZZ"}},
+        {"NU312Ç", "", {"NU 312 \u00E7\u00E3o"}},    // the case of accented letters is ignored
+        {"7000", "", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(models(db.search(QString::fromUtf8(c.text), QString::fromUtf8(c.maker))), c.found);
+    }
+}
+
+TEST(BearingDatabase, DecodesCodes)
+{
+    struct Case {
+        const char *code;
+        int value;
+    } cases[] = {
+        {"0;0", 704},          // 4096 x 0 + 64 x 11 + 0
+        {"000", 0},
+        {"00?", 15},
+        {"05a", 5 * 64 + 49},
+        {"1RY", 4096 + 34 * 64 + 41},
+        {"?00", 15 * 4096},
+        {"o00", (63 * 4096) & 0xFFFF},   // past 65,535: taken as a 16-bit number
+        {"ooo", 262143 & 0xFFFF},
+        {"0", 0},              // too short: no code
+        {"", 0},
+        {"0x0", 0},            // a character past "o"
+        {"0/0", 0},            // a character before "0"
+        {"05a9", 5 * 64 + 49}, // characters past the third are ignored
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(BearingDatabase::decodeCode(QString::fromLatin1(c.code)), c.value);
+    }
+}
+
+TEST(BearingDatabase, RowsBecomeBearings)
+{
+    const BearingDatabase db = loaded();
+    const auto rows = db.search(QStringLiteral("6205/2Z"), QStringLiteral("ABC"));
+    ASSERT_EQ(rows.size(), 2u);
+    const BearingDatabase::Row &unknown = rows[1];
+    EXPECT_EQ(BearingDatabase::elementsText(unknown.elements), QStringLiteral("?"));
+    const TRol r = BearingDatabase::toRol(unknown);
+    EXPECT_EQ(r.Marca.text(), QStringLiteral("abc"));
+    EXPECT_EQ(r.QtEle, 0);
+    EXPECT_EQ(r.FTF, 704);
+    EXPECT_EQ(r.BSF, 15 * 4096);
+    EXPECT_EQ(r.BPFI, 0);   // an empty field
+
+    BearingDatabase::Row longRow{QStringLiteral("ABCDE"), QStringLiteral("A-MODEL-LONGER-THAN-15"), QStringLiteral("?"),
+                                 {}};
+    const TRol cut = BearingDatabase::toRol(longRow);
+    EXPECT_EQ(cut.Marca.text(), QStringLiteral("ABC"));
+    EXPECT_EQ(cut.Tipo.text(), QStringLiteral("A-MODEL-LONGER-"));
+    EXPECT_EQ(cut.QtEle, 0);   // "?" is not a number
+}
+
+TEST(BearingDatabase, FileIsFoundInAnyCaseAndLeftUntouched)
+{
+    QTemporaryDir program, data;
+    ASSERT_TRUE(program.isValid() && data.isValid());
+    const QString path = QDir(program.path()).filePath(QStringLiteral("zunor.DLL"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fixture());
+    }
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    EXPECT_EQ(BearingDatabase::locate(program.path(), {data.path()}), path);
+
+    BearingDatabase db;
+    ASSERT_TRUE(db.load(path));
+    EXPECT_EQ(db.lineCount(), 5);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), fixture());
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+
+    // Not beside the program: the data folder; nowhere: nothing, and an empty database.
+    const QString inData = QDir(data.path()).filePath(QStringLiteral("ZUNOR.dll"));
+    ASSERT_TRUE(QFile::copy(path, inData));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(BearingDatabase::locate(program.path(), {data.path()}), inData);
+    ASSERT_TRUE(QFile::remove(inData));
+    EXPECT_EQ(BearingDatabase::locate(program.path(), {data.path()}), QString());
+    EXPECT_FALSE(db.load(QString()));
+    EXPECT_FALSE(db.isLoaded());
+    EXPECT_EQ(db.lineCount(), 0);
+}
+
+TEST(BearingDatabase, ShippedFileReadsAndFindsCommonBearings)
+{
+    BearingDatabase db;
+    ASSERT_TRUE(db.load(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll")));
+    EXPECT_GT(db.lineCount(), 1000);
+    const auto rows = db.search(QStringLiteral("6205"));
+    ASSERT_FALSE(rows.empty());
+    for (const auto &row : rows) {
+        const TRol r = BearingDatabase::toRol(row);
+        // kinematic relations: cage below half the speed, inner race above outer race
+        EXPECT_GT(r.FTF, 300);
+        EXPECT_LT(r.FTF, 500);
+        EXPECT_GT(r.BPFI, r.BPFO);
+        EXPECT_NEAR(r.BPFI + r.BPFO, r.QtEle * 1000, 1);
+    }
+}
