@@ -110,6 +110,10 @@
         <source>Não foi possível criar a pasta %1</source>
         <translation>Could not create the folder %1</translation>
     </message>
+    <message>
+        <source>Caminho inválido para o arquivo de alarmes: %1</source>
+        <translation>Invalid path for the alarm file: %1</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -331,6 +335,49 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>BearingSearchPanel</name>
+    <message>
+        <source>Escolha o Fabricante</source>
+        <translation>Choose the manufacturer</translation>
+    </message>
+    <message>
+        <source>Digite Parte do nome do Rolamentos</source>
+        <translation>Type part of the bearing name</translation>
+    </message>
+    <message>
+        <source>Frequencia da Gaiola</source>
+        <translation>Cage frequency</translation>
+    </message>
+    <message>
+        <source>Frequencia dos Elementos</source>
+        <translation>Rolling element frequency</translation>
+    </message>
+    <message>
+        <source>Frequencia da Pista Externa</source>
+        <translation>Outer race frequency</translation>
+    </message>
+    <message>
+        <source>Frequencia da Pista Interna</source>
+        <translation>Inner race frequency</translation>
+    </message>
+    <message>
+        <source>Busca por</source>
+        <translation>Search for</translation>
+    </message>
+    <message>
+        <source>Rol Encontrados</source>
+        <translation>Bearings found</translation>
+    </message>
+    <message>
+        <source>Arquivo de Rolamentos não encontrado!</source>
+        <translation>Bearing file not found!</translation>
+    </message>
+    <message>
+        <source>Buscando</source>
+        <translation>Searching</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -339,6 +386,45 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>CABO EM ABERTO</source>
         <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>CollectorExchange</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>ponto sem pastas</source>
+        <translation>point without folders</translation>
+    </message>
+    <message>
+        <source>ponto com pastas incompletas</source>
+        <translation>point with incomplete folders</translation>
+    </message>
+    <message>
+        <source>caminho inválido no ponto: &quot;%1&quot;</source>
+        <translation>invalid path in the point: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nome de canal inválido no ponto: &quot;%1&quot;</source>
+        <translation>invalid channel name in the point: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>A rota do coletor não tem nome válido: %1</source>
+        <translation>The collector route has no valid name: %1</translation>
+    </message>
+    <message>
+        <source>histórico ilegível, leituras não importadas: %1</source>
+        <translation>unreadable history, readings not imported: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 leituras ilegíveis</source>
+        <translation>%1: %2 unreadable readings</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1106,41 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>MotorPanel</name>
+    <message>
+        <source>Fabricante</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Carcaça</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Nr. de Polos</source>
+        <translation>No. of poles</translation>
+    </message>
+    <message>
+        <source>Rolamento LA</source>
+        <translation>Drive-end bearing</translation>
+    </message>
+    <message>
+        <source>Rolamento LOA</source>
+        <translation>Non-drive-end bearing</translation>
+    </message>
+    <message>
+        <source>Rol. LA Opcional</source>
+        <translation>Optional DE bearing</translation>
+    </message>
+    <message>
+        <source>Rol. LOA Opcional</source>
+        <translation>Optional NDE bearing</translation>
+    </message>
+    <message>
+        <source>Nr. Ranhuras Rotor</source>
+        <translation>Rotor slots</translation>
+    </message>
+</context>
+<context>
     <name>OrbitFile</name>
     <message>
         <source>Arquivo não encontrado</source>
@@ -1062,6 +1183,25 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteExchange</name>
+    <message>
+        <source>A pasta base ou a pasta base remota não existe.</source>
+        <translation>The base folder or the remote base folder does not exist.</translation>
+    </message>
+    <message>
+        <source>A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).</source>
+        <translation>The remote base folder cannot be the base folder, nor lie inside it (or contain it).</translation>
+    </message>
+    <message>
+        <source>Arquivo de rota não encontrado: %1</source>
+        <translation>Route file not found: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo de rota deve estar dentro da pasta base: %1</source>
+        <translation>The route file must lie inside the base folder: %1</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1783,22 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>QD510 Info.</source>
         <translation>QD510 Info.</translation>
+    </message>
+    <message>
+        <source>Rolamentos</source>
+        <translation>Bearings</translation>
+    </message>
+    <message>
+        <source>Dados de Rolamentos</source>
+        <translation>Bearing data</translation>
+    </message>
+    <message>
+        <source>Dados de Motores</source>
+        <translation>Motor data</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2502,26 @@ Digital Integration</translation>
         <source>Edita</source>
         <translation>Edit</translation>
     </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>Gráfico Polar</source>
+        <translation>Polar plot</translation>
+    </message>
+    <message>
+        <source>Ajuste de Zero</source>
+        <translation>Zero adjustment</translation>
+    </message>
+    <message>
+        <source>Move Cursores do Tempo</source>
+        <translation>Move the time cursors</translation>
+    </message>
+    <message>
+        <source>Copiar Dados</source>
+        <translation>Copy data</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -2606,6 +2782,94 @@ Digital Integration</translation>
         <source>OVER</source>
         <translation>OVER</translation>
     </message>
+    <message>
+        <source>Gaiola-FTF - </source>
+        <translation>Cage-FTF - </translation>
+    </message>
+    <message>
+        <source>Elemento-BSF - </source>
+        <translation>Element-BSF - </translation>
+    </message>
+    <message>
+        <source>Pista Ext.-BPFO - </source>
+        <translation>Outer race-BPFO - </translation>
+    </message>
+    <message>
+        <source>Pista Int.-BPFI - </source>
+        <translation>Inner race-BPFI - </translation>
+    </message>
+    <message>
+        <source>Defina a Rotação</source>
+        <translation>Set the speed</translation>
+    </message>
+    <message>
+        <source>Freq. (</source>
+        <translation>Freq. (</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Gaiola-FTF</source>
+        <translation>Cage-FTF</translation>
+    </message>
+    <message>
+        <source>Elemento-BSF</source>
+        <translation>Element-BSF</translation>
+    </message>
+    <message>
+        <source>Pista Externa-BPFO</source>
+        <translation>Outer race-BPFO</translation>
+    </message>
+    <message>
+        <source>Pista Interna-BPFI</source>
+        <translation>Inner race-BPFI</translation>
+    </message>
+    <message>
+        <source>Rol.</source>
+        <translation>Brg.</translation>
+    </message>
+    <message>
+        <source>Marca / Modelo</source>
+        <translation>Make / Model</translation>
+    </message>
+    <message>
+        <source>Lista de Rolamentos</source>
+        <translation>Bearing list</translation>
+    </message>
+    <message>
+        <source>Freq.:</source>
+        <translation>Freq.:</translation>
+    </message>
+    <message>
+        <source>xRPM</source>
+        <translation>xRPM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Rolamento</source>
+        <translation>Bearing</translation>
+    </message>
+    <message>
+        <source>já está cadastrado</source>
+        <translation>is already listed</translation>
+    </message>
+    <message>
+        <source>Substituir o rolamento</source>
+        <translation>Replace the bearing</translation>
+    </message>
+    <message>
+        <source>Remover rolamento</source>
+        <translation>Remove bearing</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCascata</name>
@@ -2619,6 +2883,186 @@ Digital Integration</translation>
     <message>
         <source>Importa / Exporta Rotas</source>
         <translation>Import / Export Routes</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route files</translation>
+    </message>
+    <message>
+        <source>Rota Coletor</source>
+        <translation>Collector route</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Exportando</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>Pontos Válidos</source>
+        <translation>Valid points</translation>
+    </message>
+    <message>
+        <source>A rota não foi exportada por completo:</source>
+        <translation>The route was not exported completely:</translation>
+    </message>
+    <message>
+        <source>Importando</source>
+        <translation>Importing</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Apagar os dados Anteriores dessa Rota no Coletor? Essa operação não pode ser desfeita.</source>
+        <translation>Delete the previous data of this route in the collector? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Pastas</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Estas pastas não foram limpas porque a exportação não foi completa:</source>
+        <translation>These folders were not cleaned because the export was not complete:</translation>
+    </message>
+    <message>
+        <source>Coletor</source>
+        <translation>Collector</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Diretório do Coletor:</source>
+        <translation>Collector folder:</translation>
+    </message>
+    <message>
+        <source>Rota no PC:</source>
+        <translation>Route on the PC:</translation>
+    </message>
+    <message>
+        <source>Rota no Coletor:</source>
+        <translation>Route in the collector:</translation>
+    </message>
+    <message>
+        <source>Indique o diretório dos dados do coletor</source>
+        <translation>Choose the folder of the collector&apos;s data</translation>
+    </message>
+    <message>
+        <source>Selecione o arquivo de Rota no PC</source>
+        <translation>Select the route file on the PC</translation>
+    </message>
+    <message>
+        <source>Selecione o arquivo de Rota no Coletor</source>
+        <translation>Select the route file in the collector</translation>
+    </message>
+    <message>
+        <source>Exportar Estrutura</source>
+        <translation>Export Structure</translation>
+    </message>
+    <message>
+        <source>Exporta os arquivos de Rota para os Coletores Valdrena</source>
+        <translation>Exports the route files to the Valdrena collectors</translation>
+    </message>
+    <message>
+        <source>Importar Dados</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>Apaga Dados Apos Importar</source>
+        <translation>Delete Data After Import</translation>
+    </message>
+    <message>
+        <source>Limpa Pontos Lidos</source>
+        <translation>Clear Read Points</translation>
+    </message>
+    <message>
+        <source>Apaga todos os valores do coletor</source>
+        <translation>Deletes every value in the collector</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!</source>
+        <translation>ATTENTION!</translation>
+    </message>
+    <message>
+        <source>As configurações de leituras para o coletor devem</source>
+        <translation>The reading configurations for the collector must</translation>
+    </message>
+    <message>
+        <source>ser de 8k linhas e filtro conforme a Unidade:</source>
+        <translation>have 8k lines and the filter of their unit:</translation>
+    </message>
+    <message>
+        <source>- Velocidade: 2kHz</source>
+        <translation>- Velocity: 2kHz</translation>
+    </message>
+    <message>
+        <source>- Envelope:   1kHz</source>
+        <translation>- Envelope:   1kHz</translation>
+    </message>
+    <message>
+        <source>- Aceleração: 5kHz</source>
+        <translation>- Acceleration: 5kHz</translation>
+    </message>
+    <message>
+        <source>Configurações diferentes devem ser adquiridas pelo ZUNO</source>
+        <translation>Other configurations must be acquired by ZUNO</translation>
+    </message>
+    <message>
+        <source>Exporta Dados da Rota</source>
+        <translation>Export Route Data</translation>
+    </message>
+    <message>
+        <source>Exportar Dados</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>Exporta os dados de Rota</source>
+        <translation>Exports the route data</translation>
+    </message>
+    <message>
+        <source>Limpar Dados após exportar</source>
+        <translation>Clear data after export</translation>
+    </message>
+    <message>
+        <source>Importa Estrutura da Rota</source>
+        <translation>Import Route Structure</translation>
+    </message>
+    <message>
+        <source>Importar Estrutura</source>
+        <translation>Import Structure</translation>
+    </message>
+    <message>
+        <source>Importa Dados da Rota</source>
+        <translation>Import Route Data</translation>
+    </message>
+    <message>
+        <source>Importa os dados de Rota</source>
+        <translation>Imports the route data</translation>
+    </message>
+    <message>
+        <source>Exporta Extrutura da Rota</source>
+        <translation>Export Route Structure</translation>
+    </message>
+    <message>
+        <source>Dir Base Remoto:</source>
+        <translation>Remote Base Dir:</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

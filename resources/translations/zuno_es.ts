@@ -110,6 +110,10 @@
         <source>Não foi possível criar a pasta %1</source>
         <translation>No se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>Caminho inválido para o arquivo de alarmes: %1</source>
+        <translation>Ruta no válida para el archivo de alarmas: %1</translation>
+    </message>
 </context>
 <context>
     <name>AtomicWrite</name>
@@ -331,6 +335,49 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>BearingSearchPanel</name>
+    <message>
+        <source>Escolha o Fabricante</source>
+        <translation>Elija el fabricante</translation>
+    </message>
+    <message>
+        <source>Digite Parte do nome do Rolamentos</source>
+        <translation>Escriba parte del nombre del rodamiento</translation>
+    </message>
+    <message>
+        <source>Frequencia da Gaiola</source>
+        <translation>Frecuencia de la jaula</translation>
+    </message>
+    <message>
+        <source>Frequencia dos Elementos</source>
+        <translation>Frecuencia de los elementos</translation>
+    </message>
+    <message>
+        <source>Frequencia da Pista Externa</source>
+        <translation>Frecuencia de la pista externa</translation>
+    </message>
+    <message>
+        <source>Frequencia da Pista Interna</source>
+        <translation>Frecuencia de la pista interna</translation>
+    </message>
+    <message>
+        <source>Busca por</source>
+        <translation>Buscar por</translation>
+    </message>
+    <message>
+        <source>Rol Encontrados</source>
+        <translation>Rodamientos encontrados</translation>
+    </message>
+    <message>
+        <source>Arquivo de Rolamentos não encontrado!</source>
+        <translation>¡Archivo de rodamientos no encontrado!</translation>
+    </message>
+    <message>
+        <source>Buscando</source>
+        <translation>Buscando</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -339,6 +386,45 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>CABO EM ABERTO</source>
         <translation>CABO EM ABERTO</translation>
+    </message>
+</context>
+<context>
+    <name>CollectorExchange</name>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>ponto sem pastas</source>
+        <translation>punto sin carpetas</translation>
+    </message>
+    <message>
+        <source>ponto com pastas incompletas</source>
+        <translation>punto con carpetas incompletas</translation>
+    </message>
+    <message>
+        <source>caminho inválido no ponto: &quot;%1&quot;</source>
+        <translation>ruta no válida en el punto: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>nome de canal inválido no ponto: &quot;%1&quot;</source>
+        <translation>nombre de canal no válido en el punto: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>A rota do coletor não tem nome válido: %1</source>
+        <translation>La ruta del colector no tiene un nombre válido: %1</translation>
+    </message>
+    <message>
+        <source>histórico ilegível, leituras não importadas: %1</source>
+        <translation>historial ilegible, lecturas no importadas: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 leituras ilegíveis</source>
+        <translation>%1: %2 lecturas ilegibles</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1106,41 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>MotorPanel</name>
+    <message>
+        <source>Fabricante</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Carcaça</source>
+        <translation>Carcasa</translation>
+    </message>
+    <message>
+        <source>Nr. de Polos</source>
+        <translation>Nº de polos</translation>
+    </message>
+    <message>
+        <source>Rolamento LA</source>
+        <translation>Rodamiento LA</translation>
+    </message>
+    <message>
+        <source>Rolamento LOA</source>
+        <translation>Rodamiento LOA</translation>
+    </message>
+    <message>
+        <source>Rol. LA Opcional</source>
+        <translation>Rod. LA opcional</translation>
+    </message>
+    <message>
+        <source>Rol. LOA Opcional</source>
+        <translation>Rod. LOA opcional</translation>
+    </message>
+    <message>
+        <source>Nr. Ranhuras Rotor</source>
+        <translation>Nº ranuras del rotor</translation>
+    </message>
+</context>
+<context>
     <name>OrbitFile</name>
     <message>
         <source>Arquivo não encontrado</source>
@@ -1062,6 +1183,25 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteExchange</name>
+    <message>
+        <source>A pasta base ou a pasta base remota não existe.</source>
+        <translation>La carpeta base o la carpeta base remota no existe.</translation>
+    </message>
+    <message>
+        <source>A pasta base remota não pode ser a pasta base nem estar dentro dela (ou contê-la).</source>
+        <translation>La carpeta base remota no puede ser la carpeta base ni estar dentro de ella (o contenerla).</translation>
+    </message>
+    <message>
+        <source>Arquivo de rota não encontrado: %1</source>
+        <translation>Archivo de ruta no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo de rota deve estar dentro da pasta base: %1</source>
+        <translation>El archivo de ruta debe estar dentro de la carpeta base: %1</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1783,22 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>QD510 Info.</source>
         <translation>QD510 Info.</translation>
+    </message>
+    <message>
+        <source>Rolamentos</source>
+        <translation>Rodamientos</translation>
+    </message>
+    <message>
+        <source>Dados de Rolamentos</source>
+        <translation>Datos de rodamientos</translation>
+    </message>
+    <message>
+        <source>Dados de Motores</source>
+        <translation>Datos de motores</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
     </message>
 </context>
 <context>
@@ -2346,6 +2502,26 @@ Integración Digital</translation>
         <source>Edita</source>
         <translation>Edita</translation>
     </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar</translation>
+    </message>
+    <message>
+        <source>Gráfico Polar</source>
+        <translation>Gráfico polar</translation>
+    </message>
+    <message>
+        <source>Ajuste de Zero</source>
+        <translation>Ajuste de cero</translation>
+    </message>
+    <message>
+        <source>Move Cursores do Tempo</source>
+        <translation>Mover los cursores de tiempo</translation>
+    </message>
+    <message>
+        <source>Copiar Dados</source>
+        <translation>Copiar datos</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -2606,6 +2782,94 @@ Integración Digital</translation>
         <source>OVER</source>
         <translation>OVER</translation>
     </message>
+    <message>
+        <source>Gaiola-FTF - </source>
+        <translation>Jaula-FTF - </translation>
+    </message>
+    <message>
+        <source>Elemento-BSF - </source>
+        <translation>Elemento-BSF - </translation>
+    </message>
+    <message>
+        <source>Pista Ext.-BPFO - </source>
+        <translation>Pista ext.-BPFO - </translation>
+    </message>
+    <message>
+        <source>Pista Int.-BPFI - </source>
+        <translation>Pista int.-BPFI - </translation>
+    </message>
+    <message>
+        <source>Defina a Rotação</source>
+        <translation>Defina la rotación</translation>
+    </message>
+    <message>
+        <source>Freq. (</source>
+        <translation>Frec. (</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Gaiola-FTF</source>
+        <translation>Jaula-FTF</translation>
+    </message>
+    <message>
+        <source>Elemento-BSF</source>
+        <translation>Elemento-BSF</translation>
+    </message>
+    <message>
+        <source>Pista Externa-BPFO</source>
+        <translation>Pista externa-BPFO</translation>
+    </message>
+    <message>
+        <source>Pista Interna-BPFI</source>
+        <translation>Pista interna-BPFI</translation>
+    </message>
+    <message>
+        <source>Rol.</source>
+        <translation>Rod.</translation>
+    </message>
+    <message>
+        <source>Marca / Modelo</source>
+        <translation>Marca / Modelo</translation>
+    </message>
+    <message>
+        <source>Lista de Rolamentos</source>
+        <translation>Lista de rodamientos</translation>
+    </message>
+    <message>
+        <source>Freq.:</source>
+        <translation>Frec.:</translation>
+    </message>
+    <message>
+        <source>xRPM</source>
+        <translation>xRPM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Rolamento</source>
+        <translation>Rodamiento</translation>
+    </message>
+    <message>
+        <source>já está cadastrado</source>
+        <translation>ya está registrado</translation>
+    </message>
+    <message>
+        <source>Substituir o rolamento</source>
+        <translation>Sustituir el rodamiento</translation>
+    </message>
+    <message>
+        <source>Remover rolamento</source>
+        <translation>Quitar rodamiento</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCascata</name>
@@ -2619,6 +2883,186 @@ Integración Digital</translation>
     <message>
         <source>Importa / Exporta Rotas</source>
         <translation>Importar / Exportar Rutas</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de ruta</translation>
+    </message>
+    <message>
+        <source>Rota Coletor</source>
+        <translation>Ruta del colector</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Exportando</source>
+        <translation>Exportando</translation>
+    </message>
+    <message>
+        <source>Pontos Válidos</source>
+        <translation>Puntos válidos</translation>
+    </message>
+    <message>
+        <source>A rota não foi exportada por completo:</source>
+        <translation>La ruta no se exportó por completo:</translation>
+    </message>
+    <message>
+        <source>Importando</source>
+        <translation>Importando</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Apagar os dados Anteriores dessa Rota no Coletor? Essa operação não pode ser desfeita.</source>
+        <translation>¿Borrar los datos anteriores de esta ruta en el colector? Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Pastas</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Estas pastas não foram limpas porque a exportação não foi completa:</source>
+        <translation>Estas carpetas no se limpiaron porque la exportación no fue completa:</translation>
+    </message>
+    <message>
+        <source>Coletor</source>
+        <translation>Colector</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Diretório do Coletor:</source>
+        <translation>Carpeta del colector:</translation>
+    </message>
+    <message>
+        <source>Rota no PC:</source>
+        <translation>Ruta en el PC:</translation>
+    </message>
+    <message>
+        <source>Rota no Coletor:</source>
+        <translation>Ruta en el colector:</translation>
+    </message>
+    <message>
+        <source>Indique o diretório dos dados do coletor</source>
+        <translation>Indique la carpeta de los datos del colector</translation>
+    </message>
+    <message>
+        <source>Selecione o arquivo de Rota no PC</source>
+        <translation>Seleccione el archivo de ruta en el PC</translation>
+    </message>
+    <message>
+        <source>Selecione o arquivo de Rota no Coletor</source>
+        <translation>Seleccione el archivo de ruta en el colector</translation>
+    </message>
+    <message>
+        <source>Exportar Estrutura</source>
+        <translation>Exportar Estructura</translation>
+    </message>
+    <message>
+        <source>Exporta os arquivos de Rota para os Coletores Valdrena</source>
+        <translation>Exporta los archivos de ruta a los colectores Valdrena</translation>
+    </message>
+    <message>
+        <source>Importar Dados</source>
+        <translation>Importar Datos</translation>
+    </message>
+    <message>
+        <source>Apaga Dados Apos Importar</source>
+        <translation>Borrar Datos Tras Importar</translation>
+    </message>
+    <message>
+        <source>Limpa Pontos Lidos</source>
+        <translation>Limpiar Puntos Leídos</translation>
+    </message>
+    <message>
+        <source>Apaga todos os valores do coletor</source>
+        <translation>Borra todos los valores del colector</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!</source>
+        <translation>¡ATENCIÓN!</translation>
+    </message>
+    <message>
+        <source>As configurações de leituras para o coletor devem</source>
+        <translation>Las configuraciones de lectura para el colector deben</translation>
+    </message>
+    <message>
+        <source>ser de 8k linhas e filtro conforme a Unidade:</source>
+        <translation>ser de 8k líneas y filtro según la unidad:</translation>
+    </message>
+    <message>
+        <source>- Velocidade: 2kHz</source>
+        <translation>- Velocidad: 2kHz</translation>
+    </message>
+    <message>
+        <source>- Envelope:   1kHz</source>
+        <translation>- Envolvente: 1kHz</translation>
+    </message>
+    <message>
+        <source>- Aceleração: 5kHz</source>
+        <translation>- Aceleración: 5kHz</translation>
+    </message>
+    <message>
+        <source>Configurações diferentes devem ser adquiridas pelo ZUNO</source>
+        <translation>Las demás configuraciones deben adquirirse con ZUNO</translation>
+    </message>
+    <message>
+        <source>Exporta Dados da Rota</source>
+        <translation>Exporta Datos de la Ruta</translation>
+    </message>
+    <message>
+        <source>Exportar Dados</source>
+        <translation>Exportar Datos</translation>
+    </message>
+    <message>
+        <source>Exporta os dados de Rota</source>
+        <translation>Exporta los datos de la ruta</translation>
+    </message>
+    <message>
+        <source>Limpar Dados após exportar</source>
+        <translation>Limpiar datos tras exportar</translation>
+    </message>
+    <message>
+        <source>Importa Estrutura da Rota</source>
+        <translation>Importa Estructura de la Ruta</translation>
+    </message>
+    <message>
+        <source>Importar Estrutura</source>
+        <translation>Importar Estructura</translation>
+    </message>
+    <message>
+        <source>Importa Dados da Rota</source>
+        <translation>Importa Datos de la Ruta</translation>
+    </message>
+    <message>
+        <source>Importa os dados de Rota</source>
+        <translation>Importa los datos de la ruta</translation>
+    </message>
+    <message>
+        <source>Exporta Extrutura da Rota</source>
+        <translation>Exporta Estructura de la Ruta</translation>
+    </message>
+    <message>
+        <source>Dir Base Remoto:</source>
+        <translation>Dir. Base Remoto:</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
     </message>
 </context>
 <context>
