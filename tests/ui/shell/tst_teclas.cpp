@@ -172,17 +172,15 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QVERIFY(main && frmWzdTeclas);
+        // What the actions do (the route window, the route dialog, the acquisition) is not what
+        // is tested here: only that their keys reach them.
         QList<QAction *> actions;
-        for (const char *name : {"actRotas", "actAbrirRota"}) {
-            auto *a = new QAction(main);
-            a->setObjectName(name);
-            main->addAction(a);
+        for (const char *name : {"actRotas", "actAbrirRota", "actMSN"}) {
+            QAction *a = main->findChild<QAction *>(name);
+            QVERIFY2(a, name);
+            a->disconnect();
             actions << a;
         }
-        QAction *msn = main->findChild<QAction *>("actMSN");
-        // the acquisition itself is not what is tested here
-        msn->disconnect();
-        actions << msn;
         int counts[3] = {0, 0, 0};
         for (int i = 0; i < 3; ++i)
             connect(actions[i], &QAction::triggered, this, [&counts, i] { ++counts[i]; });
@@ -194,6 +192,8 @@ private slots:
         // the language the program started in is applied from the event loop; the titles follow it
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        for (QAction *a : actions)   // measure-save-next is enabled only while a route is open
+            a->setEnabled(true);
         QTest::keyClick(main, Qt::Key_R, Qt::AltModifier);
         QTest::keyClick(main, Qt::Key_E, Qt::AltModifier);
         QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
