@@ -197,6 +197,8 @@ void TFrmRelatorioBal::createFields(const QStringList &labels)
         caption->setToolTip(label);
         caption->setBuddy(edit);
         ui->layoutCampos->addRow(caption, edit);
+        caption->show();
+        edit->show();
         m_fields.append(edit);
     }
 }

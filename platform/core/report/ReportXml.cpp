@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kMaxDepth = 64;       // nesting of kept elements
 constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
+constexpr double kMaxPaperMm = 5000;    // larger paper is no paper
+constexpr double kMaxFontPt = 1000;
 
 QString num(double v)
 {
@@ -191,6 +193,15 @@ private:
         return !r.hasError();
     }
 
+    static bool isPageLayout(const QString &n)
+    {
+        for (const char *a : {"paperWidth", "paperHeight", "orientation", "leftMargin", "topMargin", "rightMargin",
+                              "bottomMargin"})
+            if (n == QLatin1String(a))
+                return true;
+        return false;
+    }
+
     bool readPage(Page &p)
     {
         for (const QXmlStreamAttribute &a : r.attributes()) {
@@ -198,13 +209,16 @@ private:
             const QString v = a.value().toString();
             double d = 0;
             bool known = true;
+            const bool written = n == QLatin1String("name") || (!p.dataPage && isPageLayout(n));
             if (n == QLatin1String("name"))
                 p.name = v;
+            else if (p.dataPage)
+                known = false;      // a data page keeps everything else as it is
             else if (n == QLatin1String("orientation") && (v == QLatin1String("portrait") || v == QLatin1String("landscape")))
                 p.orientation = v == QLatin1String("landscape") ? Orientation::Landscape : Orientation::Portrait;
-            else if (n == QLatin1String("paperWidth") && numberValue(v, d) && d > 0)
+            else if (n == QLatin1String("paperWidth") && numberValue(v, d) && d > 0 && d <= kMaxPaperMm)
                 p.paperWidth = d;
-            else if (n == QLatin1String("paperHeight") && numberValue(v, d) && d > 0)
+            else if (n == QLatin1String("paperHeight") && numberValue(v, d) && d > 0 && d <= kMaxPaperMm)
                 p.paperHeight = d;
             else if (n == QLatin1String("leftMargin") && numberValue(v, d))
                 p.marginLeft = d;
@@ -216,7 +230,7 @@ private:
                 p.marginBottom = d;
             else
                 known = false;
-            if (!known)
+            if (!known && !written)
                 p.extra.append({n, v});
         }
         while (r.readNextStartElement()) {
@@ -247,7 +261,8 @@ private:
         for (const QXmlStreamAttribute &a : r.attributes()) {
             const QString n = a.qualifiedName().toString();
             const QString v = a.value().toString();
-            if (!objectAttribute(o, n, v))
+            // An unreadable value of an attribute the writer always writes takes the default.
+            if (!objectAttribute(o, n, v) && !alwaysWritten(o.kind, n))
                 o.extra.append({n, v});
         }
         // A picture's text is its data; any other text is kept in order with the kept elements.
@@ -275,6 +290,15 @@ private:
         if (o.kind == ObjectKind::Picture)
             o.picture = QByteArray::fromBase64(data.trimmed().toLatin1());
         return true;
+    }
+
+    static bool alwaysWritten(ObjectKind k, const QString &n)
+    {
+        for (const char *a : {"name", "left", "top", "width", "height"})
+            if (n == QLatin1String(a))
+                return true;
+        return k == ObjectKind::Memo
+            && (n == QLatin1String("text") || n == QLatin1String("fontName") || n == QLatin1String("fontSize"));
     }
 
     static bool objectAttribute(Object &o, const QString &n, const QString &v)
@@ -308,7 +332,7 @@ private:
         if (o.kind == ObjectKind::Memo) {
             if (n == QLatin1String("text")) { o.text = v; return true; }
             if (n == QLatin1String("fontName")) { o.font.family = v; return true; }
-            if (n == QLatin1String("fontSize")) return numberValue(v, d) && d > 0 && (o.font.size = d, true);
+            if (n == QLatin1String("fontSize")) return numberValue(v, d) && d > 0 && d <= kMaxFontPt && (o.font.size = d, true);
             if (n == QLatin1String("fontColor")) { o.font.color = v; return true; }
             if (n == QLatin1String("fontStyle")) {
                 Font f = o.font;

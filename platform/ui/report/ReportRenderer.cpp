@@ -226,8 +226,11 @@ void paintPage(QPainter &painter, const Page &page, double dpi)
 
 QImage renderPage(const Page &page, double dpi)
 {
+    dpi = std::clamp(dpi, 1.0, 2400.0);
     const int w = std::max(1, int(std::lround(page.pageWidthMm() / 25.4 * dpi)));
     const int h = std::max(1, int(std::lround(page.pageHeightMm() / 25.4 * dpi)));
+    if (qint64(w) * h > 200LL * 1000 * 1000)
+        return QImage();
     QImage img(w, h, QImage::Format_RGB32);
     const int dpm = int(std::lround(dpi / 0.0254));
     img.setDotsPerMeterX(dpm);

@@ -17,7 +17,7 @@ namespace Report {
 // in the painter's current coordinates. The painter's state is restored afterwards.
 void paintPage(QPainter &painter, const Page &page, double dpi);
 
-// The page as an image of the paper at dpi (white paper).
+// The page as an image of the paper at dpi (white paper); null when it would be too large.
 QImage renderPage(const Page &page, double dpi);
 
 // Writes every report page of a prepared template to a PDF file (atomic: a failed export leaves

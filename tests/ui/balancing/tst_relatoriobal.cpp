@@ -260,6 +260,27 @@ private slots:
         QCOMPARE(prompter->texts(Prompter::Kind::Error).size(), 1);
     }
 
+    // The demo folder's template and result file, as a new user meets them; the window is kept as
+    // relatorio-demo.png in the working folder.
+    void demoFiles()
+    {
+        w.reset();
+        store.v.balDirRel = QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Modelos de Relatório");
+        store.v.balDirDados = QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base");
+        w = std::make_unique<TFrmRelatorioBal>();
+        w->resize(1100, 800);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        click("lstvwRelatorio", "Balanceamento.fr3");
+        click("lstvwDados", "Motobomba 01.BalDados");
+        QVERIFY(prompter->calls.isEmpty());
+        QCOMPARE(previewText("Memo35"), QStringLiteral("12,50 Kg"));
+        QCOMPARE(previewText("Cliente"), QStringLiteral("Usina Demonstração"));
+        QCOMPARE(previewText("ISOGAtual2Var"), QStringLiteral("5,60"));
+        child<QComboBox>(*w, "cmbxZoom")->setCurrentIndex(4);
+        QVERIFY(w->grab().save(QStringLiteral("relatorio-demo.png")));
+    }
+
     void formCloseClears()
     {
         click("lstvwRelatorio", "Balanceamento.fr3");

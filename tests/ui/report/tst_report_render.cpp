@@ -3,6 +3,7 @@
 // and the preview zooms and pages.
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportVariables.h"
+#include "common/ui/DefaultReport.h"
 #include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
 #include "platform/ui/report/ReportPreview.h"
@@ -54,11 +55,7 @@ Object memo(const QString &name, double left, double top, double w, double h, co
 
 Template defaultTemplate()
 {
-    Template t;
-    QString error;
-    if (!loadTemplate(QStringLiteral(ZUNO_SOURCE_DIR "/resources/report/Balanceamento.fr3"), t, &error))
-        qWarning() << error;
-    return t;
+    return DefaultReport::balancing();
 }
 
 // Bounding box of the dark pixels of an image.

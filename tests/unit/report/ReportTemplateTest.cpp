@@ -113,6 +113,13 @@ TEST(ReportTemplate, DefaultTemplateReadsIntoItsModel)
     }
 }
 
+TEST(ReportTemplate, DemoFolderShipsTheDefaultTemplate)
+{
+    QFile demo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Modelos de Relatório/Balanceamento.fr3"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(demo.readAll(), defaultTemplateBytes());
+}
+
 TEST(ReportTemplate, WrittenTemplateReadsBackAndWritesTheSameBytes)
 {
     // The default template, and one with every attribute away from its default.
@@ -192,6 +199,28 @@ TEST(ReportTemplate, UnknownPartsSurviveLoadAndSave)
     EXPECT_TRUE(saved.contains("{\\rtf1 texto}<Para k=\"1\">a<b>c</b>d</Para>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("xmlns:ext=\"urn:x\""));
     EXPECT_EQ(writeTemplate(again), saved);
+}
+
+TEST(ReportTemplate, UnreadableValuesTakeTheirDefaultAndStayStable)
+{
+    // A value the model cannot read either takes the default (attributes the writer always
+    // writes) or is kept as written (the others); either way a save reads back the same.
+    const Template t = read(R"(<Report><DataPage name="D" paperWidth="100"/>
+        <Page name="P" paperWidth="1e9" topMargin="abc"><Memo name="M" left="1" top="816.378,8" width="2" height="3"
+        fontSize="-4" wordWrap="talvez" frame="all"/></Page></Report>)");
+    ASSERT_EQ(t.pages.size(), 2);
+    EXPECT_EQ(t.pages[0].extra, Attributes({{"paperWidth", "100"}}));
+    EXPECT_EQ(t.pages[1].paperWidth, 210);
+    EXPECT_EQ(t.pages[1].marginTop, 10);
+    EXPECT_TRUE(t.pages[1].extra.isEmpty());
+    const Object &m = t.pages[1].objects.value(0);
+    EXPECT_EQ(m.top, 0);
+    EXPECT_EQ(m.font.size, 10);
+    EXPECT_TRUE(m.wordWrap);
+    EXPECT_EQ(m.extra, Attributes({{"wordWrap", "talvez"}, {"frame", "all"}}));
+    const QByteArray first = writeTemplate(t);
+    EXPECT_EQ(read(first), t);
+    EXPECT_EQ(writeTemplate(read(first)), first);
 }
 
 TEST(ReportTemplate, AdditionalVariablesKeepOrderWithoutLimit)
