@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -153,6 +154,26 @@ private slots:
         QVERIFY(std::abs(m.captured(2).toDouble() - (landscape ? width : height) * pts) < 1.0);
         QCOMPARE(m.captured(3), name);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))), qPrintable(info));
+    }
+
+    void printerTakesEachPage()
+    {
+        Template t = defaultTemplate();
+        Page &second = t.addPage(QStringLiteral("Page2"));
+        second.orientation = Orientation::Landscape;
+        t.addObject(second, memo(QStringLiteral("M"), 0, 0, 300, 20, QStringLiteral("segunda página")));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+        QVERIFY(print(prepare(t).report, printer));
+        const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                            QStringLiteral("2"), dir.filePath(QStringLiteral("p.pdf"))});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+59[56]\\S* x 84[12]\\S*"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+2 size:\\s+84[12]\\S* x 59[56]\\S*"))), qPrintable(info));
+        const QString text = run(QStringLiteral("pdftotext"), {dir.filePath(QStringLiteral("p.pdf")), QStringLiteral("-")});
+        QVERIFY(text.contains(QStringLiteral("Relatório de Balanceamento")));
+        QVERIFY(text.contains(QStringLiteral("segunda página")));
     }
 
     void tableCellMeasuresTrueOnPaper()
