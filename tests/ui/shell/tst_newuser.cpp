@@ -11,11 +11,15 @@
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
+#include "balancing/ui/TFrmRelatorioBal.h"
 #include "balancing/ui/TfrmBalance.h"
+#include "platform/ui/report/ReportPreview.h"
 #include "channels/ui/TFrmSimula.h"
 #include "routes/ui/TfrmEditorRotas.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QMenu>
@@ -137,6 +141,52 @@ private slots:
         const QString told = prompter.calls.first().text;
         QVERIFY2(told.startsWith(QCoreApplication::translate("AcquisitionControl", "Configuração Repetida!")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("Config.")) && told.contains(QLatin1Char('3')), qPrintable(told));
+    }
+
+    // The balance report as a new user reaches it: "Novo Relatório" in the balancing window, the
+    // demo's folders chosen once, its template and result file, the preview (kept as
+    // relatorio-demo.png in the working folder) and a PDF.
+    void demoBalanceReport()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        const QString opened = main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                              app.dir.filePath(QStringLiteral("data")), &why);
+        QVERIFY2(!opened.isEmpty(), qPrintable(why));
+        const QString demo = app.dir.filePath(QStringLiteral("data/demo"));
+
+        QVERIFY(frmBalance && FrmRelatorioBal);
+        auto *novo = frmBalance->findChild<QAction *>(QStringLiteral("NovoRelatrio1"));
+        QVERIFY(novo);
+        novo->trigger();
+        QVERIFY(FrmRelatorioBal->isVisible());
+        TFrmRelatorioBal &w = *FrmRelatorioBal;
+        w.resize(1100, 800);
+        prompter.push(demo);
+        w.findChild<QToolButton *>(QStringLiteral("btnDirectoryDados"))->click();
+        prompter.push(demo + QStringLiteral("/Modelos de Relatório"));
+        w.findChild<QToolButton *>(QStringLiteral("btnDirectoryModeloRelatorio"))->click();
+        for (const char *list : {"lstvwRelatorio", "lstvwDados"}) {
+            auto *l = w.findChild<QTreeWidget *>(QLatin1String(list));
+            QCOMPARE(l->topLevelItemCount(), 1);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(0)).center());
+        }
+        auto *preview = w.findChild<Report::ReportPreview *>(QStringLiteral("frxPreview"));
+        QCOMPARE(preview->pageCount(), 1);
+        QCOMPARE(preview->report().reportPages().first()->find(QStringLiteral("Cliente"))->text,
+                 QStringLiteral("Usina Demonstração"));
+        w.findChild<QComboBox *>(QStringLiteral("cmbxZoom"))->setCurrentIndex(4);
+        QVERIFY(w.grab().save(QStringLiteral("relatorio-demo.png")));
+
+        QStringList pdfs;
+        w.setPdfOpener([&pdfs](const QString &path) { pdfs << path; });
+        prompter.push(app.dir.filePath(QStringLiteral("relatorio.pdf")));
+        w.findChild<QToolButton *>(QStringLiteral("tlbtnGeraRelatorio"))->click();
+        QCOMPARE(pdfs, QStringList{app.dir.filePath(QStringLiteral("relatorio.pdf"))});
+        QVERIFY(QFileInfo(pdfs.first()).size() > 1000);
+        QVERIFY2(prompter.texts(Prompter::Kind::Error).isEmpty(), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
+        w.hide();
     }
 
     // Each damaged file named on the command line gives one message, in the interface's

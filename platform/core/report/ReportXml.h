@@ -1,0 +1,44 @@
+#pragma once
+// Report templates (.fr3) on disk: our XML form, read and written here only.
+//
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <Report version="1" ...>
+//    <Variables>
+//     <Variable name=" Balanceamento"/>                      a category heading (leading blank)
+//     <Variable name="Peso Rotor" value="' '"/>              value: an expression text
+//    </Variables>
+//    <DataPage name="Data"/>
+//    <Page name="Page1" paperWidth="210" paperHeight="297" orientation="portrait|landscape"
+//          leftMargin="10" topMargin="10" rightMargin="10" bottomMargin="10">       (mm)
+//     <Memo name=".." left=".." top=".." width=".." height=".."                      (report units)
+//           text="[Peso Rotor] Kg" fontName="Arial" fontSize="10" fontStyle="bold italic underline"
+//           fontColor="#000000" hAlign="left|center|right|justify" vAlign="top|center|bottom"
+//           wordWrap="true|false" visible="true|false" frame="left top right bottom" frameWidth="1"
+//           frameColor="#000000" fill="#rrggbb"/>
+//     <Picture ... center="" stretch="" keepAspect="" autoSize="">base64 of the picture</Picture>
+//     <Line .../>  (from left,top to left+width,top+height)   <Rect .../>
+//     <CheckBox ... checked="true"/>   <Gradient ... fill="#.." endColor="#.."/>
+//    </Page>
+//   </Report>
+//
+// Attributes left out take the defaults of ReportModel.h. Any other element or attribute (a
+// <Script>, dialog pages, rich text, OLE or bar-code objects, attributes of later versions) is kept
+// in the model in order and written back; an unknown element inside a page that has a name and
+// geometry is an object of kind Other. Written files read back to the same model, and a file this
+// writer wrote is written again byte for byte.
+
+#include "platform/core/report/ReportModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Report {
+
+// False with a translated reason in *error; out is then left empty.
+bool readTemplate(const QByteArray &xml, Template &out, QString *error = nullptr);
+QByteArray writeTemplate(const Template &t);
+
+bool loadTemplate(const QString &path, Template &out, QString *error = nullptr);
+bool saveTemplate(const QString &path, const Template &t, QString *error = nullptr);   // atomic
+
+} // namespace Report

@@ -1,0 +1,309 @@
+#include "platform/ui/report/ReportRenderer.h"
+
+#include "platform/core/io/AtomicWrite.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLinearGradient>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextOption>
+
+namespace Report {
+
+namespace {
+
+QColor color(const QString &text, const QColor &fallback = Qt::black)
+{
+    const QColor c = QColor::fromString(text);
+    return c.isValid() ? c : fallback;
+}
+
+QFont fontFor(const Font &f, const QPaintDevice *device)
+{
+    QFont font(f.family);
+    // Geometry is drawn in report units (96 per inch); the device turns points into pixels with
+    // its own logical dpi, which the painter's scale would then apply a second time.
+    const int deviceDpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    font.setPointSizeF(std::max(0.1, f.size * kUnitsPerInch / deviceDpi));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+void drawFrame(QPainter &p, const Object &o, const QRectF &r)
+{
+    if (!o.frame)
+        return;
+    p.setPen(QPen(color(o.frameColor), o.frameWidth));
+    if (o.frame & FrameLeft) p.drawLine(r.topLeft(), r.bottomLeft());
+    if (o.frame & FrameTop) p.drawLine(r.topLeft(), r.topRight());
+    if (o.frame & FrameRight) p.drawLine(r.topRight(), r.bottomRight());
+    if (o.frame & FrameBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void drawText(QPainter &p, const Object &o, const QRectF &r, const QString &text, const Font &f, HAlign h, VAlign v,
+              bool wrap)
+{
+    if (text.isEmpty())
+        return;
+    p.setFont(fontFor(f, p.device()));
+    p.setPen(color(f.color));
+    Qt::Alignment align;
+    switch (h) {
+    case HAlign::Left: align = Qt::AlignLeft; break;
+    case HAlign::Center: align = Qt::AlignHCenter; break;
+    case HAlign::Right: align = Qt::AlignRight; break;
+    case HAlign::Justify: align = Qt::AlignJustify; break;
+    }
+    switch (v) {
+    case VAlign::Top: align |= Qt::AlignTop; break;
+    case VAlign::Center: align |= Qt::AlignVCenter; break;
+    case VAlign::Bottom: align |= Qt::AlignBottom; break;
+    }
+    QTextOption opt(align);
+    opt.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const double pad = 2.0;
+    p.save();
+    p.setClipRect(r);
+    p.drawText(r.adjusted(pad, 0, -pad, 0), text, opt);
+    p.restore();
+    (void)o;
+}
+
+void drawPicture(QPainter &p, const Object &o)
+{
+    QImage img = QImage::fromData(o.picture);
+    QRectF r(o.left, o.top, o.width, o.height);
+    if (img.isNull()) {
+        drawFrame(p, o, r);
+        return;
+    }
+    // Pictures carry no reliable resolution: one picture pixel is one report unit.
+    const QSizeF natural(img.width(), img.height());
+    if (o.autoSize)
+        r.setSize(natural);
+    QRectF target = r;
+    if (!o.stretch || o.autoSize) {
+        target.setSize(natural);
+    } else if (o.keepAspect) {
+        target.setSize(natural.scaled(r.size(), Qt::KeepAspectRatio));
+    }
+    if (o.center)
+        target.moveCenter(r.center());
+    p.save();
+    p.setClipRect(r);
+    p.drawImage(target, img);
+    p.restore();
+    drawFrame(p, o, r);
+}
+
+void drawObject(QPainter &p, const Object &o)
+{
+    const QRectF r(o.left, o.top, o.width, o.height);
+    if (!o.fill.isEmpty() && o.kind != ObjectKind::Gradient && o.kind != ObjectKind::Line)
+        p.fillRect(r, color(o.fill, Qt::white));
+    switch (o.kind) {
+    case ObjectKind::Memo:
+        drawText(p, o, r, o.text, o.font, o.hAlign, o.vAlign, o.wordWrap);
+        drawFrame(p, o, r);
+        break;
+    case ObjectKind::Picture:
+        drawPicture(p, o);
+        break;
+    case ObjectKind::Line:
+        p.setPen(QPen(color(o.frameColor), o.frameWidth));
+        p.drawLine(QPointF(o.left, o.top), QPointF(o.left + o.width, o.top + o.height));
+        break;
+    case ObjectKind::Rect:
+        p.setPen(QPen(color(o.frameColor), o.frameWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        break;
+    case ObjectKind::CheckBox: {
+        const double side = std::min(o.width, o.height);
+        const QRectF box(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+        p.setPen(QPen(color(o.frameColor), o.frameWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box);
+        if (o.checked) {
+            const QRectF in = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+            p.drawLine(in.topLeft(), in.bottomRight());
+            p.drawLine(in.topRight(), in.bottomLeft());
+        }
+        break;
+    }
+    case ObjectKind::Gradient: {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, color(o.fill, Qt::white));
+        g.setColorAt(1, color(o.endColor, Qt::white));
+        p.fillRect(r, g);
+        drawFrame(p, o, r);
+        break;
+    }
+    case ObjectKind::Other: {
+        // Kinds outside what this engine draws show their frame; rich text shows its plain text.
+        p.setPen(QPen(color(o.frameColor), o.frameWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        if (o.element.startsWith(QLatin1String("Rich"))) {
+            QString rtf;
+            for (const XmlNode &n : o.kept)
+                if (n.name.isEmpty())
+                    rtf += n.text;
+            drawText(p, o, r, plainTextOfRtf(rtf), Font(), HAlign::Left, VAlign::Top, true);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+QString plainTextOfRtf(const QString &rtf)
+{
+    if (!rtf.startsWith(QLatin1String("{\\rtf")))
+        return rtf;
+    QString out;
+    int depth = 0;
+    int skipDepth = -1;     // inside a destination group such as {\fonttbl ...}
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const QChar c = rtf[i];
+        if (c == QLatin1Char('{')) {
+            ++depth;
+            if (i + 2 < rtf.size() && rtf[i + 1] == QLatin1Char('\\') && rtf[i + 2] == QLatin1Char('*') && skipDepth < 0)
+                skipDepth = depth;
+            const QStringView rest = QStringView(rtf).mid(i + 1);
+            for (const char *dest : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\pict"})
+                if (skipDepth < 0 && rest.startsWith(QLatin1String(dest)))
+                    skipDepth = depth;
+        } else if (c == QLatin1Char('}')) {
+            if (skipDepth == depth)
+                skipDepth = -1;
+            --depth;
+        } else if (c == QLatin1Char('\\')) {
+            qsizetype j = i + 1;
+            if (j < rtf.size() && !rtf[j].isLetter()) {
+                if (skipDepth < 0 && (rtf[j] == QLatin1Char('\\') || rtf[j] == QLatin1Char('{') || rtf[j] == QLatin1Char('}')))
+                    out += rtf[j];
+                i = j;
+                continue;
+            }
+            while (j < rtf.size() && rtf[j].isLetter())
+                ++j;
+            const QString word = rtf.mid(i + 1, j - i - 1);
+            while (j < rtf.size() && (rtf[j].isDigit() || rtf[j] == QLatin1Char('-')))
+                ++j;
+            if (j < rtf.size() && rtf[j] == QLatin1Char(' '))
+                ++j;
+            if (skipDepth < 0 && (word == QLatin1String("par") || word == QLatin1String("line")))
+                out += QLatin1Char('\n');
+            i = j - 1;
+        } else if (skipDepth < 0 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            out += c;
+        }
+    }
+    return out.trimmed();
+}
+
+void paintPage(QPainter &painter, const Page &page, double dpi)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double s = dpi / kUnitsPerInch;
+    painter.scale(s, s);
+    painter.translate(mmToUnits(page.marginLeft), mmToUnits(page.marginTop));
+    for (const Object &o : page.objects)
+        if (o.visible)
+            drawObject(painter, o);
+    painter.restore();
+}
+
+QImage renderPage(const Page &page, double dpi)
+{
+    dpi = std::clamp(dpi, 1.0, 2400.0);
+    const int w = std::max(1, int(std::lround(page.pageWidthMm() / 25.4 * dpi)));
+    const int h = std::max(1, int(std::lround(page.pageHeightMm() / 25.4 * dpi)));
+    if (qint64(w) * h > 200LL * 1000 * 1000)
+        return QImage();
+    QImage img(w, h, QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paintPage(p, page, dpi);
+    return img;
+}
+
+namespace {
+
+QPageLayout layoutOf(const Page &page)
+{
+    const QPageSize size(QSizeF(page.pageWidthMm(), page.pageHeightMm()), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+bool exportPdf(const Template &prepared, const QString &path, QString *error, const QString &title)
+{
+    const QList<const Page *> pages = prepared.reportPages();
+    if (pages.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("ReportRender", "O relatório não tem páginas.");
+        return false;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("zuno"));
+        writer.setPageLayout(layoutOf(*pages.first()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (error)
+                *error = QCoreApplication::translate("ReportRender", "Não foi possível gerar o PDF %1.").arg(path);
+            return false;
+        }
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(layoutOf(*pages[i]));
+                writer.newPage();
+            }
+            paintPage(painter, *pages[i], writer.resolution());
+        }
+        painter.end();
+    }
+    return AtomicWrite::writeFile(path, buffer.data(), error);
+}
+
+bool print(const Template &prepared, QPrinter &printer)
+{
+    const QList<const Page *> pages = prepared.reportPages();
+    if (pages.isEmpty())
+        return false;
+    printer.setFullPage(true);
+    printer.setPageLayout(layoutOf(*pages.first()));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            printer.setPageLayout(layoutOf(*pages[i]));
+            printer.newPage();
+        }
+        paintPage(painter, *pages[i], printer.resolution());
+    }
+    return painter.end();
+}
+
+} // namespace Report
