@@ -1212,6 +1212,40 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>ReportRender</name>
+    <message>
+        <source>O relatório não tem páginas.</source>
+        <translation>The report has no pages.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF %1.</source>
+        <translation>Could not create the PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>Modelo de relatório inválido (linha %1): %2</source>
+        <translation>Invalid report template (line %1): %2</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um modelo de relatório.</source>
+        <translation>The file is not a report template.</translation>
+    </message>
+    <message>
+        <source>Modelo de relatório com elementos aninhados demais.</source>
+        <translation>Report template with too deeply nested elements.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o modelo de relatório %1: %2</source>
+        <translation>Could not open the report template %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo de relatório %1 é grande demais.</source>
+        <translation>The report template %1 is too large.</translation>
+    </message>
+</context>
+<context>
     <name>RouteFile</name>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
@@ -3523,6 +3557,94 @@ Digital Integration</translation>
     <message>
         <source>Relatório</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Modelos de Relatório</source>
+        <translation>Report Templates</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Lista de Dados de Balanceamento</source>
+        <translation>Balancing Data List</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Additional Data</translation>
+    </message>
+    <message>
+        <source>Abrir dados adicionais</source>
+        <translation>Open additional data</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salvar dados adicionais</source>
+        <translation>Save additional data</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Gerar Relatório</source>
+        <translation>Create Report</translation>
+    </message>
+    <message>
+        <source>Remontar Relatório</source>
+        <translation>Rebuild Report</translation>
+    </message>
+    <message>
+        <source>Remontar</source>
+        <translation>Rebuild</translation>
+    </message>
+    <message>
+        <source>Editar Relatório</source>
+        <translation>Edit Report</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Toda página</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Arquivo de Relatório</source>
+        <translation>Report File</translation>
+    </message>
+    <message>
+        <source>Arquivo de Dados de Balanceamento</source>
+        <translation>Balancing Data File</translation>
+    </message>
+    <message>
+        <source>Estes campos não foram salvos, pois o nome não pode ser uma chave do arquivo:</source>
+        <translation>These fields were not saved, as their name cannot be a key of the file:</translation>
+    </message>
+    <message>
+        <source>Imagem da Peça</source>
+        <translation>Part Picture</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Pictures</translation>
     </message>
 </context>
 <context>

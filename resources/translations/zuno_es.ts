@@ -1212,6 +1212,40 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>ReportRender</name>
+    <message>
+        <source>O relatório não tem páginas.</source>
+        <translation>El informe no tiene páginas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF %1.</source>
+        <translation>No fue posible generar el PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>Modelo de relatório inválido (linha %1): %2</source>
+        <translation>Plantilla de informe no válida (línea %1): %2</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um modelo de relatório.</source>
+        <translation>El archivo no es una plantilla de informe.</translation>
+    </message>
+    <message>
+        <source>Modelo de relatório com elementos aninhados demais.</source>
+        <translation>Plantilla de informe con elementos anidados en exceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o modelo de relatório %1: %2</source>
+        <translation>No fue posible abrir la plantilla de informe %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo de relatório %1 é grande demais.</source>
+        <translation>La plantilla de informe %1 es demasiado grande.</translation>
+    </message>
+</context>
+<context>
     <name>RouteFile</name>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
@@ -3523,6 +3557,94 @@ Integración Digital</translation>
     <message>
         <source>Relatório</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Modelos de Relatório</source>
+        <translation>Plantillas de Informe</translation>
+    </message>
+    <message>
+        <source>Modelos</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Lista de Dados de Balanceamento</source>
+        <translation>Lista de Datos de Balanceo</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Datos Adicionales</translation>
+    </message>
+    <message>
+        <source>Abrir dados adicionais</source>
+        <translation>Abrir datos adicionales</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Salvar dados adicionais</source>
+        <translation>Guardar datos adicionales</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Gerar Relatório</source>
+        <translation>Generar Informe</translation>
+    </message>
+    <message>
+        <source>Remontar Relatório</source>
+        <translation>Rehacer Informe</translation>
+    </message>
+    <message>
+        <source>Remontar</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Editar Relatório</source>
+        <translation>Editar Informe</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Toda página</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Arquivo de Relatório</source>
+        <translation>Archivo de Informe</translation>
+    </message>
+    <message>
+        <source>Arquivo de Dados de Balanceamento</source>
+        <translation>Archivo de Datos de Balanceo</translation>
+    </message>
+    <message>
+        <source>Estes campos não foram salvos, pois o nome não pode ser uma chave do arquivo:</source>
+        <translation>Estos campos no se guardaron, pues su nombre no puede ser una clave del archivo:</translation>
+    </message>
+    <message>
+        <source>Imagem da Peça</source>
+        <translation>Imagen de la Pieza</translation>
+    </message>
+    <message>
+        <source>Imagens</source>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>
