@@ -252,7 +252,9 @@ QList<Row> sortRows(const QList<Row> &rows)
     std::vector<Dated> dated;
     QList<Row> undated;
     for (const Row &r : rows) {
-        if (const std::optional<double> d = rowDate(r.date))
+        if (r.value != 0 && usable(r.value))
+            dated.push_back({r.value, r});
+        else if (const std::optional<double> d = rowDate(r.date))
             dated.push_back({*d, r});
         else if (!(r.date.trimmed().isEmpty() && r.title.isEmpty() && r.description.isEmpty()))
             undated << r;
@@ -267,7 +269,9 @@ QList<Row> sortRows(const QList<Row> &rows)
     QList<Row> out;
     out.reserve(rows.size());
     for (Dated &d : dated) {
-        d.row.date = shownDate(d.date);
+        if (d.row.value != d.date)
+            d.row.date = shownDate(d.date);
+        d.row.value = d.date;
         out << d.row;
     }
     out << undated;
@@ -277,9 +281,12 @@ QList<Row> sortRows(const QList<Row> &rows)
 std::vector<MachineHistory::Entry> entriesOf(const QList<Row> &rows)
 {
     std::vector<MachineHistory::Entry> out;
-    for (const Row &r : rows)
-        if (const std::optional<double> d = rowDate(r.date))
+    for (const Row &r : rows) {
+        if (r.value != 0 && usable(r.value))
+            out.push_back({r.value, r.title, r.description});
+        else if (const std::optional<double> d = rowDate(r.date))
             out.push_back({*d, r.title, r.description});
+    }
     return out;
 }
 

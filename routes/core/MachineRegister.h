@@ -56,6 +56,9 @@ struct Row
     QString date;
     QString title;
     QString description;
+    // The date-time the date text was written from, kept beside it so that sorting need not
+    // read the text again; 0 when the text was typed (it is then read).
+    double value = 0;
 };
 
 // The date-time of a shown date text: a date-time text, or a day number; nullopt otherwise.
@@ -65,7 +68,7 @@ QString shownDate(double dayTime);
 
 // Rows sorted by date (oldest first; same date: by title, then description, ignoring letter
 // case); rows without a usable date follow in their order. Dated rows are written with the
-// shown date text of their date.
+// shown date text of their date and carry it as value.
 QList<Row> sortRows(const QList<Row> &rows);
 
 // The history entries of the rows that have a usable date, in row order.
