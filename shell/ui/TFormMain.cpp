@@ -12,6 +12,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/window/ScreenFit.h"
+#include "files/ui/DataTreePanel.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
 #include "routes/ui/TfrmEditorRotas.h"
@@ -87,6 +88,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
     setupRoutes();
+    setupDataTree();
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -264,6 +266,7 @@ void TFormMain::setupExtras()
 
 void TFormMain::retranslateExtras()
 {
+    retranslateDataTree();
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
 }
@@ -671,6 +674,8 @@ void TFormMain::SetIni()
 void TFormMain::DefDirBase()
 {
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
+    if (m_dataTree)
+        m_dataTree->setRoot(m_model->DiretorioBase);
 }
 
 bool TFormMain::SalvaPreferencias(QString *error)
@@ -962,6 +967,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
         }
     }
 
+    // A fix-up or folder copy under way ends first.
+    waitFolderWalks();
     m_model->FecharTodas = true;
     QString error;
     if (!SalvaPreferencias(&error))
@@ -1167,6 +1174,8 @@ bool TFormMain::actAdquireExecute()
         My_Message(problem);
         return false;
     }
+    if (refuseBusyFolder())
+        return false;
     return m_acq->actAdquireExecute();
 }
 
@@ -1178,6 +1187,11 @@ SaveResult TFormMain::actSalvarTodosExecute()
         SaveResult r;
         r.status = SaveResult::Status::Refused;
         r.message = problem;
+        return r;
+    }
+    if (refuseBusyFolder()) {
+        SaveResult r;
+        r.status = SaveResult::Status::Busy;
         return r;
     }
     return m_save->actSalvarTodosExecute();

@@ -77,6 +77,22 @@ LegacyRename renameLegacy(const QString &folder)
     return r;
 }
 
+int renameAfterFolder(const QString &folder, const QString &oldName)
+{
+    const QString f = clean(folder);
+    const QString name = folderName(f);
+    if (oldName.isEmpty() || oldName == name)
+        return 0;
+    int n = 0;
+    for (const char *ext : {".CDT1", ".jpg", ".INSP1"}) {
+        const QString from = findNoCase(f, oldName + ext);
+        const QString to = f + QLatin1Char('/') + name + ext;
+        if (!from.isEmpty() && findNoCase(f, name + ext).isEmpty() && QFile::rename(from, to))
+            ++n;
+    }
+    return n;
+}
+
 bool isInside(const QString &a, const QString &b)
 {
     const QString ca = clean(a);

@@ -26,6 +26,11 @@ struct LegacyRename
 // to the folder-named files. A target that exists already wins: both files stay.
 LegacyRename renameLegacy(const QString &folder);
 
+// After a folder was renamed from oldName: its register, the register's photo and its
+// inspection file named after the old name take the folder's new name (each only when its new
+// name is free). Returns how many files were renamed.
+int renameAfterFolder(const QString &folder, const QString &oldName);
+
 // a lies inside b or is b (cleaned, case-sensitive; a trailing separator does not matter).
 bool isInside(const QString &a, const QString &b);
 
