@@ -135,6 +135,13 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
 TFormMain::~TFormMain()
 {
     m_destroying = true;
+    // The data tree's drop-down reports nothing more while the window goes.
+    if (m_dataTreeDock)
+        m_dataTreeDock->disconnect(this);
+    if (ControlDropDownDirBase)
+        ControlDropDownDirBase->disconnect(this);
+    if (m_dataTree)
+        m_dataTree->disconnect(this);
     if (m_save && &AlarmStatePublisher::instance() == m_save.get())
         AlarmStatePublisher::setInstance(nullptr);
     if (TimerComandoExt)
