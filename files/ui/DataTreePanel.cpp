@@ -141,7 +141,7 @@ void DataTreePanel::connectModel()
 bool DataTreePanel::selectFolder(const QString &folder)
 {
     const QString f = QDir::cleanPath(folder);
-    if (m_root.isEmpty() || !QFileInfo(f).isDir())
+    if (m_root.isEmpty() || !QFileInfo(f).isDir() || (f != m_root && !f.startsWith(m_root + QLatin1Char('/'))))
         return false;
     const QModelIndex i = m_model->index(f);
     if (!i.isValid())

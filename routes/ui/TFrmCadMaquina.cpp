@@ -58,7 +58,6 @@ TFrmCadMaquina::TFrmCadMaquina(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     FrmCadMaquina = this;
-    setWindowTitle(tr("Cadastro de Máquinas"));
     ui->LabelNomeMaquina->clear();
     ui->FotoCadastroMaq->setAcceptDrops(true);
     ui->FotoCadastroMaq->installEventFilter(this);

@@ -179,7 +179,7 @@ void TFormMain::TreeDirDadosChange(const QString &folder)
     retranslateDataTree();
     if (folder.isEmpty())
         return;
-    setPastaSelecionada(withSlash(folder));
+    setPastaSelecionada(clean(folder));
 
     // A changed register of the previous machine is saved first, when the user wants it.
     if (FrmCadMaquina && !FrmCadMaquina->nomeCadastro().isEmpty()
@@ -193,7 +193,7 @@ void TFormMain::TreeDirDadosChange(const QString &folder)
         NomeInspec = DataFolders::inspectionPath(folder);
         DataFolders::renameLegacy(folder);
     }
-    if (FrmCadMaquina && (clean(FrmCadMaquina->nomeCadastro()) != clean(NomeCadastro) || NomeCadastro.isEmpty()))
+    if (FrmCadMaquina && FrmCadMaquina->nomeCadastro() != NomeCadastro)
         FrmCadMaquina->Abre_Cadastro(NomeCadastro, m_model->DiretorioBase);
     m_model->CadastroAlterado = FrmCadMaquina && FrmCadMaquina->changed();
 }

@@ -96,7 +96,7 @@ private slots:
                 QVERIFY2(panel->findChild<QAction *>(n)->isEnabled(), qPrintable(n));
         }
         QCOMPARE(drop->text(), QString("Plant\\Pump 1"));
-        QCOMPARE(main->pastaSelecionada(), pump + "/");
+        QCOMPARE(main->pastaSelecionada(), pump);
         // "Apagar Pasta" on the base folder is refused with its message.
         panel->selectFolder(base);
         main->MenuApagarPastaClick();
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pump2 + "/Pump 2.CDT1"));
         QCOMPARE(panel->selectedFolder(), pump2);
         QCOMPARE(FrmCadMaquina->nomeCadastro(), pump2 + "/Pump 2.CDT1");
-        QCOMPARE(main->pastaSelecionada(), pump2 + "/");
+        QCOMPARE(main->pastaSelecionada(), pump2);
         QTRY_VERIFY(panel->footerCaption()->text().isEmpty());
 
         // A second rename: a new fix-up after the first.
