@@ -7,7 +7,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListView>
+#include <QFileSystemWatcher>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeView>
@@ -28,14 +29,11 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_files = new QFileSystemModel(this);
-    m_files->setFilter(QDir::Files);
-    m_files->setNameFilters({QStringLiteral("*.CFG9")});
-    m_files->setNameFilterDisables(false);
-    m_list = new QListView(this);
+    m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ShellListConfigMain"));
-    m_list->setModel(m_files);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listWatcher = new QFileSystemWatcher(this);
+    connect(m_listWatcher, &QFileSystemWatcher::directoryChanged, this, &DataTreePanel::fillList);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_listTitle = new QLabel(this);
 
@@ -76,12 +74,12 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
             [this](const QPoint &p) { m_popup->popup(m_tree->viewport()->mapToGlobal(p)); });
 
     connectModel();
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    connect(m_list, &QListWidget::currentItemChanged, this, [this] {
         m_open->setEnabled(QFileInfo(selectedConfiguration()).isFile());
     });
-    connect(m_list, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
-            emit configurationChosen(m_files->filePath(i));
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
+        if (i)
+            emit configurationChosen(i->data(Qt::UserRole).toString());
     });
     connect(m_open, &QPushButton::clicked, this, [this] {
         if (!selectedConfiguration().isEmpty())
@@ -96,7 +94,8 @@ void DataTreePanel::setRoot(const QString &baseFolder)
     if (b.isEmpty() || !QFileInfo(b).isDir()) {
         m_root.clear();
         m_tree->setVisible(false);
-        m_list->setRootIndex(m_files->setRootPath(QString()));
+        m_list->setVisible(false);
+        m_list->clear();
         m_tree->selectionModel()->clearCurrentIndex();
         return;
     }
@@ -163,8 +162,8 @@ QString DataTreePanel::selectedFolder() const
 
 QString DataTreePanel::selectedConfiguration() const
 {
-    const QModelIndex i = m_list->currentIndex();
-    return i.isValid() ? m_files->filePath(i) : QString();
+    const QListWidgetItem *i = m_list->currentItem();
+    return i ? i->data(Qt::UserRole).toString() : QString();
 }
 
 void DataTreePanel::editSelected()
@@ -209,6 +208,24 @@ void DataTreePanel::refresh()
         selectFolder(QFileInfo(selected).isDir() ? selected : root);
 }
 
+void DataTreePanel::fillList()
+{
+    const QString f = selectedFolder();
+    const QString current = selectedConfiguration();
+    m_list->clear();
+    if (!f.isEmpty()) {
+        const QFileInfoList files =
+            QDir(f).entryInfoList({QStringLiteral("*.CFG9")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &fi : files) {
+            auto *item = new QListWidgetItem(fi.fileName(), m_list);
+            item->setData(Qt::UserRole, fi.absoluteFilePath());
+            if (fi.absoluteFilePath() == current)
+                m_list->setCurrentItem(item);
+        }
+    }
+    m_open->setEnabled(QFileInfo(selectedConfiguration()).isFile());
+}
+
 void DataTreePanel::setProgressCaption(const QString &relativePath)
 {
     const QFontMetrics fm(m_caption->font());
@@ -219,9 +236,13 @@ void DataTreePanel::setProgressCaption(const QString &relativePath)
 void DataTreePanel::currentChanged()
 {
     const QString f = selectedFolder();
-    m_list->setRootIndex(m_files->setRootPath(f));
-    m_list->setCurrentIndex(QModelIndex());
-    m_open->setEnabled(false);
+    // Without a folder the list shows nothing (an empty root path would list the file system).
+    m_list->setVisible(!f.isEmpty());
+    if (!m_listWatcher->directories().isEmpty())
+        m_listWatcher->removePaths(m_listWatcher->directories());
+    if (!f.isEmpty())
+        m_listWatcher->addPath(f);
+    fillList();
     emit folderSelected(f);
 }
 

@@ -10,7 +10,8 @@
 class QAction;
 class QFileSystemModel;
 class QLabel;
-class QListView;
+class QFileSystemWatcher;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTreeView;
@@ -44,7 +45,7 @@ public:
 
     QTreeView *tree() const { return m_tree; }
     QFileSystemModel *treeModel() const { return m_model; }
-    QListView *list() const { return m_list; }
+    QListWidget *list() const { return m_list; }
     QMenu *popup() const { return m_popup; }
 
     QAction *MenuNovaPastaArquivos = nullptr;
@@ -68,13 +69,14 @@ private:
     void retranslate();
     void currentChanged();
     void hideSiblings();
+    void fillList();
     void connectModel();
 
     QString m_root;
     QFileSystemModel *m_model = nullptr;
-    QFileSystemModel *m_files = nullptr;
     QTreeView *m_tree = nullptr;
-    QListView *m_list = nullptr;
+    QListWidget *m_list = nullptr;
+    QFileSystemWatcher *m_listWatcher = nullptr;
     QLabel *m_caption = nullptr;
     QPushButton *m_open = nullptr;
     QMenu *m_popup = nullptr;

@@ -1427,6 +1427,7 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(QDir(base).absolutePath());
     if (m_model->DiretorioBaseAlarmes.isEmpty())
         m_model->DiretorioBaseAlarmes = m_model->DiretorioBase;
+    DefDirBase();
     selectLink(LinkKind::Virtual);
     setUpDemoMachine(FrmSimula);
     if (!AbreConfig(config)) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -96,6 +97,14 @@ private slots:
                 QVERIFY2(panel->findChild<QAction *>(n)->isEnabled(), qPrintable(n));
         }
         QCOMPARE(drop->text(), QString("Plant\\Pump 1"));
+        // The list holds the folder's configurations; choosing one enables the open button.
+        auto *list = panel->findChild<QListWidget *>("ShellListConfigMain");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Pump 1.CFG9"));
+        auto *open = panel->findChild<QPushButton *>("BtnAbrirConfigDirBase");
+        QVERIFY(!open->isEnabled());
+        list->setCurrentRow(0);
+        QVERIFY(open->isEnabled());
         QCOMPARE(main->pastaSelecionada(), pump);
         // "Apagar Pasta" on the base folder is refused with its message.
         panel->selectFolder(base);
