@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -94,8 +95,13 @@ void TFormMain::setupDataTree()
     connect(t, &DataTreePanel::folderSelected, this, &TFormMain::TreeDirDadosChange);
     connect(t, &DataTreePanel::folderRenamed, this, &TFormMain::TreeDirDadosEdited);
     connect(t, &DataTreePanel::configurationChosen, this, [this](const QString &path) {
-        if (m_config->openFromPicker(path))
-            ControlDropDownDirBase->setChecked(false);
+        if (!m_config->openFromPicker(path))
+            return;
+        // Closed by the open itself: the warning about a folder that already holds a
+        // configuration is for a person closing the drop-down, not for this.
+        const QSignalBlocker block(ControlDropDownDirBase);
+        ControlDropDownDirBase->setChecked(false);
+        m_dataTreeDock->hide();
     });
     connect(t->MenuNovaPastaArquivos, &QAction::triggered, this, &TFormMain::MenuNovaPastaArquivosClick);
     connect(t->MenuApagarPasta, &QAction::triggered, this, &TFormMain::MenuApagarPastaClick);
