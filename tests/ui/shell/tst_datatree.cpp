@@ -10,6 +10,7 @@
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmCadMaquina.h"
+#include "shell/core/save/SaveAll.h"
 
 #include <QAction>
 #include <QFileSystemModel>
@@ -258,6 +259,49 @@ private slots:
         main->close();
         QTRY_COMPARE(JsonFile::read(pump + "/Pump 1.CDT1").value["PeriodoColeta"].get<int>(), 45);
         QVERIFY(!main->model()->CadastroAlterado);
+    }
+
+    void savesWaitWhileAFixupWritesTheFolder()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        main->dataTree()->selectFolder(pump);
+        main->startFixup(pump);
+        // The end of the walk reaches the window through its event loop: until then the
+        // folder is busy, whatever the worker's pace.
+        QVERIFY(main->folderBusy(pump + "/MTR/Tab1"));
+        QVERIFY(!main->folderBusy(base + "/Plant/Empty"));
+        QCOMPARE(main->actSalvarTodosExecute().status, SaveResult::Status::Busy);
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QTRY_VERIFY(!main->folderBusy(pump));
+    }
+
+    void configurationMenuRenamesAndCopies()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        main->dataTree()->selectFolder(pump);
+        // Rename to "Pump A" with the channel renamed: folder and references follow.
+        prompter.push(pump + "/Pump 1.CFG9");
+        prompter.push(QString("Pump A"));
+        prompter.push(QString("MOTOR"));
+        main->MenuRenomeiaConfigClick();
+        QVERIFY(QFileInfo::exists(pump + "/Pump A.CFG9"));
+        QVERIFY(QFileInfo::exists(pump + "/MOTOR/Tab1/a.HST9"));
+        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished() && !main->folderBusy(pump));
+        QCOMPARE(ref(pump + "/MOTOR/Tab1/a.HST9"), QString("Plant\\Pump 1\\Pump A.CFG9"));
+
+        // A copy whose name prompt is cancelled writes nothing; one keeping every channel
+        // name neither.
+        prompter.push(pump + "/Pump A.CFG9");
+        prompter.push(std::nullopt);
+        main->MenuCopiaConfigClick();
+        prompter.push(pump + "/Pump A.CFG9");
+        prompter.push(QString("Pump B"));
+        prompter.push(QString("MOTOR"));
+        main->MenuCopiaConfigClick();
+        QCOMPARE(QDir(pump).entryList({"*.CFG9"}), QStringList({"Pump A.CFG9"}));
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
     }
 
     void historyDeletesMarkTheRegisterChanged()
