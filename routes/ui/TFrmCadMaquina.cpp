@@ -64,8 +64,13 @@ TFrmCadMaquina::TFrmCadMaquina(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->GridHistorico->setColumnCount(3);
     ui->GridCadastro->horizontalHeader()->hide();
     ui->GridCadastro->verticalHeader()->hide();
-    if (SettingsStore *s = SettingsStore::instance())
+    if (SettingsStore *s = SettingsStore::instance()) {
         setGridFont(s->values().gridFontMames, s->values().gridFontSizes);
+        s->onChanged(this, [this] {
+            if (SettingsStore *now = SettingsStore::instance())
+                setGridFont(now->values().gridFontMames, now->values().gridFontSizes);
+        });
+    }
     resetTable();
     resetHistory();
     ui->BtnSaveCadastro->setEnabled(false);
@@ -322,6 +327,21 @@ void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolde
     m_loading = false;
     setChanged(false);
     SortHistMaq();
+}
+
+void TFrmCadMaquina::rebase(const QString &nome, const QString &baseFolder)
+{
+    if (m_nome.isEmpty() || nome.isEmpty())
+        return;
+    m_nome = nome;
+    QString stem = QFileInfo(nome).fileName();
+    if (stem.endsWith(QStringLiteral(".CDT1"), Qt::CaseInsensitive))
+        stem.chop(5);
+    ui->LabelNomeMaquina->setText(stem);
+    const QString folder = QFileInfo(nome).absolutePath();
+    const QString rel = baseFolder.isEmpty() ? QString() : StoredPath::relativeTo(baseFolder, folder);
+    if (QFileInfo::exists(nome) || changed())
+        setWindowTitle(rel.isEmpty() ? QFileInfo(folder).fileName() : rel);
 }
 
 namespace {

@@ -27,6 +27,9 @@ public:
     // baseFolder gives the caption (the folder relative to it).
     void Abre_Cadastro(const QString &nome, const QString &baseFolder = QString());
     QString nomeCadastro() const { return m_nome; }
+    // The register's folder was renamed: the window goes on with the same contents (saved or
+    // not) under the new path.
+    void rebase(const QString &nome, const QString &baseFolder);
     // Saves table, period and history; true only when the file was written.
     bool BtnSaveCadastroClick();
     void BtnSalvaDiagnosticoClick();

@@ -231,8 +231,13 @@ void TFormMain::TimerRenomeiaTimer()
         m_model->setNomeConfig(rebased(m_model->NomeConfig, from, to));
         m_config->NomeArquivoAlarmes = rebased(m_config->NomeArquivoAlarmes, from, to);
     }
-    if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), from))
-        FrmCadMaquina->Abre_Cadastro(QString());
+    if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), from)) {
+        // The loaded register goes on under its new name, unsaved edits included.
+        const QString old = FrmCadMaquina->nomeCadastro();
+        const QString now = clean(QFileInfo(old).absolutePath()) == clean(from) ? DataFolders::registerPath(to)
+                                                                               : rebased(old, from, to);
+        FrmCadMaquina->rebase(now, m_model->DiretorioBase);
+    }
     m_dataTree->selectFolder(to);
     startFixup(to);
 }
@@ -389,9 +394,11 @@ void TFormMain::MenuCopiaPastaClick()
             m_dataTree->MenuCopiaPasta->setEnabled(false);
             DirConfigOrigem = withSlash(src);
             DirConfigDestino = withSlash(dst);
-            m_busyFolders << dst;
+            // The source is read throughout: it is neither moved nor written meanwhile.
+            m_busyFolders << src << dst;
         },
-        [this, dst] {
+        [this, src, dst] {
+            m_busyFolders.removeOne(src);
             m_busyFolders.removeOne(dst);
             DirConfigOrigem.clear();
             DirConfigDestino.clear();

@@ -179,6 +179,19 @@ private slots:
         QCOMPARE(main->pastaSelecionada(), pump2);
         QTRY_VERIFY(panel->footerCaption()->text().isEmpty());
 
+        // Unsaved edits of the loaded register survive a rename and are saved at the new place.
+        FrmCadMaquina->findChild<QSpinBox *>("SpinDiasColeta")->setValue(12);
+        QVERIFY(model->setData(model->index(pump2), "Pump 2b"));
+        QTRY_VERIFY(FrmCadMaquina->nomeCadastro() == base + "/Plant/Pump 2b/Pump 2b.CDT1");
+        QVERIFY(FrmCadMaquina->changed());
+        QVERIFY(FrmCadMaquina->BtnSaveCadastroClick());
+        QCOMPARE(JsonFile::read(base + "/Plant/Pump 2b/Pump 2b.CDT1").value["PeriodoColeta"].get<int>(), 12);
+        QTRY_VERIFY(main->ThreadRenomeia->isFinished() && !main->folderBusy(base + "/Plant"));
+        QThread *second = main->ThreadRenomeia;
+        QVERIFY(model->setData(model->index(base + "/Plant/Pump 2b"), "Pump 2"));
+        QTRY_VERIFY(main->ThreadRenomeia != second && main->ThreadRenomeia->isFinished());
+        first = main->ThreadRenomeia;
+
         // A second rename: a new fix-up after the first.
         QVERIFY(model->setData(model->index(pump2), "Pump 3"));
         QTRY_VERIFY(main->ThreadRenomeia != first && main->ThreadRenomeia->isFinished());
@@ -302,6 +315,36 @@ private slots:
         main->MenuCopiaConfigClick();
         QCOMPARE(QDir(pump).entryList({"*.CFG9"}), QStringList({"Pump A.CFG9"}));
         QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+
+    void openingFromTheListClosesTheDropDownQuietly()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        QString error;
+        const QString config = main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"), data.filePath("home"), &error);
+        QVERIFY2(!config.isEmpty(), qPrintable(error));
+        // The open selected the configuration's folder in the tree, and its register.
+        const QString machine = QFileInfo(config).absolutePath();
+        QCOMPARE(main->dataTree()->selectedFolder(), machine);
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), machine + "/Motobomba 01.CDT1");
+        main->showDataTree();
+        auto *list = main->dataTree()->findChild<QListWidget *>("ShellListConfigMain");
+        QVERIFY(list->count() >= 2);
+        list->setCurrentRow(1);
+        prompter.calls.clear();
+        main->dataTree()->findChild<QPushButton *>("BtnAbrirConfigDirBase")->click();
+        QVERIFY(!main->ControlDropDownDirBase->isChecked());
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+        QCOMPARE(main->model()->NomeConfig, list->item(1)->data(Qt::UserRole).toString());
+    }
+
+    void registerGridFontFollowsThePreferences()
+    {
+        auto app = start();
+        SettingsStore::instance()->values().gridFontSizes = 17;
+        SettingsStore::instance()->notifyChanged();
+        QTRY_COMPARE(FrmCadMaquina->findChild<QTableWidget *>("GridCadastro")->font().pointSize(), 17);
     }
 
     void historyDeletesMarkTheRegisterChanged()
