@@ -1222,6 +1222,11 @@ SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
         r.message = problem;
         return r;
     }
+    if (!m_acq->busy() && refuseBusyFolder()) {
+        SaveResult r;
+        r.status = SaveResult::Status::Busy;
+        return r;
+    }
     return m_save->actMedirSalvarExecute([this, unattended] {
         AcquireOutcome o;
         o.ran = m_acq->actAdquireExecute(unattended ? Attendance::Unattended : Attendance::Attended);

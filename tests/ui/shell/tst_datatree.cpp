@@ -263,6 +263,14 @@ private slots:
         auto app = start();
         TFormMain *main = app->main;
         main->dataTree()->selectFolder(pump);
+        // Closing the register window only hides it and releases its button.
+        auto *button = main->findChild<QAction *>("BtnCadastro");
+        button->trigger();
+        QTRY_VERIFY(FrmCadMaquina->isVisible());
+        QVERIFY(button->isChecked());
+        FrmCadMaquina->close();
+        QTRY_VERIFY(!button->isChecked());
+        QVERIFY(FrmCadMaquina);
         auto *spin = FrmCadMaquina->findChild<QSpinBox *>("SpinDiasColeta");
         spin->setValue(45);
         QVERIFY(FrmCadMaquina->findChild<QToolButton *>("BtnSaveCadastro")->isEnabled());
@@ -285,6 +293,9 @@ private slots:
         QVERIFY(main->folderBusy(pump + "/MTR/Tab1"));
         QVERIFY(!main->folderBusy(base + "/Plant/Empty"));
         QCOMPARE(main->actSalvarTodosExecute().status, SaveResult::Status::Busy);
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        // A reading without a person is refused too, with a notice instead of a box.
+        QCOMPARE(main->actMedirSalvarExecute(SignalFile::SavePolicy::Unattended).status, SaveResult::Status::Busy);
         QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
         QTRY_VERIFY(!main->folderBusy(pump));
     }
