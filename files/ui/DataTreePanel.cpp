@@ -26,7 +26,8 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     m_tree->setObjectName(QStringLiteral("TreeDirDados"));
     m_tree->setModel(m_model);
     m_tree->header()->hide();
-    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // A name is edited only through "Renomear" (also F2), which the base folder does not offer.
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
 
     m_list = new QListWidget(this);
@@ -65,6 +66,9 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     MenuCopiaPasta = action("MenuCopiaPasta");
     MenuRenomeiaConfig = action("MenuRenomeiaConfig");
     MenuCopiaConfig = action("MenuCopiaConfig");
+    MenuRenomearArquivos->setShortcut(QKeySequence(Qt::Key_F2));
+    MenuRenomearArquivos->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_tree->addAction(MenuRenomearArquivos);
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenuDirDados"));
     m_popup->addActions({MenuNovaPastaArquivos, MenuApagarPasta, MenuAtualizarArquivos, MenuRenomearArquivos,

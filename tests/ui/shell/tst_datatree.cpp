@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -112,6 +113,20 @@ private slots:
         main->MenuApagarPastaClick();
         QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList({"Não pode Remover Diretorio Princial"}));
         QVERIFY(QFileInfo::exists(base));
+        // F2 on the base folder edits nothing (it is never renamed).
+        drop->click();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        panel->tree()->setFocus();
+        QTest::keyClick(panel->tree(), Qt::Key_F2);
+        QVERIFY(panel->tree()->findChildren<QLineEdit *>().isEmpty());
+        // Below it F2 starts the edit of the name.
+        panel->selectFolder(base + "/Plant/Empty");
+        QTest::keyClick(panel->tree(), Qt::Key_F2);
+        QTRY_COMPARE(panel->tree()->findChildren<QLineEdit *>().size(), 1);
+        QTest::keyClick(panel->tree()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        panel->selectFolder(base);
+        drop->click();
         // Opening the drop-down shows the tree.
         drop->click();
         QVERIFY(panel->isVisible());

@@ -129,6 +129,20 @@ TEST_F(DataTree, FixupAfterFolderRenameRewritesEveryReferenceAndNothingElse)
     EXPECT_EQ(bytes(t2 + "/a.HST9"), a);
 }
 
+TEST_F(DataTree, FixupAfterRenamingAFolderAboveTheMachine)
+{
+    ASSERT_TRUE(QDir().rename(base + "/Plant", base + "/Site"));
+    FolderWalks::FixupOptions o;
+    o.baseFolder = base;
+    FolderWalks::fixReferences(base + "/Site", o);
+    const QString m = base + "/Site/Pump 1";
+    for (const QString &f : {m + "/Pump 1.CFG9", m + "/MTR/Tab1/a.HST9", m + "/MTR/Tab1/BKP/a 2023.HST9"})
+        EXPECT_EQ(ref(f), "Site\\Pump 1\\Pump 1.CFG9") << f.toStdString();
+    // The machine folder kept its name: so do its register and inspection file.
+    EXPECT_TRUE(QFileInfo::exists(m + "/Pump 1.CDT1"));
+    EXPECT_TRUE(QFileInfo::exists(m + "/Pump 1.INSP1"));
+}
+
 TEST_F(DataTree, FixupSkipsDamagedFilesAndKeepsThem)
 {
     write(tab + "/bad.HST9", "{\"NomeConfig\": ");
