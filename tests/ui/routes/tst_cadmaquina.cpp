@@ -8,6 +8,8 @@
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmCadMaquina.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -89,6 +91,21 @@ private slots:
         QCOMPARE(again.windowTitle(), QString("Plant\\Fan"));
         QCOMPARE(child<QLabel>(again, "LabelNomeMaquina")->text(), QString("Fan"));
         QVERIFY(!again.changed());
+    }
+
+    void pasteGrowsTheTableFromTheCurrentCell()
+    {
+        TFrmCadMaquina w;
+        w.Abre_Cadastro(reg, dir.path());
+        auto *grid = child<QTableWidget>(w, "GridCadastro");
+        grid->setCurrentCell(1, 1);
+        QApplication::clipboard()->setText("Motor\t75 kW\tIP55\r\nBomba\t\t\r\n");
+        child<QToolButton>(w, "BtnPastCadastro")->click();
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->columnCount(), 4);
+        QCOMPARE(grid->item(1, 3)->text(), QString("IP55"));
+        QCOMPARE(grid->item(2, 1)->text(), QString("Bomba"));
+        QVERIFY(w.changed());
     }
 
     void historyRowsAndTheirDates()
