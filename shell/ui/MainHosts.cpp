@@ -1,6 +1,7 @@
 #include "shell/ui/MainHosts.h"
 
 #include "balancing/ui/TfrmBalance.h"
+#include "files/ui/DataTreePanel.h"
 
 #include "channels/ui/TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
@@ -230,7 +231,15 @@ void MainConfigHost::applyLink(const ConfigLink &l, bool hidPresent)
 
 QString MainConfigHost::versionText() const { return VersaoPrograma(); }
 QString MainConfigHost::selectedDataFolder() const { return m.pastaSelecionada(); }
-void MainConfigHost::selectDataFolder(const QString &folder) { m.setPastaSelecionada(folder); }
+void MainConfigHost::selectDataFolder(const QString &folder)
+{
+    // Selected in the tree, whose selection effects set the folder; a folder the tree does not
+    // hold (outside the base folder) is still the folder readings go to.
+    if (!m.dataTree() || !m.dataTree()->selectFolder(folder))
+        m.setPastaSelecionada(folder);
+}
+
+void MainConfigHost::showDataTree() { m.showDataTree(); }
 
 void MainConfigHost::openingStarted()
 {

@@ -74,6 +74,7 @@ public:
     QString versionText() const override;
     QString selectedDataFolder() const override;
     void selectDataFolder(const QString &folder) override;
+    void showDataTree() override;
     void openingStarted() override;
     void configurationOpened() override;
     void configurationSaved() override;

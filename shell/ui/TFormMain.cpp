@@ -14,6 +14,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/window/ScreenFit.h"
+#include "files/ui/DataTreePanel.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
 #include "shell/ui/MainScheduler.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setupExtras();
     setupRoutes();
     setupBearings();
+    setupDataTree();
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -139,6 +141,13 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
 TFormMain::~TFormMain()
 {
     m_destroying = true;
+    // The data tree's drop-down reports nothing more while the window goes.
+    if (m_dataTreeDock)
+        m_dataTreeDock->disconnect(this);
+    if (ControlDropDownDirBase)
+        ControlDropDownDirBase->disconnect(this);
+    if (m_dataTree)
+        m_dataTree->disconnect(this);
     if (m_save && &AlarmStatePublisher::instance() == m_save.get())
         AlarmStatePublisher::setInstance(nullptr);
     if (TimerComandoExt)
@@ -272,6 +281,7 @@ void TFormMain::setupExtras()
 
 void TFormMain::retranslateExtras()
 {
+    retranslateDataTree();
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
 }
@@ -711,6 +721,8 @@ void TFormMain::SetIni()
 void TFormMain::DefDirBase()
 {
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
+    if (m_dataTree)
+        m_dataTree->setRoot(m_model->DiretorioBase);
 }
 
 bool TFormMain::SalvaPreferencias(QString *error)
@@ -1009,6 +1021,8 @@ void TFormMain::closeEvent(QCloseEvent *event)
         }
     }
 
+    // A fix-up or folder copy under way ends first.
+    waitFolderWalks();
     m_model->FecharTodas = true;
     QString error;
     if (!SalvaPreferencias(&error))
@@ -1219,6 +1233,8 @@ bool TFormMain::actAdquireExecute()
         My_Message(problem);
         return false;
     }
+    if (refuseBusyFolder())
+        return false;
     return m_acq->actAdquireExecute();
 }
 
@@ -1230,6 +1246,11 @@ SaveResult TFormMain::actSalvarTodosExecute()
         SaveResult r;
         r.status = SaveResult::Status::Refused;
         r.message = problem;
+        return r;
+    }
+    if (refuseBusyFolder()) {
+        SaveResult r;
+        r.status = SaveResult::Status::Busy;
         return r;
     }
     return m_save->actSalvarTodosExecute();
@@ -1251,6 +1272,11 @@ SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
         SaveResult r;
         r.status = SaveResult::Status::Refused;
         r.message = problem;
+        return r;
+    }
+    if (!m_acq->busy() && refuseBusyFolder()) {
+        SaveResult r;
+        r.status = SaveResult::Status::Busy;
         return r;
     }
     return m_save->actMedirSalvarExecute([this, unattended] {
@@ -1458,6 +1484,7 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(QDir(base).absolutePath());
     if (m_model->DiretorioBaseAlarmes.isEmpty())
         m_model->DiretorioBaseAlarmes = m_model->DiretorioBase;
+    DefDirBase();
     selectLink(LinkKind::Virtual);
     setUpDemoMachine(FrmSimula);
     if (!AbreConfig(config)) {

@@ -23,6 +23,8 @@ class BearingSearchPanel;
 class MotorPanel;
 class ChannelTarget;
 class ConfigController;
+class DataTreePanel;
+class QThread;
 class GlobalHotKey;
 class InstrumentLinkController;
 class LinkModel;
@@ -224,6 +226,36 @@ public:
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
+    // ---- data tree and folder tools (MainDataTree.cpp) ---------------------------------------
+    DataTreePanel *dataTree() const { return m_dataTree; }
+    QToolButton *ControlDropDownDirBase = nullptr;
+    QString NomeCadastro;                 // register of the selected machine folder; empty otherwise
+    QString NomeInspec;                   // inspection file of the selected machine folder
+    QString DirConfigOrigem, DirConfigDestino;   // of the running folder copy
+    QThread *ThreadRenomeia = nullptr;    // the last reference fix-up
+    QThread *ThreadCopiaConfig = nullptr; // the last folder copy
+    QTimer *TimerRenomeia = nullptr;
+    // Opens the drop-down with the tree focused.
+    void showDataTree();
+    void TreeDirDadosChange(const QString &folder);
+    void TreeDirDadosEdited(const QString &oldPath, const QString &newPath);
+    void TimerRenomeiaTimer();
+    void MenuNovaPastaArquivosClick();
+    void MenuApagarPastaClick();
+    void MenuAtualizarArquivosClick();
+    void MenuRenomearArquivosClick();
+    void MenuCopiaPastaClick();
+    void MenuRenomeiaConfigClick();
+    void MenuCopiaConfigClick();
+    // Starts the reference fix-up of folder after the previous one ended.
+    void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {});
+    // A fix-up or copy is writing below the folder: saves and readings there wait.
+    bool folderBusy(const QString &folder) const;
+    // Waits for a running fix-up and folder copy (before the window closes).
+    void waitFolderWalks();
+    // The register was written (register or photo): its copy goes to the summary folder.
+    void registerSaved(const QString &registerPath);
+
 signals:
     void stopRequested();
     // The scheduler left active at start-up has stopped (GetParam and the updater follow).
@@ -264,6 +296,12 @@ private:
     void connectBalance();
     bool refuseClosingWhileBusy();
     void hideToolWindows();
+    void setupDataTree();
+    void retranslateDataTree();
+    bool refuseBusyFolder();
+    // A changed register is saved (after asking) before another is loaded or its folder moves;
+    // false when the user cancelled or the save failed.
+    bool settleRegister();
 
     friend class MainAcquisitionHost;
     friend class MainSaveHost;
@@ -321,6 +359,11 @@ private:
     MotorPanel *PanelMotores = nullptr;
     QToolButton *btnbuscarol = nullptr;
     QToolButton *ControlDropDownMotores = nullptr;
+    DataTreePanel *m_dataTree = nullptr;
+    QWidget *m_dataTreeDock = nullptr;
+    QString m_pastaRenomeada;             // Pasta_a_Renomear
+    QString m_renomeadaDe;                // its path before the rename
+    QStringList m_busyFolders;            // folders a walk writes below
 };
 
 // The one reference to the main window (null while none exists).

@@ -1,0 +1,515 @@
+// The main window's data tree: the "Diretório Base" drop-down with the folder tree and the
+// configuration list, what a selection does (machine register and inspection file of a machine
+// folder), and the folder tools of its pop-up menu and of the configuration menu, with the
+// reference fix-up and the folder copy run in the worker threads.
+
+#include "shell/ui/TFormMain.h"
+
+#include "ui_TFormMain.h"
+
+#include "channels/core/config/ConfigController.h"
+#include "common/core/StoredPath.h"
+#include "common/iface/SettingsStore.h"
+#include "files/core/alarmstate/SummaryFolder.h"
+#include "files/core/datatree/ConfigTools.h"
+#include "files/core/datatree/DataFolders.h"
+#include "files/core/datatree/FolderWalks.h"
+#include "files/ui/DataTreePanel.h"
+#include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TFrmCadMaquina.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/link/WorkerThreads.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+QString clean(const QString &p)
+{
+    return QDir::cleanPath(StoredPath::fromStored(p));
+}
+
+QString withSlash(const QString &p)
+{
+    const QString c = clean(p);
+    return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/');
+}
+
+// path with the prefix folder from replaced by to, when it lies inside from.
+QString rebased(const QString &path, const QString &from, const QString &to)
+{
+    if (path.isEmpty() || !DataFolders::isInside(path, from))
+        return path;
+    return clean(to) + clean(path).mid(clean(from).size());
+}
+
+} // namespace
+
+void TFormMain::setupDataTree()
+{
+    m_dataTree = new DataTreePanel(this);
+    auto *dock = new QDockWidget(this);
+    dock->setObjectName(QStringLiteral("DockDirBase"));
+    dock->setWidget(m_dataTree);
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->hide();
+    m_dataTreeDock = dock;
+
+    ControlDropDownDirBase = new QToolButton(this);
+    ControlDropDownDirBase->setObjectName(QStringLiteral("ControlDropDownDirBase"));
+    ControlDropDownDirBase->setCheckable(true);
+    ControlDropDownDirBase->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ui->ToolBarMain->insertWidget(ui->ToolBarMain->actions().value(0), ControlDropDownDirBase);
+    connect(ControlDropDownDirBase, &QToolButton::toggled, this, [this](bool down) {
+        m_dataTreeDock->setVisible(down);
+        if (down)
+            m_dataTree->tree()->setFocus();
+        else
+            m_config->ControlDropDownDirBaseBeforeDropUp();
+    });
+    connect(dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (!shown && ControlDropDownDirBase->isChecked() && !m_dataTreeDock->isVisible())
+            ControlDropDownDirBase->setChecked(false);
+    });
+
+    TimerRenomeia = new QTimer(this);
+    TimerRenomeia->setObjectName(QStringLiteral("TimerRenomeia"));
+    TimerRenomeia->setSingleShot(true);
+    TimerRenomeia->setInterval(100);
+    connect(TimerRenomeia, &QTimer::timeout, this, &TFormMain::TimerRenomeiaTimer);
+
+    DataTreePanel *t = m_dataTree;
+    connect(t, &DataTreePanel::folderSelected, this, &TFormMain::TreeDirDadosChange);
+    connect(t, &DataTreePanel::folderRenamed, this, &TFormMain::TreeDirDadosEdited);
+    connect(t, &DataTreePanel::configurationChosen, this, [this](const QString &path) {
+        if (!m_config->openFromPicker(path))
+            return;
+        // Closed by the open itself: the warning about a folder that already holds a
+        // configuration is for a person closing the drop-down, not for this.
+        const QSignalBlocker block(ControlDropDownDirBase);
+        ControlDropDownDirBase->setChecked(false);
+        m_dataTreeDock->hide();
+    });
+    connect(t->MenuNovaPastaArquivos, &QAction::triggered, this, &TFormMain::MenuNovaPastaArquivosClick);
+    connect(t->MenuApagarPasta, &QAction::triggered, this, &TFormMain::MenuApagarPastaClick);
+    connect(t->MenuAtualizarArquivos, &QAction::triggered, this, &TFormMain::MenuAtualizarArquivosClick);
+    connect(t->MenuRenomearArquivos, &QAction::triggered, this, &TFormMain::MenuRenomearArquivosClick);
+    connect(t->MenuCopiaPasta, &QAction::triggered, this, &TFormMain::MenuCopiaPastaClick);
+    connect(t->MenuRenomeiaConfig, &QAction::triggered, this, &TFormMain::MenuRenomeiaConfigClick);
+    connect(t->MenuCopiaConfig, &QAction::triggered, this, &TFormMain::MenuCopiaConfigClick);
+    // The configuration tools are in "&Arquivos" too.
+    ui->Arquivos1->addSeparator();
+    ui->Arquivos1->addAction(t->MenuRenomeiaConfig);
+    ui->Arquivos1->addAction(t->MenuCopiaConfig);
+
+    cadastroSaver = [] { return FrmCadMaquina && FrmCadMaquina->BtnSaveCadastroClick(); };
+    retranslateDataTree();
+}
+
+void TFormMain::retranslateDataTree()
+{
+    if (!ControlDropDownDirBase)
+        return;
+    if (m_dataTreeDock)
+        m_dataTreeDock->setWindowTitle(tr("Diretório Base"));
+    const QString rel = m_dataTree ? StoredPath::relativeTo(m_model->DiretorioBase, m_dataTree->selectedFolder())
+                                   : QString();
+    ControlDropDownDirBase->setText(rel.isEmpty() ? tr("Diretório Base") : rel);
+    ControlDropDownDirBase->setToolTip(tr("Diretório Base"));
+}
+
+void TFormMain::showDataTree()
+{
+    if (!ControlDropDownDirBase)
+        return;
+    ControlDropDownDirBase->setChecked(true);
+    m_dataTreeDock->setVisible(true);
+    m_dataTree->tree()->setFocus();
+}
+
+// The register window's signals reach the main window once it exists.
+static void hookRegister(TFormMain *m)
+{
+    static QPointer<TFrmCadMaquina> hooked;
+    if (!FrmCadMaquina || hooked == FrmCadMaquina)
+        return;
+    hooked = FrmCadMaquina;
+    QObject::connect(FrmCadMaquina, &TFrmCadMaquina::changedState, m,
+                     [m](bool changed) { m->model()->CadastroAlterado = changed; });
+    QObject::connect(FrmCadMaquina, &TFrmCadMaquina::saved, m, &TFormMain::registerSaved);
+    MachineHistory::setInstance(FrmCadMaquina);
+    QObject::connect(FrmCadMaquina, &QObject::destroyed, m, [] { MachineHistory::setInstance(nullptr); });
+}
+
+bool TFormMain::settleRegister()
+{
+    hookRegister(this);
+    if (!m_model->CadastroAlterado || !FrmCadMaquina || !FrmCadMaquina->changed())
+        return true;
+    using B = Prompter::Button;
+    const B b = Prompter::instance().question(tr("Confirmação"),
+                                              tr("O Cadastro da Máquina foi alterado.") + QLatin1Char('\n')
+                                                  + tr("Salvar as Alterações") + QLatin1Char('?'),
+                                              {B::Yes, B::No, B::Cancel}, B::Cancel);
+    if (b == B::Cancel || b == B::Abort)
+        return false;
+    if (b == B::Yes && !(cadastroSaver && cadastroSaver())) {
+        My_Message(tr("O Cadastro da Máquina não foi salvo."));
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::TreeDirDadosChange(const QString &folder)
+{
+    hookRegister(this);
+    const QString base = clean(m_model->DiretorioBase);
+    const bool isBase = folder.isEmpty() || clean(folder) == base;
+    DataTreePanel *t = m_dataTree;
+    t->MenuApagarPasta->setEnabled(!isBase);
+    t->MenuRenomearArquivos->setEnabled(!isBase);
+    t->MenuCopiaPasta->setEnabled(!isBase && !ThreadCopiaConfig);
+    retranslateDataTree();
+    if (folder.isEmpty())
+        return;
+    setPastaSelecionada(clean(folder));
+
+    // A changed register of the previous machine is saved first, when the user wants it.
+    if (FrmCadMaquina && !FrmCadMaquina->nomeCadastro().isEmpty()
+        && clean(FrmCadMaquina->nomeCadastro()) != clean(DataFolders::registerPath(folder)))
+        settleRegister();
+
+    if (!DataFolders::isMachineFolder(folder)) {
+        NomeCadastro.clear();
+    } else {
+        NomeCadastro = DataFolders::registerPath(folder);
+        NomeInspec = DataFolders::inspectionPath(folder);
+        DataFolders::renameLegacy(folder);
+    }
+    if (FrmCadMaquina && FrmCadMaquina->nomeCadastro() != NomeCadastro)
+        FrmCadMaquina->Abre_Cadastro(NomeCadastro, m_model->DiretorioBase);
+    m_model->CadastroAlterado = FrmCadMaquina && FrmCadMaquina->changed();
+}
+
+void TFormMain::TreeDirDadosEdited(const QString &oldPath, const QString &newPath)
+{
+    ControlDropDownDirBase->setText(QFileInfo(newPath).fileName());
+    if (clean(oldPath) == clean(newPath))
+        return;
+    m_renomeadaDe = clean(oldPath);
+    m_pastaRenomeada = clean(newPath);
+    TimerRenomeia->start();
+}
+
+void TFormMain::TimerRenomeiaTimer()
+{
+    TimerRenomeia->stop();
+    const QString from = m_renomeadaDe;
+    const QString to = m_pastaRenomeada;
+    m_renomeadaDe.clear();
+    m_pastaRenomeada.clear();
+    if (to.isEmpty() || !QFileInfo(to).isDir())
+        return;
+    // What pointed into the old folder points into the new one: the files named after the
+    // folder, the summary folder's copies, the open configuration and the loaded register.
+    DataFolders::renameAfterFolder(to, QFileInfo(from).fileName());
+    DataFolders::followInSummary(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), from, to);
+    if (!m_model->NomeConfig.isEmpty() && DataFolders::isInside(m_model->NomeConfig, from)) {
+        m_model->setNomeConfig(rebased(m_model->NomeConfig, from, to));
+        m_config->NomeArquivoAlarmes = rebased(m_config->NomeArquivoAlarmes, from, to);
+    }
+    if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), from)) {
+        // The loaded register goes on under its new name, unsaved edits included.
+        const QString old = FrmCadMaquina->nomeCadastro();
+        const QString now = clean(QFileInfo(old).absolutePath()) == clean(from) ? DataFolders::registerPath(to)
+                                                                               : rebased(old, from, to);
+        FrmCadMaquina->rebase(now, m_model->DiretorioBase);
+    }
+    m_dataTree->selectFolder(to);
+    startFixup(to);
+}
+
+void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs)
+{
+    FolderWalks::FixupOptions o;
+    o.baseFolder = m_model->DiretorioBase;
+    o.renamedConfigs = renamedConfigs;
+    QPointer<DataTreePanel> panel = m_dataTree;
+    o.progress = [panel](const QString &rel) {
+        if (panel)
+            QMetaObject::invokeMethod(panel, [panel, rel] {
+                if (panel)
+                    panel->setProgressCaption(rel);
+            }, Qt::QueuedConnection);
+    };
+    const QString f = clean(folder);
+    m_busyFolders << f;
+    QThread *previous = ThreadRenomeia;
+    auto *thread = new TThreadRenomeia(
+        f, [o](const QString &path) { FolderWalks::fixReferences(path, o); }, this,
+        [this, f] {
+            m_busyFolders.removeOne(f);
+            if (m_dataTree)
+                m_dataTree->setProgressCaption(QString());
+        },
+        previous);
+    thread->setParent(this);
+    if (previous && previous->isFinished())
+        delete previous;
+    ThreadRenomeia = thread;
+}
+
+bool TFormMain::folderBusy(const QString &folder) const
+{
+    if (folder.isEmpty())
+        return false;
+    for (const QString &b : m_busyFolders)
+        if (DataFolders::isInside(folder, b) || DataFolders::isInside(b, folder))
+            return true;
+    return false;
+}
+
+bool TFormMain::refuseBusyFolder()
+{
+    const QString config = m_model->NomeConfig.isEmpty() ? QString() : QFileInfo(m_model->NomeConfig).absolutePath();
+    if (!folderBusy(m_pastaSelecionada) && !folderBusy(config))
+        return false;
+    My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+    return true;
+}
+
+void TFormMain::waitFolderWalks()
+{
+    FolderWalkThread::waitFinished(ThreadRenomeia);
+    FolderWalkThread::waitFinished(ThreadCopiaConfig);
+}
+
+void TFormMain::registerSaved(const QString &registerPath)
+{
+    const SummaryFolder::RegisterCopy c =
+        SummaryFolder::copyRegister(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), registerPath);
+    showNotice(tr("Cadastro salvo: %1").arg(QDir::toNativeSeparators(registerPath))
+               + (c.error.isEmpty() ? QString() : QStringLiteral(" (") + c.error + QLatin1Char(')')));
+}
+
+void TFormMain::MenuNovaPastaArquivosClick()
+{
+    if (!m_dataTree->newFolder(tr("Nova Pasta"))) {
+        My_Message(tr("Diretório não encontrado.") + QLatin1Char('\n') + tr("Verifique se a pasta foi Apagada, Renomeada ou Movida.")
+                   + QLatin1Char('\n') + tr("Verifique o diretório base em Preferências"));
+        m_dataTree->setRoot(QString());
+    }
+}
+
+void TFormMain::MenuApagarPastaClick()
+{
+    const QString p = m_dataTree->selectedFolder();
+    const QString base = clean(m_model->DiretorioBase);
+    if (p.isEmpty() || clean(p) == base) {
+        My_Message(tr("Não pode Remover Diretorio Princial"));
+        return;
+    }
+    using B = Prompter::Button;
+    if (Prompter::instance().question(tr("Confirmação"), tr("Apagar Pasta") + QLatin1Char(' ') + withSlash(p),
+                                      {B::Yes, B::No}, B::No) != B::Yes)
+        return;
+    if (folderBusy(p)) {
+        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        return;
+    }
+    if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), p)) {
+        if (!settleRegister())
+            return;
+    }
+    const QString backup = SettingsStore::instance() ? SettingsStore::instance()->values().diretorioBackup : QString();
+    switch (DataFolders::deleteFolder(base, backup, p)) {
+    case DataFolders::DeleteOutcome::Deleted:
+        DataFolders::followInSummary(base, m_model->diretorioBaseAlarmes(), p, QString());
+        if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), p))
+            FrmCadMaquina->Abre_Cadastro(QString());
+        m_dataTree->selectFolder(QFileInfo(p).absolutePath());
+        break;
+    case DataFolders::DeleteOutcome::BackupFailed:
+        My_Message(tr("A pasta não pôde ser movida para o diretório de backup:") + QLatin1Char('\n')
+                   + DataFolders::backupTarget(base, backup, p) + QLatin1Char('\n') + tr("Nada foi apagado."));
+        break;
+    case DataFolders::DeleteOutcome::TrashFailed:
+        My_Message(tr("A pasta não pôde ser enviada para a lixeira.") + QLatin1Char('\n') + tr("Nada foi apagado."));
+        break;
+    case DataFolders::DeleteOutcome::Missing:
+    case DataFolders::DeleteOutcome::BaseFolder:
+        m_dataTree->refresh();
+        break;
+    }
+}
+
+void TFormMain::MenuAtualizarArquivosClick()
+{
+    m_dataTree->refresh();
+}
+
+void TFormMain::MenuRenomearArquivosClick()
+{
+    const QString p = m_dataTree->selectedFolder();
+    if (p.isEmpty() || clean(p) == clean(m_model->DiretorioBase))
+        return;
+    if (folderBusy(p)) {
+        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        return;
+    }
+    if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), p) && !settleRegister())
+        return;
+    m_dataTree->editSelected();
+}
+
+void TFormMain::MenuCopiaPastaClick()
+{
+    const QString p = m_dataTree->selectedFolder();
+    if (p.isEmpty() || clean(p) == clean(m_model->DiretorioBase) || ThreadCopiaConfig)
+        return;
+    const QString src = clean(p);
+    const QString dst = FolderWalks::copyTarget(src);
+    if (!QDir().mkpath(dst)) {
+        My_Message(tr("Não foi possível criar a pasta %1").arg(dst));
+        return;
+    }
+    QPointer<DataTreePanel> panel = m_dataTree;
+    auto *thread = new TThreadCopiaConfig(
+        src,
+        [dst](const QString &path) { FolderWalks::copyConfigurations(path, dst); }, this,
+        [this, src, dst] {
+            m_dataTree->MenuCopiaPasta->setEnabled(false);
+            DirConfigOrigem = withSlash(src);
+            DirConfigDestino = withSlash(dst);
+            // The source is read throughout: it is neither moved nor written meanwhile.
+            m_busyFolders << src << dst;
+        },
+        [this, src, dst] {
+            m_busyFolders.removeOne(src);
+            m_busyFolders.removeOne(dst);
+            DirConfigOrigem.clear();
+            DirConfigDestino.clear();
+            if (QThread *t = ThreadCopiaConfig) {
+                ThreadCopiaConfig = nullptr;
+                t->deleteLater();
+            }
+            const QString sel = m_dataTree->selectedFolder();
+            m_dataTree->MenuCopiaPasta->setEnabled(!sel.isEmpty() && clean(sel) != clean(m_model->DiretorioBase));
+        });
+    thread->setParent(this);
+    ThreadCopiaConfig = thread;
+}
+
+void TFormMain::MenuRenomeiaConfigClick()
+{
+    Prompter &p = Prompter::instance();
+    const QString path = p.openFileName(tr("Renomeia Configuração"), m_dataTree->selectedFolder(), ConfigController::filter());
+    if (path.isEmpty())
+        return;
+    const QFileInfo fi(path);
+    const QString folder = fi.absolutePath();
+    const QString o = ConfigTools::cleanName(fi.fileName());
+    const std::optional<QString> typed = p.text(tr("Novo Nome"), tr("Nome"), o);
+    if (!typed)
+        return;
+    const QString r = ConfigTools::cleanName(*typed);
+    if (r.isEmpty())
+        return;
+    if (folderBusy(folder)) {
+        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        return;
+    }
+    // The new name is checked before anything is asked or changed.
+    if (r.compare(o, Qt::CaseInsensitive) != 0 && QFileInfo::exists(folder + QLatin1Char('/') + r + QStringLiteral(".CFG9"))) {
+        My_Message(tr("Já existe uma configuração com o nome %1.").arg(r));
+        return;
+    }
+    QString error;
+    const QStringList names = ConfigTools::channelNames(path, &error);
+    if (!error.isEmpty()) {
+        My_Message(error);
+        return;
+    }
+    QStringList answers;
+    for (const QString &n : names)
+        answers << p.text(tr("Novo Nome do Canal"), tr("Nome"), n).value_or(QString()).trimmed();
+    const ConfigTools::RenameResult res = ConfigTools::renameConfiguration(m_model->DiretorioBase, path, r, answers);
+    switch (res.outcome) {
+    case ConfigTools::Outcome::Done:
+        break;
+    case ConfigTools::Outcome::Cancelled:
+    case ConfigTools::Outcome::NothingToWrite:
+    case ConfigTools::Outcome::SameAsSource:
+        return;
+    case ConfigTools::Outcome::TargetExists:
+    case ConfigTools::Outcome::Failed:
+        My_Message(res.error);
+        return;
+    }
+    if (!res.keptChannels.isEmpty())
+        My_Message(tr("A pasta destes canais não pôde ser renomeada; eles mantêm o nome:") + QLatin1Char('\n')
+                   + res.keptChannels.join(QLatin1Char('\n')));
+    if (clean(m_model->NomeConfig) == clean(path))
+        m_model->setNomeConfig(res.newPath);
+    for (const QString &f : res.fixupFolders)
+        startFixup(f, res.renamedConfigs);
+    m_dataTree->refresh();
+}
+
+void TFormMain::MenuCopiaConfigClick()
+{
+    Prompter &p = Prompter::instance();
+    const QString path = p.openFileName(tr("Copia Configuração"), QString(), ConfigController::filter());
+    if (path.isEmpty())
+        return;
+    const QString proposed = ConfigTools::cleanName(QFileInfo(path).fileName());
+    const std::optional<QString> typed = p.text(tr("Novo Nome"), tr("Nome"), proposed);
+    if (!typed || ConfigTools::cleanName(*typed).isEmpty())
+        return;
+    QString error;
+    const QStringList names = ConfigTools::channelNames(path, &error);
+    if (!error.isEmpty()) {
+        My_Message(error);
+        return;
+    }
+    QStringList answers;
+    for (const QString &n : names) {
+        const std::optional<QString> a = p.text(tr("Novo Nome do Canal"), tr("Nome"), n);
+        answers << (a ? a->trimmed() : n);
+    }
+    ConfigTools::CopyResult res = ConfigTools::copyConfiguration(m_model->DiretorioBase, path, *typed, answers, false);
+    using B = Prompter::Button;
+    if (res.outcome == ConfigTools::Outcome::TargetExists
+        && p.question(tr("Confirmação"), tr("Arquivo existe. substituir?"), {B::Yes, B::No}, B::No) == B::Yes)
+        res = ConfigTools::copyConfiguration(m_model->DiretorioBase, path, *typed, answers, true);
+    switch (res.outcome) {
+    case ConfigTools::Outcome::Done:
+        showNotice(tr("Configuração copiada: %1").arg(QDir::toNativeSeparators(res.newPath)));
+        m_dataTree->refresh();
+        break;
+    case ConfigTools::Outcome::SameAsSource:
+        My_Message(tr("A cópia não pode ter o nome da própria configuração."));
+        break;
+    case ConfigTools::Outcome::NothingToWrite:
+        showNotice(tr("Nenhum canal mudou de nome: a cópia não foi gravada."));
+        break;
+    case ConfigTools::Outcome::Failed:
+        My_Message(res.error);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,397 @@
+// The main window's data tree, found by component names: menu enabling, what selecting a
+// folder loads, the in-place rename with its fix-up, the folder copy, delete, and the machine
+// register window with its history served to the frames and its save on close.
+#include "ShellTestApp.h"
+
+#include "common/core/DayTime.h"
+#include "common/iface/MachineHistory.h"
+#include "common/iface/SettingsStore.h"
+#include "files/ui/DataTreePanel.h"
+#include "platform/core/json/JsonFile.h"
+#include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TFrmCadMaquina.h"
+#include "shell/core/save/SaveAll.h"
+
+#include <QAction>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QThread>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+using B = Prompter::Button;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QString ref(const QString &path)
+{
+    return JsonFile::str(JsonFile::read(path).value, "NomeConfig");
+}
+
+} // namespace
+
+class TestDataTree : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+    QTemporaryDir data;
+    QString base, pump;
+
+    std::unique_ptr<ShellTestApp> start()
+    {
+        auto app = std::make_unique<ShellTestApp>("[Opções]\r\nDiretorioBase=" + base.toUtf8() + "\r\n");
+        app->run();
+        return app;
+    }
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase() { Prompter::setInstance(nullptr); }
+    void init()
+    {
+        prompter.answers.clear();
+        prompter.calls.clear();
+        QDir(data.path()).removeRecursively();
+        QDir().mkpath(data.path());
+        base = data.filePath("base");
+        pump = base + "/Plant/Pump 1";
+        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        writeFile(pump + "/MTR/Tab1/a.HST9", "{\"NomeConfig\": \"Plant\\\\Pump 1\\\\Pump 1.CFG9\", \"Data\": [[1]]}");
+        writeFile(pump + "/MTR/Tab1/s.ZUNO8", "[Geral]\r\nNomeConfig=Plant\\Pump 1\\Pump 1.CFG9\r\n");
+        writeFile(pump + "/Cadastro.CDT1",
+                  "{\"Cadastro\": {\"Linhas\": [[\"Motor\", \"75 kW\"]], \"Bold\": [[true, false]]}, \"PeriodoColeta\": 30}");
+        QDir().mkpath(base + "/Plant/Empty");
+    }
+
+    void menusFollowTheSelection()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        auto *panel = main->findChild<DataTreePanel *>("PanelDirBase");
+        QVERIFY(panel);
+        QVERIFY(panel->findChild<QTreeView *>("TreeDirDados"));
+        QVERIFY(panel->findChild<QObject *>("ShellListConfigMain"));
+        auto *drop = main->findChild<QToolButton *>("ControlDropDownDirBase");
+        QVERIFY(drop);
+        const QStringList items = {"MenuApagarPasta", "MenuCopiaPasta", "MenuRenomearArquivos"};
+        QCOMPARE(panel->selectedFolder(), base);
+        for (const QString &n : items)
+            QVERIFY2(!panel->findChild<QAction *>(n)->isEnabled(), qPrintable(n));
+        QVERIFY(panel->findChild<QAction *>("MenuNovaPastaArquivos")->isEnabled());
+        for (const QString &folder : {base + "/Plant", pump}) {
+            QVERIFY(panel->selectFolder(folder));
+            for (const QString &n : items)
+                QVERIFY2(panel->findChild<QAction *>(n)->isEnabled(), qPrintable(n));
+        }
+        QCOMPARE(drop->text(), QString("Plant\\Pump 1"));
+        // The list holds the folder's configurations; choosing one enables the open button.
+        auto *list = panel->findChild<QListWidget *>("ShellListConfigMain");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Pump 1.CFG9"));
+        auto *open = panel->findChild<QPushButton *>("BtnAbrirConfigDirBase");
+        QVERIFY(!open->isEnabled());
+        list->setCurrentRow(0);
+        QVERIFY(open->isEnabled());
+        QCOMPARE(main->pastaSelecionada(), pump);
+        // "Apagar Pasta" on the base folder is refused with its message.
+        panel->selectFolder(base);
+        main->MenuApagarPastaClick();
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList({"Não pode Remover Diretorio Princial"}));
+        QVERIFY(QFileInfo::exists(base));
+        // F2 on the base folder edits nothing (it is never renamed).
+        drop->click();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        panel->tree()->setFocus();
+        QTest::keyClick(panel->tree(), Qt::Key_F2);
+        QVERIFY(panel->tree()->findChildren<QLineEdit *>().isEmpty());
+        // Below it F2 starts the edit of the name.
+        panel->selectFolder(base + "/Plant/Empty");
+        QTest::keyClick(panel->tree(), Qt::Key_F2);
+        QTRY_COMPARE(panel->tree()->findChildren<QLineEdit *>().size(), 1);
+        QTest::keyClick(panel->tree()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        panel->selectFolder(base);
+        drop->click();
+        // Opening the drop-down shows the tree.
+        drop->click();
+        QVERIFY(panel->isVisible());
+    }
+
+    void machineFolderLoadsItsRegister()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        QVERIFY(FrmCadMaquina);
+        auto *grid = FrmCadMaquina->findChild<QTableWidget *>("GridCadastro");
+        panel->selectFolder(pump);
+        // The legacy register took the folder's name and was loaded; no inspection file was made.
+        QVERIFY(QFileInfo::exists(pump + "/Pump 1.CDT1"));
+        QVERIFY(!QFileInfo::exists(pump + "/Cadastro.CDT1"));
+        QVERIFY(!QFileInfo::exists(pump + "/Pump 1.INSP1"));
+        QCOMPARE(main->NomeCadastro, pump + "/Pump 1.CDT1");
+        QCOMPARE(FrmCadMaquina->findChild<QLabel *>("LabelNomeMaquina")->text(), QString("Pump 1"));
+        QCOMPARE(grid->item(0, 1)->text(), QString("75 kW"));
+        QVERIFY(grid->item(0, 0)->font().bold());
+        QCOMPARE(FrmCadMaquina->findChild<QSpinBox *>("SpinDiasColeta")->value(), 30);
+        QCOMPARE(FrmCadMaquina->windowTitle(), QString("Plant\\Pump 1"));
+        QVERIFY(MachineHistory::instance().isOpen());
+
+        // A folder without configurations clears it.
+        panel->selectFolder(base + "/Plant/Empty");
+        QVERIFY(main->NomeCadastro.isEmpty());
+        QVERIFY(FrmCadMaquina->nomeCadastro().isEmpty());
+        QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
+        QVERIFY(!MachineHistory::instance().isOpen());
+    }
+
+    void vanishedFolderGivesTheThreeLineMessage()
+    {
+        auto app = start();
+        DataTreePanel *panel = app->main->dataTree();
+        panel->selectFolder(base + "/Plant/Empty");
+        QVERIFY(QDir(base + "/Plant/Empty").removeRecursively());
+        app->main->MenuNovaPastaArquivosClick();
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning),
+                 QStringList({"Diretório não encontrado.\nVerifique se a pasta foi Apagada, Renomeada ou Movida.\n"
+                              "Verifique o diretório base em Preferências"}));
+        QVERIFY(panel->root().isEmpty());
+    }
+
+    void renameInTheTreeRunsOneFixup()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        panel->selectFolder(pump);
+        QFileSystemModel *model = panel->treeModel();
+        QVERIFY(model->setData(model->index(pump), "Pump 2"));
+        const QString pump2 = base + "/Plant/Pump 2";
+        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished());
+        QThread *first = main->ThreadRenomeia;
+        QCOMPARE(main->findChildren<QThread *>().count(), 1);
+        QCOMPARE(ref(pump2 + "/MTR/Tab1/a.HST9"), QString("Plant\\Pump 2\\Pump 1.CFG9"));
+        QCOMPARE(ref(pump2 + "/Pump 1.CFG9"), QString("Plant\\Pump 2\\Pump 1.CFG9"));
+        // The register followed its folder and is the one loaded.
+        QVERIFY(QFileInfo::exists(pump2 + "/Pump 2.CDT1"));
+        QCOMPARE(panel->selectedFolder(), pump2);
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), pump2 + "/Pump 2.CDT1");
+        QCOMPARE(main->pastaSelecionada(), pump2);
+        QTRY_VERIFY(panel->footerCaption()->text().isEmpty());
+
+        // Unsaved edits of the loaded register survive a rename and are saved at the new place.
+        FrmCadMaquina->findChild<QSpinBox *>("SpinDiasColeta")->setValue(12);
+        QVERIFY(model->setData(model->index(pump2), "Pump 2b"));
+        QTRY_VERIFY(FrmCadMaquina->nomeCadastro() == base + "/Plant/Pump 2b/Pump 2b.CDT1");
+        QVERIFY(FrmCadMaquina->changed());
+        QVERIFY(FrmCadMaquina->BtnSaveCadastroClick());
+        QCOMPARE(JsonFile::read(base + "/Plant/Pump 2b/Pump 2b.CDT1").value["PeriodoColeta"].get<int>(), 12);
+        QTRY_VERIFY(main->ThreadRenomeia->isFinished() && !main->folderBusy(base + "/Plant"));
+        QThread *second = main->ThreadRenomeia;
+        QVERIFY(model->setData(model->index(base + "/Plant/Pump 2b"), "Pump 2"));
+        QTRY_VERIFY(main->ThreadRenomeia != second && main->ThreadRenomeia->isFinished());
+        first = main->ThreadRenomeia;
+
+        // A second rename: a new fix-up after the first.
+        QVERIFY(model->setData(model->index(pump2), "Pump 3"));
+        QTRY_VERIFY(main->ThreadRenomeia != first && main->ThreadRenomeia->isFinished());
+        QCOMPARE(ref(base + "/Plant/Pump 3/MTR/Tab1/a.HST9"), QString("Plant\\Pump 3\\Pump 1.CFG9"));
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+
+    void folderCopyDisablesItsItemWhileRunning()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        panel->selectFolder(pump);
+        main->MenuCopiaPastaClick();
+        QVERIFY(!panel->MenuCopiaPasta->isEnabled());
+        QCOMPARE(main->DirConfigDestino, base + "/Plant/Pump 1 (Cópia)/");
+        QTRY_VERIFY(main->ThreadCopiaConfig == nullptr);
+        QVERIFY(panel->MenuCopiaPasta->isEnabled());
+        QVERIFY(main->DirConfigOrigem.isEmpty());
+        const QString copy = base + "/Plant/Pump 1 (Cópia)";
+        QVERIFY(QFileInfo::exists(copy + "/Pump 1.CFG9"));
+        QCOMPARE(ref(copy + "/MTR/Tab1/a.HST9"), QString());
+        QVERIFY(!QFileInfo::exists(copy + "/MTR/Tab1/s.ZUNO8"));
+    }
+
+    void deleteGoesToTheBackupFolder()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        const QString backup = data.filePath("backup");
+        SettingsStore::instance()->values().diretorioBackup = backup;
+        main->dataTree()->selectFolder(base + "/Plant/Empty");
+        prompter.push(B::Yes);
+        main->MenuApagarPastaClick();
+        QVERIFY(!QFileInfo::exists(base + "/Plant/Empty"));
+        QVERIFY(QFileInfo(backup + "/Plant/Empty").isDir());
+        QCOMPARE(main->dataTree()->selectedFolder(), base + "/Plant");
+        SettingsStore::instance()->values().diretorioBackup.clear();
+    }
+
+    void trendMarkAddsSortsAndSavesWithSummaryCopies()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        const QString summary = data.filePath("resumo");
+        QDir().mkpath(summary);
+        main->model()->DiretorioBaseAlarmes = summary + "/";
+        main->dataTree()->selectFolder(pump);
+        int heard = 0;
+        const int id = MachineHistory::subscribe([&] { ++heard; });
+        const auto day = [](int m, int d) { return DayTime::fromDateTime(QDateTime(QDate(2024, m, d), QTime(8, 0))); };
+        QString error;
+        QVERIFY(MachineHistory::instance().addEntry({day(3, 10), "Março", ""}, &error));
+        QVERIFY(MachineHistory::instance().addEntry({day(1, 2), "Janeiro", ""}, &error));
+        MachineHistory::unsubscribe(id);
+        QVERIFY(heard >= 2);
+        auto *h = FrmCadMaquina->findChild<QTableWidget *>("GridHistorico");
+        QCOMPARE(h->item(0, 1)->text(), QString("Janeiro"));
+        QCOMPARE(h->item(1, 1)->text(), QString("Março"));
+        const Json doc = JsonFile::read(pump + "/Pump 1.CDT1").value;
+        QCOMPARE(doc["Historico"]["Titulo"].size(), size_t(2));
+        QCOMPARE(doc["PeriodoColeta"].get<int>(), 30);
+        QVERIFY(QFileInfo::exists(summary + "/Plant/Pump 1/Pump 1.CDT1"));
+        QCOMPARE(MachineHistory::instance().entries().front().title, QString("Janeiro"));
+    }
+
+    void closingWithAChangedRegisterAsksAndSaves()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        main->dataTree()->selectFolder(pump);
+        // Closing the register window only hides it and releases its button.
+        auto *button = main->findChild<QAction *>("BtnCadastro");
+        button->trigger();
+        QTRY_VERIFY(FrmCadMaquina->isVisible());
+        QVERIFY(button->isChecked());
+        FrmCadMaquina->close();
+        QTRY_VERIFY(!button->isChecked());
+        QVERIFY(FrmCadMaquina);
+        auto *spin = FrmCadMaquina->findChild<QSpinBox *>("SpinDiasColeta");
+        spin->setValue(45);
+        QVERIFY(FrmCadMaquina->findChild<QToolButton *>("BtnSaveCadastro")->isEnabled());
+        QVERIFY(main->model()->CadastroAlterado);
+        prompter.push(B::Yes);   // close ZUNO?
+        prompter.push(B::Yes);   // save the register
+        main->close();
+        QTRY_COMPARE(JsonFile::read(pump + "/Pump 1.CDT1").value["PeriodoColeta"].get<int>(), 45);
+        QVERIFY(!main->model()->CadastroAlterado);
+    }
+
+    void savesWaitWhileAFixupWritesTheFolder()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        main->dataTree()->selectFolder(pump);
+        main->startFixup(pump);
+        // The end of the walk reaches the window through its event loop: until then the
+        // folder is busy, whatever the worker's pace.
+        QVERIFY(main->folderBusy(pump + "/MTR/Tab1"));
+        QVERIFY(!main->folderBusy(base + "/Plant/Empty"));
+        QCOMPARE(main->actSalvarTodosExecute().status, SaveResult::Status::Busy);
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        // A reading without a person is refused too, with a notice instead of a box.
+        QCOMPARE(main->actMedirSalvarExecute(SignalFile::SavePolicy::Unattended).status, SaveResult::Status::Busy);
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QTRY_VERIFY(!main->folderBusy(pump));
+    }
+
+    void configurationMenuRenamesAndCopies()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        main->dataTree()->selectFolder(pump);
+        // Rename to "Pump A" with the channel renamed: folder and references follow.
+        prompter.push(pump + "/Pump 1.CFG9");
+        prompter.push(QString("Pump A"));
+        prompter.push(QString("MOTOR"));
+        main->MenuRenomeiaConfigClick();
+        QVERIFY(QFileInfo::exists(pump + "/Pump A.CFG9"));
+        QVERIFY(QFileInfo::exists(pump + "/MOTOR/Tab1/a.HST9"));
+        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished() && !main->folderBusy(pump));
+        QCOMPARE(ref(pump + "/MOTOR/Tab1/a.HST9"), QString("Plant\\Pump 1\\Pump A.CFG9"));
+
+        // A copy whose name prompt is cancelled writes nothing; one keeping every channel
+        // name neither.
+        prompter.push(pump + "/Pump A.CFG9");
+        prompter.push(std::nullopt);
+        main->MenuCopiaConfigClick();
+        prompter.push(pump + "/Pump A.CFG9");
+        prompter.push(QString("Pump B"));
+        prompter.push(QString("MOTOR"));
+        main->MenuCopiaConfigClick();
+        QCOMPARE(QDir(pump).entryList({"*.CFG9"}), QStringList({"Pump A.CFG9"}));
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+
+    void openingFromTheListClosesTheDropDownQuietly()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        QString error;
+        const QString config = main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"), data.filePath("home"), &error);
+        QVERIFY2(!config.isEmpty(), qPrintable(error));
+        // The open selected the configuration's folder in the tree, and its register.
+        const QString machine = QFileInfo(config).absolutePath();
+        QCOMPARE(main->dataTree()->selectedFolder(), machine);
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), machine + "/Motobomba 01.CDT1");
+        main->showDataTree();
+        auto *list = main->dataTree()->findChild<QListWidget *>("ShellListConfigMain");
+        QVERIFY(list->count() >= 2);
+        list->setCurrentRow(1);
+        prompter.calls.clear();
+        main->dataTree()->findChild<QPushButton *>("BtnAbrirConfigDirBase")->click();
+        QVERIFY(!main->ControlDropDownDirBase->isChecked());
+        QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+        QCOMPARE(main->model()->NomeConfig, list->item(1)->data(Qt::UserRole).toString());
+    }
+
+    void registerGridFontFollowsThePreferences()
+    {
+        auto app = start();
+        SettingsStore::instance()->values().gridFontSizes = 17;
+        SettingsStore::instance()->notifyChanged();
+        QTRY_COMPARE(FrmCadMaquina->findChild<QTableWidget *>("GridCadastro")->font().pointSize(), 17);
+    }
+
+    void historyDeletesMarkTheRegisterChanged()
+    {
+        auto app = start();
+        app->main->dataTree()->selectFolder(pump);
+        QString error;
+        QVERIFY(MachineHistory::instance().addEntry({45000.5, "x", ""}, &error));
+        QVERIFY(!FrmCadMaquina->changed());
+        prompter.push(B::Yes);
+        FrmCadMaquina->findChild<QToolButton *>("btnDeleteHistorico")->click();
+        QVERIFY(FrmCadMaquina->changed());
+        QVERIFY(app->main->model()->CadastroAlterado);
+        // Selecting another machine asks to save first.
+        JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}});
+        prompter.push(B::Yes);
+        app->main->dataTree()->selectFolder(base + "/Plant/Empty");
+        QVERIFY(JsonFile::read(pump + "/Pump 1.CDT1").value["Historico"]["Data"].empty());
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), base + "/Plant/Empty/Empty.CDT1");
+    }
+};
+
+QTEST_MAIN(TestDataTree)
+#include "tst_datatree.moc"
