@@ -554,6 +554,17 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigTools</name>
+    <message>
+        <source>Configuração inválida: %1</source>
+        <translation>Invalid configuration: %1</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração com o nome %1.</source>
+        <translation>A configuration named %1 already exists.</translation>
+    </message>
+</context>
+<context>
     <name>CsvImport</name>
     <message>
         <source>Não foi possível abrir o arquivo %1: %2</source>
@@ -642,6 +653,45 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Amostra inválida</source>
         <translation>Invalid sample</translation>
+    </message>
+</context>
+<context>
+    <name>DataTreePanel</name>
+    <message>
+        <source>Nova Pasta</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Apagar Pasta</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Copia Pasta e Config.</source>
+        <translation>Copy Folder and Config.</translation>
+    </message>
+    <message>
+        <source>Renomeia Configuração</source>
+        <translation>Rename Configuration</translation>
+    </message>
+    <message>
+        <source>Copia Configuração</source>
+        <translation>Copy Configuration</translation>
+    </message>
+    <message>
+        <source>Lista de Configurações</source>
+        <translation>Configuration List</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +1884,98 @@ Repeat the measurement with the trial masses.</translation>
         <source>Transferência</source>
         <translation>Transfer</translation>
     </message>
+    <message>
+        <source>Diretório Base</source>
+        <translation>Base Folder</translation>
+    </message>
+    <message>
+        <source>A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente.</source>
+        <translation>The folder is being updated. Wait for the update to end and try again.</translation>
+    </message>
+    <message>
+        <source>Cadastro salvo: %1</source>
+        <translation>Register saved: %1</translation>
+    </message>
+    <message>
+        <source>Nova Pasta</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <source>Verifique se a pasta foi Apagada, Renomeada ou Movida.</source>
+        <translation>Check whether the folder was Deleted, Renamed or Moved.</translation>
+    </message>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Check the base folder in Preferences</translation>
+    </message>
+    <message>
+        <source>Não pode Remover Diretorio Princial</source>
+        <translation>Cannot Remove the Main Folder</translation>
+    </message>
+    <message>
+        <source>Apagar Pasta</source>
+        <translation>Delete Folder</translation>
+    </message>
+    <message>
+        <source>A pasta não pôde ser movida para o diretório de backup:</source>
+        <translation>The folder could not be moved to the backup folder:</translation>
+    </message>
+    <message>
+        <source>Nada foi apagado.</source>
+        <translation>Nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>A pasta não pôde ser enviada para a lixeira.</source>
+        <translation>The folder could not be sent to the trash.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
+    <message>
+        <source>Renomeia Configuração</source>
+        <translation>Rename Configuration</translation>
+    </message>
+    <message>
+        <source>Novo Nome</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração com o nome %1.</source>
+        <translation>A configuration named %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Novo Nome do Canal</source>
+        <translation>New Channel Name</translation>
+    </message>
+    <message>
+        <source>A pasta destes canais não pôde ser renomeada; eles mantêm o nome:</source>
+        <translation>The folder of these channels could not be renamed; they keep their name:</translation>
+    </message>
+    <message>
+        <source>Copia Configuração</source>
+        <translation>Copy Configuration</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>File exists. Replace?</translation>
+    </message>
+    <message>
+        <source>Configuração copiada: %1</source>
+        <translation>Configuration copied: %1</translation>
+    </message>
+    <message>
+        <source>A cópia não pode ter o nome da própria configuração.</source>
+        <translation>The copy cannot have the name of the configuration itself.</translation>
+    </message>
+    <message>
+        <source>Nenhum canal mudou de nome: a cópia não foi gravada.</source>
+        <translation>No channel changed its name: the copy was not written.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameInspec</name>
@@ -2569,6 +2711,158 @@ Digital Integration</translation>
     <message>
         <source>Cadastro Máquina</source>
         <translation>Machine Register</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Adiciona Coluna</source>
+        <translation>Add Column</translation>
+    </message>
+    <message>
+        <source>Remove Coluna</source>
+        <translation>Remove Column</translation>
+    </message>
+    <message>
+        <source>Adiciona Linha</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela</source>
+        <translation>Clear Table</translation>
+    </message>
+    <message>
+        <source>Ajusta colunas automaticamente</source>
+        <translation>Fit columns automatically</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Analista</source>
+        <translation>Analyst</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Salva Diagnóstico</source>
+        <translation>Save Diagnosis</translation>
+    </message>
+    <message>
+        <source>Providencias</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Salva Providencias</source>
+        <translation>Save Actions</translation>
+    </message>
+    <message>
+        <source>Periodo das Coletas (Dias):</source>
+        <translation>Collection Period (Days):</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Abre Foto</source>
+        <translation>Open Photo</translation>
+    </message>
+    <message>
+        <source>Associa Foto</source>
+        <translation>Attach Photo</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Drag the Photo Here</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Remover Coluna</source>
+        <translation>Remove Column</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Limpar o Cadastro de Equipamentos</source>
+        <translation>Clear the Equipment Register</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Descritivo</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data inválida: esta linha não será gravada.</source>
+        <translation>Invalid date: this row will not be saved.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Máquinas</source>
+        <translation>Machine Register</translation>
+    </message>
+    <message>
+        <source>O Cadastro da Máquina não foi salvo.</source>
+        <translation>The Machine Register was not saved.</translation>
+    </message>
+    <message>
+        <source>Limpar o Histórico de Equipamentos</source>
+        <translation>Clear the Equipment History</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Invalid File</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>File exists. Replace?</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Only one File at a time</translation>
+    </message>
+    <message>
+        <source>Nenhum cadastro de máquina aberto.</source>
+        <translation>No machine register is open.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,17 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>ConfigTools</name>
+    <message>
+        <source>Configuração inválida: %1</source>
+        <translation>Configuración inválida: %1</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração com o nome %1.</source>
+        <translation>Ya existe una configuración con el nombre %1.</translation>
+    </message>
+</context>
+<context>
     <name>CsvImport</name>
     <message>
         <source>Não foi possível abrir o arquivo %1: %2</source>
@@ -642,6 +653,45 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Amostra inválida</source>
         <translation>Muestra inválida</translation>
+    </message>
+</context>
+<context>
+    <name>DataTreePanel</name>
+    <message>
+        <source>Nova Pasta</source>
+        <translation>Nueva Carpeta</translation>
+    </message>
+    <message>
+        <source>Apagar Pasta</source>
+        <translation>Borrar Carpeta</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Copia Pasta e Config.</source>
+        <translation>Copiar Carpeta y Config.</translation>
+    </message>
+    <message>
+        <source>Renomeia Configuração</source>
+        <translation>Renombrar Configuración</translation>
+    </message>
+    <message>
+        <source>Copia Configuração</source>
+        <translation>Copiar Configuración</translation>
+    </message>
+    <message>
+        <source>Lista de Configurações</source>
+        <translation>Lista de Configuraciones</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +1884,98 @@ Repita la medición con las masas de prueba.</translation>
         <source>Transferência</source>
         <translation>Transferencia</translation>
     </message>
+    <message>
+        <source>Diretório Base</source>
+        <translation>Directorio Base</translation>
+    </message>
+    <message>
+        <source>A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente.</source>
+        <translation>La carpeta se está actualizando. Espere el fin de la actualización e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cadastro salvo: %1</source>
+        <translation>Registro guardado: %1</translation>
+    </message>
+    <message>
+        <source>Nova Pasta</source>
+        <translation>Nueva Carpeta</translation>
+    </message>
+    <message>
+        <source>Diretório não encontrado.</source>
+        <translation>Directorio no encontrado.</translation>
+    </message>
+    <message>
+        <source>Verifique se a pasta foi Apagada, Renomeada ou Movida.</source>
+        <translation>Verifique si la carpeta fue Borrada, Renombrada o Movida.</translation>
+    </message>
+    <message>
+        <source>Verifique o diretório base em Preferências</source>
+        <translation>Verifique el directorio base en Preferencias</translation>
+    </message>
+    <message>
+        <source>Não pode Remover Diretorio Princial</source>
+        <translation>No puede Eliminar el Directorio Principal</translation>
+    </message>
+    <message>
+        <source>Apagar Pasta</source>
+        <translation>Borrar Carpeta</translation>
+    </message>
+    <message>
+        <source>A pasta não pôde ser movida para o diretório de backup:</source>
+        <translation>La carpeta no pudo ser movida al directorio de respaldo:</translation>
+    </message>
+    <message>
+        <source>Nada foi apagado.</source>
+        <translation>Nada fue borrado.</translation>
+    </message>
+    <message>
+        <source>A pasta não pôde ser enviada para a lixeira.</source>
+        <translation>La carpeta no pudo ser enviada a la papelera.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1</source>
+        <translation>No fue posible crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Renomeia Configuração</source>
+        <translation>Renombrar Configuración</translation>
+    </message>
+    <message>
+        <source>Novo Nome</source>
+        <translation>Nuevo Nombre</translation>
+    </message>
+    <message>
+        <source>Já existe uma configuração com o nome %1.</source>
+        <translation>Ya existe una configuración con el nombre %1.</translation>
+    </message>
+    <message>
+        <source>Novo Nome do Canal</source>
+        <translation>Nuevo Nombre del Canal</translation>
+    </message>
+    <message>
+        <source>A pasta destes canais não pôde ser renomeada; eles mantêm o nome:</source>
+        <translation>La carpeta de estos canales no pudo ser renombrada; mantienen su nombre:</translation>
+    </message>
+    <message>
+        <source>Copia Configuração</source>
+        <translation>Copiar Configuración</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>El archivo existe. ¿Reemplazar?</translation>
+    </message>
+    <message>
+        <source>Configuração copiada: %1</source>
+        <translation>Configuración copiada: %1</translation>
+    </message>
+    <message>
+        <source>A cópia não pode ter o nome da própria configuração.</source>
+        <translation>La copia no puede tener el nombre de la propia configuración.</translation>
+    </message>
+    <message>
+        <source>Nenhum canal mudou de nome: a cópia não foi gravada.</source>
+        <translation>Ningún canal cambió de nombre: la copia no fue grabada.</translation>
+    </message>
 </context>
 <context>
     <name>TFrameInspec</name>
@@ -2569,6 +2711,158 @@ Integración Digital</translation>
     <message>
         <source>Cadastro Máquina</source>
         <translation>Registro de Máquina</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Adiciona Coluna</source>
+        <translation>Agregar Columna</translation>
+    </message>
+    <message>
+        <source>Remove Coluna</source>
+        <translation>Eliminar Columna</translation>
+    </message>
+    <message>
+        <source>Adiciona Linha</source>
+        <translation>Agregar Fila</translation>
+    </message>
+    <message>
+        <source>Remove Linha</source>
+        <translation>Eliminar Fila</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Limpa Tabela</source>
+        <translation>Limpiar Tabla</translation>
+    </message>
+    <message>
+        <source>Ajusta colunas automaticamente</source>
+        <translation>Ajustar columnas automáticamente</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Analista</source>
+        <translation>Analista</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Salva Diagnóstico</source>
+        <translation>Guardar Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Providencias</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <source>Salva Providencias</source>
+        <translation>Guardar Acciones</translation>
+    </message>
+    <message>
+        <source>Periodo das Coletas (Dias):</source>
+        <translation>Periodo de las Colectas (Días):</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Abre Foto</source>
+        <translation>Abrir Foto</translation>
+    </message>
+    <message>
+        <source>Associa Foto</source>
+        <translation>Asociar Foto</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Arrastre la Foto Aquí</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Remover Coluna</source>
+        <translation>Eliminar Columna</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Eliminar Fila</translation>
+    </message>
+    <message>
+        <source>Limpar o Cadastro de Equipamentos</source>
+        <translation>Limpiar el Registro de Equipos</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Archivos de imágenes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Descritivo</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data inválida: esta linha não será gravada.</source>
+        <translation>Fecha inválida: esta fila no será grabada.</translation>
+    </message>
+    <message>
+        <source>Cadastro de Máquinas</source>
+        <translation>Registro de Máquinas</translation>
+    </message>
+    <message>
+        <source>O Cadastro da Máquina não foi salvo.</source>
+        <translation>El Registro de la Máquina no fue guardado.</translation>
+    </message>
+    <message>
+        <source>Limpar o Histórico de Equipamentos</source>
+        <translation>Limpiar el Historial de Equipos</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Archivo Inválido</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>El archivo existe. ¿Reemplazar?</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Solo un Archivo a la vez</translation>
+    </message>
+    <message>
+        <source>Nenhum cadastro de máquina aberto.</source>
+        <translation>Ningún registro de máquina abierto.</translation>
     </message>
 </context>
 <context>
