@@ -1,5 +1,6 @@
 #include "shell/ui/TFormMain.h"
 
+#include "balancing/ui/TFrmCascata.h"
 #include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
@@ -78,6 +79,7 @@ struct Toggle
 constexpr Toggle kToggles[] = {
     {"BtnArquivos", "FrmArquivos"},   {"BtnCadastro", "FrmCadMaquina"}, {"BtnBalance", "frmBalance"},
     {"BtnOrbita", "FrmOrbita"},       {"BtnRelatorioWord", "FrmWord"},  {"BtnFoto", "FrmCamera"},
+    {"BtnCascata", "FrmCascata"},
 };
 
 } // namespace
@@ -648,6 +650,7 @@ void TFormMain::connectBalance()
     m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
     m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
     frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    connectOrbit();
     // The balancing button only for collectors that balance; its window goes with it.
     const auto applyCaps = [this] {
         const bool allowed = m_linkModel->caps.balancing;
@@ -711,6 +714,10 @@ void TFormMain::SetIni()
 void TFormMain::DefDirBase()
 {
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
+    if (FrmCascata)
+        FrmCascata->setBaseFolder(m_model->DiretorioBase);
+    if (FrmOrbita)
+        FrmOrbita->setBaseFolder(m_model->DiretorioBase);
 }
 
 bool TFormMain::SalvaPreferencias(QString *error)
@@ -1329,6 +1336,8 @@ void TFormMain::applyPreferences()
 void TFormMain::setPastaSelecionada(const QString &folder)
 {
     m_pastaSelecionada = folder;
+    if (FrmOrbita)
+        FrmOrbita->setDataFolder(folder);
 }
 
 // ---- configurations --------------------------------------------------------------------------
