@@ -320,6 +320,9 @@ void TFrmOrbita::BtnLerOrbitaClick()
 {
     if (!m_reading || m_reading->running())
         return;
+    // Collectors below hardware code 12 read at most 8k lines.
+    if (!m_host->isVirtual() && m_host->link().linkState().Versao_Hardware < 12 && ui->ComboBoxLinhas->currentIndex() > 3)
+        ui->ComboBoxLinhas->setCurrentIndex(3);
     const OrbitReadingSetup s = setup();
     if (const QString why = OrbitReading::checkSetup(s); !why.isEmpty()) {
         m_host->My_Message(why);
