@@ -1,5 +1,6 @@
 #include "shell/ui/MainHosts.h"
 
+#include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
 #include "files/ui/DataTreePanel.h"
 
@@ -88,6 +89,8 @@ void MainAcquisitionHost::setOtherReadButtonsEnabled(bool enabled)
 {
     if (frmBalance)
         frmBalance->setReadEnabled(enabled);
+    if (FrmOrbita)
+        FrmOrbita->setReadEnabled(enabled);
 }
 
 void MainAcquisitionHost::message(const QString &text) { m.My_Message(text); }

@@ -1,5 +1,6 @@
 #include "shell/ui/TFormMain.h"
 
+#include "balancing/ui/TFrmCascata.h"
 #include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
@@ -79,6 +80,7 @@ struct Toggle
 constexpr Toggle kToggles[] = {
     {"BtnArquivos", "FrmArquivos"},   {"BtnCadastro", "FrmCadMaquina"}, {"BtnBalance", "frmBalance"},
     {"BtnOrbita", "FrmOrbita"},       {"BtnRelatorioWord", "FrmWord"},  {"BtnFoto", "FrmCamera"},
+    {"BtnCascata", "FrmCascata"},
 };
 
 } // namespace
@@ -658,6 +660,7 @@ void TFormMain::connectBalance()
     m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
     m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
     frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    connectOrbit();
     // The balancing button only for collectors that balance; its window goes with it.
     const auto applyCaps = [this] {
         const bool allowed = m_linkModel->caps.balancing;
@@ -723,6 +726,10 @@ void TFormMain::DefDirBase()
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
     if (m_dataTree)
         m_dataTree->setRoot(m_model->DiretorioBase);
+    if (FrmCascata)
+        FrmCascata->setBaseFolder(m_model->DiretorioBase);
+    if (FrmOrbita)
+        FrmOrbita->setBaseFolder(m_model->DiretorioBase);
 }
 
 bool TFormMain::SalvaPreferencias(QString *error)
@@ -1355,6 +1362,8 @@ void TFormMain::applyPreferences()
 void TFormMain::setPastaSelecionada(const QString &folder)
 {
     m_pastaSelecionada = folder;
+    if (FrmOrbita)
+        FrmOrbita->setDataFolder(folder);
 }
 
 // ---- configurations --------------------------------------------------------------------------

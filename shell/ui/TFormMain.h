@@ -294,6 +294,7 @@ private:
     void forgetWindow(TFrmCanal *window);
     void connectSimulator();
     void connectBalance();
+    void connectOrbit();   // MainOrbit.cpp
     bool refuseClosingWhileBusy();
     void hideToolWindows();
     void setupDataTree();

@@ -1,0 +1,229 @@
+// The orbit window offscreen, by object name, on the virtual machine: a reading fills the orbit
+// chart and the value panes, the checks before a reading, the time copy, printing to a PDF, and
+// a reading saved and reopened through the prompter.
+
+#include "balancing/ui/TFrmOrbita.h"
+#include "channels/core/simulator/VirtualMachine.h"
+#include "common/iface/BalanceHost.h"
+#include "common/iface/InstrumentLink.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct NullLink : InstrumentLink
+{
+    InstrumentLinkState st;
+    SendResult send(const QByteArray &) override { return SendResult::Answered; }
+    void writeNoWait(const QByteArray &) override {}
+    SendResult readBlock(const InstrumentProtocol::BlockRequest &) override { return SendResult::NoLink; }
+    LinkKind linkKind() const override { return LinkKind::Virtual; }
+    InstrumentLinkState &linkState() override { return st; }
+};
+
+struct VirtualHost : BalanceHost
+{
+    NullLink l;
+    VirtualMachine *vm = nullptr;
+    QStringList messages;
+    InstrumentLink &link() override { return l; }
+    bool isVirtual() const override { return true; }
+    bool Le_Nivel(int) override { return true; }
+    bool Mede_RPM() override
+    {
+        l.st.RotacaoMain = float(vm->rpm);
+        return true;
+    }
+    void Leitura_Habilitada(bool) override {}
+    bool readAllDown() const override { return false; }
+    void releaseReadAll() override {}
+    void My_Message(const QString &t) override { messages << t; }
+};
+
+template <class T>
+T *child(QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+} // namespace
+
+class OrbitaWindowTest : public QObject
+{
+    Q_OBJECT
+
+    VirtualMachine vm;
+    VirtualHost host;
+
+    // A window on the virtual machine with named sensors and a short block (1k lines at 5 kHz).
+    std::unique_ptr<TFrmOrbita> window()
+    {
+        auto w = std::make_unique<TFrmOrbita>();
+        w->attach(&host, &vm);
+        child<QComboBox>(*w, "ComboBoxFiltro")->setCurrentIndex(6);
+        child<QComboBox>(*w, "ComboBoxLinhas")->setCurrentIndex(0);
+        child<QLineEdit>(*w, "EditNomeSensor1")->setText(QStringLiteral("Mancal H"));
+        child<QLineEdit>(*w, "EditNomeSensor2")->setText(QStringLiteral("Mancal V"));
+        return w;
+    }
+
+    void read(TFrmOrbita &w)
+    {
+        QToolButton *b = child<QToolButton>(w, "BtnLerOrbita");
+        QVERIFY(b->isEnabled());
+        b->click();
+        QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join('|')));
+        QVERIFY(!b->isChecked());
+    }
+
+private slots:
+    void init()
+    {
+        prompter = std::make_unique<ScriptedPrompter>();
+        Prompter::setInstance(prompter.get());
+        vm.setSeed(5);
+        vm.rpm = 1800;
+        vm.sensorPoint = {3, 2};
+        vm.setLevel(VirtualMachine::DesbalMLA, 80);
+        host.vm = &vm;
+        host.messages.clear();
+    }
+    void cleanup() { Prompter::setInstance(nullptr); }
+
+    void readingFillsOrbitAndPanes()
+    {
+        auto w = window();
+        read(*w);
+        QVERIFY(child<RChart>(*w, "RChartOrbita")->plottableCount() > 0);
+        for (const char *k : {"RchartT1", "RchartT2", "RChartF1", "RChartF2"})
+            QVERIFY2(child<RChart>(*w, k)->plottableCount() > 0, k);
+        for (int c = 0; c < 2; ++c) {
+            const QString n = QString::number(c + 1);
+            QVERIFY(w->findChild<QLabel *>("StatusPanePP" + n)->text().endsWith(QStringLiteral("m/s2 PP")));
+            QVERIFY(w->findChild<QLabel *>("StatusPaneRMS" + n)->text().endsWith(QStringLiteral("m/s2 RMS")));
+            QVERIFY(w->findChild<QLabel *>("StatusPaneFase" + n)->text().startsWith(QStringLiteral("Fase= ")));
+            QVERIFY(w->values()[std::size_t(c)].pp > 0.0f);
+            QVERIFY(w->values()[std::size_t(c)].pp >= w->values()[std::size_t(c)].rms);
+        }
+        QCOMPARE(child<QLabel>(*w, "StatusPaneNome1")->text(), QStringLiteral("Mancal H"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mancal H Mancal V 5k 1k"));
+        QVERIFY(w->fileName().endsWith(QStringLiteral(".Orbita")));
+    }
+
+    void checksBeforeReading_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sensitivity") << "IOSensi2" << "0" << "Defina Sensibilidade para o canal 2";
+        QTest::newRow("name") << "EditNomeSensor1" << "" << "Defina um Nome para o Canal 1";
+    }
+    void checksBeforeReading()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto w = window();
+        w->findChild<QLineEdit *>(control)->setText(text);
+        QToolButton *b = child<QToolButton>(*w, "BtnLerOrbita");
+        b->click();
+        QCOMPARE(host.messages, QStringList{message});
+        QVERIFY(!b->isChecked());
+        QCOMPARE(child<RChart>(*w, "RChartOrbita")->plottableCount(), 0);
+    }
+
+    // "Copia Tempo › Dados": rows of time, filtered channel 1 and 2 from time 0, one per sample.
+    void timeCopyStartsAtZero()
+    {
+        auto w = window();
+        read(*w);
+        w->copyTempo();
+        const QStringList rows = QGuiApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 1024);
+        const QStringList first = rows[0].split(QLatin1Char('\t'));
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(first[0].toDouble(), 0.0);
+        QVERIFY(rows[1].split(QLatin1Char('\t'))[0].replace(',', '.').toDouble() > 0.0);
+    }
+
+    void printToPdfHoldsTitleAndNames()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext missing");
+        auto w = window();
+        read(*w);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("orbita.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        w->print(printer);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Sistema Zuno - VALDRENA")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Mancal H x Mancal V")), qPrintable(text));
+    }
+
+    // Saved through the prompter and reopened in a new window: the samples within one code
+    // step, the marks, the lists and the speed; opening leaves the file as it was.
+    void saveAndReopen()
+    {
+        auto w = window();
+        child<QToolButton>(*w, "ButtonK0")->setChecked(true);
+        read(*w);
+        const OrbitFile::Record before = w->record();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("leitura.Orbita"));
+        prompter->push(path);
+        child<QToolButton>(*w, "BtnSalvarOrbita")->click();
+        QVERIFY2(QFile::exists(path), qPrintable(prompter->texts(Prompter::Kind::Error).join('|')));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+
+        TFrmOrbita other;
+        prompter->push(path);
+        child<QToolButton>(other, "BtnAbrirOrbita")->click();
+        QVERIFY(prompter->texts(Prompter::Kind::Error).isEmpty());
+        const OrbitFile::Record after = other.record();
+        QCOMPARE(after.taqu, 6);
+        QCOMPARE(after.pontos, 0);
+        QCOMPARE(after.rpm, before.rpm);
+        QCOMPARE(after.marks, before.marks);
+        QVERIFY(!after.marks.empty());
+        float maxP = OrbitFile::fullScale(before);
+        for (std::size_t c = 0; c < 2; ++c) {
+            QCOMPARE(after.sinais[c].size(), before.sinais[c].size());
+            for (std::size_t i = 0; i < before.sinais[c].size(); ++i)
+                QVERIFY(std::abs(after.sinais[c][i] - before.sinais[c][i]) <= maxP / 16000.0f * 1.01f);
+        }
+        QVERIFY(QFile(path).open(QIODevice::ReadOnly));
+        QFile g(path);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+        QVERIFY(child<RChart>(other, "RChartOrbita")->plottableCount() > 0);
+    }
+
+private:
+    std::unique_ptr<ScriptedPrompter> prompter;
+};
+
+QTEST_MAIN(OrbitaWindowTest)
+#include "tst_orbita.moc"
