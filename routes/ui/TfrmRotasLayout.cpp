@@ -4,6 +4,7 @@
 
 #include "routes/ui/TfrmRotas.h"
 
+#include "routes/ui/InspectionPanel.h"
 #include "routes/ui/RouteImages.h"
 
 #include <QAction>
@@ -64,6 +65,12 @@ void TfrmRotas::buildLayout()
     TabInspecao = named(new QWidget(PageControlRota), "TabInspecao");
     PageControlRota->addTab(TabRota, QString());
     PageControlRota->addTab(TabInspecao, QString());
+    {
+        auto *insp = new QVBoxLayout(TabInspecao);
+        insp->setContentsMargins(0, 0, 0, 0);
+        PainelInspec = new InspectionPanel(TabInspecao);
+        insp->addWidget(PainelInspec);
+    }
 
     auto *tab = new QVBoxLayout(TabRota);
     tab->setContentsMargins(2, 2, 2, 2);
@@ -203,8 +210,14 @@ void TfrmRotas::buildLayout()
     // Status bar.
     auto *status = new QHBoxLayout;
     StatusPaneNomeArq = pane(this, "StatusPaneNomeArq");
-    StatusPaneUsuario = pane(this, "StatusPaneUsuario");
+    // The checklists' user glyph and pane live in this status bar.
+    GlyphStatusUsuario = PainelInspec->userGlyph();
+    StatusPaneUsuario = PainelInspec->userPane();
+    StatusPaneUsuario->setFrameShape(QFrame::StyledPanel);
+    StatusPaneUsuario->setFrameShadow(QFrame::Sunken);
+    StatusPaneUsuario->setMinimumHeight(20);
     status->addWidget(StatusPaneNomeArq, 1);
+    status->addWidget(GlyphStatusUsuario);
     status->addWidget(StatusPaneUsuario);
     outer->addLayout(status);
 

@@ -3,6 +3,7 @@
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -113,7 +114,9 @@ Status read(const QString &path, Book &book, QString *error)
         return Status::Missing;
     if (!r.ok() || !r.value.is_object()) {
         if (error)
-            *error = r.error;
+            *error = r.ok() ? QCoreApplication::translate("InspectionFile", "O arquivo %1 não é um arquivo de inspeção")
+                                  .arg(QDir::toNativeSeparators(path))
+                            : r.error;
         return Status::Damaged;
     }
     book = fromJson(r.value);

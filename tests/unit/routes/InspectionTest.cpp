@@ -51,8 +51,11 @@ TEST(InspectionFile, FixturesReadAndWriteBackKeyByKey)
         const QString path = dir.filePath(QStringLiteral("M.INSP1"));
         writeAll(path, c.bytes);
         InspectionFile::Book book;
-        EXPECT_EQ(InspectionFile::read(path, book), c.status) << c.what;
+        QString error;
+        EXPECT_EQ(InspectionFile::read(path, book, &error), c.status) << c.what;
         ASSERT_EQ(book.size(), c.tables) << c.what;
+        // a damaged file is always reported with a message
+        EXPECT_EQ(error.isEmpty(), c.status != InspectionFile::Status::Damaged) << c.what;
         if (c.status != InspectionFile::Status::Ok)
             continue;
         // written back, every key and value of the original comes back (dates as numbers)
