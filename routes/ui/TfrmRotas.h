@@ -175,6 +175,7 @@ public:
     QLabel *StatusPaneNomeArq = nullptr;
     QLabel *StatusPaneUsuario = nullptr;
     QLabel *GlyphStatusUsuario = nullptr;
+    QLabel *StatusPaneRelogio = nullptr;
     InspectionPanel *PainelInspec = nullptr;
     QMenu *PopupMenuRota = nullptr;
     QAction *ExpandirNos = nullptr;

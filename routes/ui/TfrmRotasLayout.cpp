@@ -14,6 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTime>
+#include <QTimer>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -219,6 +222,13 @@ void TfrmRotas::buildLayout()
     status->addWidget(StatusPaneNomeArq, 1);
     status->addWidget(GlyphStatusUsuario);
     status->addWidget(StatusPaneUsuario);
+    StatusPaneRelogio = pane(this, "StatusPaneRelogio");
+    status->addWidget(StatusPaneRelogio);
+    auto *clock = new QTimer(this);
+    auto tick = [this] { StatusPaneRelogio->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)); };
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
+    tick();
     outer->addLayout(status);
 
     PopupMenuRota = named(new QMenu(this), "PopupMenuRota");
