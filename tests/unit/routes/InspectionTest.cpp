@@ -90,6 +90,22 @@ TEST(InspectionFile, FixturesReadAndWriteBackKeyByKey)
     }
 }
 
+TEST(InspectionFile, DateTexts)
+{
+    // Either separator, spaces around, other number forms; anything else, zero, negative or
+    // past the year 9999 is no date.
+    const struct { const char *text; double value; } cases[] = {
+        {"45000.5", 45000.5}, {"45000,25", 45000.25}, {" 45000.5 ", 45000.5}, {"45000.", 45000.0},
+        {"4.5e4", 45000.0},   {"0", 0.0},             {"", 0.0},             {"-3.5", 0.0},
+        {"2958466", 0.0},     {"1.2.3", 0.0},         {".", 0.0},            {"abc", 0.0},
+    };
+    for (const auto &c : cases) {
+        InspectionFile::Row row;
+        row.data = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(row.dataValor(), c.value) << c.text;
+    }
+}
+
 TEST(InspectionFile, GuardedRowsAndNoTables)
 {
     const Json doc = JsonFile::parse(R"({"Tabelas": [
