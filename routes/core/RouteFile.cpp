@@ -1,5 +1,7 @@
 #include "routes/core/RouteFile.h"
 
+#include "routes/core/inspection/InspectionFile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -191,39 +193,26 @@ QString inspectionFileOf(const QString &machineFolder)
 
 InspectionReset resetInspection(const QString &path, QString *error)
 {
-    JsonFile::ReadResult r = JsonFile::read(path);
-    if (r.status == JsonFile::Status::Missing)
+    InspectionFile::Book book;
+    switch (InspectionFile::read(path, book, error)) {
+    case InspectionFile::Status::Missing:
         return InspectionReset::Missing;
-    if (!r.ok() || !r.value.is_object()) {
-        if (error)
-            *error = r.ok() ? tr("O arquivo %1 está danificado e não foi lido").arg(QFileInfo(path).fileName())
-                            : r.error;
+    case InspectionFile::Status::Damaged:
         return InspectionReset::Damaged;
+    case InspectionFile::Status::Ok:
+        break;
     }
-    Json &doc = r.value;
-    const auto tabelas = doc.find("Tabelas");
-    if (tabelas != doc.end() && tabelas->is_array()) {
-        for (Json &tabela : *tabelas) {
-            if (!tabela.is_object())
+    for (InspectionFile::Table &table : book) {
+        for (InspectionFile::Row &row : table.linhas) {
+            if (!row.legivel())
                 continue;
-            const auto linhas = tabela.find("Linhas");
-            if (linhas == tabela.end() || !linhas->is_array())
-                continue;
-            for (Json &row : *linhas) {
-                if (!row.is_array())
-                    continue;
-                while (row.size() < 5)
-                    row.push_back(std::string());
-                row[1] = 0;
-                row[2] = std::string();
-                row[3] = std::string("0");
-                row[4] = std::string();
-            }
+            row.condicao = 0;
+            row.obs.clear();
+            row.data = QStringLiteral("0");
+            row.inspetor.clear();
         }
     }
-    if (!JsonFile::save(path, doc, error))
-        return InspectionReset::Failed;
-    return InspectionReset::Written;
+    return InspectionFile::save(path, book, error) ? InspectionReset::Written : InspectionReset::Failed;
 }
 
 } // namespace RouteFile

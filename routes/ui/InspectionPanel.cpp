@@ -59,6 +59,16 @@ TFrameInspec *InspectionPanel::frame(int tab) const
     return qobject_cast<TFrameInspec *>(ui->PageControlInspec->widget(tab));
 }
 
+QLabel *InspectionPanel::userPane() const
+{
+    return ui->StatusPaneUsuario;
+}
+
+QLabel *InspectionPanel::userGlyph() const
+{
+    return ui->GlyphStatusUsuario;
+}
+
 int InspectionPanel::tabCount() const
 {
     return ui->PageControlInspec->count();

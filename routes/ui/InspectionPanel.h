@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace Ui { class InspectionPanel; }
+class QLabel;
 class TFrameInspec;
 
 class InspectionPanel : public QWidget
@@ -39,6 +40,9 @@ public:
     void AjustaFonteInspec(int pointSize);
     // The user's name and glyph, and what the level allows.
     void Set_Usuario_Rota();
+    // The user pane and glyph, for a host that shows them in its own status bar.
+    QLabel *userPane() const;
+    QLabel *userGlyph() const;
 
 private:
     int level() const;

@@ -7,6 +7,7 @@
 #include "common/iface/RouteHost.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
+#include "routes/ui/InspectionPanel.h"
 #include "routes/ui/RouteImages.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "channels/ui/TFrmCanal.h"
@@ -179,6 +180,7 @@ bool TfrmRotas::AbreRota(const QString &path)
     TreeViewRota->expandAll();
     TreeViewRota->setFocus();
     setRouteOpen(true);
+    ListaInspecRota();
     // The route's own path names no node: nothing is focused.
     setFocusedNode(RouteTree::MyFindNode(m_runner.model(), StoredPath::toStored(path)));
     return true;
@@ -207,6 +209,9 @@ void TfrmRotas::BitBtnFechaRotaClick()
     m_runner.close();
     clearPanes();
     setRouteOpen(false);
+    PageControlRota->setTabVisible(1, false);
+    PainelInspec->AbreInspec(QString());
+    ListaInspecRota();
     btnUp->setEnabled(false);
     btnDown->setEnabled(false);
     BitBtnJustificaRota->setEnabled(false);
@@ -265,17 +270,63 @@ void TfrmRotas::TreeViewRotaFocusedNodeChanged()
         AdicListaRelatorio->setEnabled(false);
         return;
     }
-    // A folder: the machine selection of the inspection checklists.
+    SelecionaMaquinaInspec();
+}
+
+void TfrmRotas::SelecionaMaquinaInspec()
+{
     ImageRota->clear();
     StatusPaneArqNome->clear();
-    const bool machine = m.isMachine(node);
-    // The inspection tab stays hidden until the checklists are part of this window.
+    const QModelIndex node = focusedNode();
+    if (!node.isValid())
+        return;
+    const bool machine = m_runner.model().isMachine(node);
+    PageControlRota->setTabVisible(1, machine && !analysisMode());
     AdicListaRelatorio->setEnabled(machine);
-    const QString folder = machineFolder(node);
-    if (MainStateView *s = MainStateView::instance()) {
-        const QString file = RouteFile::inspectionFileOf(folder);
-        s->setNomeInspec(file.isEmpty() ? QString() : StoredPath::resolve(base, file));
-    }
+    // A folder that is not a machine has no file: every table goes.
+    const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
+    const QString file = RouteFile::inspectionFileOf(machineFolder(node));
+    const QString path = file.isEmpty() ? QString() : StoredPath::resolve(base, file);
+    if (MainStateView *s = MainStateView::instance())
+        s->setNomeInspec(path);
+    PainelInspec->AbreInspec(path);
+}
+
+void TfrmRotas::AbreInspec()
+{
+    MainStateView *s = MainStateView::instance();
+    PainelInspec->AbreInspec(s ? s->nomeInspec() : PainelInspec->book().path());
+}
+
+bool TfrmRotas::SalvaInspec()
+{
+    return PainelInspec->SalvaInspec();
+}
+
+void TfrmRotas::Set_Condicao(int code)
+{
+    PainelInspec->Set_Condicao(code);
+}
+
+void TfrmRotas::ListaInspecRota()
+{
+    if (MainStateView *s = MainStateView::instance())
+        s->setListaInspec(m_runner.isOpen() ? m_runner.inspectionFiles() : QStringList());
+}
+
+void TfrmRotas::AlinhaMenu(int position)
+{
+    PainelInspec->AlinhaMenu(position);
+}
+
+void TfrmRotas::AjustaFonteInspec(int pointSize)
+{
+    PainelInspec->AjustaFonteInspec(pointSize);
+}
+
+void TfrmRotas::Set_Usuario_Rota()
+{
+    PainelInspec->Set_Usuario_Rota();
 }
 
 void TfrmRotas::TreeViewRotaDblClick()
@@ -419,6 +470,10 @@ void TfrmRotas::BitBtnZeraRotaClick()
     QString error;
     QStringList problems;
     m_runner.reset(&error, &problems);
+    // The shown tables were reset in their file: show them so, and never write the old
+    // conditions back with the next press.
+    if (!PainelInspec->book().path().isEmpty())
+        PainelInspec->AbreInspec(PainelInspec->book().path());
     if (!error.isEmpty())
         problems.prepend(error);
     if (!problems.isEmpty())

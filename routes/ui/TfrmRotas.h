@@ -30,6 +30,7 @@ class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
+class InspectionPanel;
 class RouteTreeIconModel;
 
 class TfrmRotas : public QWidget, public RouteMarking
@@ -80,6 +81,19 @@ public:
     // Docking into the main window (analysis mode): the panel (the main window's "pnlDock",
     // found by name when none is set). Without one, analysis mode works undocked.
     void setDockPanel(QWidget *panel);
+
+    // The inspection checklists of the machine focused in the tree (the tab "Inspeção").
+    // SelecionaMaquinaInspec: the focused folder node chooses the machine and its file;
+    // AbreInspec loads NomeInspec; SalvaInspec writes the tables into the file they came from.
+    void SelecionaMaquinaInspec();
+    void AbreInspec();
+    bool SalvaInspec();
+    void Set_Condicao(int code);
+    // ListaInspec := the inspection files of the open route's machines (relative, route order).
+    void ListaInspecRota();
+    void AlinhaMenu(int position);
+    void AjustaFonteInspec(int pointSize);
+    void Set_Usuario_Rota();
 
     // The route log window's refresh after the log changed.
     std::function<void()> logChanged;
@@ -160,6 +174,9 @@ public:
     QPushButton *btnConfigAnterior = nullptr;
     QLabel *StatusPaneNomeArq = nullptr;
     QLabel *StatusPaneUsuario = nullptr;
+    QLabel *GlyphStatusUsuario = nullptr;
+    QLabel *StatusPaneRelogio = nullptr;
+    InspectionPanel *PainelInspec = nullptr;
     QMenu *PopupMenuRota = nullptr;
     QAction *ExpandirNos = nullptr;
     QAction *ContrairNos = nullptr;

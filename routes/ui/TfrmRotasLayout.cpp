@@ -4,6 +4,7 @@
 
 #include "routes/ui/TfrmRotas.h"
 
+#include "routes/ui/InspectionPanel.h"
 #include "routes/ui/RouteImages.h"
 
 #include <QAction>
@@ -13,6 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QTime>
+#include <QTimer>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,6 +68,12 @@ void TfrmRotas::buildLayout()
     TabInspecao = named(new QWidget(PageControlRota), "TabInspecao");
     PageControlRota->addTab(TabRota, QString());
     PageControlRota->addTab(TabInspecao, QString());
+    {
+        auto *insp = new QVBoxLayout(TabInspecao);
+        insp->setContentsMargins(0, 0, 0, 0);
+        PainelInspec = new InspectionPanel(TabInspecao);
+        insp->addWidget(PainelInspec);
+    }
 
     auto *tab = new QVBoxLayout(TabRota);
     tab->setContentsMargins(2, 2, 2, 2);
@@ -203,9 +213,22 @@ void TfrmRotas::buildLayout()
     // Status bar.
     auto *status = new QHBoxLayout;
     StatusPaneNomeArq = pane(this, "StatusPaneNomeArq");
-    StatusPaneUsuario = pane(this, "StatusPaneUsuario");
+    // The checklists' user glyph and pane live in this status bar.
+    GlyphStatusUsuario = PainelInspec->userGlyph();
+    StatusPaneUsuario = PainelInspec->userPane();
+    StatusPaneUsuario->setFrameShape(QFrame::StyledPanel);
+    StatusPaneUsuario->setFrameShadow(QFrame::Sunken);
+    StatusPaneUsuario->setMinimumHeight(20);
     status->addWidget(StatusPaneNomeArq, 1);
+    status->addWidget(GlyphStatusUsuario);
     status->addWidget(StatusPaneUsuario);
+    StatusPaneRelogio = pane(this, "StatusPaneRelogio");
+    status->addWidget(StatusPaneRelogio);
+    auto *clock = new QTimer(this);
+    auto tick = [this] { StatusPaneRelogio->setText(QLocale().toString(QTime::currentTime(), QLocale::ShortFormat)); };
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
+    tick();
     outer->addLayout(status);
 
     PopupMenuRota = named(new QMenu(this), "PopupMenuRota");

@@ -3,8 +3,11 @@
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <charconv>
 
 namespace InspectionFile {
 
@@ -44,11 +47,37 @@ Row rowOf(const Json &j)
     return r;
 }
 
+// The usual date text, plain digits with one separator, read without the general number
+// reader: every row's date is checked on every save of a large file.
+std::optional<double> plainNumber(QStringView text)
+{
+    char buffer[32];
+    const qsizetype n = text.size();
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u',' || c == u'.')
+            buffer[i] = '.';
+        else if (c >= u'0' && c <= u'9')
+            buffer[i] = char(c);
+        else
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
+    if (ec != std::errc() || end != buffer + n)
+        return std::nullopt;
+    return v;
+}
+
 } // namespace
 
 double Row::dataValor() const
 {
-    const std::optional<double> v = DayTime::fromText(data.trimmed());
+    std::optional<double> v = plainNumber(data);
+    if (!v)
+        v = DayTime::fromText(data.trimmed());
     return v && *v > 0 && *v < 2958466.0 ? *v : 0.0;   // up to the year 9999
 }
 
@@ -113,7 +142,9 @@ Status read(const QString &path, Book &book, QString *error)
         return Status::Missing;
     if (!r.ok() || !r.value.is_object()) {
         if (error)
-            *error = r.error;
+            *error = r.ok() ? QCoreApplication::translate("InspectionFile", "O arquivo %1 não é um arquivo de inspeção")
+                                  .arg(QDir::toNativeSeparators(path))
+                            : r.error;
         return Status::Damaged;
     }
     book = fromJson(r.value);

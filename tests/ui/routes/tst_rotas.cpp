@@ -4,9 +4,11 @@
 // is on), the save-marking of the opened point, and the log window's open, close and double
 // click.
 
+#include "common/core/Geral.h"
 #include "common/iface/RouteHost.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
+#include "routes/ui/InspectionPanel.h"
 #include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -238,6 +241,75 @@ private slots:
         const Json after = Json::parse(routetest::read(route).toStdString());
         QCOMPARE(after[0]["Index"].get<int>(), 2);
         QCOMPARE(after[2]["Index"].get<int>(), 1);
+    }
+
+    // The checklists of the focused machine on the tab "Inspeção", the logged user in the status
+    // bar, and the route's inspection files listed for the export.
+    void machineChecklists()
+    {
+        const QString m1 = base + QStringLiteral("Usina/M1/M1.INSP1");
+        QVERIFY(routetest::write(m1, R"({"Tabelas": [{"Titulo": "A", "Linhas": [["x", 0, "", "0", ""], ["y", 0, "", "0", ""]]},
+                                                    {"Titulo": "B", "Linhas": [["z", 0, "", "0", ""]]}]})"));
+        state.setUsuario(1, QStringLiteral("Ana"));
+        rotas->show();
+        QVERIFY(rotas->AbreRota(route));
+        // Only the machine whose file exists, once.
+        QCOMPARE(state.ListaInspec, QStringList{QStringLiteral("Usina\\M1\\M1.INSP1")});
+
+        auto *pages = rotas->findChild<QTabWidget *>("PageControlInspec");
+        QVERIFY(pages);
+        QVERIFY(rotas->TabInspecao->isAncestorOf(pages));
+        rotas->setFocusedNode(node("Usina\\M1"));
+        QVERIFY(rotas->PageControlRota->isTabVisible(1));
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(1), QStringLiteral("B"));
+
+        // One user pane, in the route window's status bar, following the login.
+        const QList<QLabel *> panes = rotas->findChildren<QLabel *>("StatusPaneUsuario");
+        QCOMPARE(panes.size(), 1);
+        QVERIFY(!rotas->TabInspecao->isAncestorOf(panes[0]));
+        QCOMPARE(panes[0]->text(), QStringLiteral("Ana"));
+        QVERIFY(rotas->findChild<QLabel *>("GlyphStatusUsuario")->isVisible());
+
+        // The buttons stamp and write at once; a later selection of another machine elsewhere
+        // never sends these tables into that machine's file.
+        rotas->findChild<QToolButton *>("BtnInspecRuim")->click();
+        state.setNomeInspec(base + QStringLiteral("Usina/M2/M2.INSP1"));
+        rotas->findChild<QToolButton *>("BtnInspecAtencao")->click();
+        Json doc = Json::parse(routetest::read(m1).toStdString());
+        QCOMPARE(doc["Tabelas"][0]["Linhas"][0][1].get<int>(), int(CondRuim));
+        QCOMPARE(doc["Tabelas"][0]["Linhas"][1][1].get<int>(), int(CondAtencao));
+        QCOMPARE(doc["Tabelas"][0]["Linhas"][1][4].get<std::string>(), std::string("Ana"));
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral("Usina/M2/M2.INSP1")));
+
+        // A reset clears the file and the shown tables: the next press keeps the other rows reset.
+        prompter.push(B::Yes);
+        rotas->BitBtnZeraRota->click();
+        rotas->findChild<QToolButton *>("BtnInspecBom")->click();
+        doc = Json::parse(routetest::read(m1).toStdString());
+        QCOMPARE(doc["Tabelas"][0]["Linhas"][0][1].get<int>(), int(CondBom));
+        QCOMPARE(doc["Tabelas"][0]["Linhas"][1], Json::parse(R"(["y", 0, "", "0", ""])"));
+
+        // Logging out empties the pane and hides the glyph.
+        state.setUsuario(0, QString());
+        QVERIFY(panes[0]->text().isEmpty());
+        QVERIFY(rotas->GlyphStatusUsuario->isHidden());
+
+        // A point hides the tab; a machine without a file and a folder that is not a machine
+        // show no tables.
+        rotas->setFocusedNode(node("Usina\\M1\\A"));
+        QVERIFY(!rotas->PageControlRota->isTabVisible(1));
+        rotas->setFocusedNode(node("Usina\\M2"));
+        QVERIFY(rotas->PageControlRota->isTabVisible(1));
+        QCOMPARE(pages->count(), 0);
+        rotas->setFocusedNode(node("Usina\\M1"));
+        QCOMPARE(pages->count(), 2);
+        rotas->setFocusedNode(node("Usina"));
+        QVERIFY(!rotas->PageControlRota->isTabVisible(1));
+        QCOMPARE(pages->count(), 0);
+
+        rotas->BitBtnFechaRota->click();
+        QCOMPARE(state.ListaInspec, QStringList());
     }
 
     void analysisModeDocks()

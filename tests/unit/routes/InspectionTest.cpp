@@ -51,8 +51,11 @@ TEST(InspectionFile, FixturesReadAndWriteBackKeyByKey)
         const QString path = dir.filePath(QStringLiteral("M.INSP1"));
         writeAll(path, c.bytes);
         InspectionFile::Book book;
-        EXPECT_EQ(InspectionFile::read(path, book), c.status) << c.what;
+        QString error;
+        EXPECT_EQ(InspectionFile::read(path, book, &error), c.status) << c.what;
         ASSERT_EQ(book.size(), c.tables) << c.what;
+        // a damaged file is always reported with a message
+        EXPECT_EQ(error.isEmpty(), c.status != InspectionFile::Status::Damaged) << c.what;
         if (c.status != InspectionFile::Status::Ok)
             continue;
         // written back, every key and value of the original comes back (dates as numbers)
@@ -84,6 +87,22 @@ TEST(InspectionFile, FixturesReadAndWriteBackKeyByKey)
                 EXPECT_EQ(sr[4], or_[4]);
             }
         }
+    }
+}
+
+TEST(InspectionFile, DateTexts)
+{
+    // Either separator, spaces around, other number forms; anything else, zero, negative or
+    // past the year 9999 is no date.
+    const struct { const char *text; double value; } cases[] = {
+        {"45000.5", 45000.5}, {"45000,25", 45000.25}, {" 45000.5 ", 45000.5}, {"45000.", 45000.0},
+        {"4.5e4", 45000.0},   {"0", 0.0},             {"", 0.0},             {"-3.5", 0.0},
+        {"2958466", 0.0},     {"1.2.3", 0.0},         {".", 0.0},            {"abc", 0.0},
+    };
+    for (const auto &c : cases) {
+        InspectionFile::Row row;
+        row.data = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(row.dataValor(), c.value) << c.text;
     }
 }
 

@@ -198,7 +198,8 @@ TEST_F(RouteRunnerTest, ResetClearsRouteAndInspectionRecords)
     EXPECT_EQ(insp["Tabelas"][1], Json::parse(R"({"Titulo": "Vazia"})"));
     // The damaged file is kept and reported; no file is created for M3.
     EXPECT_EQ(routetest::read(insp2), QByteArray("{\"Tabelas\": [ broken"));
-    EXPECT_EQ(problems.size(), 1);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("M2.INSP1"))) << problems[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("P/M3/M3.INSP1")));
 }
 
