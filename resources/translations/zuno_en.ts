@@ -946,6 +946,13 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionFile</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de inspeção</source>
+        <translation>The file %1 is not an inspection file</translation>
+    </message>
+</context>
+<context>
     <name>InspectionPanel</name>
     <message>
         <source>Nova Aba</source>
@@ -1206,6 +1213,25 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>OrbitReading</name>
+    <message>
+        <source>Defina Sensibilidade para o canal</source>
+        <translation>Set the sensitivity of channel</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Set a name for channel</translation>
+    </message>
+    <message>
+        <source>O Sensor desse canal não é um acelerômetro</source>
+        <translation>The sensor of this channel is not an accelerometer</translation>
+    </message>
+    <message>
+        <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
+        <translation>The collector did not send the data block. Reading stopped.</translation>
+    </message>
+</context>
+<context>
     <name>PointName</name>
     <message>
         <source>O nome do ponto está vazio</source>
@@ -1300,10 +1326,6 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
         <translation>The file %1 is not a route file</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 está danificado e não foi lido</source>
-        <translation>The file %1 is damaged and was not read</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1997,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Nenhum canal mudou de nome: a cópia não foi gravada.</source>
         <translation>No channel changed its name: the copy was not written.</translation>
+    </message>
+    <message>
+        <source>Gráfico Cascata</source>
+        <translation>Waterfall chart</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3231,26 @@ Digital Integration</translation>
         <source>Cascata</source>
         <translation>Cascade</translation>
     </message>
+    <message>
+        <source>select view orientation (range is limited for simplicity)</source>
+        <translation>select view orientation (range is limited for simplicity)</translation>
+    </message>
+    <message>
+        <source>set zoom factor in %</source>
+        <translation>set zoom factor in %</translation>
+    </message>
+    <message>
+        <source>select view tilt (range is limited for simplicity)</source>
+        <translation>select view tilt (range is limited for simplicity)</translation>
+    </message>
+    <message>
+        <source>select frame style, range 0 - 4</source>
+        <translation>select frame style, range 0 - 4</translation>
+    </message>
+    <message>
+        <source>Diretório de Dados</source>
+        <translation>Data folder</translation>
+    </message>
 </context>
 <context>
     <name>TFrmImpExpRota</name>
@@ -3433,6 +3479,194 @@ Digital Integration</translation>
     <message>
         <source>Órbita</source>
         <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>FMáx (Hz):</source>
+        <translation>FMax (Hz):</translation>
+    </message>
+    <message>
+        <source>Linhas:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>Banda do Filtro:</source>
+        <translation>Filter band:</translation>
+    </message>
+    <message>
+        <source>Passa Alta (Hz)</source>
+        <translation>High pass (Hz)</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Rotação da Máquina</source>
+        <translation>Machine speed</translation>
+    </message>
+    <message>
+        <source>Canais</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>Ganho Auto</source>
+        <translation>Auto gain</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Sincroniza as leituras com o sensor óptico</source>
+        <translation>Synchronise the readings with the optical sensor</translation>
+    </message>
+    <message>
+        <source>Canal 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Canal 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Ler</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Leitura</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Leitura Contínua</source>
+        <translation>Continuous reading</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Abrir Órbita</source>
+        <translation>Open orbit</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvar Órbita</source>
+        <translation>Save orbit</translation>
+    </message>
+    <message>
+        <source>Mostra K0</source>
+        <translation>Show K0</translation>
+    </message>
+    <message>
+        <source>Escala Auto</source>
+        <translation>Auto scale</translation>
+    </message>
+    <message>
+        <source>Aumenta escala</source>
+        <translation>Enlarge scale</translation>
+    </message>
+    <message>
+        <source>Diminui a escala</source>
+        <translation>Reduce scale</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Transf.</source>
+        <translation>Transf.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copia a figura da órbita</source>
+        <translation>Copy the orbit picture</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Orbita</source>
+        <translation>Copy &amp;orbit</translation>
+    </message>
+    <message>
+        <source>&amp;Figura</source>
+        <translation>&amp;Picture</translation>
+    </message>
+    <message>
+        <source>&amp;Dados</source>
+        <translation>&amp;Data</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Espectro</source>
+        <translation>Copy &amp;spectrum</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Tempo</source>
+        <translation>Copy &amp;time</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Set RPM</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>O Sensor não é um acelerômetro</source>
+        <translation>The sensor is not an accelerometer</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Fase Relativa</source>
+        <translation>Relative phase</translation>
+    </message>
+    <message>
+        <source>Amplitude Relativa</source>
+        <translation>Relative amplitude</translation>
+    </message>
+    <message>
+        <source>Fase= </source>
+        <translation>Phase= </translation>
+    </message>
+    <message>
+        <source>Arquivo de Órbita</source>
+        <translation>Orbit file</translation>
     </message>
 </context>
 <context>

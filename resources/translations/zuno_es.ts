@@ -946,6 +946,13 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionFile</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de inspeção</source>
+        <translation>El archivo %1 no es un archivo de inspección</translation>
+    </message>
+</context>
+<context>
     <name>InspectionPanel</name>
     <message>
         <source>Nova Aba</source>
@@ -1206,6 +1213,25 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>OrbitReading</name>
+    <message>
+        <source>Defina Sensibilidade para o canal</source>
+        <translation>Defina la sensibilidad del canal</translation>
+    </message>
+    <message>
+        <source>Defina um Nome para o Canal</source>
+        <translation>Defina un nombre para el canal</translation>
+    </message>
+    <message>
+        <source>O Sensor desse canal não é um acelerômetro</source>
+        <translation>El sensor de este canal no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
+        <translation>El colector no envió el bloque de datos. Lectura interrumpida.</translation>
+    </message>
+</context>
+<context>
     <name>PointName</name>
     <message>
         <source>O nome do ponto está vazio</source>
@@ -1300,10 +1326,6 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
         <translation>El archivo %1 no es un archivo de ruta</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 está danificado e não foi lido</source>
-        <translation>El archivo %1 está dañado y no se leyó</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1997,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Nenhum canal mudou de nome: a cópia não foi gravada.</source>
         <translation>Ningún canal cambió de nombre: la copia no fue grabada.</translation>
+    </message>
+    <message>
+        <source>Gráfico Cascata</source>
+        <translation>Gráfico en cascada</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3231,26 @@ Integración Digital</translation>
         <source>Cascata</source>
         <translation>Cascada</translation>
     </message>
+    <message>
+        <source>select view orientation (range is limited for simplicity)</source>
+        <translation>seleccione la orientación de la vista (rango limitado por simplicidad)</translation>
+    </message>
+    <message>
+        <source>set zoom factor in %</source>
+        <translation>defina el factor de zoom en %</translation>
+    </message>
+    <message>
+        <source>select view tilt (range is limited for simplicity)</source>
+        <translation>seleccione la inclinación de la vista (rango limitado por simplicidad)</translation>
+    </message>
+    <message>
+        <source>select frame style, range 0 - 4</source>
+        <translation>seleccione el estilo del marco, rango 0 - 4</translation>
+    </message>
+    <message>
+        <source>Diretório de Dados</source>
+        <translation>Directorio de datos</translation>
+    </message>
 </context>
 <context>
     <name>TFrmImpExpRota</name>
@@ -3433,6 +3479,194 @@ Integración Digital</translation>
     <message>
         <source>Órbita</source>
         <translation>Órbita</translation>
+    </message>
+    <message>
+        <source>FMáx (Hz):</source>
+        <translation>FMáx (Hz):</translation>
+    </message>
+    <message>
+        <source>Linhas:</source>
+        <translation>Líneas:</translation>
+    </message>
+    <message>
+        <source>Banda do Filtro:</source>
+        <translation>Banda del filtro:</translation>
+    </message>
+    <message>
+        <source>Passa Alta (Hz)</source>
+        <translation>Pasa alta (Hz)</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Rotação da Máquina</source>
+        <translation>Rotación de la máquina</translation>
+    </message>
+    <message>
+        <source>Canais</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Acel.</translation>
+    </message>
+    <message>
+        <source>Ganho Auto</source>
+        <translation>Ganancia auto</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Sincroniza as leituras com o sensor óptico</source>
+        <translation>Sincroniza las lecturas con el sensor óptico</translation>
+    </message>
+    <message>
+        <source>Canal 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Canal 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Ler</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Leitura</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Leitura Contínua</source>
+        <translation>Lectura continua</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Abrir Órbita</source>
+        <translation>Abrir órbita</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salvar Órbita</source>
+        <translation>Guardar órbita</translation>
+    </message>
+    <message>
+        <source>Mostra K0</source>
+        <translation>Muestra K0</translation>
+    </message>
+    <message>
+        <source>Escala Auto</source>
+        <translation>Escala auto</translation>
+    </message>
+    <message>
+        <source>Aumenta escala</source>
+        <translation>Aumenta escala</translation>
+    </message>
+    <message>
+        <source>Diminui a escala</source>
+        <translation>Disminuye la escala</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Rejilla</translation>
+    </message>
+    <message>
+        <source>Transf.</source>
+        <translation>Transf.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copia a figura da órbita</source>
+        <translation>Copia la figura de la órbita</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Orbita</source>
+        <translation>Copia &amp;órbita</translation>
+    </message>
+    <message>
+        <source>&amp;Figura</source>
+        <translation>&amp;Figura</translation>
+    </message>
+    <message>
+        <source>&amp;Dados</source>
+        <translation>&amp;Datos</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Espectro</source>
+        <translation>Copia &amp;espectro</translation>
+    </message>
+    <message>
+        <source>Copia &amp;Tempo</source>
+        <translation>Copia &amp;tiempo</translation>
+    </message>
+    <message>
+        <source>Define RPM</source>
+        <translation>Define RPM</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>O Sensor não é um acelerômetro</source>
+        <translation>El sensor no es un acelerómetro</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Fase Relativa</source>
+        <translation>Fase relativa</translation>
+    </message>
+    <message>
+        <source>Amplitude Relativa</source>
+        <translation>Amplitud relativa</translation>
+    </message>
+    <message>
+        <source>Fase= </source>
+        <translation>Fase= </translation>
+    </message>
+    <message>
+        <source>Arquivo de Órbita</source>
+        <translation>Archivo de órbita</translation>
     </message>
 </context>
 <context>
