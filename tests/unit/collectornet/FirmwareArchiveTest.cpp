@@ -46,7 +46,7 @@ TEST(Firmware, RefusesUnsafeAndDamagedArchives)
         {"absolute", makeArchive(ArchiveKind::Tar, {{"/abs", "x", {}}, {"QD510R30.hex", hex, {}}})},
         {"link", makeArchive(ArchiveKind::Tar, {{"QD510R30.hex", {}, "/etc/passwd"}})},
         {"empty", makeArchive(ArchiveKind::Zip, {})},
-        {"garbage", QByteArray("Rar!\x1a\x07\x00 not really", 20)},
+        {"garbage", QByteArray("Rar!\x1a\x07\x00 not really", 18)},
         {"truncated", makeArchive(ArchiveKind::Zip, {{"QD510R30.hex", makeIntelHex(4096), {}}}).left(200)},
     };
     for (const Case &c : cases) {
