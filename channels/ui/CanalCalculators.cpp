@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -1126,7 +1127,11 @@ void TFrmCanal::ButtonCalcBarrasClick()
     }
     TFrameSinal *fr = frame(ui->PageControlCanal->currentIndex());
     const float step = fr ? fr->Get_EixoX(false, 1) : 0.0f;
-    if (!fr || !(step > 0)) {
+    const auto hasSpectrum = [fr] {
+        const auto &amp = fr->engine().Dados.AmpF;
+        return std::any_of(amp.begin(), amp.end(), [](float v) { return v > 0; });
+    };
+    if (!fr || !(step > 0) || !hasSpectrum()) {
         message(tr("A aba ativa não tem espectro para analisar."));
         return;
     }
@@ -1150,7 +1155,9 @@ void TFrmCanal::ButtonCalcBarrasClick()
     fr->BtnLocateRClick();
     fr->ScrollBarF1Change(nullptr);
     const std::optional<double> d = MotorCurrent::severityDb(fr->VarLocate.MaxAmp, fr->VarLocateR.MaxAmp);
-    if (!d)
+    if (!d) {
+        message(tr("Não foi possível localizar os picos da frequência de rede e da banda lateral."));
         return;
+    }
     memo->setPlainText(MotorCurrent::report(fs, *d).join(QLatin1Char('\n')));
 }
