@@ -140,7 +140,7 @@ QWidget *TFrmCanal::buildGroupContent(Group g, QWidget *parent)
         new DeleteKeyHook(grid, [this](int row) { GridFreqFalhaKeyDown(row); });
         return grid;
     }
-    return nullptr;
+    return buildCalculatorContent(g, parent);
 }
 
 float TFrmCanal::realRpm() const

@@ -1,4 +1,6 @@
 #include "channels/ui/TFrmCanal.h"
+
+#include "channels/core/calculators/Gearbox.h"
 #include "platform/ui/window/ScreenFit.h"
 
 #include "ui_TFrmCanal.h"
@@ -575,14 +577,15 @@ void TFrmCanal::EditRPMChange()
     if (m_loading)
         return;
     const float rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
-    if (m_config.redutorEntradaRPM == 0)
-        ChannelConfigIO::recomputeReducer(m_config.redutor, std::clamp(rpm, 0.0f, 10000000.0f));
+    Gearbox::recomputeAll(m_config, std::clamp(rpm, 0.0f, 10000000.0f));
     bearingGroupsAfterSpeed();
+    calculatorsAfterSpeed();
 }
 
 void TFrmCanal::BtnCPMClick()
 {
     Calc_Fre_Falha();
+    calculatorsAfterSpeed();
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
         if (!f)
@@ -641,6 +644,7 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
         if (g == GroupFreqCorreias || g == GroupFF || g == GroupRolSel)
             LimpaHarmonicas();
         bearingGroupOpened(g, false);
+        calculatorGroupOpened(g, false);
         return;
     }
     // Opening a group closes the others it excludes.
@@ -660,6 +664,7 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
     bearingGroupOpened(g, true);
     if (g == GroupRolamento || g == GroupRedutor)
         bearingGroupOpened(GroupRolSel, true);
+    calculatorGroupOpened(g, true);
 }
 
 void TFrmCanal::BtnAnaliseClick()
@@ -875,6 +880,7 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
 ChannelConfig TFrmCanal::SalvaConfigCanal() const
 {
     ChannelConfig c = m_config;
+    storeCalculators(c);
     c.nrCanal = NrCanal;
     c.nome = ui->EditNomeCanal->text();
     c.rpm = ui->EditRPM->text();
@@ -906,6 +912,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
 {
     m_loading = true;
     m_config = c;
+    Gearbox::recomputeAll(m_config, float(NumberFormat::parse(c.rpm).value_or(0.0)));
     setNrCanal(c.nrCanal);
     {
         const QSignalBlocker b1(ui->EditNomeCanal), b2(ui->EditRPM), b3(ui->NumIOSensi), b4(ui->EditUnidade);
@@ -968,6 +975,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
         }
     m_loading = false;
     loadBearingGroups();
+    loadCalculators();
     EditRPMChange();
     PageControlCanalChange();
     if (m_state)
@@ -1017,8 +1025,10 @@ bool TFrmCanal::periodLinesGroupOpen() const
 void TFrmCanal::freqCursorMoved(TFrameSinal *, float hz)
 {
     auto *belt = findChild<QToolButton *>(QStringLiteral("GroupFreqCorreias"));
-    if (ui->BtnAnalise->isChecked() && belt && belt->isChecked())
+    if (ui->BtnAnalise->isChecked() && belt && belt->isChecked()) {
         FreqCursor = hz;
+        CalculaCorreia();
+    }
 }
 
 void TFrmCanal::setDefineRpmEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/ui/ChannelWindowHost.h"
 #include "signal/core/BearingLines.h"
+#include "signal/core/SpectralHelpers.h"
 #include "signal/ui/FrameHost.h"
 
 #include <QPointer>
@@ -97,6 +98,31 @@ public:
     // The speed of EditRPM (0 when it is no number).
     float realRpm() const;
 
+    // ---- gearbox, belt and motor calculators (CanalCalculators.cpp) --------------------------
+    void GridRedutorEditCellDone();
+    void SpinEditEstagioRedChange();
+    void GridRedutorClickCell(int row, int col);
+    void GridRedutorDblClickCell(int row);
+    void GridRedutorKeyDown(int row);
+    void RdGroupEntrRedutorClick(int item);
+    void BtnExportaRedutorClick();
+    void BtnImportaRedutorClick();
+    void BtnApagaRedutorClick();
+    void Calc_Planetario();
+    void SpinEditEstagioPlanetarioChange();
+    void GridPlanetarioEditCellDone();
+    void GridPlanetarioClickCell(int row);
+    void GridRolPlanetarioClickCell(int row, int col);
+    void GridRolPlanetarioDblClickCell(int row, int col);
+    void RadioGroupMemberClick(bool fixedMember, int item);
+    void RdGroupEntrPlanetarioClick(int item);
+    void CalculaCorreia();
+    void RadioButtonPoliaP1Click();
+    void CalcFreqRanhuras();
+    void GroupFreqRanhurasClick(int item);
+    void ButtonCalcBarrasClick();
+    const ChannelConfig &config() const { return m_config; }
+
     // ---- names -------------------------------------------------------------------------------
     QString pointName() const;
     // Why this window may not read or save (missing, unsafe or repeated point name).
@@ -152,6 +178,12 @@ private:
     void storeUserRows();
     void bearingGroupsAfterSpeed();
     void bearingGroupOpened(Group g, bool open);
+    QWidget *buildCalculatorContent(Group g, QWidget *parent);
+    void calculatorsAfterSpeed();
+    void calculatorGroupOpened(Group g, bool open);
+    void loadCalculators();
+    void storeCalculators(ChannelConfig &c) const;
+    void drawReducerRow(int row);
 
     ChannelWindowHost *m_host;
     MainStateView *m_state;
@@ -164,6 +196,10 @@ private:
     std::vector<UserFrequency> m_ffRows;   // GridFreqFalha, ending with an empty row
     bool m_fillingFF = false;
     std::array<bool, 7> m_groupOpen{};
+    std::array<TPlanetario, ChannelConfig::PlanetaryStages> m_planetario{};   // results of the stages
+    std::vector<float> m_freqRanhuras;   // slot-pass frequencies, Hz
+    TCorreia m_correia;                  // belt results of the last calculation
+    bool m_fillingCalc = false;
     bool m_movendoSplit = false;
     bool m_loading = false;
     int m_splitCentral = 50, m_splitEsquerdo = 50, m_splitDireito = 50;

@@ -357,19 +357,6 @@ bool apply(const Json &obj, ChannelConfig &c)
     return true;
 }
 
-void recomputeReducer(std::vector<Tredutor> &stages, float rpm)
-{
-    float speed = rpm;
-    for (std::size_t i = 0; i < stages.size(); ++i) {
-        Tredutor &t = stages[i];
-        if (i == 0)
-            t.RPM = speed;
-        t.FE = float(t.ND1) * t.RPM;
-        if (t.ND2 > 0 && i + 1 < stages.size())
-            stages[i + 1].RPM = float(t.ND1) * t.RPM / float(t.ND2);
-    }
-}
-
 } // namespace ChannelConfigIO
 
 namespace PointName {

@@ -30,7 +30,9 @@ struct UserFrequency
     friend bool operator==(const UserFrequency &, const UserFrequency &) = default;
 };
 
-// One planetary stage (members: 0 carrier "Gaiola", 1 sun "Central", 2 ring "Circular").
+// One planetary stage. The fixed member (estacionario) and the input member (entrada) hold
+// the member codes 1 carrier "Gaiola", 2 sun "Central", 3 ring "Circular" (0 none); the
+// bearing tables are indexed by Member.
 struct PlanetaryStage
 {
     static constexpr int MaxBearings = 10;
@@ -110,10 +112,6 @@ Json toJson(const ChannelConfig &channel);
 // bearing tables are read by index and aligned on "Marca"; planetary data never go past
 // 5 stages of 10 bearings per member; surplus entries are ignored.
 bool apply(const Json &obj, ChannelConfig &channel);
-
-// The reducer's derived speeds from the main speed: stage 0 takes rpm, FE = ND1 x RPM and,
-// when ND2 > 0, the next stage's RPM = ND1 x RPM / ND2.
-void recomputeReducer(std::vector<Tredutor> &stages, float rpm);
 
 // Bearing-table object of seven parallel arrays; only bearings with a maker.
 Json bearingTable(const std::vector<TRol> &bearings, int limit = -1);

@@ -1,5 +1,6 @@
 // The channel object of a configuration: cases where reading must keep the arrays aligned,
 // keep the fixed tables' limits and leave fields it does not find as they were.
+#include "channels/core/calculators/Gearbox.h"
 #include "tests/unit/config/ConfigHostFake.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(ChannelConfig, ReducerStagesReadByIndex)
     EXPECT_EQ(fag.redutor[0].RolRed[1].BPFI, 6);
 
     std::vector<Tredutor> s = read(rows[1].json).redutor;
-    ChannelConfigIO::recomputeReducer(s, 1800.0f);
+    Gearbox::recomputeReducer(s, 1800.0f);
     EXPECT_FLOAT_EQ(s[0].FE, 20 * 1800.0f);
     EXPECT_FLOAT_EQ(s[1].RPM, 20 * 1800.0f / 61);
     EXPECT_FLOAT_EQ(s[2].RPM, s[1].RPM * 15 / 47);

@@ -1,0 +1,1163 @@
+// The gearbox, belt and motor groups of a channel window's analysis panel: "Redutor" (a
+// chain of parallel-shaft stages with their bearings, kept in .bdred files), "Red.
+// Planetário" (five planetary stages), "Correias" (a two-pulley belt drive) and "Motor
+// Gaiola" (slot-pass frequencies and the broken-rotor-bar check on the current spectrum).
+// The computations live in channels/core/calculators.
+
+#include "channels/ui/TFrmCanal.h"
+
+#include "ui_TFrmCanal.h"
+
+#include "channels/core/bearings/Calculators.h"
+#include "channels/core/calculators/BeltDrive.h"
+#include "channels/core/calculators/Gearbox.h"
+#include "channels/core/calculators/MotorCurrent.h"
+#include "channels/core/calculators/ReducerFile.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/ui/TFrameSinal.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kCream(0xF0, 0xFB, 0xFF);
+
+// Positive whole numbers up to max in the teeth cells.
+class TeethDelegate : public QStyledItemDelegate
+{
+public:
+    TeethDelegate(int max, QObject *parent) : QStyledItemDelegate(parent), m_max(max) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *e = new QLineEdit(parent);
+        e->setValidator(new QIntValidator(0, m_max, e));
+        return e;
+    }
+
+private:
+    int m_max;
+};
+
+QTableWidgetItem *calcCell(QTableWidget *g, int row, int col, bool editable)
+{
+    auto *item = g->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        g->setItem(row, col, item);
+    }
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable)
+        f |= Qt::ItemIsEditable;
+    item->setFlags(f);
+    return item;
+}
+
+class KeyHook : public QObject
+{
+public:
+    KeyHook(QWidget *w, std::function<bool(QKeyEvent *)> on) : QObject(w), m_on(std::move(on))
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        return e->type() == QEvent::KeyPress && m_on(static_cast<QKeyEvent *>(e));
+    }
+
+private:
+    std::function<bool(QKeyEvent *)> m_on;
+};
+
+QGroupBox *radioGroup(const QString &name, const QString &title, const QStringList &items, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    auto *lay = new QHBoxLayout(box);
+    auto *group = new QButtonGroup(box);
+    group->setObjectName(name + QStringLiteral("Buttons"));
+    for (int i = 0; i < items.size(); ++i) {
+        auto *r = new QRadioButton(items[i], box);
+        r->setObjectName(name + QStringLiteral("Item%1").arg(i));
+        group->addButton(r, i);
+        lay->addWidget(r);
+    }
+    return box;
+}
+
+QButtonGroup *buttons(const QWidget *w, const char *name)
+{
+    return w->findChild<QButtonGroup *>(QLatin1String(name) + QStringLiteral("Buttons"));
+}
+
+void checkItem(QButtonGroup *g, int item)
+{
+    if (!g)
+        return;
+    const QSignalBlocker b(g);
+    g->setExclusive(false);
+    for (QAbstractButton *x : g->buttons())
+        x->setChecked(false);
+    g->setExclusive(true);
+    if (QAbstractButton *x = g->button(item))
+        x->setChecked(true);
+}
+
+QString rolText(const TRol &r)
+{
+    return r.Marca.isEmpty() ? QString() : r.Marca.text() + QLatin1Char(' ') + r.Tipo.text();
+}
+
+double numberOf(const QLineEdit *e)
+{
+    return e ? NumberFormat::parse(e->text()).value_or(0.0) : 0.0;
+}
+
+// "," and "." enter the decimal separator (decimal fields) or are refused (counts).
+void decimalKeys(QLineEdit *e, bool allowDecimal)
+{
+    new KeyHook(e, [e, allowDecimal](QKeyEvent *k) {
+        if (k->text() != QLatin1String(",") && k->text() != QLatin1String("."))
+            return false;
+        if (allowDecimal)
+            e->insert(QString(NumberFormat::decimalSeparator()));
+        return true;
+    });
+}
+
+} // namespace
+
+// ---- building ------------------------------------------------------------------------------------
+
+QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
+{
+    if (g == GroupRedutor) {
+        auto *w = new QWidget(parent);
+        w->setObjectName(QStringLiteral("PanelGroupRedutor"));
+        auto *lay = new QVBoxLayout(w);
+        lay->setContentsMargins(0, 0, 0, 0);
+        auto *top = new QHBoxLayout;
+        top->addWidget(new QLabel(tr(" Estágio:"), w));
+        auto *spin = new QSpinBox(w);
+        spin->setObjectName(QStringLiteral("SpinEditEstagioRed"));
+        spin->setRange(1, 1);
+        top->addWidget(spin);
+        lay->addLayout(top);
+        auto *grid = new QTableWidget(6, 2, w);
+        grid->setObjectName(QStringLiteral("GridRedutor"));
+        grid->setToolTip(tr("Frequencias de engrenamento e rolamento do Redutor"));
+        grid->horizontalHeader()->hide();
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        grid->setItemDelegateForColumn(1, new TeethDelegate(1000000, grid));
+        grid->setMinimumHeight(180);
+        lay->addWidget(grid);
+        auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), tr("Entrada:"),
+                                {tr("RPM Principal"), tr("Saída Planetário")}, w);
+        lay->addWidget(entr);
+        auto *btns = new QHBoxLayout;
+        const std::pair<const char *, QString> bs[3] = {
+            {"BtnExportaRedutor", tr("Exporta")}, {"BtnImportaRedutor", tr("Importa")}, {"BtnApagaRedutor", tr("Apaga")}};
+        QPushButton *pb[3];
+        for (int i = 0; i < 3; ++i) {
+            pb[i] = new QPushButton(bs[i].second, w);
+            pb[i]->setObjectName(QLatin1String(bs[i].first));
+            btns->addWidget(pb[i]);
+        }
+        lay->addLayout(btns);
+        connect(spin, &QSpinBox::valueChanged, this, [this] { SpinEditEstagioRedChange(); });
+        connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+            if (!m_fillingCalc && item && (item->row() == 2 || item->row() == 3))
+                GridRedutorEditCellDone();
+        });
+        connect(grid, &QTableWidget::cellClicked, this, [this](int r, int c) { GridRedutorClickCell(r, c); });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+            if (!m_fillingCalc && r >= 0 && (r != pr || c != pc))
+                GridRedutorClickCell(r, c);
+        });
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int r) { GridRedutorDblClickCell(r); });
+        new KeyHook(grid, [this, grid](QKeyEvent *k) {
+            if (k->key() != Qt::Key_Delete)
+                return false;
+            GridRedutorKeyDown(grid->currentRow());
+            return true;
+        });
+        connect(buttons(w, "RdGroupEntrRedutor"), &QButtonGroup::idClicked, this,
+                [this](int id) { RdGroupEntrRedutorClick(id); });
+        connect(pb[0], &QPushButton::clicked, this, &TFrmCanal::BtnExportaRedutorClick);
+        connect(pb[1], &QPushButton::clicked, this, &TFrmCanal::BtnImportaRedutorClick);
+        connect(pb[2], &QPushButton::clicked, this, &TFrmCanal::BtnApagaRedutorClick);
+        return w;
+    }
+    if (g == GroupPlanetario) {
+        auto *w = new QWidget(parent);
+        w->setObjectName(QStringLiteral("PanelGroupPlanetario"));
+        auto *lay = new QVBoxLayout(w);
+        lay->setContentsMargins(0, 0, 0, 0);
+        auto *top = new QHBoxLayout;
+        auto *stage = new QSpinBox(w);
+        stage->setObjectName(QStringLiteral("SpinEditEstagioPlanetario"));
+        stage->setRange(1, ChannelConfig::PlanetaryStages);
+        auto *sat = new QSpinBox(w);
+        sat->setObjectName(QStringLiteral("SpinEditQntSatelites"));
+        sat->setRange(2, 255);
+        sat->setValue(3);
+        top->addWidget(new QLabel(tr(" Estágio:"), w));
+        top->addWidget(stage);
+        top->addWidget(new QLabel(tr("Satelites:"), w));
+        top->addWidget(sat);
+        lay->addLayout(top);
+        auto *gp = new QTableWidget(6, 3, w);
+        gp->setObjectName(QStringLiteral("GridPlanetario"));
+        gp->horizontalHeader()->hide();
+        gp->verticalHeader()->hide();
+        gp->setItemDelegateForColumn(2, new TeethDelegate(255, gp));
+        gp->setMinimumHeight(170);
+        lay->addWidget(gp);
+        const QStringList members = {tr("Gaiola"), tr("Central"), tr("Circular")};
+        lay->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), tr("Estacionária"), members, w));
+        lay->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), tr("Entrada Rot."), members, w));
+        lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), tr("Entrada:"),
+                                  {tr("RPM Principal"), tr("Saída Redutor")}, w));
+        auto *gr = new QTableWidget(12, 5, w);
+        gr->setObjectName(QStringLiteral("GridRolPlanetario"));
+        gr->setToolTip(tr("Rolamentos no Redutor"));
+        gr->horizontalHeader()->hide();
+        gr->verticalHeader()->hide();
+        gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gr->setMinimumHeight(200);
+        lay->addWidget(gr);
+        connect(stage, &QSpinBox::valueChanged, this, [this] { SpinEditEstagioPlanetarioChange(); });
+        connect(sat, &QSpinBox::valueChanged, this, [this](int n) {
+            if (m_fillingCalc)
+                return;
+            const int s = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"))->value() - 1;
+            m_config.planetario[std::size_t(s)].nrSatelites = n;
+            Calc_Planetario();
+            setMudouConfig();
+        });
+        connect(gp, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+            if (!m_fillingCalc && item && item->column() == 2)
+                GridPlanetarioEditCellDone();
+        });
+        connect(gp, &QTableWidget::cellClicked, this, [this](int r) { GridPlanetarioClickCell(r); });
+        connect(gr, &QTableWidget::cellClicked, this, [this](int r, int c) { GridRolPlanetarioClickCell(r, c); });
+        connect(gr, &QTableWidget::cellDoubleClicked, this,
+                [this](int r, int c) { GridRolPlanetarioDblClickCell(r, c); });
+        connect(buttons(w, "RadioGroupEstacionario"), &QButtonGroup::idClicked, this,
+                [this](int id) { RadioGroupMemberClick(true, id); });
+        connect(buttons(w, "RadioGroupEntradaRot"), &QButtonGroup::idClicked, this,
+                [this](int id) { RadioGroupMemberClick(false, id); });
+        connect(buttons(w, "RdGroupEntrPlanetario"), &QButtonGroup::idClicked, this,
+                [this](int id) { RdGroupEntrPlanetarioClick(id); });
+        return w;
+    }
+    if (g == GroupFreqCorreias) {
+        auto *w = new QWidget(parent);
+        w->setObjectName(QStringLiteral("PanelGroupCorreias"));
+        auto *lay = new QGridLayout(w);
+        lay->setContentsMargins(0, 0, 0, 0);
+        auto edit = [w](const char *name) {
+            auto *e = new QLineEdit(w);
+            e->setObjectName(QLatin1String(name));
+            decimalKeys(e, true);
+            return e;
+        };
+        QLineEdit *d1 = edit("NumIODiamPMenor"), *d2 = edit("NumIODiamPMaior"), *c = edit("NumericEditDistanciaPolia");
+        lay->addWidget(new QLabel(tr("Diâmetro da polia 1 (mm)"), w), 0, 0);
+        lay->addWidget(d1, 0, 1);
+        lay->addWidget(new QLabel(tr("Diâmetro da polia 2 (mm)"), w), 1, 0);
+        lay->addWidget(d2, 1, 1);
+        lay->addWidget(new QLabel(tr("Distância entre centros (mm)"), w), 2, 0);
+        lay->addWidget(c, 2, 1);
+        auto *entr = new QGroupBox(tr("Entrada"), w);
+        auto *el = new QHBoxLayout(entr);
+        auto *e1 = new QRadioButton(QStringLiteral("P1"), entr);
+        e1->setObjectName(QStringLiteral("RadioButtonEntradaP1"));
+        auto *e2 = new QRadioButton(QStringLiteral("P2"), entr);
+        e2->setObjectName(QStringLiteral("RadioButtonEntradaP2"));
+        el->addWidget(e1);
+        el->addWidget(e2);
+        e1->setChecked(true);
+        lay->addWidget(entr, 3, 0, 1, 2);
+        auto *freqs = new QGroupBox(tr("Frequências"), w);
+        auto *fl = new QVBoxLayout(freqs);
+        auto *show = new QButtonGroup(freqs);
+        const char *names[3] = {"RadioButtonPoliaP1", "RadioButtonPoliaP2", "RadioButtonCorreia"};
+        for (int i = 0; i < 3; ++i) {
+            auto *r = new QRadioButton(freqs);
+            r->setObjectName(QLatin1String(names[i]));
+            show->addButton(r, i);
+            fl->addWidget(r);
+        }
+        show->button(0)->setChecked(true);
+        lay->addWidget(freqs, 4, 0, 1, 2);
+        auto *len = new QLabel(w);
+        len->setObjectName(QStringLiteral("LabelComprimentoCorreia"));
+        lay->addWidget(len, 5, 0, 1, 2);
+        auto *modeFreq = new QRadioButton(tr("Análise de Vibração"), w);
+        modeFreq->setObjectName(QStringLiteral("RadioFreqCorreia"));
+        auto *modeTens = new QRadioButton(tr("Tensionamento"), w);
+        modeTens->setObjectName(QStringLiteral("RadioTensaoCorreia"));
+        modeFreq->setChecked(true);
+        auto *modes = new QButtonGroup(w);
+        modes->addButton(modeFreq, 0);
+        modes->addButton(modeTens, 1);
+        lay->addWidget(modeFreq, 6, 0);
+        lay->addWidget(modeTens, 6, 1);
+        auto *pf = new QWidget(w);
+        pf->setObjectName(QStringLiteral("PanelFreqCorreia"));
+        lay->addWidget(pf, 7, 0, 1, 2);
+        auto *pt = new QWidget(w);
+        pt->setObjectName(QStringLiteral("PanelTensaoCorreia"));
+        auto *tl = new QGridLayout(pt);
+        QLineEdit *m = edit("NumIOGramasPorMetro"), *t = edit("NumIOTensao");
+        m->setParent(pt);
+        t->setParent(pt);
+        tl->addWidget(new QLabel(tr("Massa (g/m)"), pt), 0, 0);
+        tl->addWidget(m, 0, 1);
+        tl->addWidget(new QLabel(tr("Tensão (N)"), pt), 1, 0);
+        tl->addWidget(t, 1, 1);
+        auto *res = new QLabel(pt);
+        res->setObjectName(QStringLiteral("LabelResultFreq"));
+        auto *ten = new QLabel(pt);
+        ten->setObjectName(QStringLiteral("LabelTensaoNewton"));
+        auto *bar = new QSlider(Qt::Horizontal, pt);
+        bar->setObjectName(QStringLiteral("TrackBarTensaoCorreia"));
+        bar->setEnabled(false);
+        auto *dir = new QLabel(pt);
+        dir->setObjectName(QStringLiteral("LabelDirecaoTensao"));
+        auto *pct = new QLabel(pt);
+        pct->setObjectName(QStringLiteral("LabelPorcentoTensao"));
+        tl->addWidget(res, 2, 0, 1, 2);
+        tl->addWidget(ten, 3, 0, 1, 2);
+        tl->addWidget(bar, 4, 0);
+        tl->addWidget(dir, 4, 1);
+        tl->addWidget(pct, 5, 0, 1, 2);
+        pt->hide();
+        lay->addWidget(pt, 8, 0, 1, 2);
+        for (QLineEdit *e : {d1, d2, c})
+            connect(e, &QLineEdit::textEdited, this, [this] {
+                CalculaCorreia();
+                RadioButtonPoliaP1Click();
+                setMudouConfig();
+            });
+        for (QLineEdit *e : {m, t})
+            connect(e, &QLineEdit::textEdited, this, [this, bar, t] {
+                const BeltDrive::Range r = BeltDrive::trackRange(numberOf(t));
+                bar->setRange(r.min, r.max);
+                CalculaCorreia();
+                setMudouConfig();
+            });
+        connect(show, &QButtonGroup::idClicked, this, [this] {
+            CalculaCorreia();
+            RadioButtonPoliaP1Click();
+        });
+        for (QRadioButton *r : {e1, e2})
+            connect(r, &QRadioButton::clicked, this, [this] {
+                CalculaCorreia();
+                RadioButtonPoliaP1Click();
+                setMudouConfig();
+            });
+        connect(modes, &QButtonGroup::idClicked, this, [this, pf, pt](int id) {
+            pf->setVisible(id == 0);
+            pt->setVisible(id == 1);
+            CalculaCorreia();
+        });
+        return w;
+    }
+    if (g == GroupCorrente) {
+        auto *w = new QWidget(parent);
+        w->setObjectName(QStringLiteral("PanelGroupCorrente"));
+        w->setToolTip(tr("Cálculo para definição de barras quebradas em motores de gaiola"));
+        auto *lay = new QGridLayout(w);
+        lay->setContentsMargins(0, 0, 0, 0);
+        auto edit = [w](const char *name, bool decimal) {
+            auto *e = new QLineEdit(w);
+            e->setObjectName(QLatin1String(name));
+            decimalKeys(e, decimal);
+            return e;
+        };
+        QLineEdit *f = edit("EditFreqRede", true), *p = edit("EditPolos", false), *r = edit("EditRanhuras", false);
+        auto *ns = new QLineEdit(w);
+        ns->setObjectName(QStringLiteral("EditRotNominal"));
+        ns->setReadOnly(true);
+        lay->addWidget(new QLabel(tr("Freq. elétrica:"), w), 0, 0);
+        lay->addWidget(f, 0, 1);
+        lay->addWidget(new QLabel(tr("Nr. Polos: "), w), 1, 0);
+        lay->addWidget(p, 1, 1);
+        lay->addWidget(new QLabel(tr("Nr. Ranhuras: "), w), 2, 0);
+        lay->addWidget(r, 2, 1);
+        lay->addWidget(new QLabel(tr("Rotação Nominal"), w), 3, 0);
+        lay->addWidget(ns, 3, 1);
+        auto *list = new QGroupBox(tr("Freq. Ranhuras"), w);
+        list->setObjectName(QStringLiteral("GroupFreqRanhuras"));
+        list->setToolTip(tr("Frequências de Ranhuras"));
+        new QVBoxLayout(list);
+        auto *group = new QButtonGroup(list);
+        group->setObjectName(QStringLiteral("GroupFreqRanhurasButtons"));
+        lay->addWidget(list, 4, 0, 1, 2);
+        lay->addWidget(new QLabel(tr("* É necessário um sensor de corrente AC."), w), 5, 0, 1, 2);
+        auto *memo = new QPlainTextEdit(w);
+        memo->setObjectName(QStringLiteral("MemoDiagCorrente"));
+        memo->setReadOnly(true);
+        memo->setMinimumHeight(120);
+        lay->addWidget(memo, 6, 0, 1, 2);
+        auto *calc = new QPushButton(tr("Calcular"), w);
+        calc->setObjectName(QStringLiteral("ButtonCalcBarras"));
+        lay->addWidget(calc, 7, 0, 1, 2);
+        for (QLineEdit *e : {f, p, r})
+            connect(e, &QLineEdit::textEdited, this, [this] {
+                CalcFreqRanhuras();
+                setMudouConfig();
+            });
+        connect(group, &QButtonGroup::idClicked, this, [this](int id) { GroupFreqRanhurasClick(id); });
+        connect(calc, &QPushButton::clicked, this, &TFrmCanal::ButtonCalcBarrasClick);
+        return w;
+    }
+    return nullptr;
+}
+
+// ---- loading, storing, speed ----------------------------------------------------------------------
+
+void TFrmCanal::loadCalculators()
+{
+    m_fillingCalc = true;
+    auto set = [this](const char *name, const QString &text) {
+        if (auto *e = findChild<QLineEdit *>(QLatin1String(name))) {
+            const QSignalBlocker b(e);
+            e->setText(text);
+        }
+    };
+    set("NumIODiamPMenor", m_config.correiaDiametroP1);
+    set("NumIODiamPMaior", m_config.correiaDiametroP2);
+    set("NumericEditDistanciaPolia", m_config.correiaDistancia);
+    set("NumIOGramasPorMetro", m_config.correiaMassa);
+    set("NumIOTensao", m_config.correiaTensao);
+    set("EditPolos", m_config.nrPolos);
+    set("EditRanhuras", m_config.nrBarras);
+    set("EditFreqRede", m_config.freqRede);
+    if (auto *r = findChild<QRadioButton *>(m_config.correiaEntrada ? QStringLiteral("RadioButtonEntradaP1")
+                                                                    : QStringLiteral("RadioButtonEntradaP2"))) {
+        const QSignalBlocker b(r);
+        r->setChecked(true);
+    }
+    if (auto *bar = findChild<QSlider *>(QStringLiteral("TrackBarTensaoCorreia"))) {
+        const BeltDrive::Range r = BeltDrive::trackRange(NumberFormat::parse(m_config.correiaTensao).value_or(0.0));
+        bar->setRange(r.min, r.max);
+    }
+    checkItem(buttons(this, "RdGroupEntrRedutor"), m_config.redutorEntradaRPM);
+    checkItem(buttons(this, "RdGroupEntrPlanetario"), m_config.planetarioEntradaRPM);
+    m_fillingCalc = false;
+    Gearbox::normaliseInputs(m_config);
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    SpinEditEstagioRedChange();
+    SpinEditEstagioPlanetarioChange();
+    CalculaCorreia();
+    CalcFreqRanhuras();
+}
+
+void TFrmCanal::storeCalculators(ChannelConfig &c) const
+{
+    auto text = [this](const char *name, const QString &def) {
+        const auto *e = findChild<QLineEdit *>(QLatin1String(name));
+        return e ? e->text() : def;
+    };
+    c.correiaDiametroP1 = text("NumIODiamPMenor", c.correiaDiametroP1);
+    c.correiaDiametroP2 = text("NumIODiamPMaior", c.correiaDiametroP2);
+    c.correiaDistancia = text("NumericEditDistanciaPolia", c.correiaDistancia);
+    c.correiaMassa = text("NumIOGramasPorMetro", c.correiaMassa);
+    c.correiaTensao = text("NumIOTensao", c.correiaTensao);
+    c.nrPolos = text("EditPolos", c.nrPolos);
+    c.nrBarras = text("EditRanhuras", c.nrBarras);
+    c.freqRede = text("EditFreqRede", c.freqRede);
+    if (const auto *r = findChild<QRadioButton *>(QStringLiteral("RadioButtonEntradaP1")))
+        c.correiaEntrada = r->isChecked();
+}
+
+void TFrmCanal::calculatorsAfterSpeed()
+{
+    if (m_loading)
+        return;
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    SpinEditEstagioRedChange();
+    SpinEditEstagioPlanetarioChange();
+    CalculaCorreia();
+    CalcFreqRanhuras();
+    if (groupOpen(GroupFreqCorreias))
+        RadioButtonPoliaP1Click();
+}
+
+void TFrmCanal::calculatorGroupOpened(Group g, bool open)
+{
+    if (!open)
+        return;
+    if (g == GroupRedutor)
+        GridRedutorEditCellDone();
+    else if (g == GroupPlanetario) {
+        Calc_Planetario();
+        m_host->Set_Panel_Busca_Rol(nullptr);
+    } else if (g == GroupFreqCorreias) {
+        CalculaCorreia();
+        RadioButtonPoliaP1Click();
+    } else if (g == GroupCorrente)
+        CalcFreqRanhuras();
+}
+
+// ---- reducer --------------------------------------------------------------------------------------
+
+void TFrmCanal::GridRedutorEditCellDone()
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("GridRedutor"));
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"));
+    if (!grid || !spin)
+        return;
+    const int s = spin->value() - 1;
+    if (!m_fillingCalc && s >= 0 && s < int(m_config.redutor.size())) {
+        auto text = [grid](int row) { return grid->item(row, 1) ? grid->item(row, 1)->text() : QString(); };
+        Gearbox::setTeeth(m_config.redutor, s, Gearbox::parseTeeth(text(2)), Gearbox::parseTeeth(text(3)));
+    }
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    {
+        const QSignalBlocker b(spin);
+        spin->setRange(1, int(m_config.redutor.size()));
+    }
+    SpinEditEstagioRedChange();
+    if (m_config.planetarioEntradaRPM == Gearbox::OtherGearbox)
+        SpinEditEstagioPlanetarioChange();
+}
+
+void TFrmCanal::SpinEditEstagioRedChange()
+{
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("GridRedutor"));
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"));
+    if (!grid || !spin)
+        return;
+    {
+        const QSignalBlocker b(spin);
+        spin->setRange(1, int(m_config.redutor.size()));
+    }
+    const int s = spin->value() - 1;
+    const Tredutor &t = m_config.redutor[std::size_t(s)];
+    const bool cpm = ui->BtnCPM->isChecked();
+    m_fillingCalc = true;
+    {
+        const QSignalBlocker b(grid);
+        const int bearings = int(std::max<std::size_t>(t.RolRed.size(), 1));
+        grid->setRowCount(5 + bearings);
+        calcCell(grid, 0, 0, false)->setText(tr("RPM"));
+        calcCell(grid, 0, 1, false)->setText(NumberFormat::format(t.RPM));
+        calcCell(grid, 1, 0, false)->setText(cpm ? tr("kCPM") : tr("Hz"));
+        calcCell(grid, 1, 1, false)->setText(NumberFormat::format(cpm ? t.FE / 1000.0 : t.FE / 60.0));
+        calcCell(grid, 2, 0, false)->setText(tr("ND.1"));
+        calcCell(grid, 2, 1, true)->setText(QString::number(t.ND1));
+        calcCell(grid, 3, 0, false)->setText(tr("ND.2"));
+        calcCell(grid, 3, 1, true)->setText(QString::number(t.ND2));
+        calcCell(grid, 4, 0, false)->setText(Gearbox::ratioText(t.ND1, t.ND2));
+        const std::optional<float> out = Gearbox::outputSpeed(m_config.redutor, s);
+        calcCell(grid, 4, 1, false)->setText(out ? NumberFormat::format(*out) : QString());
+        for (int k = 0; k < bearings; ++k) {
+            calcCell(grid, 5 + k, 0, false)->setText(tr("Rol.") + QLatin1Char(' ') + QString::number(k + 1) +
+                                                     QLatin1Char('-') + tr("Eixo") + QLatin1Char(' ') +
+                                                     QString::number(s + 1));
+            calcCell(grid, 5 + k, 1, false)->setText(k < int(t.RolRed.size()) ? rolText(t.RolRed[std::size_t(k)]) : QString());
+        }
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            const QColor bg = r == 3 ? kCream : (r == 2 || r >= 5 ? kAqua : QColor());
+            for (int c = 0; c < 2; ++c)
+                if (auto *it = grid->item(r, c))
+                    it->setBackground(bg.isValid() ? QBrush(bg) : QBrush());
+        }
+    }
+    m_fillingCalc = false;
+    if (groupOpen(GroupRedutor) && grid->currentRow() >= 0)
+        drawReducerRow(grid->currentRow());
+}
+
+void TFrmCanal::GridRedutorClickCell(int row, int)
+{
+    if (row < 0)
+        return;
+    if (row >= 5) {
+        auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
+        m_host->Set_Panel_Busca_Rol(chk && chk->isChecked() ? this : nullptr);
+    }
+    if (!groupOpen(GroupRolSel))
+        setGroupOpen(GroupRolSel, true);
+    drawReducerRow(row);
+}
+
+void TFrmCanal::drawReducerRow(int row)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"));
+    if (!spin)
+        return;
+    const int s = spin->value() - 1;
+    if (s < 0 || s >= int(m_config.redutor.size()))
+        return;
+    const Tredutor &t = m_config.redutor[std::size_t(s)];
+    const float filter = Gearbox::reducerFilterValue(m_config.redutor, s, row);
+    const QString stage = tr("Estágio") + QStringLiteral(": ") + QString::number(s + 1);
+    if (row == 0) {
+        PosRol(tr("Entrada"), QString(), true, 1000.0f, t.RPM);
+    } else if (row >= 1 && row <= 3) {
+        PosRol(stage, QString(), true, t.RPM, float(t.ND1) * 1000.0f);
+        if (row >= 2) {
+            // Side bands: the two frequency cursors at the mesh and one shaft speed further.
+            const double meshHz = double(t.ND1) * t.RPM / 60.0;
+            const double sideHz = meshHz + t.RPM / 60.0;
+            for (int i = 0; i < tabCount(); ++i) {
+                TFrameSinal *f = frame(i);
+                auto *band = f ? f->findChild<QCheckBox *>(QStringLiteral("CheckCursorBandas")) : nullptr;
+                if (!band || !band->isChecked())
+                    continue;
+                const float step = f->Get_EixoX(false, 1);
+                auto *f1 = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarF1"));
+                auto *f2 = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
+                if (!(step > 0) || !f1 || !f2)
+                    continue;
+                if (auto *rel = f->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
+                    rel->setChecked(true);
+                    f->MenuCursorRelativoFreqClick();
+                }
+                f1->setValue(int(std::lround(meshHz / step)));
+                f2->setValue(int(std::lround(sideHz / step)));
+                f->ScrollBarF1Change(nullptr);
+                f->FreqMouseUp();
+            }
+        }
+    } else if (row == 4) {
+        if (const std::optional<float> out = Gearbox::outputSpeed(m_config.redutor, s))
+            PosRol(tr("Saída"), QString(), true, 1000.0f, *out);
+        else
+            LimpaHarmonicas();
+    } else {
+        const std::size_t k = std::size_t(row - 5);
+        Rolamento_ToShow = TShowRol{};
+        if (k < t.RolRed.size() && !t.RolRed[k].Marca.isEmpty())
+            Rolamento_ToShow.Rol = t.RolRed[k];
+        Rolamento_ToShow.Rot = t.RPM;
+        Show_Rolamento();
+    }
+    ui->StatusPaneFiltro->setText(filter > 0 ? FiltroSugerido(filter) : QString());
+}
+
+void TFrmCanal::GridRedutorDblClickCell(int row)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"));
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("GridRedutor"));
+    if (row < 5 || !spin || !grid)
+        return;
+    const TRol chosen = m_host->RolSelected();
+    if (chosen.Marca.isEmpty()) {
+        message(tr("Selecione um rolamento"));
+        return;
+    }
+    if (!m_host->panelBuscaRolIn(this)) {
+        GridRedutorClickCell(row, 1);
+        return;
+    }
+    Tredutor &t = m_config.redutor[std::size_t(spin->value() - 1)];
+    for (const TRol &r : t.RolRed)
+        if (r.Marca == chosen.Marca && r.Tipo == chosen.Tipo && r.QtEle == chosen.QtEle) {
+            message(tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') + chosen.Tipo.text() +
+                    QLatin1Char(' ') + tr("já está cadastrado"));
+            return;
+        }
+    const std::size_t k = std::size_t(row - 5);
+    if (k >= t.RolRed.size())
+        return;
+    if (t.RolRed[k].Marca.isEmpty()) {
+        t.RolRed[k] = chosen;
+        t.RolRed.emplace_back();
+    } else {
+        const Prompter::Button b = Prompter::instance().question(
+            tr("Confirmação"), tr("Substituir o rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
+            {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
+        if (b != Prompter::Button::Yes)
+            return;
+        t.RolRed[k] = chosen;
+    }
+    SpinEditEstagioRedChange();
+    GridRedutorClickCell(row, 1);
+    grid->resizeColumnToContents(1);
+    setMudouConfig();
+}
+
+void TFrmCanal::GridRedutorKeyDown(int row)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"));
+    if (row < 5 || !spin)
+        return;
+    Tredutor &t = m_config.redutor[std::size_t(spin->value() - 1)];
+    const std::size_t k = std::size_t(row - 5);
+    if (k >= t.RolRed.size() || t.RolRed[k].Marca.isEmpty())
+        return;
+    const Prompter::Button b = Prompter::instance().question(
+        tr("Confirmação"), tr("Remover rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
+        {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
+    if (b != Prompter::Button::Yes)
+        return;
+    t.RolRed[k] = TRol{};
+    CompactaLista(t.RolRed, int(t.RolRed.size()) - 1);
+    t.RolRed.pop_back();
+    if (t.RolRed.empty() || !t.RolRed.back().Marca.isEmpty())
+        t.RolRed.emplace_back();
+    SpinEditEstagioRedChange();
+    setMudouConfig();
+}
+
+void TFrmCanal::RdGroupEntrRedutorClick(int item)
+{
+    Gearbox::setReducerInput(m_config, item);
+    checkItem(buttons(this, "RdGroupEntrPlanetario"), m_config.planetarioEntradaRPM);
+    GridRedutorEditCellDone();
+    SpinEditEstagioPlanetarioChange();
+    setMudouConfig();
+}
+
+void TFrmCanal::BtnExportaRedutorClick()
+{
+    QString path = Prompter::instance().saveFileName(tr("Exporta"), QString(), tr("Arquivos de Redutores ZUNO (*.bdred)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1String(".bdred"), Qt::CaseInsensitive))
+        path += QStringLiteral(".bdred");
+    QString error;
+    if (!ReducerFile::save(path, m_config.redutor, &error))
+        message(error);
+}
+
+void TFrmCanal::BtnImportaRedutorClick()
+{
+    const QString path = Prompter::instance().openFileName(tr("Importa"), QString(), tr("Arquivos de Redutores ZUNO (*.bdred)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    std::optional<std::vector<Tredutor>> stages = ReducerFile::load(path, &error);
+    if (!stages) {
+        message(error);
+        return;
+    }
+    m_config.redutor = std::move(*stages);
+    if (auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed"))) {
+        const QSignalBlocker b(spin);
+        spin->setRange(1, int(m_config.redutor.size()));
+        spin->setValue(1);
+    }
+    m_fillingCalc = true;   // the shown teeth come from the file, not from the grid
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    m_fillingCalc = false;
+    SpinEditEstagioRedChange();
+    setMudouConfig();
+}
+
+void TFrmCanal::BtnApagaRedutorClick()
+{
+    m_config.redutor.assign(1, ChannelConfig::emptyStage());
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    SpinEditEstagioRedChange();
+    setMudouConfig();
+}
+
+// ---- planetary ------------------------------------------------------------------------------------
+
+void TFrmCanal::Calc_Planetario()
+{
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    SpinEditEstagioPlanetarioChange();
+    if (m_config.redutorEntradaRPM == Gearbox::OtherGearbox)
+        SpinEditEstagioRedChange();
+}
+
+void TFrmCanal::SpinEditEstagioPlanetarioChange()
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    auto *gp = findChild<QTableWidget *>(QStringLiteral("GridPlanetario"));
+    auto *gr = findChild<QTableWidget *>(QStringLiteral("GridRolPlanetario"));
+    if (!spin || !gp || !gr)
+        return;
+    const int s = std::clamp(spin->value(), 1, ChannelConfig::PlanetaryStages) - 1;
+    const PlanetaryStage &st = m_config.planetario[std::size_t(s)];
+    const TPlanetario &r = m_planetario[std::size_t(s)];
+    const bool cpm = ui->BtnCPM->isChecked();
+    m_fillingCalc = true;
+    checkItem(buttons(this, "RadioGroupEstacionario"), st.estacionario - 1);
+    checkItem(buttons(this, "RadioGroupEntradaRot"), st.entrada - 1);
+    if (auto *sat = findChild<QSpinBox *>(QStringLiteral("SpinEditQntSatelites"))) {
+        const QSignalBlocker b(sat);
+        sat->setValue(st.nrSatelites);
+    }
+    {
+        const QSignalBlocker b(gp);
+        calcCell(gp, 0, 1, false)->setText(cpm ? tr("kCPM") : tr("Hz"));
+        calcCell(gp, 0, 2, false)->setText(tr("Nr.Dentes"));
+        const QString rows[5] = {tr("Gaiola"), tr("Central"), tr("Circular"), tr("Satelite"), tr("Engr.")};
+        for (int i = 1; i <= 5; ++i) {
+            calcCell(gp, i, 0, false)->setText(rows[i - 1]);
+            const float v = *Gearbox::planetaryRowValue(r, i);
+            calcCell(gp, i, 1, false)->setText(NumberFormat::format(cpm ? v / 1000.0 : v / 60.0));
+        }
+        calcCell(gp, 1, 2, false)->setText(QString());
+        calcCell(gp, 2, 2, true)->setText(QString::number(st.ndCentral));
+        calcCell(gp, 3, 2, true)->setText(QString::number(st.ndCircular));
+        calcCell(gp, 4, 2, true)->setText(QString::number(st.ndSatelites));
+        calcCell(gp, 5, 2, false)->setText(QString());
+    }
+    {
+        const QSignalBlocker b(gr);
+        const QString cols[5] = {QString(), tr("Gaiola"), tr("Central"), tr("Circular"), tr("Satelite")};
+        PlanetaryStage copy = st;
+        for (int c = 1; c <= 4; ++c) {
+            calcCell(gr, 0, c, false)->setText(cols[c]);
+            calcCell(gr, 1, c, false)->setText(NumberFormat::format(*Gearbox::planetaryMemberSpeed(r, c)));
+            const std::vector<TRol> &list = *Gearbox::memberBearings(copy, c);
+            for (int k = 0; k < PlanetaryStage::MaxBearings; ++k)
+                calcCell(gr, 2 + k, c, false)->setText(k < int(list.size()) ? rolText(list[std::size_t(k)]) : QString());
+        }
+        calcCell(gr, 1, 0, false)->setText(tr("RPM"));
+        for (int k = 0; k < PlanetaryStage::MaxBearings; ++k)
+            calcCell(gr, 2 + k, 0, false)->setText(tr("Rol.") + QLatin1Char(' ') + QString::number(k + 1));
+    }
+    m_fillingCalc = false;
+    gp->resizeColumnsToContents();
+    gr->resizeColumnsToContents();
+}
+
+void TFrmCanal::GridPlanetarioEditCellDone()
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    auto *gp = findChild<QTableWidget *>(QStringLiteral("GridPlanetario"));
+    auto *sat = findChild<QSpinBox *>(QStringLiteral("SpinEditQntSatelites"));
+    if (!spin || !gp || !sat)
+        return;
+    auto teeth = [gp](int row) {
+        const int v = Gearbox::parseTeeth(gp->item(row, 2) ? gp->item(row, 2)->text() : QString());
+        return std::clamp(v, 0, 255);
+    };
+    PlanetaryStage &st = m_config.planetario[std::size_t(spin->value() - 1)];
+    st.ndCentral = teeth(2);
+    st.ndSatelites = teeth(4);
+    st.ndCircular = Gearbox::parseTeeth(gp->item(3, 2) ? gp->item(3, 2)->text() : QString());
+    st.nrSatelites = sat->value();
+    Calc_Planetario();
+    setMudouConfig();
+}
+
+void TFrmCanal::GridPlanetarioClickCell(int row)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    if (!spin || row < 1 || row > 5)
+        return;
+    m_host->Set_Panel_Busca_Rol(nullptr);
+    const int s = spin->value() - 1;
+    const float v = *Gearbox::planetaryRowValue(m_planetario[std::size_t(s)], row);
+    static const char *const names[5] = {QT_TR_NOOP("Gaiola"), QT_TR_NOOP("Central"), QT_TR_NOOP("Circular"),
+                                         QT_TR_NOOP("Satelite"), QT_TR_NOOP("Engrenamento")};
+    PosRol(tr("Estágio") + QString::number(s + 1), tr(names[row - 1]), true, 1000.0f, v);
+    ui->StatusPaneFiltro->setText(v > 0 ? FiltroSugerido(3.0f * v) : QString());
+}
+
+void TFrmCanal::GridRolPlanetarioClickCell(int row, int col)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    if (!spin || col < 1 || col > 4 || row < 1)
+        return;
+    if (!groupOpen(GroupRolSel))
+        setGroupOpen(GroupRolSel, true);
+    const int s = spin->value() - 1;
+    const float speed = *Gearbox::planetaryMemberSpeed(m_planetario[std::size_t(s)], col);
+    const QString s1 = tr("Estágio: ") + QString::number(s + 1);
+    if (row == 1) {
+        static const char *const names[5] = {QT_TR_NOOP("Freq. Engrenamento"), QT_TR_NOOP("Rot. da Gaiola"),
+                                             QT_TR_NOOP("Freq. da Central"), QT_TR_NOOP("Freq. da Circular"),
+                                             QT_TR_NOOP("Freq. da Satelite")};
+        PosRol(s1, tr(names[col]), true, 1000.0f, speed);
+        ui->StatusPaneFiltro->setText(speed > 0 ? FiltroSugerido(3.0f * speed) : QString());
+        m_host->Set_Panel_Busca_Rol(nullptr);
+        return;
+    }
+    std::vector<TRol> &list = *Gearbox::memberBearings(m_config.planetario[std::size_t(s)], col);
+    const std::size_t k = std::size_t(row - 2);
+    Rolamento_ToShow = TShowRol{};
+    if (k < list.size())
+        Rolamento_ToShow.Rol = list[k];
+    Rolamento_ToShow.Rot = speed;
+    const float filter = float(Rolamento_ToShow.Rol.BPFI) * speed * 3.0f / 1000.0f;
+    ui->StatusPaneFiltro->setText(filter > 0 ? FiltroSugerido(filter) : QString());
+    Show_Rolamento();
+    auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
+    m_host->Set_Panel_Busca_Rol(chk && chk->isChecked() ? this : nullptr);
+}
+
+void TFrmCanal::GridRolPlanetarioDblClickCell(int row, int col)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    if (!spin || row < 2 || row > 11 || col < 1 || col > 4)
+        return;
+    const TRol chosen = m_host->RolSelected();
+    if (chosen.Marca.isEmpty()) {
+        message(tr("Selecione um rolamento"));
+        return;
+    }
+    std::vector<TRol> &list = *Gearbox::memberBearings(m_config.planetario[std::size_t(spin->value() - 1)], col);
+    for (const TRol &r : list)
+        if (r.Marca == chosen.Marca && r.Tipo == chosen.Tipo && r.QtEle == chosen.QtEle) {
+            message(tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') + chosen.Tipo.text() +
+                    QLatin1Char(' ') + tr("já está cadastrado"));
+            return;
+        }
+    const std::size_t k = std::size_t(row - 2);
+    if (k < list.size() && !list[k].Marca.isEmpty()) {
+        const Prompter::Button b = Prompter::instance().question(
+            tr("Confirmação"), tr("Substituir o rolamento") + QStringLiteral("  ") + rolText(list[k]) + QLatin1Char('?'),
+            {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
+        if (b != Prompter::Button::Yes)
+            return;
+    }
+    if (list.size() <= k)
+        list.resize(k + 1);
+    list[k] = chosen;
+    SpinEditEstagioPlanetarioChange();
+    GridRolPlanetarioClickCell(row, col);
+    setMudouConfig();
+}
+
+void TFrmCanal::RadioGroupMemberClick(bool fixedMember, int item)
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    if (!spin || m_fillingCalc)
+        return;
+    m_host->Set_Panel_Busca_Rol(nullptr);
+    PlanetaryStage &st = m_config.planetario[std::size_t(spin->value() - 1)];
+    if (!Gearbox::chooseMember(st, fixedMember, item)) {
+        checkItem(buttons(this, fixedMember ? "RadioGroupEstacionario" : "RadioGroupEntradaRot"), -1);
+        return;
+    }
+    Calc_Planetario();
+    setMudouConfig();
+}
+
+void TFrmCanal::RdGroupEntrPlanetarioClick(int item)
+{
+    Gearbox::setPlanetaryInput(m_config, item);
+    checkItem(buttons(this, "RdGroupEntrRedutor"), m_config.redutorEntradaRPM);
+    Calc_Planetario();
+    SpinEditEstagioRedChange();
+    setMudouConfig();
+}
+
+// ---- belt -----------------------------------------------------------------------------------------
+
+void TFrmCanal::CalculaCorreia()
+{
+    auto *d1 = findChild<QLineEdit *>(QStringLiteral("NumIODiamPMenor"));
+    if (!d1)
+        return;
+    auto num = [this](const char *n) { return numberOf(findChild<QLineEdit *>(QLatin1String(n))); };
+    auto radio = [this](const char *n) { return findChild<QRadioButton *>(QLatin1String(n)); };
+    BeltDrive::Input in;
+    in.d1 = num("NumIODiamPMenor");
+    in.d2 = num("NumIODiamPMaior");
+    in.c = num("NumericEditDistanciaPolia");
+    in.rpm = realRpm();
+    in.inputP1 = !radio("RadioButtonEntradaP2")->isChecked();
+    in.tensioning = radio("RadioTensaoCorreia")->isChecked();
+    in.massGm = num("NumIOGramasPorMetro");
+    in.tensionN = num("NumIOTensao");
+    in.cursorHz = FreqCursor;
+    const BeltDrive::Result r = BeltDrive::compute(in);
+    const BeltDrive::Texts t = BeltDrive::texts(in, r, ui->BtnCPM->isChecked());
+    m_config.correiaEntrada = in.inputP1;
+    radio("RadioButtonPoliaP1")->setText(t.p1);
+    radio("RadioButtonPoliaP2")->setText(t.p2);
+    radio("RadioButtonCorreia")->setText(t.belt);
+    findChild<QLabel *>(QStringLiteral("LabelComprimentoCorreia"))->setText(t.length);
+    m_correia = TCorreia{};
+    m_correia.RotP1 = float(r.rotP1);
+    m_correia.RotP2 = float(r.rotP2);
+    m_correia.Compr = float(r.lengthMm.value_or(0.0));
+    m_correia.Freq = float(r.freqCpm.value_or(0.0));
+    m_correia.P1In = radio("RadioButtonPoliaP1")->isChecked();
+    if (!in.tensioning)
+        return;
+    findChild<QLabel *>(QStringLiteral("LabelResultFreq"))->setText(t.natural);
+    findChild<QLabel *>(QStringLiteral("LabelTensaoNewton"))->setText(t.tension);
+    findChild<QLabel *>(QStringLiteral("LabelPorcentoTensao"))->setText(t.percent);
+    auto *bar = findChild<QSlider *>(QStringLiteral("TrackBarTensaoCorreia"));
+    auto *dir = findChild<QLabel *>(QStringLiteral("LabelDirecaoTensao"));
+    if (r.tensionAtCursor) {
+        bar->setValue(std::clamp(int(NumberFormat::round(*r.tensionAtCursor)), bar->minimum(), bar->maximum()));
+        static const char *const arrows[3] = {"left", "centre", "right"};
+        const int d = int(*r.thumb);
+        dir->setText(QString::fromUtf8(d == 0 ? "\u25C0" : d == 1 ? "\u25C6" : "\u25B6"));
+        dir->setProperty("direction", QLatin1String(arrows[d]));
+    }
+    if (r.naturalHz && groupOpen(GroupFreqCorreias))
+        PosRol(tr("Frequencia Natural da Correia"), QString(), false, 1.0f, float(*r.naturalHz * 60000.0));
+}
+
+void TFrmCanal::RadioButtonPoliaP1Click()
+{
+    if (!groupOpen(GroupFreqCorreias) || (m_correia.RotP1 == 0 && m_correia.RotP2 == 0))
+        return;
+    auto radio = [this](const char *n) { return findChild<QRadioButton *>(QLatin1String(n)); };
+    const bool p1 = radio("RadioButtonPoliaP1")->isChecked();
+    const bool p2 = radio("RadioButtonPoliaP2")->isChecked();
+    const float b = p1 ? m_correia.RotP1 : (p2 ? m_correia.RotP2 : m_correia.Freq);
+    ui->StatusPaneFiltro->setText(b > 0 ? FiltroSugerido(3 * b) : QString());
+    if (!(b > 0)) {
+        LimpaHarmonicas();
+        return;
+    }
+    const QString label = p1 ? tr("Polia 1") : (p2 ? tr("Polia 2") : tr("Correia"));
+    PosRol(label, QString(), true, 1.0f, b * 1000.0f);
+}
+
+// ---- motor ----------------------------------------------------------------------------------------
+
+void TFrmCanal::CalcFreqRanhuras()
+{
+    auto *box = findChild<QGroupBox *>(QStringLiteral("GroupFreqRanhuras"));
+    auto *group = buttons(this, "GroupFreqRanhuras");
+    if (!box || !group || !(ui->BtnAnalise->isChecked() || groupOpen(GroupCorrente)))
+        return;
+    auto text = [this](const char *n) { return findChild<QLineEdit *>(QLatin1String(n))->text(); };
+    const int chosen = group->checkedId();
+    for (QAbstractButton *b : group->buttons()) {
+        group->removeButton(b);
+        delete b;
+    }
+    m_freqRanhuras.clear();
+    const MotorCurrent::SlotPass s = MotorCurrent::slotPass(text("EditFreqRede"), text("EditPolos"), text("EditRanhuras"),
+                                                            realRpm());
+    findChild<QLineEdit *>(QStringLiteral("EditRotNominal"))->setText(s.syncRpm ? NumberFormat::format(*s.syncRpm) : QString());
+    if (!s.valid) {
+        box->setTitle(tr("Verifique dados do Motor ou Rotação"));
+        if (s.syncRpm && realRpm() > *s.syncRpm && groupOpen(GroupCorrente))
+            LimpaHarmonicas();
+        return;
+    }
+    const bool cpm = ui->BtnCPM->isChecked();
+    for (int i = 0; i < int(s.hz.size()); ++i) {
+        const double v = s.hz[std::size_t(i)];
+        m_freqRanhuras.push_back(float(v));
+        auto *r = new QRadioButton(cpm ? NumberFormat::format(v * 0.06) + QStringLiteral(" kCPM")
+                                       : NumberFormat::format(v) + QStringLiteral(" Hz"),
+                                   box);
+        r->setObjectName(QStringLiteral("GroupFreqRanhurasItem%1").arg(i));
+        group->addButton(r, i);
+        box->layout()->addWidget(r);
+    }
+    if (QAbstractButton *b = group->button(chosen))
+        b->setChecked(true);
+    box->setTitle(tr("Frequências de Ranhuras"));
+}
+
+void TFrmCanal::GroupFreqRanhurasClick(int item)
+{
+    if (item < 0 || item >= int(m_freqRanhuras.size()))
+        return;
+    QAbstractButton *b = buttons(this, "GroupFreqRanhuras")->button(item);
+    PosRol(tr("Ranhuras"), b ? b->text() : QString(), true, 1.0f, m_freqRanhuras[std::size_t(item)] * 60000.0f);
+}
+
+void TFrmCanal::ButtonCalcBarrasClick()
+{
+    auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("MemoDiagCorrente"));
+    auto *fe = findChild<QLineEdit *>(QStringLiteral("EditFreqRede"));
+    auto *pe = findChild<QLineEdit *>(QStringLiteral("EditPolos"));
+    if (!memo || !fe || !pe)
+        return;
+    memo->clear();
+    const QString attention = tr("ATENÇÃO");
+    auto ask = [&](const QString &text) {
+        Prompter::instance().question(attention, text, {Prompter::Button::Ok}, Prompter::Button::Ok);
+    };
+    const QString ft = fe->text().trimmed();
+    const std::optional<double> f = NumberFormat::parse(ft);
+    if (ft.isEmpty() || ft == QLatin1String("0") || !f || !(*f > 0)) {
+        ask(tr("Qual o valor da frequencia de rede elétrica") + QLatin1Char('?'));
+        fe->setFocus();
+        return;
+    }
+    bool okP = false;
+    const int p = pe->text().trimmed().toInt(&okP);
+    if (!okP || p <= 0) {
+        ask(tr("Qual o Número de Polos do Motor") + QLatin1Char('?'));
+        setGroupOpen(GroupCorrente, true);
+        pe->setFocus();
+        return;
+    }
+    const double rpm = realRpm();
+    if (!(rpm > 0)) {
+        ask(tr("Qual o valor da rotação real") + QLatin1Char('?'));
+        ui->EditRPM->setFocus();
+        return;
+    }
+    if (p % 2 != 0) {
+        message(tr("O Numero de polos do Motor não pode ser impar."));
+        setGroupOpen(GroupCorrente, true);
+        pe->setFocus();
+        return;
+    }
+    TFrameSinal *fr = frame(ui->PageControlCanal->currentIndex());
+    const float step = fr ? fr->Get_EixoX(false, 1) : 0.0f;
+    const auto hasSpectrum = [fr] {
+        const auto &amp = fr->engine().Dados.AmpF;
+        return std::any_of(amp.begin(), amp.end(), [](float v) { return v > 0; });
+    };
+    if (!fr || !(step > 0) || !hasSpectrum()) {
+        message(tr("A aba ativa não tem espectro para analisar."));
+        return;
+    }
+    const double fs = MotorCurrent::sideBandHz(*f, p, rpm);
+    if (auto *rel = fr->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
+        rel->setChecked(true);
+        fr->MenuCursorRelativoFreqClick();
+    }
+    auto *f1 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF1"));
+    auto *f2 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
+    if (!f1 || !f2)
+        return;
+    f1->setValue(int(std::lround(*f / step)));
+    f2->setValue(int(std::lround(fs / step)));
+    for (const char *name : {"BtnLocate", "BtnLocateR"})
+        if (auto *b = fr->findChild<QAbstractButton *>(QLatin1String(name))) {
+            const QSignalBlocker blk(b);
+            b->setChecked(true);
+        }
+    fr->BtnLocateClick();
+    fr->BtnLocateRClick();
+    fr->ScrollBarF1Change(nullptr);
+    const std::optional<double> d = MotorCurrent::severityDb(fr->VarLocate.MaxAmp, fr->VarLocateR.MaxAmp);
+    if (!d) {
+        message(tr("Não foi possível localizar os picos da frequência de rede e da banda lateral."));
+        return;
+    }
+    memo->setPlainText(MotorCurrent::report(fs, *d).join(QLatin1Char('\n')));
+}
