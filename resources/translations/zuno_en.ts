@@ -378,6 +378,21 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>BeltDrive</name>
+    <message>
+        <source>Perímetro da Correia</source>
+        <translation>Belt Length</translation>
+    </message>
+    <message>
+        <source>Correia</source>
+        <translation>Belt</translation>
+    </message>
+    <message>
+        <source>Tensão a </source>
+        <translation>Tension at </translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -1163,6 +1178,73 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>MotorCurrent</name>
+    <message>
+        <source>Condição Severa</source>
+        <translation>Severe Condition</translation>
+    </message>
+    <message>
+        <source>Desmontar ou substituir o rotor para inspeção</source>
+        <translation>Dismantle or replace the rotor for inspection</translation>
+    </message>
+    <message>
+        <source>Muitas barras trincadas ou quebradas</source>
+        <translation>Many cracked or broken bars</translation>
+    </message>
+    <message>
+        <source>Várias trincas nos anéis de curto</source>
+        <translation>Several cracks in the end rings</translation>
+    </message>
+    <message>
+        <source>Falhas severas em toda gaiola</source>
+        <translation>Severe faults throughout the cage</translation>
+    </message>
+    <message>
+        <source>Provavelmente duas barras trincadas ou quebradas</source>
+        <translation>Probably two cracked or broken bars</translation>
+    </message>
+    <message>
+        <source>Juntas com alta resistência</source>
+        <translation>High-resistance joints</translation>
+    </message>
+    <message>
+        <source>Desenvolvendo trinca na barra do rotor</source>
+        <translation>Rotor bar crack developing</translation>
+    </message>
+    <message>
+        <source>Moderada</source>
+        <translation>Moderate</translation>
+    </message>
+    <message>
+        <source>Boa</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Excelente</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Freq. Escorreg.= </source>
+        <translation>Slip Freq.= </translation>
+    </message>
+    <message>
+        <source>Severidade</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Recomendações baseadas na</source>
+        <translation>Recommendations based on the</translation>
+    </message>
+    <message>
+        <source>tabela usual de severidade da banda lateral</source>
+        <translation>usual severity table of the slip</translation>
+    </message>
+    <message>
+        <source>de escorregamento na corrente do motor.</source>
+        <translation>side band in the motor current.</translation>
+    </message>
+</context>
+<context>
     <name>MotorPanel</name>
     <message>
         <source>Fabricante</source>
@@ -1259,6 +1341,17 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReducerFile</name>
+    <message>
+        <source>O redutor tem estágios ou rolamentos demais para o arquivo de redutor (estágio %1, rolamento %2).</source>
+        <translation>The reducer has too many stages or bearings for the reducer file (stage %1, bearing %2).</translation>
+    </message>
+    <message>
+        <source>Arquivo de redutor não encontrado: %1</source>
+        <translation>Reducer file not found: %1</translation>
     </message>
 </context>
 <context>
@@ -3223,6 +3316,266 @@ Digital Integration</translation>
     <message>
         <source>Excluir</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source> Estágio:</source>
+        <translation> Stage:</translation>
+    </message>
+    <message>
+        <source>Frequencias de engrenamento e rolamento do Redutor</source>
+        <translation>Reducer gear-mesh and bearing frequencies</translation>
+    </message>
+    <message>
+        <source>Entrada:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>RPM Principal</source>
+        <translation>Main RPM</translation>
+    </message>
+    <message>
+        <source>Saída Planetário</source>
+        <translation>Planetary Output</translation>
+    </message>
+    <message>
+        <source>Exporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Apaga</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Satelites:</source>
+        <translation>Planets:</translation>
+    </message>
+    <message>
+        <source>Gaiola</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Estacionária</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Entrada Rot.</source>
+        <translation>Rot. Input</translation>
+    </message>
+    <message>
+        <source>Saída Redutor</source>
+        <translation>Reducer Output</translation>
+    </message>
+    <message>
+        <source>Rolamentos no Redutor</source>
+        <translation>Bearings in the Reducer</translation>
+    </message>
+    <message>
+        <source>Diâmetro da polia 1 (mm)</source>
+        <translation>Pulley 1 diameter (mm)</translation>
+    </message>
+    <message>
+        <source>Diâmetro da polia 2 (mm)</source>
+        <translation>Pulley 2 diameter (mm)</translation>
+    </message>
+    <message>
+        <source>Distância entre centros (mm)</source>
+        <translation>Centre distance (mm)</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Frequências</source>
+        <translation>Frequencies</translation>
+    </message>
+    <message>
+        <source>Análise de Vibração</source>
+        <translation>Vibration Analysis</translation>
+    </message>
+    <message>
+        <source>Tensionamento</source>
+        <translation>Tensioning</translation>
+    </message>
+    <message>
+        <source>Massa (g/m)</source>
+        <translation>Mass (g/m)</translation>
+    </message>
+    <message>
+        <source>Tensão (N)</source>
+        <translation>Tension (N)</translation>
+    </message>
+    <message>
+        <source>Cálculo para definição de barras quebradas em motores de gaiola</source>
+        <translation>Broken rotor bar check for squirrel-cage motors</translation>
+    </message>
+    <message>
+        <source>Freq. elétrica:</source>
+        <translation>Line freq.:</translation>
+    </message>
+    <message>
+        <source>Nr. Polos: </source>
+        <translation>No. Poles: </translation>
+    </message>
+    <message>
+        <source>Nr. Ranhuras: </source>
+        <translation>No. Slots: </translation>
+    </message>
+    <message>
+        <source>Rotação Nominal</source>
+        <translation>Nominal Speed</translation>
+    </message>
+    <message>
+        <source>Freq. Ranhuras</source>
+        <translation>Slot Freq.</translation>
+    </message>
+    <message>
+        <source>Frequências de Ranhuras</source>
+        <translation>Slot Frequencies</translation>
+    </message>
+    <message>
+        <source>* É necessário um sensor de corrente AC.</source>
+        <translation>* An AC current sensor is required.</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>kCPM</source>
+        <translation>kCPM</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>ND.1</source>
+        <translation>ND.1</translation>
+    </message>
+    <message>
+        <source>ND.2</source>
+        <translation>ND.2</translation>
+    </message>
+    <message>
+        <source>Eixo</source>
+        <translation>Shaft</translation>
+    </message>
+    <message>
+        <source>Estágio</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Selecione um rolamento</source>
+        <translation>Select a bearing</translation>
+    </message>
+    <message>
+        <source>Arquivos de Redutores ZUNO (*.bdred)</source>
+        <translation>ZUNO Reducer Files (*.bdred)</translation>
+    </message>
+    <message>
+        <source>Nr.Dentes</source>
+        <translation>No.Teeth</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Engr.</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Engrenamento</source>
+        <translation>Gear Mesh</translation>
+    </message>
+    <message>
+        <source>Estágio: </source>
+        <translation>Stage: </translation>
+    </message>
+    <message>
+        <source>Freq. Engrenamento</source>
+        <translation>Mesh Freq.</translation>
+    </message>
+    <message>
+        <source>Rot. da Gaiola</source>
+        <translation>Carrier Speed</translation>
+    </message>
+    <message>
+        <source>Freq. da Central</source>
+        <translation>Sun Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. da Circular</source>
+        <translation>Ring Freq.</translation>
+    </message>
+    <message>
+        <source>Freq. da Satelite</source>
+        <translation>Planet Freq.</translation>
+    </message>
+    <message>
+        <source>Frequencia Natural da Correia</source>
+        <translation>Belt Natural Frequency</translation>
+    </message>
+    <message>
+        <source>Polia 1</source>
+        <translation>Pulley 1</translation>
+    </message>
+    <message>
+        <source>Polia 2</source>
+        <translation>Pulley 2</translation>
+    </message>
+    <message>
+        <source>Correia</source>
+        <translation>Belt</translation>
+    </message>
+    <message>
+        <source>Verifique dados do Motor ou Rotação</source>
+        <translation>Check the Motor data or Speed</translation>
+    </message>
+    <message>
+        <source>Ranhuras</source>
+        <translation>Slots</translation>
+    </message>
+    <message>
+        <source>Qual o valor da frequencia de rede elétrica</source>
+        <translation>What is the line frequency</translation>
+    </message>
+    <message>
+        <source>Qual o Número de Polos do Motor</source>
+        <translation>What is the Motor&apos;s Number of Poles</translation>
+    </message>
+    <message>
+        <source>Qual o valor da rotação real</source>
+        <translation>What is the real speed</translation>
+    </message>
+    <message>
+        <source>O Numero de polos do Motor não pode ser impar.</source>
+        <translation>The Motor&apos;s number of poles cannot be odd.</translation>
+    </message>
+    <message>
+        <source>A aba ativa não tem espectro para analisar.</source>
+        <translation>The active tab has no spectrum to analyse.</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar os picos da frequência de rede e da banda lateral.</source>
+        <translation>The line frequency and side band peaks could not be located.</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,21 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>BeltDrive</name>
+    <message>
+        <source>Perímetro da Correia</source>
+        <translation>Perímetro de la Correa</translation>
+    </message>
+    <message>
+        <source>Correia</source>
+        <translation>Correa</translation>
+    </message>
+    <message>
+        <source>Tensão a </source>
+        <translation>Tensión a </translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -1163,6 +1178,73 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>MotorCurrent</name>
+    <message>
+        <source>Condição Severa</source>
+        <translation>Condición Severa</translation>
+    </message>
+    <message>
+        <source>Desmontar ou substituir o rotor para inspeção</source>
+        <translation>Desmontar o sustituir el rotor para inspección</translation>
+    </message>
+    <message>
+        <source>Muitas barras trincadas ou quebradas</source>
+        <translation>Muchas barras agrietadas o rotas</translation>
+    </message>
+    <message>
+        <source>Várias trincas nos anéis de curto</source>
+        <translation>Varias grietas en los anillos de cortocircuito</translation>
+    </message>
+    <message>
+        <source>Falhas severas em toda gaiola</source>
+        <translation>Fallas severas en toda la jaula</translation>
+    </message>
+    <message>
+        <source>Provavelmente duas barras trincadas ou quebradas</source>
+        <translation>Probablemente dos barras agrietadas o rotas</translation>
+    </message>
+    <message>
+        <source>Juntas com alta resistência</source>
+        <translation>Juntas con alta resistencia</translation>
+    </message>
+    <message>
+        <source>Desenvolvendo trinca na barra do rotor</source>
+        <translation>Grieta en desarrollo en la barra del rotor</translation>
+    </message>
+    <message>
+        <source>Moderada</source>
+        <translation>Moderada</translation>
+    </message>
+    <message>
+        <source>Boa</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Excelente</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <source>Freq. Escorreg.= </source>
+        <translation>Frec. Desliz.= </translation>
+    </message>
+    <message>
+        <source>Severidade</source>
+        <translation>Severidad</translation>
+    </message>
+    <message>
+        <source>Recomendações baseadas na</source>
+        <translation>Recomendaciones basadas en la</translation>
+    </message>
+    <message>
+        <source>tabela usual de severidade da banda lateral</source>
+        <translation>tabla usual de severidad de la banda lateral</translation>
+    </message>
+    <message>
+        <source>de escorregamento na corrente do motor.</source>
+        <translation>de deslizamiento en la corriente del motor.</translation>
+    </message>
+</context>
+<context>
     <name>MotorPanel</name>
     <message>
         <source>Fabricante</source>
@@ -1259,6 +1341,17 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReducerFile</name>
+    <message>
+        <source>O redutor tem estágios ou rolamentos demais para o arquivo de redutor (estágio %1, rolamento %2).</source>
+        <translation>El reductor tiene demasiadas etapas o rodamientos para el archivo de reductor (etapa %1, rodamiento %2).</translation>
+    </message>
+    <message>
+        <source>Arquivo de redutor não encontrado: %1</source>
+        <translation>Archivo de reductor no encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -3223,6 +3316,266 @@ Integración Digital</translation>
     <message>
         <source>Excluir</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source> Estágio:</source>
+        <translation> Etapa:</translation>
+    </message>
+    <message>
+        <source>Frequencias de engrenamento e rolamento do Redutor</source>
+        <translation>Frecuencias de engrane y rodamiento del Reductor</translation>
+    </message>
+    <message>
+        <source>Entrada:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>RPM Principal</source>
+        <translation>RPM Principal</translation>
+    </message>
+    <message>
+        <source>Saída Planetário</source>
+        <translation>Salida Planetario</translation>
+    </message>
+    <message>
+        <source>Exporta</source>
+        <translation>Exporta</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Apaga</source>
+        <translation>Borra</translation>
+    </message>
+    <message>
+        <source>Satelites:</source>
+        <translation>Satélites:</translation>
+    </message>
+    <message>
+        <source>Gaiola</source>
+        <translation>Portasatélites</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <translation>Solar</translation>
+    </message>
+    <message>
+        <source>Circular</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Estacionária</source>
+        <translation>Estacionaria</translation>
+    </message>
+    <message>
+        <source>Entrada Rot.</source>
+        <translation>Entrada Rot.</translation>
+    </message>
+    <message>
+        <source>Saída Redutor</source>
+        <translation>Salida Reductor</translation>
+    </message>
+    <message>
+        <source>Rolamentos no Redutor</source>
+        <translation>Rodamientos en el Reductor</translation>
+    </message>
+    <message>
+        <source>Diâmetro da polia 1 (mm)</source>
+        <translation>Diámetro de la polea 1 (mm)</translation>
+    </message>
+    <message>
+        <source>Diâmetro da polia 2 (mm)</source>
+        <translation>Diámetro de la polea 2 (mm)</translation>
+    </message>
+    <message>
+        <source>Distância entre centros (mm)</source>
+        <translation>Distancia entre centros (mm)</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Frequências</source>
+        <translation>Frecuencias</translation>
+    </message>
+    <message>
+        <source>Análise de Vibração</source>
+        <translation>Análisis de Vibración</translation>
+    </message>
+    <message>
+        <source>Tensionamento</source>
+        <translation>Tensado</translation>
+    </message>
+    <message>
+        <source>Massa (g/m)</source>
+        <translation>Masa (g/m)</translation>
+    </message>
+    <message>
+        <source>Tensão (N)</source>
+        <translation>Tensión (N)</translation>
+    </message>
+    <message>
+        <source>Cálculo para definição de barras quebradas em motores de gaiola</source>
+        <translation>Cálculo para definir barras rotas en motores de jaula</translation>
+    </message>
+    <message>
+        <source>Freq. elétrica:</source>
+        <translation>Frec. eléctrica:</translation>
+    </message>
+    <message>
+        <source>Nr. Polos: </source>
+        <translation>Nro. Polos: </translation>
+    </message>
+    <message>
+        <source>Nr. Ranhuras: </source>
+        <translation>Nro. Ranuras: </translation>
+    </message>
+    <message>
+        <source>Rotação Nominal</source>
+        <translation>Rotación Nominal</translation>
+    </message>
+    <message>
+        <source>Freq. Ranhuras</source>
+        <translation>Frec. Ranuras</translation>
+    </message>
+    <message>
+        <source>Frequências de Ranhuras</source>
+        <translation>Frecuencias de Ranuras</translation>
+    </message>
+    <message>
+        <source>* É necessário um sensor de corrente AC.</source>
+        <translation>* Se necesita un sensor de corriente AC.</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>kCPM</source>
+        <translation>kCPM</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>ND.1</source>
+        <translation>ND.1</translation>
+    </message>
+    <message>
+        <source>ND.2</source>
+        <translation>ND.2</translation>
+    </message>
+    <message>
+        <source>Eixo</source>
+        <translation>Eje</translation>
+    </message>
+    <message>
+        <source>Estágio</source>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Selecione um rolamento</source>
+        <translation>Seleccione un rodamiento</translation>
+    </message>
+    <message>
+        <source>Arquivos de Redutores ZUNO (*.bdred)</source>
+        <translation>Archivos de Reductores ZUNO (*.bdred)</translation>
+    </message>
+    <message>
+        <source>Nr.Dentes</source>
+        <translation>Nro.Dientes</translation>
+    </message>
+    <message>
+        <source>Satelite</source>
+        <translation>Satélite</translation>
+    </message>
+    <message>
+        <source>Engr.</source>
+        <translation>Engr.</translation>
+    </message>
+    <message>
+        <source>Engrenamento</source>
+        <translation>Engrane</translation>
+    </message>
+    <message>
+        <source>Estágio: </source>
+        <translation>Etapa: </translation>
+    </message>
+    <message>
+        <source>Freq. Engrenamento</source>
+        <translation>Frec. Engrane</translation>
+    </message>
+    <message>
+        <source>Rot. da Gaiola</source>
+        <translation>Rot. del Portasatélites</translation>
+    </message>
+    <message>
+        <source>Freq. da Central</source>
+        <translation>Frec. del Solar</translation>
+    </message>
+    <message>
+        <source>Freq. da Circular</source>
+        <translation>Frec. de la Corona</translation>
+    </message>
+    <message>
+        <source>Freq. da Satelite</source>
+        <translation>Frec. del Satélite</translation>
+    </message>
+    <message>
+        <source>Frequencia Natural da Correia</source>
+        <translation>Frecuencia Natural de la Correa</translation>
+    </message>
+    <message>
+        <source>Polia 1</source>
+        <translation>Polea 1</translation>
+    </message>
+    <message>
+        <source>Polia 2</source>
+        <translation>Polea 2</translation>
+    </message>
+    <message>
+        <source>Correia</source>
+        <translation>Correa</translation>
+    </message>
+    <message>
+        <source>Verifique dados do Motor ou Rotação</source>
+        <translation>Verifique datos del Motor o Rotación</translation>
+    </message>
+    <message>
+        <source>Ranhuras</source>
+        <translation>Ranuras</translation>
+    </message>
+    <message>
+        <source>Qual o valor da frequencia de rede elétrica</source>
+        <translation>Cuál es el valor de la frecuencia de red eléctrica</translation>
+    </message>
+    <message>
+        <source>Qual o Número de Polos do Motor</source>
+        <translation>Cuál es el Número de Polos del Motor</translation>
+    </message>
+    <message>
+        <source>Qual o valor da rotação real</source>
+        <translation>Cuál es el valor de la rotación real</translation>
+    </message>
+    <message>
+        <source>O Numero de polos do Motor não pode ser impar.</source>
+        <translation>El Número de polos del Motor no puede ser impar.</translation>
+    </message>
+    <message>
+        <source>A aba ativa não tem espectro para analisar.</source>
+        <translation>La pestaña activa no tiene espectro para analizar.</translation>
+    </message>
+    <message>
+        <source>Não foi possível localizar os picos da frequência de rede e da banda lateral.</source>
+        <translation>No fue posible localizar los picos de la frecuencia de red y de la banda lateral.</translation>
     </message>
 </context>
 <context>
