@@ -154,6 +154,7 @@ private:
     void bearingGroupOpened(Group g, bool open);
 
     ChannelWindowHost *m_host;
+    class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window
     MainStateView *m_state;
     std::unique_ptr<Ui::TFrmCanal> ui;
     // Calculator data and tab settings the controls do not show.
