@@ -6,6 +6,7 @@
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
 #include "platform/ui/chart/RChart.h"
+#include "routes/ui/TfrmRotas.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "signal/ui/TFrameSinal.h"
 
@@ -18,12 +19,17 @@ void TFormMain::setupMedia()
         FrmCamera->setSettings(m_settings);
         FrmCamera->dataFolder = [this] { return pastaSelecionada(); };
         // The camera button follows the capture (a camera change, an unplugged camera).
+        disconnect(FrmCamera->control(), &CameraControl::activeChanged, this, nullptr);
         connect(FrmCamera->control(), &CameraControl::activeChanged, this, [this](bool on) {
             if (QAction *foto = findChild<QAction *>(QStringLiteral("BtnFoto"))) {
                 const QSignalBlocker block(foto);
                 foto->setChecked(on);
             }
-        }, Qt::UniqueConnection);
+        });
+        // The route window stores the camera's current picture as a point's photo.
+        for (QWidget *w : std::as_const(m_toolWindows))
+            if (auto *rotas = qobject_cast<TfrmRotas *>(w))
+                rotas->cameraPicture = [] { return FrmCamera ? FrmCamera->currentPicture() : QImage(); };
     }
     if (FrmWord) {
         FrmWord->setSettings(m_settings);
