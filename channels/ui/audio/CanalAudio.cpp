@@ -145,8 +145,6 @@ void CanalAudio::BtnSoundRedordClick(bool down)
         }
         m_source.reset();
         m_input = nullptr;
-        Prompter::instance().error(QCoreApplication::translate("CanalAudio", "Gravador de Som"),
-                                   QCoreApplication::translate("CanalAudio", "Erro ao gravar audio"));
     }
     // Button up or failure.
     up();
@@ -164,6 +162,9 @@ void CanalAudio::BtnSoundRedordClick(bool down)
     if (s_running == this) s_running = nullptr;
     m_level = 0;
     rebuildList();
+    if (down)   // the start failed: said once everything is back up
+        Prompter::instance().error(QCoreApplication::translate("CanalAudio", "Gravador de Som"),
+                                   QCoreApplication::translate("CanalAudio", "Erro ao gravar audio"));
 }
 
 void CanalAudio::stopRecording()
