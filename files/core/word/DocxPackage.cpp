@@ -64,6 +64,36 @@ bool wellFormed(const QByteArray &xml, QString *rootNs = nullptr)
     return !r.hasError() && !root;
 }
 
+// Adds child as the last child of the root element of a well-formed part (a self-closing root
+// is opened). False when the part cannot be read.
+bool appendToRoot(QByteArray &xml, const QByteArray &child)
+{
+    const QString text = QString::fromUtf8(xml);
+    if (text.toUtf8() != xml) return false;
+    QXmlStreamReader r(text);
+    int depth = 0;
+    qsizetype before = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+        } else if (r.isEndElement() && --depth == 0) {
+            const qsizetype after = r.characterOffset();
+            if (after == before) {   // <Root .../>: the start tag ends the element
+                const qsizetype close = QStringView(text).left(before).lastIndexOf(QLatin1String("/>"));
+                if (close < 0) return false;
+                const qsizetype at = QStringView(text).left(close).toUtf8().size();
+                xml.replace(at, 2, ">" + child + "</" + r.qualifiedName().toUtf8() + ">");
+            } else {
+                xml.insert(QStringView(text).left(before).toUtf8().size(), child);
+            }
+            return true;
+        }
+        before = r.characterOffset();
+    }
+    return false;
+}
+
 QString relsFor(const QString &part)
 {
     const int slash = int(part.lastIndexOf(QLatin1Char('/')));
@@ -277,12 +307,7 @@ QByteArray Package::addPicture(const QByteArray &bytes, const QString &extension
                                                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>")});
         rels = &m_entries.back();
     }
-    const qsizetype relEnd = rels->data.lastIndexOf("</Relationships>");
-    if (relEnd >= 0) {
-        rels->data.insert(relEnd, rel);
-    } else if (const qsizetype empty = rels->data.lastIndexOf("/>"); empty >= 0) {   // <Relationships .../>
-        rels->data.replace(empty, 2, ">" + rel + "</Relationships>");
-    }
+    appendToRoot(rels->data, rel);
     // Content type of the extension.
     Entry *types = find(QStringLiteral("[Content_Types].xml"));
     static const QRegularExpression hasExt(QStringLiteral("Extension=\"([^\"]*)\""));
@@ -290,9 +315,7 @@ QByteArray Package::addPicture(const QByteArray &bytes, const QString &extension
     auto it = hasExt.globalMatch(QString::fromUtf8(types->data));
     while (it.hasNext()) known |= it.next().captured(1).compare(ext, Qt::CaseInsensitive) == 0;
     if (!known) {
-        const qsizetype end = types->data.lastIndexOf("</Types>");
-        if (end >= 0)
-            types->data.insert(end, "<Default Extension=\"" + ext.toUtf8() + "\" ContentType=\"image/" + ext.toUtf8() + "\"/>");
+        appendToRoot(types->data, "<Default Extension=\"" + ext.toUtf8() + "\" ContentType=\"image/" + ext.toUtf8() + "\"/>");
     }
 
     qint64 cx = qint64(std::max(1, pixels.width())) * kEmuPerPixel;

@@ -251,3 +251,24 @@ TEST_F(DocxReport, NotADocumentIsNamedAndAFailedWriteKeepsThePreviousReport)
     EXPECT_FALSE(err.isEmpty());
     EXPECT_EQ(hash(out), before);
 }
+
+TEST(DocxPackage, PicturesAreRegisteredInPartsWrittenInAnyLayout)
+{
+    // Content types closed with a blank before ">", an empty self-closing relationships part.
+    const QByteArray bytes = zip({
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types >"},
+        {"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                              "<w:body><!-- <w:sectPr> --><w:p/></w:body></w:document>"},
+        {"word/_rels/document.xml.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>"},
+    });
+    Package doc;
+    ASSERT_TRUE(doc.loadBytes(bytes, QStringLiteral("t.docx")));
+    doc.appendDrawingParagraph(doc.addPicture(tinyPng(), QStringLiteral("png"), QSize(1, 1)));
+    Package again;
+    ASSERT_TRUE(again.loadBytes(doc.bytes(), QStringLiteral("again.docx")));
+    EXPECT_TRUE(again.entry(QStringLiteral("[Content_Types].xml")).contains("Extension=\"png\" ContentType=\"image/png\"/></Types >"));
+    EXPECT_TRUE(again.entry(QStringLiteral("word/_rels/document.xml.rels")).contains("Target=\"media/image_z1.png\"/></Relationships>"));
+    // The block went after the body's content, not into the comment.
+    EXPECT_TRUE(again.documentXml().contains("<!-- <w:sectPr> --><w:p/><w:p><w:r><w:drawing>"));
+}
