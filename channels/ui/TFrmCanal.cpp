@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "channels/ui/audio/CanalAudio.h"
+
 #include <cmath>
 
 namespace {
@@ -89,6 +91,16 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     m_appliedPrefs = fp;
     connectControls();
     ResetJanela();
+    // Microphone recordings of this point: written to and listed from the selected data folder + point name.
+    m_audio = new CanalAudio(this, ui->BtnSoundRedord,
+                             {[this] { return m_state ? m_state->nomeConfig() : QString(); },
+                              [this] {
+                                  QString base = m_host->pastaSelecionada();
+                                  if (base.isEmpty() && m_state && !m_state->nomeConfig().isEmpty())
+                                      base = QFileInfo(m_state->nomeConfig()).absolutePath();
+                                  return QDir(base).filePath(pointName().trimmed());
+                              },
+                              {}});
     // Another collector identified: every tab greys the items it cannot measure.
     if (m_state)
         m_state->onCapabilitiesChanged(this, [this] {
@@ -919,6 +931,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
         const QSignalBlocker b5(ui->RdBtnAcel), b6(ui->RdBtnCorr), b7(ui->RdBtnProx), b8(ui->RdBtnOutro);
         const QSignalBlocker b9(ui->CheckBoxICP), b10(ui->CheckBoxGanhoAuto), b11(ui->ckbxCabo), b12(ui->BtnK0);
         ui->EditNomeCanal->setText(c.nome);
+        m_audio->rebuildList();   // the point's recordings
         ui->EditRPM->setText(c.rpm);
         ui->NumIOSensi->setText(c.sensi);
         if (c.amp)

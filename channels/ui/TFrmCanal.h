@@ -186,6 +186,7 @@ private:
     void drawReducerRow(int row);
 
     ChannelWindowHost *m_host;
+    class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window
     MainStateView *m_state;
     std::unique_ptr<Ui::TFrmCanal> ui;
     // Calculator data and tab settings the controls do not show.

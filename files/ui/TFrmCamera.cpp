@@ -2,26 +2,226 @@
 
 #include "ui_TFrmCamera.h"
 
+#include "common/iface/SettingsStore.h"
+#include "common/iface/SettingsValues.h"
+#include "common/ui/Pictures.h"
+#include "platform/core/prompt/Prompter.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TFrmCamera *FrmCamera = nullptr;
 
-TFrmCamera::TFrmCamera(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmCamera>())
+TFrmCamera::TFrmCamera(QWidget *parent, std::unique_ptr<CameraSource> source)
+    : QWidget(parent), ui(std::make_unique<Ui::TFrmCamera>()), m_source(std::move(source))
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     FrmCamera = this;
+    if (!m_source) m_source = makeSystemCameraSource();
+    m_control = new CameraControl(m_source.get(), this);
+    m_control->setObjectName(QStringLiteral("CameraControl"));
+
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("ToolbarLateral"));
+    auto *topLayout = new QHBoxLayout(top);
+    m_labelCameras = new QLabel(top);
+    ComboBoxCamera = new QComboBox(top);
+    ComboBoxCamera->setObjectName(QStringLiteral("ComboBoxCamera"));
+    m_labelRes = new QLabel(top);
+    ComboBoxResCan = new QComboBox(top);
+    ComboBoxResCan->setObjectName(QStringLiteral("ComboBoxResCan"));
+    auto *ajusta = new QWidget(top);
+    ajusta->setObjectName(QStringLiteral("PanelAjustaCamera"));
+    auto *ajustaLayout = new QHBoxLayout(ajusta);
+    ChkBoxAutoSize = new QCheckBox(ajusta);
+    ChkBoxAutoSize->setObjectName(QStringLiteral("ChkBoxAutoSize"));
+    ChkBoxAutoSize->setChecked(true);
+    ChkBoxStretch = new QCheckBox(ajusta);
+    ChkBoxStretch->setObjectName(QStringLiteral("ChkBoxStretch"));
+    ChkBoxStretch->setChecked(true);
+    ajustaLayout->addWidget(ChkBoxAutoSize);
+    ajustaLayout->addWidget(ChkBoxStretch);
+    topLayout->addWidget(m_labelCameras);
+    topLayout->addWidget(ComboBoxCamera, 1);
+    topLayout->addWidget(m_labelRes);
+    topLayout->addWidget(ComboBoxResCan);
+    topLayout->addWidget(ajusta);
+
+    ImageCamera = new QLabel(this);
+    ImageCamera->setObjectName(QStringLiteral("ImageCamera"));
+    ImageCamera->setAlignment(Qt::AlignCenter);
+    ImageCamera->setMinimumSize(160, 120);
+    ImageCamera->setScaledContents(true);
+
+    auto *side = new QWidget(this);
+    side->setObjectName(QStringLiteral("ToolbarCamera"));
+    auto *sideLayout = new QVBoxLayout(side);
+    auto button = [&](const char *name) {
+        auto *b = new QToolButton(side);
+        b->setObjectName(QLatin1String(name));
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setEnabled(false);
+        sideLayout->addWidget(b);
+        return b;
+    };
+    BtnVideoOp = button("BtnVideoOp");
+    BtnImageOp = button("BtnImageOp");
+    BtnSavaFoto = button("BtnSavaFoto");
+    sideLayout->addStretch();
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(ImageCamera, 1);
+    body->addWidget(side);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(top);
+    outer->addLayout(body, 1);
+    resize(800, 560);
+
+    connect(m_control, &CameraControl::listsChanged, this, &TFrmCamera::showLists);
+    connect(m_control, &CameraControl::frameReady, this, &TFrmCamera::draw);
+    connect(m_control, &CameraControl::pictureCleared, ImageCamera, &QLabel::clear);
+    connect(m_control, &CameraControl::hideRequested, this, &QWidget::hide);
+    connect(ComboBoxCamera, &QComboBox::activated, this, [this](int i) {
+        m_control->selectCamera(i);
+        storeSettings();
+    });
+    connect(ComboBoxResCan, &QComboBox::activated, this, [this](int i) {
+        m_control->selectResolution(i);
+        showLists();   // a choice made while stopped does not stay
+        storeSettings();
+    });
+    connect(ChkBoxAutoSize, &QCheckBox::toggled, this, [this](bool) { storeSettings(); });
+    connect(ChkBoxStretch, &QCheckBox::toggled, this, [this](bool on) {
+        ImageCamera->setScaledContents(on);
+        storeSettings();
+    });
+    connect(BtnSavaFoto, &QToolButton::clicked, this, &TFrmCamera::BtnSavaFotoClick);
+    connect(BtnVideoOp, &QToolButton::clicked, this, &TFrmCamera::BtnVideoOpClick);
+    connect(BtnImageOp, &QToolButton::clicked, this, &TFrmCamera::BtnVideoOpClick);
+    retranslate();
 }
 
 TFrmCamera::~TFrmCamera()
 {
+    m_control->FechaVideo();
     if (FrmCamera == this)
         FrmCamera = nullptr;
 }
 
+void TFrmCamera::setSettings(SettingsStore *settings)
+{
+    m_settings = settings;
+    if (!settings) return;
+    const SettingsValues &v = settings->values();
+    m_control->CameraSelect = v.cameraDevice;
+    m_control->CameraResolucao = v.cameraResolucao;
+    const QSignalBlocker b1(ChkBoxAutoSize), b2(ChkBoxStretch);
+    ChkBoxAutoSize->setChecked(v.cameraAutoSize);
+    ChkBoxStretch->setChecked(v.cameraStretch);
+    ImageCamera->setScaledContents(v.cameraStretch);
+}
+
+void TFrmCamera::storeSettings()
+{
+    if (!m_settings) return;
+    SettingsValues &v = m_settings->values();
+    v.cameraDevice = m_control->CameraSelect;
+    v.cameraResolucao = m_control->CameraResolucao;
+    v.cameraAutoSize = ChkBoxAutoSize->isChecked();
+    v.cameraStretch = ChkBoxStretch->isChecked();
+}
+
+bool TFrmCamera::IniciaVideo()
+{
+    const bool ok = m_control->IniciaVideo();
+    storeSettings();
+    return ok;
+}
+
+void TFrmCamera::FechaVideo() { m_control->FechaVideo(); }
+
+void TFrmCamera::showLists()
+{
+    const QSignalBlocker b1(ComboBoxCamera), b2(ComboBoxResCan);
+    ComboBoxCamera->clear();
+    ComboBoxCamera->addItems(m_control->cameras());
+    ComboBoxCamera->setCurrentIndex(m_control->cameraIndex());
+    ComboBoxResCan->clear();
+    ComboBoxResCan->addItems(m_control->resolutions());
+    ComboBoxResCan->setCurrentIndex(m_control->resolutionIndex());
+    const bool any = m_control->optionsEnabled();
+    BtnVideoOp->setEnabled(any);
+    BtnImageOp->setEnabled(any);
+    BtnSavaFoto->setEnabled(any);
+}
+
+void TFrmCamera::draw(const QImage &image)
+{
+    if (image.width() <= 0 || image.height() <= 0) return;
+    QImage shown = image;
+    if (ChkBoxAutoSize->isChecked() && !ChkBoxStretch->isChecked() && !ImageCamera->size().isEmpty())
+        shown = image.scaled(ImageCamera->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    ImageCamera->setPixmap(QPixmap::fromImage(shown));
+}
+
+void TFrmCamera::BtnSavaFotoClick()
+{
+    const QImage picture = m_control->frame();
+    if (picture.isNull()) return;
+    const QString folder = dataFolder ? dataFolder() : QString();
+    const QString path = Prompter::instance().saveFileName(
+        tr("Salvar Foto"), QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("*.jpg")),
+        tr("Fotos") + QStringLiteral(" (*.jpg)"));
+    if (path.isEmpty()) return;
+    const QString target = path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".jpg");
+    QString error;
+    if (!Sava_JPG(target, picture, &error))
+        Prompter::instance().error(tr("Câmera"), error);
+}
+
+void TFrmCamera::BtnVideoOpClick()
+{
+    // The settings the camera reports, shown in one dialog.
+    m_control->selectResolution(m_control->CameraResolucao);
+    const QStringList s = m_source->settings();
+    Prompter::instance().information(tr("Opções de Vídeo"),
+                                     s.isEmpty() ? tr("A câmera não informa ajustes.") : s.join(QLatin1Char('\n')));
+}
+
+void TFrmCamera::retranslate()
+{
+    setWindowTitle(tr("Câmera"));
+    m_labelCameras->setText(tr("Câmeras"));
+    m_labelRes->setText(tr("Resolução"));
+    ChkBoxAutoSize->setText(tr("Auto Ajuste"));
+    ChkBoxStretch->setText(tr("Expandir"));
+    BtnVideoOp->setText(tr("Opções de Vídeo"));
+    BtnImageOp->setText(tr("Opções de Imagem"));
+    BtnSavaFoto->setText(tr("Salvar Foto"));
+}
+
+void TFrmCamera::closeEvent(QCloseEvent *event)
+{
+    m_control->FechaVideo();
+    hide();
+    event->ignore();
+}
+
 void TFrmCamera::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslate();
+    }
     QWidget::changeEvent(event);
 }

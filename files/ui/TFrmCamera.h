@@ -1,24 +1,61 @@
 #pragma once
 // TFrmCamera: the camera window. Created once, hidden, at start-up; showing and hiding it is the main
-// window's business, closing it only hides it.
+// window's business, closing it stops the capture and hides it.
+
+#include "files/ui/camera/CameraControl.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TFrmCamera; }
+class QComboBox;
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class SettingsStore;
 
 class TFrmCamera : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TFrmCamera(QWidget *parent = nullptr);
+    // Without a source the system's cameras are used.
+    explicit TFrmCamera(QWidget *parent = nullptr, std::unique_ptr<CameraSource> source = {});
     ~TFrmCamera() override;
+
+    CameraControl *control() const { return m_control; }
+    bool VideoAtivo() const { return m_control->VideoAtivo(); }
+    bool ExisteCamera() const { return m_control->ExisteCamera(); }
+    bool IniciaVideo();
+    void FechaVideo();
+    QImage currentPicture() const { return m_control->frame(); }
+
+    // The data folder selected in the main window's tree (start folder of "Salvar Foto").
+    std::function<QString()> dataFolder;
+    // The [WEBCAM] keys are read from and written back to these settings (may be null).
+    void setSettings(SettingsStore *settings);
+
+    void BtnSavaFotoClick();
+    void BtnVideoOpClick();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showLists();
+    void draw(const QImage &image);
+    void storeSettings();
+    void retranslate();
+
     std::unique_ptr<Ui::TFrmCamera> ui;
+    std::unique_ptr<CameraSource> m_source;
+    CameraControl *m_control = nullptr;
+    SettingsStore *m_settings = nullptr;
+    QLabel *ImageCamera = nullptr, *m_labelCameras = nullptr, *m_labelRes = nullptr;
+    QComboBox *ComboBoxCamera = nullptr, *ComboBoxResCan = nullptr;
+    QCheckBox *ChkBoxAutoSize = nullptr, *ChkBoxStretch = nullptr;
+    QToolButton *BtnVideoOp = nullptr, *BtnImageOp = nullptr, *BtnSavaFoto = nullptr;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

@@ -536,6 +536,8 @@ void TFormMain::takeSplitAction(QAction *menuItem, QAction *action)
 
 void TFormMain::toggleToolWindow(QAction *button, const char *windowName, bool on)
 {
+    if (toggleMediaWindow(button, windowName, on))
+        return;
     QWidget *window = nullptr;
     for (QWidget *w : std::as_const(m_toolWindows))
         if (w && w->objectName() == QLatin1String(windowName))
@@ -1035,6 +1037,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     if (!SalvaPreferencias(&error))
         My_Message(tr("Não foi possível gravar as configurações:") + QLatin1Char('\n') + error);
     TimerFormClose->stop();
+    closeMedia();
     ui->MdiArea->closeAllSubWindows();
     hideToolWindows();
     // The watcher reports nothing more; it is freed from the event loop, as a report it is
@@ -1327,7 +1330,7 @@ void TFormMain::Leitura_Habilitada(bool ena)
     m_acq->Leitura_Habilitada(ena);
 }
 
-void TFormMain::setIndexCanalAtivo(int, int) {}
+void TFormMain::setIndexCanalAtivo(int window, int tab) { updateWordLabels(window, tab); }
 
 ChannelDefaults TFormMain::channelDefaults() const
 {

@@ -186,7 +186,11 @@ public:
     QString openDemo(const QString &demoSource, const QString &dataHome, QString *error = nullptr);
 
     // The tool windows (hidden at start, hidden again at close), in creation order.
-    void setToolWindows(const QList<QWidget *> &windows) { m_toolWindows = windows; }
+    void setToolWindows(const QList<QWidget *> &windows)
+    {
+        m_toolWindows = windows;
+        setupMedia();
+    }
 
     // ---- routes (MainRoutes.cpp) ------------------------------------------------------------
     // "Rotas" (F7): the route window shown normal, on top, in front.
@@ -282,6 +286,12 @@ private:
     void setupExtras();
     void setupRoutes();
     void setupBearings();
+    // Camera and word-processor report windows (MainMedia.cpp).
+    void setupMedia();
+    bool toggleMediaWindow(QAction *button, const char *windowName, bool on);
+    void updateWordLabels(int window, int tab);
+    void closeMedia();
+    int m_wordWindow = -1, m_wordTab = -1;
     void btnbuscarolClick(bool down);
     void placePanelBaseRol();
     void retranslateExtras();

@@ -7,6 +7,8 @@
 #include "ui_TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 
+#include <QDir>
+
 #include "shell/ui/Version.h"
 #include "routes/ui/TfrmAgendador.h"
 
@@ -416,7 +418,7 @@ private slots:
         TFormMain *main = app.run();
         const char *pairs[][2] = {{"BtnArquivos", "FrmArquivos"}, {"BtnCadastro", "FrmCadMaquina"},
                                   {"BtnBalance", "frmBalance"}, {"BtnOrbita", "FrmOrbita"},
-                                  {"BtnRelatorioWord", "FrmWord"}, {"BtnFoto", "FrmCamera"}};
+                                  {"BtnRelatorioWord", "FrmWord"}};
         for (const auto &p : pairs) {
             auto *button = main->findChild<QAction *>(p[0]);
             QWidget *window = nullptr;
@@ -432,6 +434,20 @@ private slots:
             button->setChecked(true);
             window->close();
             QVERIFY2(!button->isChecked(), p[0]);
+        }
+        // The camera button starts the capture: without a camera it says so and stays up.
+        if (QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty()) {
+            auto *foto = main->findChild<QAction *>(QStringLiteral("BtnFoto"));
+            QWidget *camera = nullptr;
+            for (QWidget *w : app.startup->toolWindows())
+                if (w->objectName() == QLatin1String("FrmCamera"))
+                    camera = w;
+            QVERIFY(foto && camera);
+            prompter.calls.clear();
+            foto->setChecked(true);
+            QVERIFY(!foto->isChecked());
+            QVERIFY(!camera->isVisible());
+            QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList{QStringLiteral("Nenhuma câmera encontrada.")});
         }
     }
 };

@@ -1,0 +1,446 @@
+#include "DocxPackage.h"
+
+#include "platform/core/io/AtomicWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Docx {
+
+namespace {
+
+constexpr const char *kWordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+constexpr const char *kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr qint64 kMaxPackage = 512ll * 1024 * 1024;   // unpacked bytes accepted from a template
+constexpr int kTextWidthEmu = 5760000;                 // 16 cm
+constexpr int kEmuPerPixel = 9525;                     // at 96 pixels per inch
+
+QString notADocument(const QString &name)
+{
+    return QCoreApplication::translate("DocxPackage", "O arquivo %1 não é um documento do processador de texto (.docx).")
+        .arg(QDir::toNativeSeparators(name));
+}
+
+struct ArchiveRead
+{
+    archive *a = archive_read_new();
+    ~ArchiveRead() { archive_read_free(a); }
+};
+
+struct ArchiveWrite
+{
+    archive *a = archive_write_new();
+    ~ArchiveWrite() { archive_write_free(a); }
+};
+
+la_ssize_t appendToBuffer(archive *, void *client, const void *buffer, size_t length)
+{
+    static_cast<QByteArray *>(client)->append(static_cast<const char *>(buffer), qsizetype(length));
+    return la_ssize_t(length);
+}
+
+// Checks that xml is well-formed; gives the prefix and namespace of the root element.
+bool wellFormed(const QByteArray &xml, QString *rootNs = nullptr)
+{
+    QXmlStreamReader r(xml);
+    bool root = true;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && root) {
+            if (rootNs) *rootNs = r.namespaceUri().toString();
+            root = false;
+        }
+    }
+    return !r.hasError() && !root;
+}
+
+// Adds child as the last child of the root element of a well-formed part (a self-closing root
+// is opened). False when the part cannot be read.
+bool appendToRoot(QByteArray &xml, const QByteArray &child)
+{
+    const QString text = QString::fromUtf8(xml);
+    if (text.toUtf8() != xml) return false;
+    QXmlStreamReader r(text);
+    int depth = 0;
+    qsizetype before = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+        } else if (r.isEndElement() && --depth == 0) {
+            const qsizetype after = r.characterOffset();
+            if (after == before) {   // <Root .../>: the start tag ends the element
+                const qsizetype close = QStringView(text).left(before).lastIndexOf(QLatin1String("/>"));
+                if (close < 0) return false;
+                const qsizetype at = QStringView(text).left(close).toUtf8().size();
+                xml.replace(at, 2, ">" + child + "</" + r.qualifiedName().toUtf8() + ">");
+            } else {
+                xml.insert(QStringView(text).left(before).toUtf8().size(), child);
+            }
+            return true;
+        }
+        before = r.characterOffset();
+    }
+    return false;
+}
+
+QString relsFor(const QString &part)
+{
+    const int slash = int(part.lastIndexOf(QLatin1Char('/')));
+    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
+}
+
+} // namespace
+
+QByteArray xmlText(const QString &text)
+{
+    QByteArray out;
+    const QByteArray u = text.toUtf8();
+    out.reserve(u.size());
+    for (char c : u) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default:
+            // Control characters other than tab and line feed are not allowed in XML 1.0.
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') out += ' ';
+            else out += c;
+        }
+    }
+    return out;
+}
+
+Package::Entry *Package::find(const QString &name)
+{
+    for (auto &e : m_entries)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+QByteArray Package::entry(const QString &name) const
+{
+    for (const auto &e : m_entries)
+        if (e.name == name) return e.data;
+    return {};
+}
+
+bool Package::load(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QCoreApplication::translate("DocxPackage", "Não foi possível abrir %1: %2")
+                         .arg(QDir::toNativeSeparators(path), f.errorString());
+        return false;
+    }
+    if (f.size() > kMaxPackage) {
+        if (error) *error = notADocument(path);
+        return false;
+    }
+    return loadBytes(f.readAll(), path, error);
+}
+
+bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *error)
+{
+    std::vector<Entry> entries;
+    {
+        ArchiveRead r;
+        archive_read_support_format_zip(r.a);
+        bool ok = archive_read_open_memory(r.a, bytes.constData(), size_t(bytes.size())) == ARCHIVE_OK;
+        qint64 total = 0;
+        archive_entry *e = nullptr;
+        while (ok) {
+            const int h = archive_read_next_header(r.a, &e);
+            if (h == ARCHIVE_EOF) break;
+            if (h != ARCHIVE_OK) { ok = false; break; }
+            const char *p = archive_entry_pathname_utf8(e);
+            if (!p) p = archive_entry_pathname(e);
+            if (!p || archive_entry_filetype(e) == AE_IFDIR) continue;
+            Entry en{QString::fromUtf8(p), {}};
+            char buf[65536];
+            for (;;) {
+                const la_ssize_t n = archive_read_data(r.a, buf, sizeof buf);
+                if (n == 0) break;
+                if (n < 0 || (total += n) > kMaxPackage) { ok = false; break; }
+                en.data.append(buf, qsizetype(n));
+            }
+            if (ok && !std::any_of(entries.begin(), entries.end(), [&](const Entry &x) { return x.name == en.name; }))
+                entries.push_back(std::move(en));
+        }
+        if (!ok || entries.empty()) {
+            if (error) *error = notADocument(name);
+            return false;
+        }
+    }
+
+    auto get = [&](const QString &n) -> const QByteArray * {
+        for (const auto &e : entries)
+            if (e.name == n) return &e.data;
+        return nullptr;
+    };
+
+    // The main part: named by the package relationships, else the usual place.
+    QString main = QStringLiteral("word/document.xml");
+    if (const QByteArray *rels = get(QStringLiteral("_rels/.rels"))) {
+        QXmlStreamReader r(*rels);
+        while (r.readNextStartElement() || !r.atEnd()) {
+            if (r.isStartElement() && r.name() == QLatin1String("Relationship")
+                && r.attributes().value(QLatin1String("Type")).endsWith(QLatin1String("/officeDocument"))) {
+                QString t = r.attributes().value(QLatin1String("Target")).toString();
+                while (t.startsWith(QLatin1Char('/'))) t.remove(0, 1);
+                if (!t.isEmpty()) main = t;
+                break;
+            }
+            if (!r.isStartElement()) r.readNext();
+        }
+    }
+    const QByteArray *doc = get(main);
+    const QByteArray *types = get(QStringLiteral("[Content_Types].xml"));
+    QString ns;
+    if (!doc || !types || !wellFormed(*types) || !wellFormed(*doc, &ns) || ns != QLatin1String(kWordNs)) {
+        if (error) *error = notADocument(name);
+        return false;
+    }
+    const QString mainRels = relsFor(main);
+    if (const QByteArray *mr = get(mainRels); mr && !wellFormed(*mr)) {
+        if (error) *error = notADocument(name);
+        return false;
+    }
+
+    // Where blocks go: before the body's own section properties (its last child), else before
+    // the body's end. Found by reading the part, so text that merely looks like markup is skipped.
+    const QString text = QString::fromUtf8(*doc);
+    if (text.toUtf8() != *doc) {   // the main part is written in UTF-8
+        if (error) *error = notADocument(name);
+        return false;
+    }
+    QXmlStreamReader r(text);
+    int depth = 0;
+    bool inBody = false;
+    qsizetype before = 0, sectAt = -1, endAt = -1;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++depth;
+            if (depth == 2 && r.name() == QLatin1String("body") && r.namespaceUri() == QLatin1String(kWordNs))
+                inBody = true;
+            else if (depth == 3 && inBody)
+                sectAt = (r.name() == QLatin1String("sectPr") && r.namespaceUri() == QLatin1String(kWordNs)) ? before : -1;
+        } else if (r.isEndElement()) {
+            if (depth == 2 && inBody) {
+                endAt = before;
+                inBody = false;
+            }
+            --depth;
+        }
+        before = r.characterOffset();
+    }
+    if (r.hasError() || endAt < 0) {
+        if (error) *error = notADocument(name);
+        return false;
+    }
+    const qsizetype at = QStringView(text).left(sectAt >= 0 ? sectAt : endAt).toUtf8().size();
+    int nextId = 1;
+    static const QRegularExpression ids(QStringLiteral("(?:docPr id|Id)=\"(?:rIdZ|rId)?(\\d+)\""));
+    for (const QByteArray *part : {doc, get(mainRels)}) {
+        if (!part) continue;
+        auto it = ids.globalMatch(QString::fromUtf8(*part));
+        while (it.hasNext()) nextId = std::max(nextId, std::min(it.next().captured(1).toInt(), 1 << 30) + 1);
+    }
+    // Our XML uses the prefix w; a template that binds another prefix gets it declared on each block.
+    static const QRegularExpression bindsW(QStringLiteral("xmlns:w=\"([^\"]*)\""));
+    const auto wb = bindsW.match(QString::fromUtf8(doc->left(4096)));
+    m_wDeclared = wb.hasMatch() && wb.captured(1) == QLatin1String(kWordNs);
+    m_entries = std::move(entries);
+    m_main = main;
+    m_mainRels = mainRels;
+    m_insertAt = at;
+    m_nextId = nextId;
+    return true;
+}
+
+void Package::insertBody(const QByteArray &xml)
+{
+    Entry *doc = find(m_main);
+    if (!doc) return;
+    QByteArray x = xml;
+    if (!m_wDeclared) {   // declare w on the block's top element
+        x.insert(x.indexOf('>'), QByteArray(" xmlns:w=\"") + kWordNs + '"');
+    }
+    doc->data.insert(m_insertAt, x);
+    m_insertAt += x.size();
+}
+
+QByteArray Package::addPicture(const QByteArray &bytes, const QString &extension, QSize pixels)
+{
+    const QString ext = extension.toLower() == QLatin1String("jpg") ? QStringLiteral("jpeg") : extension.toLower();
+    const int id = m_nextId++;
+    QString media;
+    for (int n = id;; ++n) {
+        media = QStringLiteral("media/image_z%1.%2").arg(n).arg(ext);
+        const QString dir = m_main.left(m_main.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!find(dir + media)) {
+            m_entries.push_back({dir + media, bytes});
+            break;
+        }
+    }
+    const QByteArray rid = "rIdZ" + QByteArray::number(id);
+    // Relationship of the main part.
+    const QByteArray rel = "<Relationship Id=\"" + rid
+                           + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\""
+                           + xmlText(media) + "\"/>";
+    Entry *rels = find(m_mainRels);
+    if (!rels) {
+        m_entries.push_back({m_mainRels, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"></Relationships>")});
+        rels = &m_entries.back();
+    }
+    appendToRoot(rels->data, rel);
+    // Content type of the extension.
+    Entry *types = find(QStringLiteral("[Content_Types].xml"));
+    static const QRegularExpression hasExt(QStringLiteral("Extension=\"([^\"]*)\""));
+    bool known = false;
+    auto it = hasExt.globalMatch(QString::fromUtf8(types->data));
+    while (it.hasNext()) known |= it.next().captured(1).compare(ext, Qt::CaseInsensitive) == 0;
+    if (!known) {
+        appendToRoot(types->data, "<Default Extension=\"" + ext.toUtf8() + "\" ContentType=\"image/" + ext.toUtf8() + "\"/>");
+    }
+
+    qint64 cx = qint64(std::max(1, pixels.width())) * kEmuPerPixel;
+    qint64 cy = qint64(std::max(1, pixels.height())) * kEmuPerPixel;
+    if (cx > kTextWidthEmu) {
+        cy = cy * kTextWidthEmu / cx;
+        cx = kTextWidthEmu;
+    }
+    const QByteArray n = QByteArray::number(id), sx = QByteArray::number(cx), sy = QByteArray::number(cy);
+    return "<w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+           "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + sx + "\" cy=\"" + sy + "\"/>"
+           "<wp:docPr id=\"" + n + "\" name=\"Imagem " + n + "\"/>"
+           "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+           "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+           "<pic:nvPicPr><pic:cNvPr id=\"" + n + "\" name=\"" + xmlText(media.section(QLatin1Char('/'), -1)) + "\"/><pic:cNvPicPr/></pic:nvPicPr>"
+           "<pic:blipFill><a:blip xmlns:r=\"" + QByteArray(kRelNs) + "\" r:embed=\"" + rid + "\"/>"
+           "<a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + sx + "\" cy=\"" + sy + "\"/></a:xfrm>"
+           "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+           "</wp:inline></w:drawing>";
+}
+
+namespace {
+
+QByteArray runsXml(const std::vector<Run> &runs)
+{
+    QByteArray x;
+    for (const Run &r : runs) {
+        x += "<w:r>";
+        if (r.bold) x += "<w:rPr><w:b/></w:rPr>";
+        x += "<w:t xml:space=\"preserve\">" + xmlText(r.text) + "</w:t></w:r>";
+    }
+    return x;
+}
+
+} // namespace
+
+void Package::appendTable(const std::vector<std::vector<Cell>> &rows)
+{
+    std::size_t cols = 1;
+    for (const auto &row : rows) cols = std::max(cols, row.size());
+    const QByteArray width = QByteArray::number(9000 / int(cols));
+    QByteArray x = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
+    for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        x += QByteArray("<w:") + side + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
+    x += "</w:tblBorders><w:tblLook w:val=\"04A0\"/></w:tblPr><w:tblGrid>";
+    for (std::size_t c = 0; c < cols; ++c) x += "<w:gridCol w:w=\"" + width + "\"/>";
+    x += "</w:tblGrid>";
+    for (const auto &row : rows) {
+        x += "<w:tr>";
+        for (std::size_t c = 0; c < cols; ++c) {
+            x += "<w:tc><w:tcPr><w:tcW w:w=\"" + width + "\" w:type=\"dxa\"/></w:tcPr><w:p>";
+            if (c < row.size()) {
+                x += runsXml(row[c].runs);
+                if (!row[c].drawing.isEmpty()) x += "<w:r>" + row[c].drawing + "</w:r>";
+            }
+            x += "</w:p></w:tc>";
+        }
+        x += "</w:tr>";
+    }
+    x += "</w:tbl>";
+    insertBody(x);
+    appendParagraph();   // a table is always followed by a paragraph
+}
+
+void Package::appendParagraph(const std::vector<Run> &runs)
+{
+    insertBody("<w:p>" + runsXml(runs) + "</w:p>");
+}
+
+void Package::appendDrawingParagraph(const QByteArray &drawing)
+{
+    insertBody("<w:p><w:r>" + drawing + "</w:r></w:p>");
+}
+
+void Package::appendPageBreak()
+{
+    insertBody("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
+}
+
+QByteArray Package::bytes(QString *error) const
+{
+    QByteArray out;
+    ArchiveWrite w;
+    archive_write_set_format_zip(w.a);
+    archive_write_set_bytes_in_last_block(w.a, 1);
+    bool ok = archive_write_open(w.a, &out, nullptr, appendToBuffer, nullptr) == ARCHIVE_OK;
+    // The content types part first, as readers expect.
+    std::vector<const Entry *> order;
+    for (const auto &e : m_entries)
+        if (e.name == QLatin1String("[Content_Types].xml")) order.insert(order.begin(), &e);
+        else order.push_back(&e);
+    for (const Entry *e : order) {
+        if (!ok) break;
+        const bool packed = e->name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                            || e->name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)
+                            || e->name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+        // Pictures are compressed already: stored as they are, which keeps a long report fast to write.
+        if (packed) archive_write_zip_set_compression_store(w.a);
+        else archive_write_zip_set_compression_deflate(w.a);
+        std::unique_ptr<archive_entry, void (*)(archive_entry *)> en(archive_entry_new(), archive_entry_free);
+        archive_entry_set_pathname_utf8(en.get(), e->name.toUtf8().constData());
+        archive_entry_set_filetype(en.get(), AE_IFREG);
+        archive_entry_set_perm(en.get(), 0644);
+        archive_entry_set_size(en.get(), e->data.size());
+        archive_entry_set_mtime(en.get(), 315532800, 0);   // 1980-01-01, the earliest zip time
+        ok = archive_write_header(w.a, en.get()) == ARCHIVE_OK
+             && archive_write_data(w.a, e->data.constData(), size_t(e->data.size())) == e->data.size();
+    }
+    ok = archive_write_close(w.a) == ARCHIVE_OK && ok;
+    if (!ok) {
+        if (error)
+            *error = QCoreApplication::translate("DocxPackage", "Falha ao montar o documento: %1")
+                         .arg(QString::fromUtf8(archive_error_string(w.a) ? archive_error_string(w.a) : ""));
+        return {};
+    }
+    return out;
+}
+
+bool Package::save(const QString &path, QString *error) const
+{
+    const QByteArray b = bytes(error);
+    if (b.isEmpty()) return false;
+    return AtomicWrite::writeFile(path, b, error);
+}
+
+} // namespace Docx

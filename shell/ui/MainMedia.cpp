@@ -1,0 +1,104 @@
+// The main window's side of the camera and the word-processor report windows.
+
+#include "shell/ui/TFormMain.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "files/ui/TFrmCamera.h"
+#include "files/ui/TFrmWord.h"
+#include "platform/ui/chart/RChart.h"
+#include "routes/ui/TfrmRotas.h"
+#include "shell/core/settings/SettingsModel.h"
+#include "signal/ui/TFrameSinal.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+void TFormMain::setupMedia()
+{
+    if (FrmCamera) {
+        FrmCamera->setSettings(m_settings);
+        FrmCamera->dataFolder = [this] { return pastaSelecionada(); };
+        // The camera button follows the capture (a camera change, an unplugged camera).
+        disconnect(FrmCamera->control(), &CameraControl::activeChanged, this, nullptr);
+        connect(FrmCamera->control(), &CameraControl::activeChanged, this, [this](bool on) {
+            if (QAction *foto = findChild<QAction *>(QStringLiteral("BtnFoto"))) {
+                const QSignalBlocker block(foto);
+                foto->setChecked(on);
+            }
+        });
+        // The route window stores the camera's current picture as a point's photo.
+        for (QWidget *w : std::as_const(m_toolWindows))
+            if (auto *rotas = qobject_cast<TfrmRotas *>(w))
+                rotas->cameraPicture = [] { return FrmCamera ? FrmCamera->currentPicture() : QImage(); };
+    }
+    if (FrmWord) {
+        FrmWord->setSettings(m_settings);
+        FrmWord->activeFrame = [this]() -> std::optional<WordFrameData> {
+            for (TFrmCanal *w : channelWindows()) {
+                if (!w || w->MyIndex != m_wordWindow) continue;
+                TFrameSinal *f = w->frame(m_wordTab);
+                if (!f) return std::nullopt;
+                WordFrameData d;
+                d.mode = f->Norma.Index;
+                d.alarme = f->AlarmeFrame;
+                auto picture = [](RChart *c) { return c ? c->toPixmap(c->width(), c->height()).toImage() : QImage(); };
+                d.espectro = picture(f->RChartFreq());
+                d.tempo = picture(f->RChartTempo());
+                d.tendencia = picture(f->RChartTendencia());
+                return d;
+            }
+            return std::nullopt;
+        };
+    }
+}
+
+void TFormMain::updateWordLabels(int window, int tab)
+{
+    m_wordWindow = window;
+    m_wordTab = tab;
+    if (!FrmWord) return;
+    QString point, measurement;
+    for (TFrmCanal *w : channelWindows()) {
+        if (!w || w->MyIndex != window) continue;
+        point = w->pointName();
+        if (TFrameSinal *f = w->frame(tab)) measurement = f->Norma.Nome;
+    }
+    FrmWord->setLabels(windowTitle(), point, measurement);
+}
+
+bool TFormMain::toggleMediaWindow(QAction *button, const char *windowName, bool on)
+{
+    if (qstrcmp(windowName, "FrmCamera") != 0 || !FrmCamera) return false;
+    if (!on) {
+        FrmCamera->FechaVideo();
+        FrmCamera->hide();
+        return true;
+    }
+    if (!FrmCamera->ExisteCamera()) {
+        const QSignalBlocker block(button);
+        button->setChecked(false);
+        My_Message(tr("Nenhuma câmera encontrada."));
+        return true;
+    }
+    if (!FrmCamera->IniciaVideo()) {
+        const QSignalBlocker block(button);
+        button->setChecked(false);
+        return true;
+    }
+    if (!FrmCamera->property("zunoToggle").isValid()) {
+        FrmCamera->setProperty("zunoToggle", true);
+        FrmCamera->installEventFilter(this);
+    }
+    FrmCamera->move(100, 100);
+    FrmCamera->showNormal();
+    FrmCamera->raise();
+    return true;
+}
+
+void TFormMain::closeMedia()
+{
+    QString error;
+    if (FrmWord && !FrmWord->SalvaFrases(&error))
+        My_Message(error);
+    if (FrmCamera) FrmCamera->FechaVideo();
+}
