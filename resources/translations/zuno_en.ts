@@ -393,6 +393,29 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>CanalAudio</name>
+    <message>
+        <source>Gravações</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>Gravador de Som</source>
+        <translation>Sound Recorder</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Define a Data Folder</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar audio</source>
+        <translation>Error recording audio</translation>
+    </message>
+    <message>
+        <source>Verifique o caminho do arquivo.</source>
+        <translation>Check the file path.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -707,6 +730,21 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Abrir</source>
         <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>DocxPackage</name>
+    <message>
+        <source>O arquivo %1 não é um documento do processador de texto (.docx).</source>
+        <translation>The file %1 is not a word-processor document (.docx).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>Falha ao montar o documento: %1</source>
+        <translation>Failed to build the document: %1</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1315,21 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Nr. Ranhuras Rotor</source>
         <translation>Rotor slots</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Recorder</name>
+    <message>
+        <source>Falha do codificador MP3 (%1).</source>
+        <translation>MP3 encoder failure (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Formato de áudio não suportado.</source>
+        <translation>Audio format not supported.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2147,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Waterfall chart</translation>
+    </message>
+    <message>
+        <source>Nenhuma câmera encontrada.</source>
+        <translation>No camera found.</translation>
     </message>
 </context>
 <context>
@@ -2989,6 +3046,42 @@ Digital Integration</translation>
     <message>
         <source>Câmera</source>
         <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Salvar Foto</source>
+        <translation>Save Photo</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Opções de Vídeo</source>
+        <translation>Video Options</translation>
+    </message>
+    <message>
+        <source>A câmera não informa ajustes.</source>
+        <translation>The camera reports no settings.</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Auto Ajuste</source>
+        <translation>Auto Fit</translation>
+    </message>
+    <message>
+        <source>Expandir</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Opções de Imagem</source>
+        <translation>Image Options</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +4824,94 @@ Digital Integration</translation>
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>Abrir Modelo Word</source>
+        <translation>Open Word Template</translation>
+    </message>
+    <message>
+        <source>Arquivos Word</source>
+        <translation>Word Files</translation>
+    </message>
+    <message>
+        <source>_relatorio</source>
+        <translation>_report</translation>
+    </message>
+    <message>
+        <source>Salvar Relatório</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>O relatório não pode ser gravado sobre o modelo.</source>
+        <translation>The report cannot be written over the template.</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Foto da Máquina</source>
+        <translation>Machine Photo</translation>
+    </message>
+    <message>
+        <source>fotos</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Sinal no Tempo</source>
+        <translation>Time Signal</translation>
+    </message>
+    <message>
+        <source>Curva de Tendência</source>
+        <translation>Trend Curve</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Enviar dados</source>
+        <translation>Send data</translation>
+    </message>
+    <message>
+        <source>Finalizar Relatório</source>
+        <translation>Finish Report</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
+        <source>Recomendações</source>
+        <translation>Recommendations</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Include</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Spectrum</translation>
     </message>
 </context>
 <context>

@@ -393,6 +393,29 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>CanalAudio</name>
+    <message>
+        <source>Gravações</source>
+        <translation>Grabaciones</translation>
+    </message>
+    <message>
+        <source>Gravador de Som</source>
+        <translation>Grabadora de Sonido</translation>
+    </message>
+    <message>
+        <source>Defina um Diretório de Dados</source>
+        <translation>Defina un Directorio de Datos</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar audio</source>
+        <translation>Error al grabar audio</translation>
+    </message>
+    <message>
+        <source>Verifique o caminho do arquivo.</source>
+        <translation>Verifique la ruta del archivo.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommands</name>
     <message>
         <source>CABO EM CURTO</source>
@@ -707,6 +730,21 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Abrir</source>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>DocxPackage</name>
+    <message>
+        <source>O arquivo %1 não é um documento do processador de texto (.docx).</source>
+        <translation>El archivo %1 no es un documento del procesador de textos (.docx).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Falha ao montar o documento: %1</source>
+        <translation>Error al montar el documento: %1</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1315,21 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Nr. Ranhuras Rotor</source>
         <translation>Nº ranuras del rotor</translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Recorder</name>
+    <message>
+        <source>Falha do codificador MP3 (%1).</source>
+        <translation>Fallo del codificador MP3 (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>No se pudo grabar %1: %2</translation>
+    </message>
+    <message>
+        <source>Formato de áudio não suportado.</source>
+        <translation>Formato de audio no compatible.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2147,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Gráfico en cascada</translation>
+    </message>
+    <message>
+        <source>Nenhuma câmera encontrada.</source>
+        <translation>No se encontró ninguna cámara.</translation>
     </message>
 </context>
 <context>
@@ -2989,6 +3046,42 @@ Integración Digital</translation>
     <message>
         <source>Câmera</source>
         <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Salvar Foto</source>
+        <translation>Guardar Foto</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Opções de Vídeo</source>
+        <translation>Opciones de Video</translation>
+    </message>
+    <message>
+        <source>A câmera não informa ajustes.</source>
+        <translation>La cámara no informa ajustes.</translation>
+    </message>
+    <message>
+        <source>Câmeras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Auto Ajuste</source>
+        <translation>Autoajuste</translation>
+    </message>
+    <message>
+        <source>Expandir</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>Opções de Imagem</source>
+        <translation>Opciones de Imagen</translation>
     </message>
 </context>
 <context>
@@ -4731,6 +4824,94 @@ Integración Digital</translation>
     <message>
         <source>Word</source>
         <translation>Word</translation>
+    </message>
+    <message>
+        <source>Abrir Modelo Word</source>
+        <translation>Abrir Plantilla Word</translation>
+    </message>
+    <message>
+        <source>Arquivos Word</source>
+        <translation>Archivos Word</translation>
+    </message>
+    <message>
+        <source>_relatorio</source>
+        <translation>_informe</translation>
+    </message>
+    <message>
+        <source>Salvar Relatório</source>
+        <translation>Guardar Informe</translation>
+    </message>
+    <message>
+        <source>O relatório não pode ser gravado sobre o modelo.</source>
+        <translation>El informe no puede grabarse sobre la plantilla.</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Foto da Máquina</source>
+        <translation>Foto de la Máquina</translation>
+    </message>
+    <message>
+        <source>fotos</source>
+        <translation>fotos</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Sinal no Tempo</source>
+        <translation>Señal en el Tiempo</translation>
+    </message>
+    <message>
+        <source>Curva de Tendência</source>
+        <translation>Curva de Tendencia</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Config</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Enviar dados</source>
+        <translation>Enviar datos</translation>
+    </message>
+    <message>
+        <source>Finalizar Relatório</source>
+        <translation>Finalizar Informe</translation>
+    </message>
+    <message>
+        <source>Diagnóstico</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Recomendações</source>
+        <translation>Recomendaciones</translation>
+    </message>
+    <message>
+        <source>Incluir</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Espectro</source>
+        <translation>Espectro</translation>
     </message>
 </context>
 <context>
