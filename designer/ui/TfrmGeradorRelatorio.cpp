@@ -59,7 +59,9 @@ void TfrmGeradorRelatorio::buildMenus()
         for (const Item &it : items) {
             QAction *a = m->addAction(QString());
             a->setObjectName(QString::fromLatin1(it.name));
-            Report::bindAction(a, m_designer->action(it.command), m_designer);
+            // "Novo" keeps its own caption over the new-page command.
+            Report::bindAction(a, m_designer->action(it.command), m_designer,
+                               a->objectName() == QLatin1String("Novo") ? tr("Novo") : QString());
             m_items.insert(a->objectName(), a);
             if (it.separatorAfter)
                 m->addSeparator();
@@ -70,7 +72,6 @@ void TfrmGeradorRelatorio::buildMenus()
     QMenu *file = menu(tr("Arquivo"), QStringLiteral("FileMenu"),
                        {{"Novo", D::NewPageCmd, false}, {"OpenMI", D::OpenCmd, false}, {"SaveMI", D::SaveCmd, false},
                         {"SaveasMI", D::SaveAsCmd, true}, {"PagesettingsMI", D::PageSettingsCmd, true}});
-    Report::bindAction(m_items.value(QStringLiteral("Novo")), m_designer->action(D::NewPageCmd), m_designer, tr("Novo"));
     QAction *exit = file->addAction(tr("Sair"), this, &TfrmGeradorRelatorio::ExitMIClick);
     exit->setObjectName(QStringLiteral("ExitMI"));
     m_items.insert(exit->objectName(), exit);
