@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWizardPage>
@@ -224,7 +225,9 @@ void TfrmReportWizard::retranslate()
 QString TfrmReportWizard::settingsPath()
 {
     const SettingsStore *store = SettingsStore::instance();
-    const QString folder = store ? store->settingsFolder() : QString();
+    QString folder = store ? store->settingsFolder() : QString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     return QDir(folder).filePath(ReportWizard::kFileName);
