@@ -1,5 +1,6 @@
 #include "balancing/ui/TfrmBalance.h"
 
+#include "common/iface/ReportDesigner.h"
 #include "balancing/core/BalanceTolerance.h"
 #include "balancing/ui/MeterPanel.h"
 #include "balancing/ui/Vectormeter.h"
@@ -64,7 +65,13 @@ TfrmBalance::TfrmBalance(QWidget *parent) : QWidget(parent), ui(std::make_unique
     novo->setObjectName(QStringLiteral("NovoRelatrio1"));
     QAction *modelo = PopupMenuReport->addAction(tr("Novo Modelo"));
     modelo->setObjectName(QStringLiteral("novoModelo1"));
-    modelo->setEnabled(false);   // the report designer is not reachable from here yet
+    modelo->setEnabled(ReportDesigner::instance() != nullptr);
+    connect(PopupMenuReport, &QMenu::aboutToShow, modelo,
+            [modelo] { modelo->setEnabled(ReportDesigner::instance() != nullptr); });
+    connect(modelo, &QAction::triggered, this, [] {
+        if (ReportDesigner *designer = ReportDesigner::instance())
+            designer->startWizard();
+    });
     connect(novo, &QAction::triggered, this, &TfrmBalance::reportRequested);
     ui->tlbtnRelatorio->setMenu(PopupMenuReport);
     ui->tlbtnRelatorio->setPopupMode(QToolButton::InstantPopup);

@@ -1,13 +1,21 @@
+#include "designer/core/RelatorioStart.h"
+#include "designer/ui/TfrmAbout.h"
+#include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/ui/prompt/QtPrompter.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relatorio"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Relatorio"));
-    w.resize(900, 650);
-    w.show();
+    QtPrompter prompter;
+    Prompter::setInstance(&prompter);
+
+    TfrmGeradorRelatorio window;
+    auto *about = new TfrmAbout(&window);
+    window.setAbout(about);
+    window.loadStartTemplate(Relatorio::templateToOpen(QApplication::arguments()));
+    window.show();
     return app.exec();
 }

@@ -2,7 +2,25 @@
 
 #include "ui_TfrmReport.h"
 
+#include "common/ui/DefaultReport.h"
+#include "platform/core/io/AtomicWrite.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/report/ReportPrepare.h"
+#include "platform/ui/report/ActionBinding.h"
+#include "platform/ui/report/ReportDesignerWidget.h"
+#include "platform/ui/report/ReportPreview.h"
+#include "platform/ui/report/ReportRenderer.h"
+
+#include <QBuffer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using Report::DesignerWidget;
 
 TfrmReport *frmReport = nullptr;
 
@@ -11,12 +29,183 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     frmReport = this;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_menu = new QMenuBar(this);
+    m_menu->setObjectName(QStringLiteral("MainMenu"));
+    layout->setMenuBar(m_menu);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(m_pages);
+
+    auto *designerSheet = new QWidget(m_pages);
+    designerSheet->setObjectName(QStringLiteral("DesignerSheet"));
+    m_designer = new DesignerWidget(designerSheet);
+    auto *dl = new QVBoxLayout(designerSheet);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->addWidget(m_designer);
+    m_pages->addTab(designerSheet, tr("Designer"));
+
+    auto *previewSheet = new QWidget(m_pages);
+    previewSheet->setObjectName(QStringLiteral("PreviewSheet"));
+    auto *pl = new QVBoxLayout(previewSheet);
+    pl->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QToolBar(previewSheet);
+    bar->setObjectName(QStringLiteral("PreviewBar"));
+    m_preview = new Report::ReportPreview(previewSheet);
+    m_preview->setObjectName(QStringLiteral("frxPreview1"));
+    const QList<QPair<QString, QPair<QString, QString>>> exports = {
+        {tr("Exportar PDF"), {QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf")}},
+        {tr("Exportar HTML"), {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
+        {tr("Exportar JPEG"), {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("jpg")}},
+        {tr("Exportar BMP"), {QStringLiteral("BMP (*.bmp)"), QStringLiteral("bmp")}}};
+    for (const auto &e : exports) {
+        QAction *a = bar->addAction(e.first);
+        a->setObjectName(QStringLiteral("Export") + e.second.second.toUpper());
+        connect(a, &QAction::triggered, this, [this, e] { exportAsk(e.second.first, e.second.second); });
+    }
+    bar->addSeparator();
+    bar->addAction(tr("Página inteira"), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::WholePage); });
+    bar->addAction(tr("Largura da página"), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::PageWidth); });
+    bar->addAction(QStringLiteral("<"), m_preview, [this] { m_preview->priorPage(); });
+    bar->addAction(QStringLiteral(">"), m_preview, [this] { m_preview->nextPage(); });
+    pl->addWidget(bar);
+    pl->addWidget(m_preview);
+    m_pages->addTab(previewSheet, tr("Preview"));
+    m_pages->setCurrentIndex(0);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmReport::PageControl1Change);
+    connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(1); });
+
+    m_designer->setTemplate(DefaultReport::balancing());
+    buildMenus();
 }
 
 TfrmReport::~TfrmReport()
 {
     if (frmReport == this)
         frmReport = nullptr;
+}
+
+void TfrmReport::buildMenus()
+{
+    using D = DesignerWidget;
+    struct Item { D::Command command; bool separatorAfter; };
+    auto menu = [this](const QString &title, const QString &name, const QList<Item> &items) {
+        QMenu *m = m_menu->addMenu(title);
+        m->setObjectName(name);
+        for (const Item &it : items) {
+            QAction *a = m->addAction(QString());
+            a->setObjectName(m_designer->action(it.command)->objectName().replace(QStringLiteral("Cmd"), QStringLiteral("MI")));
+            Report::bindAction(a, m_designer->action(it.command), m_designer);
+            if (it.separatorAfter)
+                m->addSeparator();
+        }
+        return m;
+    };
+    QMenu *file = menu(tr("Arquivo"), QStringLiteral("FileMenu"),
+                       {{D::NewCmd, false}, {D::NewReportCmd, false}, {D::NewPageCmd, false}, {D::NewDialogCmd, true},
+                        {D::OpenCmd, false}, {D::SaveCmd, false}, {D::SaveAsCmd, true}, {D::PreviewCmd, false},
+                        {D::PageSettingsCmd, true}});
+    QAction *exit = file->addAction(tr("Exit"), this, &TfrmReport::ExitMIClick);
+    exit->setObjectName(QStringLiteral("ExitMI"));
+    menu(tr("Editar"), QStringLiteral("EditMenu"),
+         {{D::UndoCmd, false}, {D::RedoCmd, true}, {D::CutCmd, false}, {D::CopyCmd, false}, {D::PasteCmd, true},
+          {D::DeleteCmd, false}, {D::DeletePageCmd, false}, {D::SelectAllCmd, true}, {D::GroupCmd, false},
+          {D::UngroupCmd, true}, {D::EditCmd, true}, {D::FindCmd, false}, {D::ReplaceCmd, false},
+          {D::FindNextCmd, true}, {D::BringToFrontCmd, false}, {D::SendToBackCmd, false}});
+    menu(tr("Relatório"), QStringLiteral("ReportMenu"),
+         {{D::ReportDataCmd, false}, {D::VariablesCmd, false}, {D::ReportStylesCmd, false}, {D::ReportOptionsCmd, false}});
+    menu(tr("Visualizar"), QStringLiteral("ViewMenu"),
+         {{D::ToolbarsCmd, true}, {D::ObjectInspectorCmd, false}, {D::DataTreeCmd, false}, {D::ReportTreeCmd, true},
+          {D::ShowRulersCmd, false}, {D::ShowGuidesCmd, false}, {D::DeleteGuidesCmd, true}, {D::OptionsCmd, false}});
+    menu(tr("Ajuda"), QStringLiteral("HelpMenu"), {{D::HelpContentsCmd, false}});
+}
+
+bool TfrmReport::loadTemplate(const QString &path)
+{
+    m_pages->setCurrentIndex(0);
+    return m_designer->openTemplate(path);
+}
+
+bool TfrmReport::CreateFields(const ReportWizard::Answers &answers)
+{
+    if (!m_designer->maybeSave())
+        return false;
+    m_designer->setTemplate(ReportWizard::createFields(answers));
+    m_pages->setCurrentIndex(0);
+    return true;
+}
+
+bool TfrmReport::FormClose()
+{
+    return m_designer->maybeSave();
+}
+
+void TfrmReport::ExitMIClick()
+{
+    hide();
+}
+
+void TfrmReport::PageControl1Change(int index)
+{
+    if (index == 1)
+        m_preview->setReport(Report::prepare(m_designer->document().report()).report);
+}
+
+bool TfrmReport::exportTo(const QString &path, QString *error)
+{
+    const Report::Template prepared = Report::prepare(m_designer->document().report()).report;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return Report::exportPdf(prepared, path, error, windowTitle());
+    const auto pages = prepared.reportPages();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
+        QByteArray html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+                          + windowTitle().toHtmlEscaped().toUtf8() + "</title></head><body>\n";
+        for (const Report::Page *p : pages) {
+            QByteArray png;
+            QBuffer b(&png);
+            b.open(QIODevice::WriteOnly);
+            Report::renderPage(*p, 96).save(&b, "PNG");
+            html += "<p><img alt=\"\" src=\"data:image/png;base64," + png.toBase64() + "\"></p>\n";
+        }
+        html += "</body></html>\n";
+        return AtomicWrite::writeFile(path, html, error);
+    }
+    const char *format = suffix == QLatin1String("bmp") ? "BMP" : "JPG";
+    // One file per page: the first takes the name, the others a page number before the extension.
+    for (int i = 0; i < pages.size(); ++i) {
+        QString target = path;
+        if (i > 0) {
+            const QFileInfo fi(path);
+            target = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QString::number(i + 1) + QLatin1Char('.')
+                     + fi.suffix();
+        }
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        if (!Report::renderPage(*pages[i], 150).save(&b, format)) {
+            if (error)
+                *error = tr("A página não pôde ser convertida em imagem.");
+            return false;
+        }
+        if (!AtomicWrite::writeFile(target, bytes, error))
+            return false;
+    }
+    return true;
+}
+
+void TfrmReport::exportAsk(const QString &filter, const QString &suffix)
+{
+    QString path = Prompter::instance().saveFileName(tr("Exportar"), QString(), filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    QString error;
+    if (!exportTo(path, &error))
+        Prompter::instance().error(tr("Exportar"), error);
 }
 
 void TfrmReport::changeEvent(QEvent *event)

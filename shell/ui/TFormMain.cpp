@@ -1,6 +1,7 @@
 #include "shell/ui/TFormMain.h"
 
 #include "balancing/ui/TFrmCascata.h"
+#include "files/ui/TfrmReport.h"
 #include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
@@ -1010,6 +1011,11 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
     // A changed schedule table is offered for saving; a save asked for and not done keeps the program open.
     if (frmAgendador && !frmAgendador->PerguntaSalvar()) {
+        restoreRotas();
+        return;
+    }
+    // A changed report template is offered for saving too.
+    if (frmReport && !frmReport->FormClose()) {
         restoreRotas();
         return;
     }

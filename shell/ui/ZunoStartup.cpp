@@ -11,6 +11,7 @@
 #include "files/ui/TFrmArquivos.h"
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
+#include "files/ui/ReportDesignerHost.h"
 #include "files/ui/TfrmReport.h"
 #include "files/ui/TfrmReportWizard.h"
 #include "routes/ui/TFrmCadMaquina.h"
@@ -115,6 +116,8 @@ TFormMain *ZunoStartup::run()
     }
 
     m_main->setToolWindows(toolWindows());
+    static ReportDesignerHost reportDesigner;
+    ReportDesigner::setInstance(&reportDesigner);
     hookScheduler();
     m_main->show();
     m_main->SetIni();

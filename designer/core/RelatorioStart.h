@@ -1,0 +1,35 @@
+#pragma once
+// Start-up of the template designer program: which template of its command line to open, the
+// initial template, and the version text of its about box.
+
+#include "platform/core/report/ReportModel.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Relatorio {
+
+// Arguments as the program gets them (the first is the program itself). Every argument naming an
+// existing file whose extension, upper-cased, is "FR3" is a template; the last one wins. Empty when
+// there is none. Nothing is reported.
+QString templateToOpen(const QStringList &arguments);
+
+// Major number in decimal, then minor, release and build each with at least two digits:
+// 1.2.3.45 gives "1.02.03.45", 1.2.3.145 gives "1.02.03.145".
+QString versionText(int major, int minor, int release, int build);
+QString programVersionText();           // of this build
+
+// A data page and one A4 portrait page holding "Rich1", "Memo1" and "CheckBox1"; no variables.
+Report::Template initialTemplate();
+
+// The maker's texts for the about box: empty by default, and then not shown.
+struct MakerInfo
+{
+    QString webAddress;
+    QString company;
+    QString postalAddress;
+    QString telephone;
+};
+const MakerInfo &makerInfo();
+
+} // namespace Relatorio

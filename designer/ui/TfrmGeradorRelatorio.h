@@ -1,0 +1,45 @@
+#pragma once
+// The template designer program's main window: the embedded designer with the program's own menus.
+// The preview tab stays hidden, and the inspector, data tree and report tree are hidden at every
+// show.
+
+#include <QHash>
+#include <QMainWindow>
+
+class QTabWidget;
+class TfrmAbout;
+
+namespace Report { class DesignerWidget; }
+
+class TfrmGeradorRelatorio : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmGeradorRelatorio(QWidget *parent = nullptr);
+
+    Report::DesignerWidget *designer() const { return m_designer; }
+    // The menu item of that object name (UndoMI, SaveMI, ...), or null.
+    QAction *menuItem(const QString &objectName) const { return m_items.value(objectName); }
+    void setAbout(TfrmAbout *about) { m_about = about; }
+
+    // Opens the template (no message when it cannot be read: the initial one stays).
+    void loadStartTemplate(const QString &path);
+
+public slots:
+    void ExitMIClick();
+    void AboutFastReportMIClick();
+    void HelpContentsMIClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void FormShow();
+
+    QTabWidget *m_pages;
+    Report::DesignerWidget *m_designer;
+    QHash<QString, QAction *> m_items;
+    TfrmAbout *m_about = nullptr;
+};

@@ -1,0 +1,522 @@
+#include "platform/ui/report/ReportDesignerWidget.h"
+
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/report/ReportXml.h"
+#include "platform/ui/report/DesignerCanvas.h"
+#include "platform/ui/report/DesignerDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace Report {
+
+namespace {
+
+const QString kClipFormat = QStringLiteral("application/x-zuno-report");
+const QString kVariableFormat = QStringLiteral("application/x-zuno-report-variable");
+
+// The data tree: variables by category; dragging a variable carries its name.
+class DataTree : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override
+    {
+        if (items.isEmpty() || items.first()->childCount() > 0 || !items.first()->parent())
+            return nullptr;
+        auto *m = new QMimeData;
+        m->setData(kVariableFormat, items.first()->text(0).toUtf8());
+        m->setText(QLatin1Char('[') + items.first()->text(0) + QLatin1Char(']'));
+        return m;
+    }
+};
+
+} // namespace
+
+DesignerWidget::DesignerWidget(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frxDesigner"));
+    setWindowFlags(Qt::Widget);
+
+    m_canvas = new DesignerCanvas(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("DesignScroll"));
+    m_scroll->setWidget(m_canvas);
+    m_scroll->setAlignment(Qt::AlignCenter);
+    setCentralWidget(m_scroll);
+    connect(m_canvas, &DesignerCanvas::editRequested, this, &DesignerWidget::editSelected);
+
+    m_dataTree = new DataTree(this);
+    m_dataTree->setObjectName(QStringLiteral("DataTree"));
+    m_dataTree->setHeaderHidden(true);
+    m_dataTree->setDragEnabled(true);
+    m_reportTree = new QTreeWidget(this);
+    m_reportTree->setObjectName(QStringLiteral("ReportTree"));
+    m_reportTree->setHeaderHidden(true);
+    connect(m_reportTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (!item->parent())
+            return;
+        m_doc.setCurrentPage(m_reportTree->indexOfTopLevelItem(item->parent()));
+        m_doc.select({item->text(0)});
+        refresh();
+    });
+    m_inspector = new QTableWidget(0, 2, this);
+    m_inspector->setObjectName(QStringLiteral("ObjectInspector"));
+    m_inspector->horizontalHeader()->setStretchLastSection(true);
+    m_inspector->verticalHeader()->hide();
+    m_inspector->setHorizontalHeaderLabels({tr("Propriedade"), tr("Valor")});
+    m_inspector->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto dock = [this](QWidget *w, const QString &title, const QString &name, Qt::DockWidgetArea area) {
+        auto *d = new QDockWidget(title, this);
+        d->setObjectName(name);
+        d->setWidget(w);
+        addDockWidget(area, d);
+        return d;
+    };
+    m_inspectorDock = dock(m_inspector, tr("Object Inspector"), QStringLiteral("FInspector"), Qt::LeftDockWidgetArea);
+    m_dataDock = dock(m_dataTree, tr("Data Tree"), QStringLiteral("FDataTree"), Qt::RightDockWidgetArea);
+    m_reportDock = dock(m_reportTree, tr("Report Tree"), QStringLiteral("FReportTree"), Qt::RightDockWidgetArea);
+
+    // File
+    connect(make(NewCmd, tr("New..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
+        if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
+    });
+    connect(make(NewReportCmd, tr("New Report"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
+            this, [this] {
+                if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
+            });
+    connect(make(NewPageCmd, tr("New Page"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
+            [this] { m_doc.newPage(); refresh(); });
+    make(NewDialogCmd, tr("New Dialog"), QStringLiteral("NewDialogCmd"));
+    connect(make(OpenCmd, tr("Open..."), QStringLiteral("OpenCmd"), QKeySequence::Open), &QAction::triggered, this, [this] {
+        const QString path = Prompter::instance().openFileName(tr("Abrir modelo"), QFileInfo(m_doc.path()).path(),
+                                                               tr("Modelos de relatório (*.fr3)"));
+        if (!path.isEmpty())
+            openTemplate(path);
+    });
+    connect(make(SaveCmd, tr("Save"), QStringLiteral("SaveCmd"), QKeySequence::Save), &QAction::triggered, this,
+            &DesignerWidget::save);
+    connect(make(SaveAsCmd, tr("Save as..."), QStringLiteral("SaveAsCmd")), &QAction::triggered, this,
+            &DesignerWidget::saveAs);
+    connect(make(PreviewCmd, tr("Preview"), QStringLiteral("PreviewCmd")), &QAction::triggered, this,
+            &DesignerWidget::previewRequested);
+    connect(make(PageSettingsCmd, tr("Page settings..."), QStringLiteral("PageSettingsCmd")), &QAction::triggered,
+            this, &DesignerWidget::editPageSettings);
+
+    // Edit
+    connect(make(UndoCmd, tr("Undo"), QStringLiteral("UndoCmd"), QKeySequence::Undo), &QAction::triggered, this,
+            [this] { m_doc.undo(); refresh(); });
+    connect(make(RedoCmd, tr("Redo"), QStringLiteral("RedoCmd"), QKeySequence::Redo), &QAction::triggered, this,
+            [this] { m_doc.redo(); refresh(); });
+    connect(make(CutCmd, tr("Cut"), QStringLiteral("CutCmd"), QKeySequence::Cut), &QAction::triggered, this, [this] {
+        QByteArray clip;
+        if (m_doc.cut(&clip)) {
+            auto *m = new QMimeData;
+            m->setData(kClipFormat, clip);
+            QApplication::clipboard()->setMimeData(m);
+        }
+        refresh();
+    });
+    connect(make(CopyCmd, tr("Copy"), QStringLiteral("CopyCmd"), QKeySequence::Copy), &QAction::triggered, this, [this] {
+        const QByteArray clip = m_doc.copySelection();
+        if (clip.isEmpty())
+            return;
+        auto *m = new QMimeData;
+        m->setData(kClipFormat, clip);
+        QApplication::clipboard()->setMimeData(m);
+        updateActions();
+    });
+    connect(make(PasteCmd, tr("Paste"), QStringLiteral("PasteCmd"), QKeySequence::Paste), &QAction::triggered, this,
+            [this] {
+                const QMimeData *m = QApplication::clipboard()->mimeData();
+                if (m && m->hasFormat(kClipFormat))
+                    m_doc.paste(m->data(kClipFormat));
+                refresh();
+            });
+    connect(make(DeleteCmd, tr("Delete"), QStringLiteral("DeleteCmd"), QKeySequence::Delete), &QAction::triggered,
+            this, [this] { m_doc.deleteSelection(); refresh(); });
+    connect(make(DeletePageCmd, tr("Delete Page"), QStringLiteral("DeletePageCmd")), &QAction::triggered, this,
+            [this] { m_doc.deletePage(); refresh(); });
+    connect(make(SelectAllCmd, tr("Select All"), QStringLiteral("SelectAllCmd"), QKeySequence::SelectAll),
+            &QAction::triggered, this, [this] { m_doc.selectAll(); refresh(); });
+    connect(make(GroupCmd, tr("Group"), QStringLiteral("GroupCmd")), &QAction::triggered, this,
+            [this] { m_doc.group(); refresh(); });
+    connect(make(UngroupCmd, tr("Ungroup"), QStringLiteral("UngroupCmd")), &QAction::triggered, this,
+            [this] { m_doc.ungroup(); refresh(); });
+    connect(make(EditCmd, tr("Edit"), QStringLiteral("EditCmd")), &QAction::triggered, this, &DesignerWidget::editSelected);
+    connect(make(FindCmd, tr("Find"), QStringLiteral("FindCmd"), QKeySequence::Find), &QAction::triggered, this,
+            [this] { findText(false); });
+    connect(make(ReplaceCmd, tr("Replace"), QStringLiteral("ReplaceCmd"), QKeySequence::Replace), &QAction::triggered,
+            this, [this] { findText(true); });
+    connect(make(FindNextCmd, tr("Find Next"), QStringLiteral("FindNextCmd"), QKeySequence::FindNext),
+            &QAction::triggered, this, [this] {
+                if (!m_doc.findNext())
+                    Prompter::instance().information(tr("Find"), tr("Texto não encontrado."));
+                refresh();
+            });
+    connect(make(BringToFrontCmd, tr("Bring to Front"), QStringLiteral("BringToFrontCmd")), &QAction::triggered, this,
+            [this] { m_doc.bringToFront(); refresh(); });
+    connect(make(SendToBackCmd, tr("Send to Back"), QStringLiteral("SendToBackCmd")), &QAction::triggered, this,
+            [this] { m_doc.sendToBack(); refresh(); });
+
+    // Report
+    make(ReportDataCmd, tr("Data..."), QStringLiteral("ReportDataCmd"));
+    connect(make(VariablesCmd, tr("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
+            &DesignerWidget::editVariables);
+    make(ReportStylesCmd, tr("Styles..."), QStringLiteral("ReportStylesCmd"));
+    connect(make(ReportOptionsCmd, tr("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
+            &DesignerWidget::editReportOptions);
+
+    // View: tool bars and tool windows
+    QToolBar *standard = addToolBar(tr("Standard"));
+    standard->setObjectName(QStringLiteral("StandardTB"));
+    for (Command c : {NewReportCmd, OpenCmd, SaveCmd, PreviewCmd, CutCmd, CopyCmd, PasteCmd, UndoCmd, RedoCmd})
+        standard->addAction(action(c));
+    QToolBar *text = addToolBar(tr("Text"));
+    text->setObjectName(QStringLiteral("TextTB"));
+    text->addAction(action(EditCmd));
+    text->addAction(action(FindCmd));
+    QToolBar *frame = addToolBar(tr("Frame"));
+    frame->setObjectName(QStringLiteral("FrameTB"));
+    const QList<QPair<QString, int>> frames = {{tr("Moldura completa"), FrameAll}, {tr("Sem moldura"), 0}};
+    for (const auto &f : frames) {
+        QAction *a = frame->addAction(f.first);
+        connect(a, &QAction::triggered, this, [this, bits = f.second] {
+            for (const QString &n : m_doc.selection())
+                if (const Object *o = m_doc.page()->find(n)) {
+                    Object c = *o;
+                    c.frame = bits;
+                    m_doc.setObject(c);
+                }
+            refresh();
+        });
+    }
+    QToolBar *align = addToolBar(tr("Alignment Palette"));
+    align->setObjectName(QStringLiteral("AlignTB"));
+    const QList<QPair<QString, int>> aligns = {{tr("Alinhar à esquerda"), 0}, {tr("Alinhar ao topo"), 1}};
+    for (const auto &al : aligns) {
+        QAction *a = align->addAction(al.first);
+        connect(a, &QAction::triggered, this, [this, mode = al.second] {
+            const QStringList sel = m_doc.selection();
+            if (sel.size() < 2)
+                return;
+            const Object *first = m_doc.page()->find(sel.first());
+            const double left = first->left, top = first->top;
+            for (const QString &n : sel) {
+                Object c = *m_doc.page()->find(n);
+                (mode == 0 ? c.left : c.top) = (mode == 0 ? left : top);
+                m_doc.setObject(c);
+            }
+            refresh();
+        });
+    }
+    m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
+
+    QAction *toolbars = make(ToolbarsCmd, tr("Toolbars"), QStringLiteral("ToolbarsCmd"));
+    auto *barsMenu = new QMenu(this);
+    toolbars->setMenu(barsMenu);
+    const QList<QPair<Command, QString>> barCmds = {{StandardTBCmd, tr("Standard")}, {TextTBCmd, tr("Text")},
+                                                    {FrameTBCmd, tr("Frame")}, {AlignTBCmd, tr("Alignment Palette")}};
+    for (const auto &b : barCmds) {
+        QAction *a = make(b.first, b.second, m_bars[b.first]->objectName() + QStringLiteral("Cmd"));
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, m_bars[b.first], &QToolBar::setVisible);
+        barsMenu->addAction(a);
+    }
+    const QList<QPair<Command, QDockWidget *>> docks = {
+        {ObjectInspectorCmd, m_inspectorDock}, {DataTreeCmd, m_dataDock}, {ReportTreeCmd, m_reportDock}};
+    const QStringList dockTexts = {tr("Object Inspector"), tr("Data Tree"), tr("Report Tree")};
+    const QStringList dockNames = {QStringLiteral("ObjectInspectorCmd"), QStringLiteral("DataTreeCmd"),
+                                   QStringLiteral("ReportTreeCmd")};
+    for (int i = 0; i < docks.size(); ++i) {
+        QAction *a = make(docks[i].first, dockTexts[i], dockNames[i]);
+        a->setCheckable(true);
+        a->setChecked(true);
+        connect(a, &QAction::toggled, docks[i].second, &QDockWidget::setVisible);
+        connect(docks[i].second, &QDockWidget::visibilityChanged, a, [a, d = docks[i].second] {
+            QSignalBlocker b(a);
+            a->setChecked(!d->isHidden());
+        });
+    }
+    QAction *rulers = make(ShowRulersCmd, tr("Rulers"), QStringLiteral("ShowRulersCmd"));
+    rulers->setCheckable(true);
+    rulers->setChecked(true);
+    connect(rulers, &QAction::toggled, m_canvas, &DesignerCanvas::setRulers);
+    QAction *guides = make(ShowGuidesCmd, tr("Guides"), QStringLiteral("ShowGuidesCmd"));
+    guides->setCheckable(true);
+    guides->setChecked(true);
+    connect(guides, &QAction::toggled, this, [this](bool on) { m_snap = on; });
+    connect(make(DeleteGuidesCmd, tr("Delete Guides"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
+            [this] { action(ShowGuidesCmd)->setChecked(false); });
+    connect(make(OptionsCmd, tr("Options..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
+        DesignerOptionsDialog dlg(m_snap, m_zoom, this);
+        if (dlg.exec() == QDialog::Accepted) {
+            m_snap = dlg.snapToGrid();
+            m_zoom = dlg.zoom();
+            m_canvas->relayout();
+        }
+    });
+    connect(make(HelpContentsCmd, tr("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
+            this, &DesignerWidget::helpRequested);
+
+    for (Command c : {NewDialogCmd, ReportDataCmd, ReportStylesCmd})
+        action(c)->setEnabled(false);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &DesignerWidget::updateActions);
+    refresh();
+}
+
+QAction *DesignerWidget::make(Command c, const QString &text, const QString &objectName, const QKeySequence &key)
+{
+    auto *a = new QAction(text, this);
+    a->setObjectName(objectName);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    m_actions.insert(c, a);
+    return a;
+}
+
+QToolBar *DesignerWidget::toolBar(Command c) const
+{
+    return m_bars.value(c);
+}
+
+void DesignerWidget::setToolWindowsVisible(bool inspector, bool dataTree, bool reportTree)
+{
+    m_inspectorDock->setVisible(inspector);
+    m_dataDock->setVisible(dataTree);
+    m_reportDock->setVisible(reportTree);
+    action(ObjectInspectorCmd)->setChecked(inspector);
+    action(DataTreeCmd)->setChecked(dataTree);
+    action(ReportTreeCmd)->setChecked(reportTree);
+}
+
+void DesignerWidget::setTemplate(const Template &t, const QString &path)
+{
+    m_doc.setReport(t, path);
+    refresh();
+}
+
+bool DesignerWidget::openTemplate(const QString &path)
+{
+    if (!maybeSave())
+        return false;
+    QString error;
+    if (!m_doc.load(path, &error)) {
+        Prompter::instance().error(tr("Abrir modelo"), error);
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+bool DesignerWidget::save()
+{
+    if (m_doc.path().isEmpty())
+        return saveAs();
+    QString error;
+    if (!m_doc.save(m_doc.path(), &error)) {
+        Prompter::instance().error(tr("Salvar modelo"), error);
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+bool DesignerWidget::saveAs()
+{
+    QString path = Prompter::instance().saveFileName(tr("Salvar modelo"), m_doc.path(),
+                                                     tr("Modelos de relatório (*.fr3)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".fr3");
+    QString error;
+    if (!m_doc.save(path, &error)) {
+        Prompter::instance().error(tr("Salvar modelo"), error);
+        return false;
+    }
+    refresh();
+    return true;
+}
+
+bool DesignerWidget::maybeSave()
+{
+    if (!m_doc.modified())
+        return true;
+    const auto answer = Prompter::instance().question(
+        tr("Relatório"), tr("O modelo foi alterado. Deseja salvá-lo?"),
+        {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel}, Prompter::Button::Cancel);
+    if (answer == Prompter::Button::Cancel)
+        return false;
+    return answer == Prompter::Button::No || save();
+}
+
+void DesignerWidget::refresh()
+{
+    if (m_seen != m_doc.changeCount()) {
+        m_seen = m_doc.changeCount();
+        m_canvas->relayout();
+        refreshTrees();
+        refreshInspector();
+        emit documentChanged();
+    }
+    updateActions();
+    m_canvas->update();
+}
+
+void DesignerWidget::refreshTrees()
+{
+    m_dataTree->clear();
+    QTreeWidgetItem *category = nullptr;
+    for (const Variable &v : m_doc.report().variables) {
+        if (v.isCategory()) {
+            category = new QTreeWidgetItem(m_dataTree, {v.name.trimmed()});
+            category->setExpanded(true);
+        } else {
+            new QTreeWidgetItem(category ? category : m_dataTree->invisibleRootItem(), {v.name});
+        }
+    }
+    m_dataTree->expandAll();
+    m_reportTree->clear();
+    for (const Page *p : m_doc.report().reportPages()) {
+        auto *pi = new QTreeWidgetItem(m_reportTree, {p->name});
+        for (const Object &o : p->objects)
+            new QTreeWidgetItem(pi, {o.name});
+    }
+    m_reportTree->expandAll();
+}
+
+void DesignerWidget::refreshInspector()
+{
+    m_inspector->setRowCount(0);
+    if (m_doc.selection().size() != 1 || !m_doc.page())
+        return;
+    const Object *o = m_doc.page()->find(m_doc.selection().first());
+    if (!o)
+        return;
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("Name"), o->name},
+        {QStringLiteral("Left"), QString::number(o->left, 'f', 2)},
+        {QStringLiteral("Top"), QString::number(o->top, 'f', 2)},
+        {QStringLiteral("Width"), QString::number(o->width, 'f', 2)},
+        {QStringLiteral("Height"), QString::number(o->height, 'f', 2)},
+        {QStringLiteral("Text"), DesignerDocument::editable(*o) ? o->text : QString()}};
+    m_inspector->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        m_inspector->setItem(i, 0, new QTableWidgetItem(rows[i].first));
+        m_inspector->setItem(i, 1, new QTableWidgetItem(rows[i].second));
+    }
+}
+
+void DesignerWidget::updateActions()
+{
+    const bool any = !m_doc.selection().isEmpty();
+    action(UndoCmd)->setEnabled(m_doc.canUndo());
+    action(RedoCmd)->setEnabled(m_doc.canRedo());
+    action(CutCmd)->setEnabled(any);
+    action(CopyCmd)->setEnabled(any);
+    action(DeleteCmd)->setEnabled(any);
+    action(BringToFrontCmd)->setEnabled(any);
+    action(SendToBackCmd)->setEnabled(any);
+    action(GroupCmd)->setEnabled(m_doc.selection().size() > 1);
+    action(UngroupCmd)->setEnabled(any);
+    const QMimeData *m = QApplication::clipboard()->mimeData();
+    action(PasteCmd)->setEnabled(m && m->hasFormat(kClipFormat));
+    action(DeletePageCmd)->setEnabled(m_doc.pageCount() > 1);
+    bool editable = false;
+    if (m_doc.selection().size() == 1 && m_doc.page())
+        if (const Object *o = m_doc.page()->find(m_doc.selection().first()))
+            editable = DesignerDocument::editable(*o);
+    action(EditCmd)->setEnabled(editable);
+    action(SaveCmd)->setEnabled(true);
+}
+
+void DesignerWidget::editSelected()
+{
+    if (m_doc.selection().size() != 1 || !m_doc.page())
+        return;
+    const Object *o = m_doc.page()->find(m_doc.selection().first());
+    if (!o || !DesignerDocument::editable(*o))
+        return;
+    const QString name = o->name;
+    const auto text = Prompter::instance().text(tr("Edit"), name, o->text);
+    if (text)
+        m_doc.setText(name, *text);
+    refresh();
+}
+
+void DesignerWidget::editVariables()
+{
+    VariablesDialog dlg(m_doc.report().variables, this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_doc.setVariables(dlg.variables());
+    refresh();
+}
+
+void DesignerWidget::editPageSettings()
+{
+    if (!m_doc.page())
+        return;
+    PageSettingsDialog dlg(*m_doc.page(), this);
+    if (dlg.exec() == QDialog::Accepted)
+        m_doc.setPageSettings(dlg.settings());
+    refresh();
+}
+
+void DesignerWidget::editReportOptions()
+{
+    // The report's name, kept among the template's own attributes.
+    Attributes attrs = m_doc.report().extra;
+    int at = -1;
+    for (int i = 0; i < attrs.size(); ++i)
+        if (attrs[i].first == QLatin1String("name"))
+            at = i;
+    const QString current = at >= 0 ? attrs[at].second : QString();
+    const auto name = Prompter::instance().text(tr("Options..."), tr("Nome do relatório"), current);
+    if (!name || *name == current)
+        return;
+    if (at >= 0)
+        attrs[at].second = *name;
+    else
+        attrs.append({QStringLiteral("name"), *name});
+    m_doc.setReportAttributes(attrs);
+    refresh();
+}
+
+void DesignerWidget::findText(bool replace)
+{
+    const auto what = Prompter::instance().text(tr("Find"), tr("Texto a procurar"), m_findText);
+    if (!what || what->isEmpty())
+        return;
+    m_findText = *what;
+    if (replace) {
+        const auto by = Prompter::instance().text(tr("Replace"), tr("Substituir por"));
+        if (!by)
+            return;
+        const int n = m_doc.replaceAll(*what, *by);
+        Prompter::instance().information(tr("Replace"), tr("%n substituição(ões).", nullptr, n));
+    } else if (!m_doc.find(*what)) {
+        Prompter::instance().information(tr("Find"), tr("Texto não encontrado."));
+    }
+    refresh();
+}
+
+} // namespace Report

@@ -1,0 +1,91 @@
+#pragma once
+// The template designer both report programs embed: the page view (select, move, resize, snap,
+// rulers), tool bars, object inspector, data tree (variables by category; dragging one onto the
+// page makes a "[Variable]" text) and report tree. Every command is one QAction a window puts
+// into its own menu.
+
+#include "platform/core/report/DesignerDocument.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QScrollArea;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class QDockWidget;
+
+namespace Report {
+
+class DesignerCanvas;
+
+class DesignerWidget : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum Command {
+        NewCmd, NewReportCmd, NewPageCmd, NewDialogCmd, OpenCmd, SaveCmd, SaveAsCmd, PreviewCmd, PageSettingsCmd,
+        UndoCmd, RedoCmd, CutCmd, CopyCmd, PasteCmd, DeleteCmd, DeletePageCmd, SelectAllCmd, GroupCmd,
+        UngroupCmd, EditCmd, FindCmd, ReplaceCmd, FindNextCmd, BringToFrontCmd, SendToBackCmd,
+        ReportDataCmd, VariablesCmd, ReportStylesCmd, ReportOptionsCmd,
+        ToolbarsCmd, StandardTBCmd, TextTBCmd, FrameTBCmd, AlignTBCmd, ObjectInspectorCmd, DataTreeCmd,
+        ReportTreeCmd, ShowRulersCmd, ShowGuidesCmd, DeleteGuidesCmd, OptionsCmd, HelpContentsCmd,
+        CommandCount
+    };
+
+    explicit DesignerWidget(QWidget *parent = nullptr);
+
+    QAction *action(Command c) const { return m_actions.value(c); }
+    DesignerDocument &document() { return m_doc; }
+    const DesignerDocument &document() const { return m_doc; }
+
+    // Loads a template (asks to save a changed one first). False when refused, cancelled or unreadable
+    // (the reason said through the Prompter).
+    bool openTemplate(const QString &path);
+    void setTemplate(const Template &t, const QString &path = QString());
+    bool save();
+    bool saveAs();
+    // A changed template: asks to save it; false when the user cancels or the save failed.
+    bool maybeSave();
+
+    void setToolWindowsVisible(bool inspector, bool dataTree, bool reportTree);
+    QToolBar *toolBar(Command c) const;
+    DesignerCanvas *canvas() const { return m_canvas; }
+    bool snapToGrid() const { return m_snap; }
+    double zoom() const { return m_zoom; }
+
+signals:
+    void previewRequested();
+    void helpRequested();
+    void documentChanged();
+
+public slots:
+    void refresh();
+
+private:
+    QAction *make(Command c, const QString &text, const QString &objectName, const QKeySequence &key = {});
+    void refreshTrees();
+    void refreshInspector();
+    void updateActions();
+    void editSelected();
+    void editVariables();
+    void editPageSettings();
+    void editReportOptions();
+    void findText(bool replace);
+
+    DesignerDocument m_doc;
+    QHash<int, QAction *> m_actions;
+    QHash<int, QToolBar *> m_bars;
+    DesignerCanvas *m_canvas;
+    QScrollArea *m_scroll;
+    QTreeWidget *m_dataTree, *m_reportTree;
+    QTableWidget *m_inspector;
+    QDockWidget *m_inspectorDock, *m_dataDock, *m_reportDock;
+    bool m_snap = true;
+    double m_zoom = 1.0;
+    quint64 m_seen = ~quint64(0);
+    QString m_findText;
+};
+
+} // namespace Report

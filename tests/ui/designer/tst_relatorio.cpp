@@ -1,0 +1,138 @@
+// The template designer program's window: size, menus with their items and separators bound to the
+// designer's commands, the hidden preview and tool windows, the start template, and closing with a
+// changed template.
+#include "designer/core/RelatorioStart.h"
+#include "designer/ui/TfrmAbout.h"
+#include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/report/ReportXml.h"
+#include "platform/ui/report/ReportDesignerWidget.h"
+
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Report::DesignerWidget;
+
+class TestRelatorio : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+    static QStringList layout(QMenu *m)
+    {
+        QStringList out;
+        for (QAction *a : m->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        prompter = ScriptedPrompter();
+        Prompter::setInstance(&prompter);
+    }
+
+    void windowMenusAndHiddenParts()
+    {
+        TfrmGeradorRelatorio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Gerador de Relatório"));
+        QCOMPARE(w.centralWidget()->size(), QSize(862, 586));
+        auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl"));
+        QVERIFY(pages);
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("DesignerSheet"));
+        QVERIFY(!pages->isTabVisible(1));
+        for (const char *dock : {"FInspector", "FDataTree", "FReportTree"})
+            QVERIFY(w.designer()->findChild<QDockWidget *>(QString::fromLatin1(dock))->isHidden());
+
+        QStringList titles;
+        for (QAction *a : w.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"Arquivo", "Editar", "Relatório", "Visualizar", "Ajuda"}));
+        QCOMPARE(layout(w.menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"))),
+                 (QStringList{"Novo", "OpenMI", "SaveMI", "SaveasMI", "-", "PagesettingsMI", "-", "ExitMI"}));
+        QCOMPARE(layout(w.menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"))),
+                 (QStringList{"UndoMI", "RedoMI", "-", "CutMI", "CopyMI", "PasteMI", "-", "DeleteMI", "DeletePageMI",
+                              "SelectAllMI", "GroupMI", "UngroupMI", "EditMI", "-", "FindMI", "ReplaceMI",
+                              "FindNextMI", "-", "BringtoFrontMI", "SendtoBackMI"}));
+        QCOMPARE(layout(w.menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu"))),
+                 (QStringList{"ToolbarsMI", "-", "RulersMI", "GuidesMI", "DeleteGuidesMI", "-", "OptionsMI"}));
+        QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QStringLiteral("Novo"));
+        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Undo"));
+        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->shortcut(), QKeySequence(QKeySequence::Undo));
+        QVERIFY(!w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
+
+        // Items follow their command's state and run it.
+        QVERIFY(!w.menuItem(QStringLiteral("CutMI"))->isEnabled());
+        w.menuItem(QStringLiteral("SelectAllMI"))->trigger();
+        QVERIFY(w.menuItem(QStringLiteral("CutMI"))->isEnabled());
+        const int pagesBefore = w.designer()->document().pageCount();
+        w.menuItem(QStringLiteral("Novo"))->trigger();
+        QCOMPARE(w.designer()->document().pageCount(), pagesBefore + 1);
+        QVERIFY(w.menuItem(QStringLiteral("UndoMI"))->isEnabled());
+        w.menuItem(QStringLiteral("UndoMI"))->trigger();
+        QCOMPARE(w.designer()->document().pageCount(), pagesBefore);
+
+        // The tool windows cannot be brought back from the menus; hidden again at every show.
+        w.designer()->findChild<QDockWidget *>(QStringLiteral("FDataTree"))->show();
+        w.hide();
+        w.show();
+        QVERIFY(w.designer()->findChild<QDockWidget *>(QStringLiteral("FDataTree"))->isHidden());
+    }
+
+    void startTemplateAndClosingAChangedOne()
+    {
+        QTemporaryDir dir;
+        Report::Template t;
+        t.addPage(QStringLiteral("Page1"));
+        Report::Object o;
+        o.name = QStringLiteral("Marca");
+        o.width = 50;
+        o.height = 20;
+        t.addObject(t.pages[0], o);
+        const QString path = dir.filePath(QStringLiteral("x.FR3"));
+        QVERIFY(Report::saveTemplate(path, t));
+
+        TfrmGeradorRelatorio w;
+        QVERIFY(w.designer()->document().page()->find(QStringLiteral("Rich1")));
+        w.loadStartTemplate(Relatorio::templateToOpen({QStringLiteral("relatorio"), path}));
+        QVERIFY(w.designer()->document().page()->find(QStringLiteral("Marca")));
+        w.show();
+
+        w.designer()->document().selectAll();
+        w.designer()->document().moveSelection(4, 4);
+        prompter.push(Prompter::Button::Cancel);
+        w.menuItem(QStringLiteral("ExitMI"))->trigger();
+        QVERIFY(w.isVisible());
+        prompter.push(Prompter::Button::Yes);
+        w.menuItem(QStringLiteral("ExitMI"))->trigger();
+        QVERIFY(!w.isVisible());
+        Report::Template back;
+        QVERIFY(Report::loadTemplate(path, back));
+        QCOMPARE(back.pages[0].objects[0].left, 4.0);
+    }
+
+    void aboutBoxCaption()
+    {
+        TfrmAbout about;
+        QVERIFY(about.windowTitle().startsWith(QStringLiteral("VALDRENA - QD470 - ")));
+        QCOMPARE(about.windowTitle().mid(19), Relatorio::programVersionText());
+        QCOMPARE(about.size(), QSize(379, 237));
+        QImage img(379, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        TfrmAbout::paintMark(p, true);
+        p.end();
+        QCOMPARE(qGray(img.pixel(50, 50)) < 100, true);    // inside the mark
+        QCOMPARE(img.pixel(10, 90), QColor(Qt::white).rgb());
+    }
+};
+
+QTEST_MAIN(TestRelatorio)
+#include "tst_relatorio.moc"
