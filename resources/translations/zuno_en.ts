@@ -1434,6 +1434,321 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>Report::DesignerOptionsDialog</name>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Alinhar à grade</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerWidget</name>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Object Inspector</source>
+        <translation>Object Inspector</translation>
+    </message>
+    <message>
+        <source>Data Tree</source>
+        <translation>Data Tree</translation>
+    </message>
+    <message>
+        <source>Report Tree</source>
+        <translation>Report Tree</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>New Report</source>
+        <translation>New Report</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>New Page</translation>
+    </message>
+    <message>
+        <source>New Dialog</source>
+        <translation>New Dialog</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Open template</translation>
+    </message>
+    <message>
+        <source>Modelos de relatório (*.fr3)</source>
+        <translation>Report templates (*.fr3)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Page settings...</source>
+        <translation>Page settings...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>Texto não encontrado.</source>
+        <translation>Text not found.</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>Data...</source>
+        <translation>Data...</translation>
+    </message>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Moldura completa</source>
+        <translation>Full frame</translation>
+    </message>
+    <message>
+        <source>Sem moldura</source>
+        <translation>No frame</translation>
+    </message>
+    <message>
+        <source>Alignment Palette</source>
+        <translation>Alignment Palette</translation>
+    </message>
+    <message>
+        <source>Alinhar à esquerda</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Alinhar ao topo</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Rulers</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Delete Guides</source>
+        <translation>Delete Guides</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>Salvar modelo</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>O modelo foi alterado. Deseja salvá-lo?</source>
+        <translation>The template was changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Nome do relatório</source>
+        <translation>Report name</translation>
+    </message>
+    <message>
+        <source>Texto a procurar</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>Substituir por</source>
+        <translation>Replace with</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n substituição(ões).</source>
+        <translation>
+            <numerusform>%n replacement.</numerusform>
+            <numerusform>%n replacements.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Report::PageSettingsDialog</name>
+    <message>
+        <source>Page settings...</source>
+        <translation>Page settings...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Orientação</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Margem esquerda</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <source>Margem superior</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <source>Margem direita</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <source>Margem inferior</source>
+        <translation>Bottom margin</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablesDialog</name>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
     <name>ReportRender</name>
     <message>
         <source>O relatório não tem páginas.</source>
@@ -1465,6 +1780,17 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>O modelo de relatório %1 é grande demais.</source>
         <translation>The report template %1 is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWizard</name>
+    <message>
+        <source>O campo &quot;%1&quot; está repetido.</source>
+        <translation>The field &quot;%1&quot; is repeated.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é um dado do balanceamento; escolha outro nome para o campo.</source>
+        <translation>&quot;%1&quot; is a balancing value; choose another name for the field.</translation>
     </message>
 </context>
 <context>
@@ -5868,10 +6194,127 @@ Digital Integration</translation>
     </message>
 </context>
 <context>
+    <name>TfrmGeradorRelatorio</name>
+    <message>
+        <source>Gerador de Relatório</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmReport</name>
     <message>
         <source>Relatório</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Exportar HTML</source>
+        <translation>Export HTML</translation>
+    </message>
+    <message>
+        <source>Exportar JPEG</source>
+        <translation>Export JPEG</translation>
+    </message>
+    <message>
+        <source>Exportar BMP</source>
+        <translation>Export BMP</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A página não pôde ser convertida em imagem.</source>
+        <translation>The page could not be turned into an image.</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
     </message>
 </context>
 <context>
@@ -5879,6 +6322,158 @@ Digital Integration</translation>
     <message>
         <source>Relatório</source>
         <translation>Report</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Voltar</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Próximo &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finalizar</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bem vindo ao wizard de configuração</source>
+        <translation>Welcome to the setup wizard</translation>
+    </message>
+    <message>
+        <source>Este wizard te auxiliará na configuração de seu modelo de relatório</source>
+        <translation>This wizard will help you set up your report template</translation>
+    </message>
+    <message>
+        <source>Logotipo Empresa</source>
+        <translation>Company Logo</translation>
+    </message>
+    <message>
+        <source>Defina um logotipo para sua empresa</source>
+        <translation>Choose a logo for your company</translation>
+    </message>
+    <message>
+        <source>Desenho da Peça</source>
+        <translation>Part Drawing</translation>
+    </message>
+    <message>
+        <source>Defina o desenho da peça</source>
+        <translation>Choose the part drawing</translation>
+    </message>
+    <message>
+        <source>Campos adicionais</source>
+        <translation>Additional fields</translation>
+    </message>
+    <message>
+        <source>Defina os campos que deseja adicionar ao relatório</source>
+        <translation>Choose the fields to add to the report</translation>
+    </message>
+    <message>
+        <source>Dados Relatório</source>
+        <translation>Report Data</translation>
+    </message>
+    <message>
+        <source>Selecione os dados que deseja no relatório</source>
+        <translation>Select the data you want in the report</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>O Wizard terminou de configurar o seu modelo de relatório, agora você pode alterar o tamanho da fonte e as posições dos campos livremente</source>
+        <translation>The wizard has finished setting up your report template; now you can change the font size and the positions of the fields freely</translation>
+    </message>
+    <message>
+        <source>Numero de Campos</source>
+        <translation>Number of Fields</translation>
+    </message>
+    <message>
+        <source>Nome do Campo</source>
+        <translation>Field Name</translation>
+    </message>
+    <message>
+        <source> Mostrar g.mm</source>
+        <translation> Show g.mm</translation>
+    </message>
+    <message>
+        <source>Mostrar gramas</source>
+        <translation>Show grams</translation>
+    </message>
+    <message>
+        <source>Mostrar ISO G</source>
+        <translation>Show ISO G</translation>
+    </message>
+    <message>
+        <source>Mostrar Raio</source>
+        <translation>Show Radius</translation>
+    </message>
+    <message>
+        <source>Mostrar RPM de Trabalho</source>
+        <translation>Show Working RPM</translation>
+    </message>
+    <message>
+        <source>Mostrar RPM de Balanceamento</source>
+        <translation>Show Balancing RPM</translation>
+    </message>
+    <message>
+        <source>Mostrar Peso Rotor</source>
+        <translation>Show Rotor Weight</translation>
+    </message>
+    <message>
+        <source>Mostrar Residual Rotor Gmm Kg</source>
+        <translation>Show Rotor Residual Gmm Kg</translation>
+    </message>
+    <message>
+        <source>Residual por Plano Gmm</source>
+        <translation>Residual per Plane Gmm</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>Balancing</translation>
+    </message>
+    <message>
+        <source>1 Plano</source>
+        <translation>1 Plane</translation>
+    </message>
+    <message>
+        <source>2 Planos</source>
+        <translation>2 Planes</translation>
+    </message>
+    <message>
+        <source>Mancal 1</source>
+        <translation>Bearing 1</translation>
+    </message>
+    <message>
+        <source>Mancal 2</source>
+        <translation>Bearing 2</translation>
+    </message>
+    <message>
+        <source>Ao finalizar, o editor de relatórios será aberto.
+Nele você pode alterar as fontes, as cores e os tamanhos,
+mudar as posições dos campos
+e o número de páginas do relatório.</source>
+        <translation>When you finish, the report editor opens.
+There you can change fonts, colours and sizes,
+move the fields
+and set the number of pages of the report.</translation>
+    </message>
+    <message>
+        <source>Abrir imagem</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Imagens (*.bmp *.jpg *.jpeg *.png *.gif)</source>
+        <translation>Pictures (*.bmp *.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma imagem válida:
+%1</source>
+        <translation>The file is not a valid picture:
+%1</translation>
     </message>
 </context>
 <context>

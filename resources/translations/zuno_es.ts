@@ -1434,6 +1434,321 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>Report::DesignerOptionsDialog</name>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Alinhar à grade</source>
+        <translation>Ajustar a la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerWidget</name>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Object Inspector</source>
+        <translation>Inspector de objetos</translation>
+    </message>
+    <message>
+        <source>Data Tree</source>
+        <translation>Árbol de datos</translation>
+    </message>
+    <message>
+        <source>Report Tree</source>
+        <translation>Árbol del informe</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>New Report</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nueva página</translation>
+    </message>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nuevo diálogo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Modelos de relatório (*.fr3)</source>
+        <translation>Plantillas de informe (*.fr3)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Page settings...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Texto não encontrado.</source>
+        <translation>Texto no encontrado.</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Data...</source>
+        <translation>Datos...</translation>
+    </message>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Moldura completa</source>
+        <translation>Marco completo</translation>
+    </message>
+    <message>
+        <source>Sem moldura</source>
+        <translation>Sin marco</translation>
+    </message>
+    <message>
+        <source>Alignment Palette</source>
+        <translation>Paleta de alineación</translation>
+    </message>
+    <message>
+        <source>Alinhar à esquerda</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Alinhar ao topo</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Delete Guides</source>
+        <translation>Eliminar guías</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>Salvar modelo</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>O modelo foi alterado. Deseja salvá-lo?</source>
+        <translation>La plantilla fue modificada. ¿Desea guardarla?</translation>
+    </message>
+    <message>
+        <source>Nome do relatório</source>
+        <translation>Nombre del informe</translation>
+    </message>
+    <message>
+        <source>Texto a procurar</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Substituir por</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n substituição(ões).</source>
+        <translation>
+            <numerusform>%n sustitución.</numerusform>
+            <numerusform>%n sustituciones.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Report::PageSettingsDialog</name>
+    <message>
+        <source>Page settings...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Orientação</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Margem esquerda</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Margem superior</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Margem direita</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source>Margem inferior</source>
+        <translation>Margen inferior</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablesDialog</name>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>ReportRender</name>
     <message>
         <source>O relatório não tem páginas.</source>
@@ -1465,6 +1780,17 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>O modelo de relatório %1 é grande demais.</source>
         <translation>La plantilla de informe %1 es demasiado grande.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWizard</name>
+    <message>
+        <source>O campo &quot;%1&quot; está repetido.</source>
+        <translation>El campo &quot;%1&quot; está repetido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é um dado do balanceamento; escolha outro nome para o campo.</source>
+        <translation>&quot;%1&quot; es un dato del balanceo; elija otro nombre para el campo.</translation>
     </message>
 </context>
 <context>
@@ -5868,10 +6194,127 @@ Integración Digital</translation>
     </message>
 </context>
 <context>
+    <name>TfrmGeradorRelatorio</name>
+    <message>
+        <source>Gerador de Relatório</source>
+        <translation>Generador de informes</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseñador</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>No se encontró el manual:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TfrmReport</name>
     <message>
         <source>Relatório</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseñador</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>Exportar HTML</source>
+        <translation>Exportar HTML</translation>
+    </message>
+    <message>
+        <source>Exportar JPEG</source>
+        <translation>Exportar JPEG</translation>
+    </message>
+    <message>
+        <source>Exportar BMP</source>
+        <translation>Exportar BMP</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A página não pôde ser convertida em imagem.</source>
+        <translation>No se pudo convertir la página en imagen.</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -5879,6 +6322,158 @@ Integración Digital</translation>
     <message>
         <source>Relatório</source>
         <translation>Informe</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Voltar</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Próximo &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finalizar</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bem vindo ao wizard de configuração</source>
+        <translation>Bienvenido al asistente de configuración</translation>
+    </message>
+    <message>
+        <source>Este wizard te auxiliará na configuração de seu modelo de relatório</source>
+        <translation>Este asistente le ayudará a configurar su plantilla de informe</translation>
+    </message>
+    <message>
+        <source>Logotipo Empresa</source>
+        <translation>Logotipo de la empresa</translation>
+    </message>
+    <message>
+        <source>Defina um logotipo para sua empresa</source>
+        <translation>Elija un logotipo para su empresa</translation>
+    </message>
+    <message>
+        <source>Desenho da Peça</source>
+        <translation>Dibujo de la pieza</translation>
+    </message>
+    <message>
+        <source>Defina o desenho da peça</source>
+        <translation>Elija el dibujo de la pieza</translation>
+    </message>
+    <message>
+        <source>Campos adicionais</source>
+        <translation>Campos adicionales</translation>
+    </message>
+    <message>
+        <source>Defina os campos que deseja adicionar ao relatório</source>
+        <translation>Elija los campos que desea agregar al informe</translation>
+    </message>
+    <message>
+        <source>Dados Relatório</source>
+        <translation>Datos del informe</translation>
+    </message>
+    <message>
+        <source>Selecione os dados que deseja no relatório</source>
+        <translation>Seleccione los datos que desea en el informe</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Finalización</translation>
+    </message>
+    <message>
+        <source>O Wizard terminou de configurar o seu modelo de relatório, agora você pode alterar o tamanho da fonte e as posições dos campos livremente</source>
+        <translation>El asistente terminó de configurar su plantilla de informe; ahora puede cambiar libremente el tamaño de la fuente y las posiciones de los campos</translation>
+    </message>
+    <message>
+        <source>Numero de Campos</source>
+        <translation>Número de campos</translation>
+    </message>
+    <message>
+        <source>Nome do Campo</source>
+        <translation>Nombre del campo</translation>
+    </message>
+    <message>
+        <source> Mostrar g.mm</source>
+        <translation> Mostrar g.mm</translation>
+    </message>
+    <message>
+        <source>Mostrar gramas</source>
+        <translation>Mostrar gramos</translation>
+    </message>
+    <message>
+        <source>Mostrar ISO G</source>
+        <translation>Mostrar ISO G</translation>
+    </message>
+    <message>
+        <source>Mostrar Raio</source>
+        <translation>Mostrar radio</translation>
+    </message>
+    <message>
+        <source>Mostrar RPM de Trabalho</source>
+        <translation>Mostrar RPM de trabajo</translation>
+    </message>
+    <message>
+        <source>Mostrar RPM de Balanceamento</source>
+        <translation>Mostrar RPM de balanceo</translation>
+    </message>
+    <message>
+        <source>Mostrar Peso Rotor</source>
+        <translation>Mostrar peso del rotor</translation>
+    </message>
+    <message>
+        <source>Mostrar Residual Rotor Gmm Kg</source>
+        <translation>Mostrar residual del rotor Gmm Kg</translation>
+    </message>
+    <message>
+        <source>Residual por Plano Gmm</source>
+        <translation>Residual por plano Gmm</translation>
+    </message>
+    <message>
+        <source>Balanceamento</source>
+        <translation>Balanceo</translation>
+    </message>
+    <message>
+        <source>1 Plano</source>
+        <translation>1 plano</translation>
+    </message>
+    <message>
+        <source>2 Planos</source>
+        <translation>2 planos</translation>
+    </message>
+    <message>
+        <source>Mancal 1</source>
+        <translation>Cojinete 1</translation>
+    </message>
+    <message>
+        <source>Mancal 2</source>
+        <translation>Cojinete 2</translation>
+    </message>
+    <message>
+        <source>Ao finalizar, o editor de relatórios será aberto.
+Nele você pode alterar as fontes, as cores e os tamanhos,
+mudar as posições dos campos
+e o número de páginas do relatório.</source>
+        <translation>Al finalizar, se abrirá el editor de informes.
+En él puede cambiar las fuentes, los colores y los tamaños,
+mover los campos
+y el número de páginas del informe.</translation>
+    </message>
+    <message>
+        <source>Abrir imagem</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Imagens (*.bmp *.jpg *.jpeg *.png *.gif)</source>
+        <translation>Imágenes (*.bmp *.jpg *.jpeg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>O arquivo não é uma imagem válida:
+%1</source>
+        <translation>El archivo no es una imagen válida:
+%1</translation>
     </message>
 </context>
 <context>
