@@ -4,6 +4,7 @@
 // switch, "Valor Inicial", the calibration file round trip and a failed save, and a reading on
 // the virtual machine.
 
+#include "tests/support/MemoryStore.h"
 #include "balancing/ui/MeterPanel.h"
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/Vectormeter.h"
@@ -59,27 +60,6 @@ struct VirtualHost : BalanceHost
     void My_Message(const QString &t) override { messages << t; }
 };
 
-struct TestStore : SettingsStore
-{
-    SettingsValues v;
-    const SettingsValues &values() const override { return v; }
-    SettingsValues &values() override { return v; }
-    QString settingsFolder() const override { return {}; }
-    QString settingsFile() const override { return {}; }
-    bool save(QString *) override { return true; }
-    void notifyChanged() override {}
-    void onChanged(QObject *, std::function<void()>) override {}
-};
-
-template <class T>
-T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-
 void setText(QWidget &w, const char *name, const QString &text) { child<QLineEdit>(w, name)->setText(text); }
 
 // A complete two-plane data set that passes the check.
@@ -130,7 +110,7 @@ private slots:
     // controls go back into the store without disturbing the rest.
     void settings()
     {
-        static TestStore store;   // outlives the test whatever its outcome
+        static MemoryStore store;   // outlives the test whatever its outcome
         store.v = SettingsValues();
         store.v.balSensi1 = QStringLiteral("250");
         store.v.balAcel = false;

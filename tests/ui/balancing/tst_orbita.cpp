@@ -2,6 +2,7 @@
 // chart and the value panes, the checks before a reading, the time copy, printing to a PDF, and
 // a reading saved and reopened through the prompter.
 
+#include "tests/support/MemoryStore.h"
 #include "balancing/ui/TFrmOrbita.h"
 #include "channels/core/simulator/VirtualMachine.h"
 #include "common/iface/BalanceHost.h"
@@ -50,15 +51,6 @@ struct VirtualHost : BalanceHost
     void releaseReadAll() override {}
     void My_Message(const QString &t) override { messages << t; }
 };
-
-template <class T>
-T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // folders build the preview with the result's values and one field per additional variable;
 // nothing is carried over from an earlier file; additional data open and save; the lists follow
 // their folders; "Relatório" writes a PDF and hands it to the opener.
+#include "tests/support/MemoryStore.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/SettingsStore.h"
@@ -22,27 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-struct TestStore : SettingsStore
-{
-    SettingsValues v;
-    const SettingsValues &values() const override { return v; }
-    SettingsValues &values() override { return v; }
-    QString settingsFolder() const override { return {}; }
-    QString settingsFile() const override { return {}; }
-    bool save(QString *) override { return true; }
-    void notifyChanged() override {}
-    void onChanged(QObject *, std::function<void()>) override {}
-};
-
-template <class T>
-T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -334,7 +314,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     QString rel, dados;
-    TestStore store;
+    MemoryStore store;
     std::unique_ptr<ScriptedPrompter> prompter;
     std::unique_ptr<TFrmRelatorioBal> w;
     QStringList opened;

@@ -1,6 +1,7 @@
 // The report wizard and the report editor: the wizard's first state, the field checks, finishing
 // (answers kept, template built in the editor), the preview of a built template, and a template
 // made this way filled by the balance report into a PDF.
+#include "tests/support/MemoryStore.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/SettingsStore.h"
@@ -28,28 +29,6 @@
 
 namespace {
 
-struct TestStore : SettingsStore
-{
-    SettingsValues v;
-    QString folder;
-    const SettingsValues &values() const override { return v; }
-    SettingsValues &values() override { return v; }
-    QString settingsFolder() const override { return folder; }
-    QString settingsFile() const override { return folder + QStringLiteral("zuno.ini"); }
-    bool save(QString *) override { return true; }
-    void notifyChanged() override {}
-    void onChanged(QObject *, std::function<void()>) override {}
-};
-
-template <class T>
-T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -66,7 +45,7 @@ class TestReportWizard : public QObject
 {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
-    TestStore store;
+    MemoryStore store;
     ScriptedPrompter prompter;
     std::unique_ptr<TfrmReport> editor;
     std::unique_ptr<TfrmReportWizard> wizard;
