@@ -15,7 +15,7 @@ namespace Cascade {
 
 struct Row
 {
-    std::vector<float> amp;   // one value per spectral line
+    std::vector<float> amp;   // one value for each spectral line
     double deltaF = 0.0;      // line spacing in Hz of this row
     double maxFrequency() const { return amp.empty() ? 0.0 : double(amp.size() - 1) * deltaF; }
 };
