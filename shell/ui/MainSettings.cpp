@@ -1,0 +1,325 @@
+// The main window's settings: reading them at start, applying the preferences, writing them back.
+#include "shell/ui/TFormMain.h"
+
+#include "balancing/ui/TFrmCascata.h"
+#include "files/ui/TfrmReport.h"
+#include "balancing/ui/TFrmOrbita.h"
+#include "balancing/ui/TfrmBalance.h"
+#include "balancing/ui/TFrmRelatorioBal.h"
+#include "shell/core/acquisition/AcquisitionBalanceHost.h"
+#include "channels/ui/TFrmSimula.h"
+#include "channels/ui/TfrmWzdTeclas.h"
+#include "files/ui/TFrmArquivos.h"
+#include "files/ui/TFrmCamera.h"
+#include "files/ui/TFrmWord.h"
+#include "common/core/FastCopy.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/wait/Wait.h"
+#include "platform/ui/window/ScreenFit.h"
+#include "files/ui/DataTreePanel.h"
+#include "routes/ui/TFrmCadMaquina.h"
+#include "routes/ui/TfrmAgendador.h"
+#include "shell/ui/MainScheduler.h"
+#include "routes/ui/TfrmEditorRotas.h"
+#include "routes/ui/TfrmRotas.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/core/settings/SettingsModel.h"
+#include "channels/core/config/ConfigController.h"
+#include "channels/ui/TFrmCanal.h"
+#include "files/core/alarmstate/SummaryFolder.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/core/acquisition/Unattended.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/link/LinkModel.h"
+#include "shell/core/link/UsbWatcher.h"
+#include "shell/ui/GlobalHotKey.h"
+#include "shell/ui/Language.h"
+#include "shell/ui/MainCsvImport.h"
+#include "shell/ui/MainWizardHost.h"
+#include "shell/ui/MainHosts.h"
+#include "shell/ui/MainTargets.h"
+#include "shell/ui/Version.h"
+#include "signal/ui/TFrameSinal.h"
+#include "shell/ui/TFrmPreferencias.h"
+#include "ui_TFormMain.h"
+#include "ui_TFrmCanal.h"
+
+#include <QActionGroup>
+#include <optional>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSerialPortInfo>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QGuiApplication>
+#include <QUrl>
+
+// ---- settings ----------------------------------------------------------------------------
+
+void TFormMain::SetIniMain()
+{
+    m_model->Stop = true;
+    if (!m_settings)
+        return;
+    QString error;
+    if (!m_settings->load(&error)) {
+        const QString text = tr("Não foi possível ler as configurações:") + QLatin1Char('\n') + error;
+        QTimer::singleShot(0, this, [this, text] { My_Message(text); });
+    }
+    const SettingsValues &v = m_settings->values();
+
+    // (Items of an exclusive group: checking one unchecks the others through its signals, so
+    // they are not blocked; the language handler runs on "triggered" only.)
+    {
+        if (v.idiomaEnglish)
+            ui->EnglishMenu->setChecked(true);
+        else if (v.idiomaEspanhol)
+            ui->EspanholMenu->setChecked(true);
+        else
+            ui->PortuguesMenu->setChecked(true);
+    }
+    if (v.mainGeometryStored) {
+        ScreenFit::restore(this, v.left, v.top, v.width, v.height);
+    } else {
+        // A first start: most of the screen (the simulator's place is kept free once it exists).
+        const QRect area = ScreenFit::availableArea();
+        ScreenFit::restore(this, area.left(), area.top(), area.width(), area.height());
+    }
+
+    {
+        if (v.internet)
+            ui->MenuInternet->setChecked(true);
+        else if (v.intranet)
+            ui->MenuIntranet->setChecked(true);
+        // USB is the link exactly when neither network item nor the virtual machine is chosen.
+        if (!ui->MenuInternet->isChecked() && !ui->MenuIntranet->isChecked() && !ui->MenuMqVirtual->isChecked())
+            ui->MenuUSB->setChecked(true);
+    }
+
+    m_model->DiretorioBase = v.diretorioBase;
+    m_model->DiretorioBaseAlarmes = v.diretorioBaseAlarmes;
+    applyPreferences();
+    m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
+    m_link->network.internetAddress = v.url;
+    m_link->network.porta = v.portaRemota;
+}
+
+void TFormMain::connectSimulator()
+{
+    // The virtual machine serves the reads when it is the link; it is created after this
+    // window, so it joins here.
+    if (!FrmSimula || m_simulatorJoined)
+        return;
+    m_simulatorJoined = true;
+    m_acq->setSimulator(&FrmSimula->machine());
+    FrmSimula->setStopFlag(&m_linkModel->s.Stop);
+    FrmSimula->statusComunica = [this](const QString &t) { m_linkModel->setStatusComunica(t); };
+    FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
+    FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
+    FrmSimula->closed = [this] {
+        if (ui->MenuMqVirtual->isChecked())
+            selectLink(LinkKind::Usb);
+    };
+}
+
+// The balancing window reads through the acquisition; it is created after this window.
+void TFormMain::connectBalance()
+{
+    if (!frmBalance || m_balanceHost)
+        return;
+    m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
+    m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
+    frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    connectOrbit();
+    // The balancing button only for collectors that balance; its window goes with it.
+    const auto applyCaps = [this] {
+        const bool allowed = m_linkModel->caps.balancing;
+        ui->BtnBalance->setVisible(allowed);
+        if (!allowed && frmBalance && frmBalance->isVisible())
+            frmBalance->hide();
+    };
+    connect(m_linkModel.get(), &LinkModel::hardwareChanged, this, applyCaps);
+    applyCaps();
+    connect(frmBalance, &TfrmBalance::reportRequested, this, [] {
+        if (FrmRelatorioBal) {
+            FrmRelatorioBal->show();
+            FrmRelatorioBal->raise();
+        }
+    });
+}
+
+void TFormMain::SetIni()
+{
+    connectSimulator();
+    connectBalance();
+    if (!m_settings)
+        return;
+    SettingsValues &v = m_settings->values();
+    m_model->DirIniFotos = v.dirIniFotos;
+    m_model->DirIniDocs = v.dirIniDocs;
+
+    // Shown now, the main window has its frame: the whole of it stays on the screen.
+    ScreenFit::restore(this, x(), y(), width(), height());
+    if (FrmSimula) {
+        const QRect area = ScreenFit::availableArea(frameGeometry());
+        if (!v.mainGeometryStored && !v.frmSimulaTop && !v.frmSimulaLeft) {
+            // A first start: the simulator beside the main window, not over its channel windows,
+            // when the main window can give up that much width and keep most of the screen.
+            const int rest = area.width() - FrmSimula->width();
+            if (rest >= area.width() * 6 / 10) {
+                const QSize frame = frameGeometry().size() - size();
+                ScreenFit::restore(this, area.left(), area.top(), rest - frame.width(), area.height() - frame.height());
+                ScreenFit::restorePosition(FrmSimula, qint64(frameGeometry().right()) + 1,
+                                           qint64(area.top()) + area.height() - FrmSimula->height());
+            } else {
+                ScreenFit::restorePosition(FrmSimula, qint64(x()) + width() - FrmSimula->width(),
+                                           qint64(y()) + height() - FrmSimula->height() - statusBar()->height());
+            }
+        } else {
+            const qint64 top = v.frmSimulaTop.value_or(height() - FrmSimula->height() - statusBar()->height());
+            const qint64 left = v.frmSimulaLeft.value_or(width() - FrmSimula->width());
+            ScreenFit::restorePosition(FrmSimula, left, top);
+        }
+    }
+    if (frmEditorRotas)
+        ScreenFit::restore(frmEditorRotas, v.editorRotasLeft, v.editorRotasTop, v.editorRotasWidth, v.editorRotasHeight);
+    if (frmBalance)
+        ScreenFit::restore(frmBalance, v.balLeft, v.balTop, v.balWidth, v.balHeight);
+
+    DefDirBase();
+    EspanholMenuClick();
+    CarregaRolamentos();
+}
+
+void TFormMain::DefDirBase()
+{
+    m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
+    if (m_dataTree)
+        m_dataTree->setRoot(m_model->DiretorioBase);
+    if (FrmCascata)
+        FrmCascata->setBaseFolder(m_model->DiretorioBase);
+    if (FrmOrbita)
+        FrmOrbita->setBaseFolder(m_model->DiretorioBase);
+}
+
+bool TFormMain::SalvaPreferencias(QString *error)
+{
+    if (!m_settings || m_model->EnderIniZuno.isEmpty())
+        return true;
+    SettingsValues &v = m_settings->values();
+    v.idiomaEnglish = ui->EnglishMenu->isChecked();
+    v.idiomaPortugues = ui->PortuguesMenu->isChecked();
+    v.idiomaEspanhol = ui->EspanholMenu->isChecked();
+    v.top = pos().y();
+    v.left = pos().x();
+    v.height = height();
+    v.width = width();
+    v.mainGeometryStored = true;
+    v.diretorioBase = m_model->DiretorioBase;
+    v.diretorioBaseAlarmes = m_model->DiretorioBaseAlarmes;
+    v.figuraGrafico = m_model->EnderFigura;
+    v.canais = m_model->NumeroCanais;
+    v.versaoHardware = m_model->Versao_Hardware;
+    v.internet = ui->MenuInternet->isChecked();
+    v.intranet = ui->MenuIntranet->isChecked();
+    // The network fields as they are now (an opened configuration may have changed them) and
+    // the serial port chosen in the port list.
+    const NetworkSettings &net = m_link->network;
+    v.portaRemota = net.porta;
+    if (EditNomeIP)
+        v.nomeIP = EditNomeIP->text();
+    v.url = net.internetAddress;
+    v.ip = (net.ipAddress == QLatin1String("0.0.0.0") && v.ip.isEmpty()) ? QString() : net.ipAddress;
+    v.portSerial = m_link->portList().value(m_link->currentPort());
+    v.dirIniFotos = m_model->DirIniFotos;
+    v.dirIniDocs = m_model->DirIniDocs;
+    v.arquivosRecentes = m_config->ListaMenuArquivos;
+    v.habilitaComandoExt = comandoExtEnabled();
+    if (FrmSimula) {
+        v.frmSimulaTop = FrmSimula->pos().y();
+        v.frmSimulaLeft = FrmSimula->pos().x();
+    }
+    if (frmEditorRotas) {
+        v.editorRotasTop = frmEditorRotas->pos().y();
+        v.editorRotasLeft = frmEditorRotas->pos().x();
+        v.editorRotasWidth = frmEditorRotas->width();
+        v.editorRotasHeight = frmEditorRotas->height();
+    }
+    if (frmBalance) {
+        v.balTop = frmBalance->pos().y();
+        v.balLeft = frmBalance->pos().x();
+        v.balWidth = frmBalance->width();
+        v.balHeight = frmBalance->height();
+    }
+    return m_settings->save(error);
+}
+
+QStringList TFormMain::changeSummaryFolder(const QString &folder)
+{
+    const QString chosen = folder.trimmed().isEmpty() ? m_model->DiretorioBase : folder.trimmed();
+    QStringList kept;
+    if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), chosen)) {
+        kept = SummaryFolder::transfer(m_model->DiretorioBase, chosen).kept;
+        if (!kept.isEmpty())
+            My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
+                       + kept.join(QLatin1Char('\n')));
+    }
+    m_model->DiretorioBaseAlarmes = SettingsFile::withTrailingSlash(chosen);
+    SalvaDirResumo();
+    return kept;
+}
+
+bool TFormMain::SalvaDirResumo()
+{
+    QString error;
+    if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), &error))
+        return true;
+    // Not blocking: the remote exchange would read a stale summary folder, so say it.
+    StatusPaneStatus->setText(tr("Não foi possível gravar %1").arg(QString::fromLatin1(SettingsFile::kMarcadorResumo))
+                              + QStringLiteral(" (") + error + QLatin1Char(')'));
+    return false;
+}
+
+void TFormMain::EspanholMenuClick()
+{
+    QString code = QStringLiteral("pt");
+    if (ui->EnglishMenu->isChecked())
+        code = QStringLiteral("en");
+    else if (ui->EspanholMenu->isChecked())
+        code = QStringLiteral("es");
+    QString error;
+    if (!Language::apply(code, &error)) {
+        StatusPaneStatus->setText(error);
+        return;
+    }
+    m_language = code;
+}
+
+void TFormMain::setLanguage(const QString &code)
+{
+    const QString c = code.toLower();
+    QAction *item = c == QLatin1String("en") ? ui->EnglishMenu
+                    : c == QLatin1String("es") ? ui->EspanholMenu : ui->PortuguesMenu;
+    item->setChecked(true);
+    EspanholMenuClick();
+}
+
+QString TFormMain::language() const
+{
+    return m_language;
+}
