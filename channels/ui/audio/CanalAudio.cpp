@@ -57,14 +57,14 @@ CanalAudio::CanalAudio(QWidget *window, QToolButton *record, Context context)
     GridAudio->verticalHeader()->hide();
     GridAudio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridAudio->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MPlayer = new QMediaPlayer(this);
-    MPlayer->setObjectName(QStringLiteral("MPlayer"));
+    // The player is made on first use: making one starts the media back end, which on a first
+    // start scans its plug-ins for seconds, and every channel window would pay for it at start-up.
     auto *buttons = new QHBoxLayout;
     auto addButton = [&](const char *name, const QString &text, auto slot) {
         auto *b = new QToolButton(PanelListaAudio);
         b->setObjectName(QLatin1String(name));
         b->setText(text);
-        connect(b, &QToolButton::clicked, MPlayer, slot);
+        connect(b, &QToolButton::clicked, this, [this, slot] { (player()->*slot)(); });
         buttons->addWidget(b);
     };
     addButton("MPlayerPlay", QStringLiteral("▶"), &QMediaPlayer::play);
@@ -84,7 +84,7 @@ CanalAudio::CanalAudio(QWidget *window, QToolButton *record, Context context)
     connect(TimerVuAudio, &QTimer::timeout, this, [this] { AudioLevel->setValue(m_level); });
     connect(BtnAudio, &QToolButton::toggled, this, [this](bool on) {
         PanelListaAudio->setVisible(on);
-        if (!on) MPlayer->setSource({});
+        if (!on && MPlayer) MPlayer->setSource({});
     });
     connect(GridAudio, &QTableWidget::cellClicked, this, [this](int row, int) { playRow(row); });
 }
@@ -201,6 +201,15 @@ void CanalAudio::rebuildList()
     }
 }
 
+QMediaPlayer *CanalAudio::player()
+{
+    if (!MPlayer) {
+        MPlayer = new QMediaPlayer(this);
+        MPlayer->setObjectName(QStringLiteral("MPlayer"));
+    }
+    return MPlayer;
+}
+
 void CanalAudio::playRow(int row)
 {
     const QTableWidgetItem *item = GridAudio->item(row, 0);
@@ -214,6 +223,6 @@ void CanalAudio::playRow(int row)
         return;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    MPlayer->setSource(QUrl::fromLocalFile(path));
+    player()->setSource(QUrl::fromLocalFile(path));
     QGuiApplication::restoreOverrideCursor();
 }

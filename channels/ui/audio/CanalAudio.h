@@ -43,7 +43,7 @@ public:
     bool recording() const;
     QString NomeArquivoAudio() const { return m_file; }
     int level() const { return m_level; }
-    QMediaPlayer *player() const { return MPlayer; }
+    QMediaPlayer *player();   // made on first use
 
 private:
     void readAudio();

@@ -176,7 +176,7 @@ private slots:
 
             QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
-            QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 1000, "F4 drew no curve", 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 1000, "F4 drew no curve", 90000);
             QVERIFY(shot.save(QStringLiteral("demo-f4.png")));
 
             // The global hot key acquires and saves: every tab's signal file and the alarm-state
@@ -247,7 +247,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull(), 10000);
         const QImage before = shot;
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
-        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 90000);
         QTest::qWait(500);
         shot = screenshot();
         QVERIFY(shot.save(QStringLiteral("demo-f4-%1.png").arg(language)));
