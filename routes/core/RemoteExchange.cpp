@@ -325,14 +325,16 @@ QString summaryFolderOfMarker(const QString &markerText, const QString &remoteBa
     const QString text = markerText.trimmed();
     if (text.isEmpty())
         return QString();
-    if (QFileInfo(clean(text)).isDir() && !text.contains(u':'))
-        return clean(text);
     QStringList parts = text.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.first().endsWith(u':'))
-        parts.removeFirst();
     for (const QString &p : parts)
         if (p == QLatin1String("..") || p == u'.')
             return QString();
+    // Taken as it stands only when it is a whole path of this computer: a relative text would
+    // be resolved against the program's working folder, wherever that is.
+    if (!text.contains(u':') && QDir::isAbsolutePath(clean(text)) && QFileInfo(clean(text)).isDir())
+        return clean(text);
+    if (!parts.isEmpty() && parts.first().endsWith(u':'))
+        parts.removeFirst();
     for (int i = 0; i < parts.size(); ++i) {
         const QString candidate = StoredPath::resolve(remoteBase, parts.mid(i).join(u'\\'));
         if (QFileInfo(candidate).isDir() && insideOrSame(remoteBase, candidate))

@@ -4,6 +4,7 @@
 
 #include "routes/core/RemoteExchange.h"
 
+#include <QDir>
 #include <QDirIterator>
 
 using namespace exchangetest;
@@ -325,7 +326,15 @@ TEST(RemotePaths, Mapping)
 {
     EXPECT_EQ(RX::mapPath("/a/Base/P/x.CFG9", "/a/base", "/r"), QStringLiteral("/r/P/x.CFG9"));
     EXPECT_EQ(RX::mapPath("/a/Base2/x", "/a/base", "/r"), QString());
-    EXPECT_EQ(RX::summaryFolderOfMarker("..\\..\\etc", "/tmp"), QString());
+    // A marker never leads out of the remote base, whatever the working folder.
+    const QString cwd = QDir::currentPath();
+    for (const char *wd : {"/", "/tmp"}) {
+        QDir::setCurrent(QString::fromLatin1(wd));
+        EXPECT_EQ(RX::summaryFolderOfMarker("..\\..\\etc", "/tmp"), QString()) << wd;
+        EXPECT_EQ(RX::summaryFolderOfMarker("etc", "/tmp/no-such-base"), QString()) << wd;
+        EXPECT_EQ(RX::summaryFolderOfMarker("tmp", "/no-such-base"), QString()) << wd;
+    }
+    QDir::setCurrent(cwd);
 }
 
 } // namespace
