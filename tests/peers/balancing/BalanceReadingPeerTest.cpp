@@ -1,7 +1,8 @@
 // The balancing read against the collector emulator (TCP on 127.0.0.1 and a socat pty): the
 // two-plane block "O1" with its vectors and the order of the commands, a whole balancing run
-// on a linear rotor model through the balancing window, the stop during a block, a differing echo, a silent collector, the
-// speed gate, plane-by-plane reads of hardware code 7, and the checks before anything is sent.
+// on a linear rotor model through the balancing window, the stop during a block, a differing
+// echo, a silent collector, the speed gate, plane-by-plane reads of hardware code 7, and the
+// checks before anything is sent.
 #include "balancing/core/BalanceComputation.h"
 #include "balancing/core/BalanceReading.h"
 #include "balancing/core/ISO1940.h"

@@ -427,7 +427,8 @@ private slots:
         QCOMPARE(tip(shot, amber), 2);
 
         tabs->setCurrentWidget(child<QWidget>(w, "TabBalM1"));
-        const std::pair<int, const char *> off[] = {{1500, "Rotação abaixo da Referência"}, {2050, "Rotação acima da Referência"}};
+        const std::pair<int, const char *> off[] = {{1500, "Rotação abaixo da Referência"},
+                                                    {2050, "Rotação acima da Referência"}};
         for (const auto &[rpm, status] : off) {
             vm.rpm = rpm;
             QImage waiting;
