@@ -20,6 +20,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -40,6 +42,39 @@ QColor editColor(const QToolButton *edit)
     return edit->property("color").value<QColor>();
 }
 
+// The speed bar's thumb shows the speed gate of the last reading (the slider's "gate" property,
+// a SpeedGate): a green triangle inside the band, an amber arrow pointing left below it and
+// right above it. Nothing is drawn over the thumb before the first speed.
+class GateThumbStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_Slider || !widget)
+            return;
+        const auto gate = SpeedGate(widget->property("gate").toInt());
+        if (gate == SpeedGate::NotMeasured)
+            return;
+        const QRectF h = QRectF(subControlRect(CC_Slider, option, SC_SliderHandle, widget)).adjusted(1, 1, -1, -1);
+        QPolygonF shape;
+        if (gate == SpeedGate::Ok)
+            shape << QPointF(h.left(), h.bottom()) << QPointF(h.right(), h.bottom()) << QPointF(h.center().x(), h.top());
+        else if (gate == SpeedGate::Below)
+            shape << QPointF(h.left(), h.center().y()) << QPointF(h.right(), h.top()) << QPointF(h.right(), h.bottom());
+        else
+            shape << QPointF(h.right(), h.center().y()) << QPointF(h.left(), h.top()) << QPointF(h.left(), h.bottom());
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(gate == SpeedGate::Ok ? QColor(0, 160, 0) : QColor(230, 140, 0));
+        painter->drawPolygon(shape);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 TfrmBalance::TfrmBalance(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmBalance>())
@@ -50,6 +85,9 @@ TfrmBalance::TfrmBalance(QWidget *parent) : QWidget(parent), ui(std::make_unique
     m_calc.setSink(this);
 
     createRunTimeControls();
+    auto *thumb = new GateThumbStyle;
+    thumb->setParent(ui->TrackBarRPM);
+    ui->TrackBarRPM->setStyle(thumb);
     for (QToolButton *e : {ui->ColorEditLinhaQuali, ui->ColorEditAbaixoQuali, ui->ColorEditAcimaQuali, ui->ColorEditLinha,
                            ui->ColorEditFundo, ui->edtColorResidual1, ui->edtColorResidual2, ui->edtColorResultado1,
                            ui->edtColorResultado2, ui->edtColorDivisor1, ui->edtColorDivisor2})
@@ -254,8 +292,9 @@ void TfrmBalance::connectHandlers()
             if (d->value() < 3)
                 d->setText(QStringLiteral("3"));
         });
-    connect(ui->NumIOPesoM1, &QLineEdit::textChanged, this, [this] { updateHints(); });
-    connect(ui->NumIOPesoM2, &QLineEdit::textChanged, this, [this] { updateHints(); });
+    // Entering or clicking a trial-mass field selects its text, ready to be typed over.
+    ui->NumIOPesoM1->installEventFilter(this);
+    ui->NumIOPesoM2->installEventFilter(this);
     connect(ui->NumIOGramas1, &QLineEdit::textChanged, this, [this] { permissivelChange(0); });
     connect(ui->NumIOGramas2, &QLineEdit::textChanged, this, [this] { permissivelChange(1); });
     connect(ui->ComboBoxISO, &QComboBox::currentTextChanged, this, &TfrmBalance::runTolerance);
@@ -596,7 +635,6 @@ void TfrmBalance::anguloChange(int p)
 {
     const std::optional<double> a = (p == 0 ? ui->NumIOAnguloM1 : ui->NumIOAnguloM2)->number();
     m_meter[std::size_t(p)]->setAngleDefasagem(a ? float(*a) : 0.0f);
-    updateHints();
     divisoesChange(p);
 }
 
@@ -605,7 +643,6 @@ void TfrmBalance::divisoesChange(int p)
     const double d = (p == 0 ? ui->NumIODiv1 : ui->NumIODiv2)->value();
     if (std::isfinite(d) && std::abs(d) < 1e6)
         m_meter[std::size_t(p)]->setDivisions(int(NumberFormat::round(d)));
-    updateHints();
 }
 
 void TfrmBalance::permissivelChange(int p)
@@ -616,14 +653,12 @@ void TfrmBalance::permissivelChange(int p)
 
 void TfrmBalance::updateHints()
 {
-    const QString warning = tr("Cuidado! A História recente mostrou que esse número é prejudicial à nação");
-    const auto thirteen = [](const NumIO *f) { return NumberFormat::round(f->value()) == 13.0; };
-    ui->NumIOPesoM1->setToolTip(thirteen(ui->NumIOPesoM1) ? warning : tr("Peso da massa de teste"));
-    ui->NumIOPesoM2->setToolTip(thirteen(ui->NumIOPesoM2) ? warning : tr("Peso da massa de teste"));
-    ui->NumIOAnguloM1->setToolTip(thirteen(ui->NumIOAnguloM1) ? warning : tr("Ângulo da massa de teste"));
-    ui->NumIOAnguloM2->setToolTip(thirteen(ui->NumIOAnguloM2) ? warning : tr("Ângulo da massa de teste"));
-    ui->NumIODiv1->setToolTip(m_meter[0]->Divisions() == 13 ? warning : tr("Divisões possiveis para correção"));
-    ui->NumIODiv2->setToolTip(m_meter[1]->Divisions() == 13 ? warning : tr("Divisões possiveis para correção"));
+    ui->NumIOPesoM1->setToolTip(tr("Peso da massa de teste"));
+    ui->NumIOPesoM2->setToolTip(tr("Peso da massa de teste"));
+    ui->NumIOAnguloM1->setToolTip(tr("Ângulo da massa de teste"));
+    ui->NumIOAnguloM2->setToolTip(tr("Ângulo da massa de teste"));
+    ui->NumIODiv1->setToolTip(tr("Divisões possiveis para correção"));
+    ui->NumIODiv2->setToolTip(tr("Divisões possiveis para correção"));
 }
 
 // ---- reading -------------------------------------------------------------------------------------
@@ -691,8 +726,9 @@ void TfrmBalance::speedShown(float rpm, SpeedGate gate)
         ui->TrackBarRPM->setValue(int(NumberFormat::round(rpm)));
     }
     ui->LabelRotacao->setText(FormataValor(rpm) + QStringLiteral("\nRPM"));
-    // The thumb points the way the speed must go.
+    // The thumb shows where the speed lies against the reference band.
     ui->TrackBarRPM->setProperty("gate", int(gate));
+    ui->TrackBarRPM->update();
 }
 
 void TfrmBalance::status(const QString &text)

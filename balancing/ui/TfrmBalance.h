@@ -124,6 +124,7 @@ private:
     void Recalcula();
     void CalculaForca();
     void markResultsStale();
+    void residualMissing(int planes);
     void arcClick(int p);
     void invertClick(int p);
     void dividerClick(int p);

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 
 namespace BF = BalanceFiles;
 
@@ -254,6 +255,13 @@ void TfrmBalance::renameCustomerField(int i)
 
 bool TfrmBalance::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == ui->NumIOPesoM1 || watched == ui->NumIOPesoM2)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)) {
+        // After the line edit's own handling, which places the cursor where the mouse went.
+        auto *field = static_cast<QLineEdit *>(watched);
+        QTimer::singleShot(0, field, [field] { field->selectAll(); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 5; ++i)
             if (watched == m_campo[std::size_t(i)] || watched == m_campoLabel[std::size_t(i)]) {

@@ -242,6 +242,14 @@ void TfrmBalance::markResultsStale()
     }
 }
 
+// No correction could be worked out for the vectors shown (no calculation yet, or one that
+// left no effect to work with): the residual panels say so instead of keeping old figures.
+void TfrmBalance::residualMissing(int planes)
+{
+    for (int p = 0; p < planes; ++p)
+        m_meter[std::size_t(p)]->PanelResidual()->setText(tr("Faltam dados"));
+}
+
 void TfrmBalance::MostraVetores()
 {
     if (!m_reading)
@@ -262,9 +270,13 @@ void TfrmBalance::MostraVetores()
                     MostraResidual(p);
                     MostraResultado(p);
                 }
+            else
+                residualMissing(2);
         } else if (m_calc.RecalculaUmPlano(mean1, trialMasses()[0])) {
             MostraResidual(0);
             MostraResultado(0);
+        } else {
+            residualMissing(1);
         }
         break;
     case BalanceTab::SemMassa: {
@@ -308,20 +320,28 @@ void TfrmBalance::Recalcula()
                       float(m_meter[std::size_t(p)]->EditFase()->value())};
     };
     if (!doisPlanos()) {
-        if (vec(0).Amp > 0 && m_calc.RecalculaUmPlano(vec(0), trialMasses()[0])) {
-            MostraResultado(0);
-            MostraResidual(0);
-            CalculaForca();
+        if (!(vec(0).Amp > 0))
+            return;
+        if (!m_calc.RecalculaUmPlano(vec(0), trialMasses()[0])) {
+            residualMissing(1);
+            return;
         }
+        MostraResultado(0);
+        MostraResidual(0);
+        CalculaForca();
         return;
     }
-    if (vec(0).Amp > 0 && vec(1).Amp > 0 && m_calc.RecalculaDoisPlanos(vec(0), vec(1), trialMasses())) {
-        for (int p = 0; p < 2; ++p) {
-            MostraResultado(p);
-            MostraResidual(p);
-        }
-        CalculaForca();
+    if (!(vec(0).Amp > 0 && vec(1).Amp > 0))
+        return;
+    if (!m_calc.RecalculaDoisPlanos(vec(0), vec(1), trialMasses())) {
+        residualMissing(2);
+        return;
     }
+    for (int p = 0; p < 2; ++p) {
+        MostraResultado(p);
+        MostraResidual(p);
+    }
+    CalculaForca();
 }
 
 // ---- meter buttons ----------------------------------------------------------------------------------

@@ -1,14 +1,24 @@
 // The balancing read against the collector emulator (TCP on 127.0.0.1 and a socat pty): the
 // two-plane block "O1" with its vectors and the order of the commands, a whole balancing run
-// on a linear rotor model, the stop during a block, a differing echo, a silent collector, the
-// speed gate, plane-by-plane reads of hardware code 7, and the checks before anything is sent.
+// on a linear rotor model through the balancing window, the stop during a block, a differing
+// echo, a silent collector, the speed gate, plane-by-plane reads of hardware code 7, and the
+// checks before anything is sent.
 #include "balancing/core/BalanceComputation.h"
 #include "balancing/core/BalanceReading.h"
 #include "balancing/core/ISO1940.h"
+#include "balancing/ui/TfrmBalance.h"
+#include "common/core/NumberFormat.h"
+#include "platform/core/prompt/Prompter.h"
 #include "shell/core/acquisition/AcquisitionBalanceHost.h"
 #include "tests/peers/acquisition/AcquisitionSupport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTimer>
 #include <cmath>
 #include <complex>
@@ -93,6 +103,38 @@ double angleDiff(double a, double b)
     return d;
 }
 
+template<class T>
+T *field(QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QLatin1String(name));
+    if (!c)
+        ADD_FAILURE() << "no control " << name;
+    return c;
+}
+
+// The user's decimals and separator for one test.
+struct DecimalsScope
+{
+    explicit DecimalsScope(int n) : decimals(NumberFormat::decimals()), separator(NumberFormat::decimalSeparator())
+    {
+        NumberFormat::setDecimals(n);
+        NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    }
+    ~DecimalsScope()
+    {
+        NumberFormat::setDecimals(decimals);
+        NumberFormat::setDecimalSeparator(separator);
+    }
+    int decimals;
+    QChar separator;
+};
+
+struct PrompterScope
+{
+    explicit PrompterScope(Prompter &p) { Prompter::setInstance(&p); }
+    ~PrompterScope() { Prompter::setInstance(nullptr); }
+};
+
 const QStringList kMachine{"--code", "12", "--time-scale", "0.02", "--rpm", "1800", "--orders", "2:20", "--noise", "2"};
 
 } // namespace
@@ -122,9 +164,10 @@ TEST(BalanceReadingPeer, TwoPlaneReadingOverTcp)
     EXPECT_TRUE(rig.view.adquire.contains(QStringLiteral("Ciclos")));
 }
 
-// A whole run on a linear rotor: the readings without mass, with the trial mass in plane 1 and
-// in plane 2 come from the model through the control line, and the corrections computed from
-// them cancel the model's unbalance.
+// A whole run on a linear rotor, driven through the balancing window: the readings without
+// mass, with the trial mass in plane 1 and in plane 2 come from the model through the control
+// line into the window's fields, and the corrections of "Calcular" (BtnCalcBal) cancel the
+// model's unbalance. The fields without mass carry the model's vectors.
 TEST(BalanceReadingPeer, WholeRunCancelsModelledUnbalance)
 {
     Rig rig(QStringList(kMachine) << "--vector1" << "1@0" << "--vector2" << "1@0");
@@ -134,9 +177,10 @@ TEST(BalanceReadingPeer, WholeRunCancelsModelledUnbalance)
                              {std::polar(0.025, -0.7), std::polar(0.07, 2.6)}};
     const Complex U0[2] = {std::polar(18.0, 1.1), std::polar(11.0, 4.0)};
     const double sens = 100.0;
+    const auto reading = [&](int p, Complex u1, Complex u2) { return H[p][0] * u1 + H[p][1] * u2; };
     const auto apply = [&](Complex u1, Complex u2) {
         for (int p = 0; p < 2; ++p) {
-            const Complex v = H[p][0] * u1 + H[p][1] * u2;
+            const Complex v = reading(p, u1, u2);
             const double counts = std::abs(v) * sens / std::sqrt(2.0);
             const double phase = std::arg(v) * 180.0 / M_PI;
             ASSERT_TRUE(rig.emu.control("vector " + QByteArray::number(p + 1) + " " + QByteArray::number(counts, 'f', 4)
@@ -147,28 +191,75 @@ TEST(BalanceReadingPeer, WholeRunCancelsModelledUnbalance)
     const Complex T1 = std::polar(double(t1.massa), double(t1.angulo) * M_PI / 180.0);
     const Complex T2 = std::polar(double(t2.massa), double(t2.angulo) * M_PI / 180.0);
 
+    // The window as the user sets it: the reading's set-up, the rotor and the trial masses.
+    const DecimalsScope decimals(3);
+    ScriptedPrompter prompter;
+    const PrompterScope prompterScope(prompter);
+    TfrmBalance w;
+    w.attach(&rig.host, nullptr);
+    w.reading()->setTimeScale(0.1);
+    w.reading()->setGatePollMs(20);
+    ASSERT_TRUE(field<QAbstractButton>(w, "ButtonDoisPlanos")->isChecked());
+    field<QCheckBox>(w, "CheckBoxAcel")->setChecked(false);
+    field<QCheckBox>(w, "CheckBoxGanhoAuto")->setChecked(false);
+    field<QCheckBox>(w, "CheckBoxAuto")->setChecked(true);
+    for (const char *g : {"ComboBoxGanho1", "ComboBoxGanho2"})
+        field<QComboBox>(w, g)->setCurrentIndex(2);   // x4
+    field<QComboBox>(w, "cmbxMedia")->setCurrentText(QStringLiteral("5"));
+    const std::pair<const char *, const char *> typed[] = {
+        {"IOSensi1", "100"},      {"IOSensi2", "100"},      {"NumIOPesoRotor", "100"}, {"NumIORPMTrabalho", "1800"},
+        {"NumIOPesoM1", "10"},    {"NumIOAnguloM1", "0"},   {"NumIORaioM1", "100"},    {"NumIODiv1", "8"},
+        {"NumIOPesoM2", "8"},     {"NumIOAnguloM2", "90"},  {"NumIORaioM2", "100"},    {"NumIODiv2", "8"}};
+    for (const auto &[name, text] : typed)
+        field<QLineEdit>(w, name)->setText(QString::fromLatin1(text));
+    field<QComboBox>(w, "ComboBoxISO")->setCurrentText(QStringLiteral("2,5"));
+
     BalanceReadings in;
     in.prova = {t1, t2};
-    const auto read = [&](BalanceTab tab, std::array<TVetor, 2> &out) {
-        ASSERT_EQ(rig.reading.run(setup(true, tab)), BalanceReading::Outcome::Done);
-        out = {rig.reading.VetorBalance[0].Media, rig.reading.VetorBalance[1].Media};
+    const auto read = [&](const char *tab, std::array<TVetor, 2> &out) {
+        field<QTabWidget>(w, "PageCalibra")->setCurrentWidget(field<QWidget>(w, tab));
+        auto *button = field<QToolButton>(w, "BtnLerBalance");
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+        out = {w.reading()->VetorBalance[0].Media, w.reading()->VetorBalance[1].Media};
+        EXPECT_EQ(w.reading()->mediasValidas, (std::array<int, 2>{5, 5}));
     };
     apply(U0[0], U0[1]);
-    read(BalanceTab::SemMassa, in.semMassa);
+    read("TabBalSM", in.semMassa);
     apply(U0[0] + T1, U0[1]);
-    read(BalanceTab::MassaPlano1, in.massaPlano1);
+    read("TabBalM1", in.massaPlano1);
     apply(U0[0], U0[1] + T2);
-    read(BalanceTab::MassaPlano2, in.massaPlano2);
+    read("TabBalM2", in.massaPlano2);
     EXPECT_TRUE(rig.main.messages.isEmpty()) << rig.main.messages.join('|').toStdString();
 
+    // Without mass: the model's vectors in the window's fields, and the reference speed.
+    const char *const semMassa[2][2] = {{"NumIOA1SM", "NumIOF1SM"}, {"NumIOA2SM", "NumIOF2SM"}};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const Complex v = reading(p, U0[0], U0[1]);
+        const std::optional<double> amp = NumberFormat::parse(field<QLineEdit>(w, semMassa[p][0])->text());
+        const std::optional<double> phase = NumberFormat::parse(field<QLineEdit>(w, semMassa[p][1])->text());
+        ASSERT_TRUE(amp && phase);
+        EXPECT_NEAR(*amp, std::abs(v), 0.01 * std::abs(v));
+        EXPECT_NEAR(angleDiff(*phase, std::arg(v) * 180.0 / M_PI), 0, 1.0);
+    }
+    EXPECT_NEAR(w.reading()->RPMReferencia, 1800.0f, 1.0f);
+    EXPECT_NEAR(NumberFormat::parse(field<QLabel>(w, "LabelRPMRef")->text()).value_or(0), 1800.0, 1.0);
+
+    // "Calcular": the correction is the unbalance turned by 180 degrees; the engine gives the same
+    // from the reading's own means.
+    field<QToolButton>(w, "BtnCalcBal")->click();
+    EXPECT_TRUE(prompter.calls.isEmpty()) << prompter.calls.value(0).text.toStdString();
     TISO1940 iso;
     BalanceComputation bc(iso);
     ASSERT_EQ(bc.CalculaDoisPlanos(in), BalanceComputation::Result::Ok);
+    const std::array<const BalanceComputation *, 2> results{&w.computation(), &bc};
     for (int p = 0; p < 2; ++p) {
         SCOPED_TRACE(p);
-        // The correction is the unbalance turned by 180 degrees.
-        EXPECT_NEAR(bc.Gramas.Final[p], std::abs(U0[p]), 0.02 * std::abs(U0[p]));
-        EXPECT_NEAR(angleDiff(bc.Fase.Final[p], std::arg(U0[p]) * 180.0 / M_PI + 180.0), 0, 2.0);
+        for (const BalanceComputation *c : results) {
+            EXPECT_NEAR(c->Gramas.Final[p], std::abs(U0[p]), 0.02 * std::abs(U0[p]));
+            EXPECT_NEAR(angleDiff(c->Fase.Final[p], std::arg(U0[p]) * 180.0 / M_PI + 180.0), 0, 2.0);
+        }
     }
 }
 

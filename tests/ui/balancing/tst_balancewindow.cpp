@@ -1,8 +1,8 @@
 // The balancing window offscreen, by object name: its controls, the data check (field, tab,
 // message, focus), manual one- and two-plane calculations with their panels and colours, linked
 // meter buttons, milligrams, the reaction warning at 19 and 20 %, one-plane mode, a language
-// switch, "Valor Inicial", the calibration file round trip and a failed save, and a reading on
-// the virtual machine.
+// switch, "Valor Inicial", the calibration file round trip and a failed save, readings on the
+// virtual machine, skipped re-evaluations, the trial-mass fields and the speed bar's thumb.
 
 #include "tests/support/MemoryStore.h"
 #include "balancing/ui/MeterPanel.h"
@@ -21,8 +21,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <cerrno>
@@ -304,6 +306,147 @@ private slots:
         child<QRadioButton>(w, "RadioGroupResultado0")->setChecked(true);
         QCOMPARE(w.meter(0)->PanelResidual()->text(), QStringLiteral("Faltam dados"));
         QCOMPARE(w.meter(0)->TargetValue(), 3.0f);
+    }
+
+    // A re-evaluation that cannot be made (no one-plane effect worked out yet, here after a
+    // two-plane calculation) leaves no old figures in the residual panel: a reading on the meters
+    // tab and a double click on the velocity panel both show "Faltam dados".
+    void skippedReevaluationSaysDataMissing()
+    {
+        VirtualMachine vm;
+        vm.setSeed(5);
+        vm.LeNivel = true;
+        vm.rpm = 1780;
+        vm.sensorPoint = {3, 2};
+        VirtualHost host;
+        host.vm = &vm;
+        TfrmBalance w;
+        w.attach(&host, &vm);
+        fillValid(w);
+        child<QToolButton>(w, "BtnCalcBal")->click();
+        TVectormeter *m = w.meter(0);
+        child<QRadioButton>(w, "RadioButtonUmPlano")->setChecked(true);
+        const auto showResidual = [&] {
+            child<QRadioButton>(w, "RadioGroupResultado2")->setChecked(true);
+            child<QRadioButton>(w, "RadioGroupResultado0")->setChecked(true);
+            QVERIFY2(m->PanelResidual()->text().startsWith(QStringLiteral("Ideal: ")), qPrintable(m->PanelResidual()->text()));
+        };
+        showResidual();
+        w.reading()->RPMReferencia = 1780.0f;
+        child<QComboBox>(w, "cmbxMedia")->setCurrentIndex(0);
+        child<QTabWidget>(w, "PageCalibra")->setCurrentWidget(child<QWidget>(w, "TabVectometros"));
+        child<QToolButton>(w, "BtnLerBalance")->click();
+        QVERIFY2(host.messages.isEmpty(), qPrintable(host.messages.join('|')));
+        QVERIFY(m->EditAmplitude()->value() > 0);
+        QCOMPARE(m->PanelResidual()->text(), QStringLiteral("Faltam dados"));
+
+        showResidual();
+        QTest::mouseDClick(m->PanelVelocidade(), Qt::LeftButton);
+        QCOMPARE(m->PanelResidual()->text(), QStringLiteral("Faltam dados"));
+    }
+
+    // The trial-mass, trial-angle and divisions fields keep their own hints for every value
+    // (13 included); entering or clicking a trial-mass field selects its text.
+    void trialMassFields()
+    {
+        TfrmBalance w;
+        const QString mass = QStringLiteral("Peso da massa de teste"), angle = QStringLiteral("Ângulo da massa de teste"),
+                      divisions = QStringLiteral("Divisões possiveis para correção");
+        const std::pair<const char *, QString> hints[] = {{"NumIOPesoM1", mass},   {"NumIOPesoM2", mass},
+                                                          {"NumIOAnguloM1", angle}, {"NumIOAnguloM2", angle},
+                                                          {"NumIODiv1", divisions}, {"NumIODiv2", divisions}};
+        for (const auto &[name, hint] : hints)
+            for (const char *value : {"13", "12,6", "8"}) {
+                setText(w, name, QString::fromLatin1(value));
+                QCOMPARE(child<QLineEdit>(w, name)->toolTip(), hint);
+            }
+
+        setText(w, "NumIOPesoM1", "12,5");
+        child<QTabWidget>(w, "PageCalibra")->setCurrentWidget(child<QWidget>(w, "TabBalM1"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLineEdit *peso = child<QLineEdit>(w, "NumIOPesoM1");
+        QLineEdit *other = child<QLineEdit>(w, "NumIORaioM1");
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(3, other->height() / 2));
+        QVERIFY(other->hasFocus());
+        QTest::mouseClick(peso, Qt::LeftButton, {}, QPoint(peso->width() - 3, peso->height() / 2));   // entering
+        QVERIFY(peso->hasFocus());
+        QTRY_COMPARE(peso->selectedText(), QStringLiteral("12,5"));
+        peso->deselect();
+        QTest::mouseClick(peso, Qt::LeftButton, {}, QPoint(3, peso->height() / 2));   // clicking again
+        QTRY_COMPARE(peso->selectedText(), QStringLiteral("12,5"));
+        QVERIFY(other->selectedText().isEmpty());
+    }
+
+    // The speed bar's thumb: a green triangle inside the band, an arrow pointing left below it
+    // and right above it, while the reading waits for the speed.
+    void speedThumb()
+    {
+        VirtualMachine vm;
+        vm.setSeed(9);
+        vm.LeNivel = true;
+        vm.rpm = 1780;
+        vm.sensorPoint = {3, 2};
+        VirtualHost host;
+        host.vm = &vm;
+        TfrmBalance w;
+        w.attach(&host, &vm);
+        w.resize(900, 700);
+        w.reading()->setGatePollMs(20);
+        child<QComboBox>(w, "cmbxMedia")->setCurrentIndex(0);
+        auto *tabs = child<QTabWidget>(w, "PageCalibra");
+        auto *bar = child<QSlider>(w, "TrackBarRPM");
+        const QRgb green = qRgb(0, 160, 0), amber = qRgb(230, 140, 0);
+        // Where the mark of colour c is narrow: -1 at its left, +1 at its right, 0 neither;
+        // 2 when there is no such mark.
+        const auto tip = [](const QImage &shot, QRgb c) {
+            const QImage img = shot.convertToFormat(QImage::Format_RGB32);
+            int minX = img.width(), maxX = -1;
+            QList<int> column(img.width(), 0);
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) == c) {
+                        ++column[x];
+                        minX = std::min(minX, x);
+                        maxX = std::max(maxX, x);
+                    }
+            if (maxX < 0)
+                return 2;
+            int left = 0, right = 0;
+            for (int x = minX; x <= maxX; ++x)
+                (2 * x < minX + maxX ? left : 2 * x > minX + maxX ? right : left) += column[x];
+            return 3 * left < 2 * right ? -1 : 3 * right < 2 * left ? 1 : 0;
+        };
+        QCOMPARE(tip(bar->grab().toImage(), green), 2);
+        QCOMPARE(tip(bar->grab().toImage(), amber), 2);
+
+        tabs->setCurrentWidget(child<QWidget>(w, "TabBalSM"));
+        child<QToolButton>(w, "BtnLerBalance")->click();
+        QImage shot = bar->grab().toImage();
+        QCOMPARE(tip(shot, green), 0);
+        QCOMPARE(tip(shot, amber), 2);
+
+        tabs->setCurrentWidget(child<QWidget>(w, "TabBalM1"));
+        const std::pair<int, const char *> off[] = {{1500, "Rotação abaixo da Referência"},
+                                                    {2050, "Rotação acima da Referência"}};
+        for (const auto &[rpm, status] : off) {
+            vm.rpm = rpm;
+            QImage waiting;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &w, [&, status = status] {
+                if (child<QLabel>(w, "StatusPaneMess")->text() == QString::fromUtf8(status)) {
+                    waiting = bar->grab().toImage();
+                    child<QToolButton>(w, "BtnStop")->click();
+                }
+            });
+            poll.start(10);
+            child<QToolButton>(w, "BtnLerBalance")->click();
+            poll.stop();
+            QVERIFY2(!waiting.isNull(), status);
+            QCOMPARE(bar->value(), rpm);
+            QCOMPARE(tip(waiting, green), 2);
+            QCOMPARE(tip(waiting, amber), rpm < 1780 ? -1 : 1);
+        }
     }
 
     void linkedButtons()

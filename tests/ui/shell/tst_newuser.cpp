@@ -1,6 +1,6 @@
 // What a new user meets first: the demo start beside a damaged configuration of the user's own,
-// damaged files named on the command line, and window places taken from a settings file with
-// values that do not fit the screen. Runs on an offscreen screen of 1600 x 1000 pixels.
+// a balancing run on the demo, damaged files named on the command line, and window places taken
+// from a settings file with values that do not fit the screen. Runs on an offscreen screen of 1600 x 1000 pixels.
 #include "ShellTestApp.h"
 
 #include "channels/ui/TFrmCanal.h"
@@ -12,7 +12,11 @@
 #include "ui_TFrmCanal.h"
 
 #include "balancing/ui/TFrmRelatorioBal.h"
+#include "balancing/ui/MeterPanel.h"
 #include "balancing/ui/TfrmBalance.h"
+#include "balancing/ui/Vectormeter.h"
+#include "common/ui/NumIO.h"
+#include "common/core/NumberFormat.h"
 #include "platform/ui/report/ReportPreview.h"
 #include "channels/ui/TFrmSimula.h"
 #include "routes/ui/TfrmEditorRotas.h"
@@ -187,6 +191,100 @@ private slots:
         QVERIFY(QFileInfo(pdfs.first()).size() > 1000);
         QVERIFY2(prompter.texts(Prompter::Kind::Error).isEmpty(), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
         w.hide();
+    }
+
+    // A balancing run as a new user makes it on the demo: "Balanceamento" on the tool bar, the
+    // readings without mass and with a trial mass in each plane from the virtual machine (its
+    // unbalance changed as the trial mass changes it), "Calcular", a reading on the meters tab
+    // after the correction and "Valor final". The window is kept as balanceamento-demo.png in
+    // the working folder.
+    void demoBalancingRun()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
+                 qPrintable(why));
+        auto *open = main->findChild<QAction *>(QStringLiteral("BtnBalance"));
+        QVERIFY(open && open->isVisible() && open->isEnabled());
+        open->trigger();
+        QVERIFY(frmBalance && frmBalance->isVisible());
+        TfrmBalance &w = *frmBalance;
+        w.resize(1100, 760);
+        VirtualMachine &vm = FrmSimula->machine();
+        const int levelLA = int(vm.Niveis[VirtualMachine::DesbalMLA]), levelLO = int(vm.Niveis[VirtualMachine::DesbalMLO]);
+        const float faseLA = vm.FaseLA, faseLO = vm.FaseLO;
+
+        const auto type = [&](const char *name, const QString &text) {
+            auto *f = w.findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY2(f, name);
+            f->setText(text);
+        };
+        type("NumIOPesoRotor", QStringLiteral("60"));
+        type("NumIORPMTrabalho", QString::number(vm.rpm));
+        for (const char *n : {"NumIOPesoM1", "NumIOPesoM2"})
+            type(n, QStringLiteral("20"));
+        for (const char *n : {"NumIORaioM1", "NumIORaioM2"})
+            type(n, QStringLiteral("120"));
+        for (const char *n : {"NumIOAnguloM1", "NumIOAnguloM2"})
+            type(n, QStringLiteral("0"));
+        for (const char *n : {"NumIODiv1", "NumIODiv2"})
+            type(n, QStringLiteral("8"));
+        w.findChild<QComboBox *>(QStringLiteral("cmbxMedia"))->setCurrentIndex(0);
+        auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PageCalibra"));
+        auto *read = w.findChild<QToolButton *>(QStringLiteral("BtnLerBalance"));
+        const auto readOn = [&](const char *tab) {
+            tabs->setCurrentWidget(w.findChild<QWidget *>(QLatin1String(tab)));
+            QVERIFY2(read->isEnabled(), tab);
+            read->click();
+            QVERIFY2(!read->isChecked(), tab);
+            QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        };
+        const auto amplitude = [&](const char *name) {
+            return NumberFormat::parse(w.findChild<QLineEdit *>(QLatin1String(name))->text()).value_or(0);
+        };
+        readOn("TabBalSM");
+        QVERIFY(amplitude("NumIOA1SM") > 0 && amplitude("NumIOA2SM") > 0);
+        // The trial mass in plane 1, then moved to plane 2.
+        vm.setLevel(VirtualMachine::DesbalMLA, levelLA + 20);
+        vm.FaseLA = faseLA + 70;
+        readOn("TabBalM1");
+        vm.setLevel(VirtualMachine::DesbalMLA, levelLA);
+        vm.FaseLA = faseLA;
+        vm.setLevel(VirtualMachine::DesbalMLO, levelLO + 20);
+        vm.FaseLO = faseLO + 70;
+        readOn("TabBalM2");
+        QVERIFY(amplitude("NumIOA1M1") > 0 && amplitude("NumIOA2M2") > 0);
+
+        w.findChild<QToolButton *>(QStringLiteral("BtnCalcBal"))->click();
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        for (int p = 0; p < 2; ++p)
+            QVERIFY(w.computation().Gramas.Final[p] > 0);
+
+        // The correction made: less unbalance, read on the meters.
+        vm.setLevel(VirtualMachine::DesbalMLO, levelLO / 2);
+        vm.setLevel(VirtualMachine::DesbalMLA, levelLA / 2);
+        vm.FaseLO = faseLO;
+        readOn("TabVectometros");
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(w.meter(p)->EditAmplitude()->value() > 0);
+            QVERIFY2(w.meter(p)->PanelResidual()->text().contains(QStringLiteral("Atual: ")),
+                     qPrintable(w.meter(p)->PanelResidual()->text()));
+        }
+        QVERIFY(w.grab().save(QStringLiteral("balanceamento-demo.png")));
+
+        const QString path = app.dir.filePath(QStringLiteral("final.BalDados"));
+        prompter.push(path);
+        w.findChild<QToolButton *>(QStringLiteral("tlbtnValorFinal"))->click();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("ResidualRotorKg="));
+        QVERIFY2(prompter.texts(Prompter::Kind::Error).isEmpty(), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
+        vm.setLevel(VirtualMachine::DesbalMLA, levelLA);
+        vm.setLevel(VirtualMachine::DesbalMLO, levelLO);
+        open->trigger();
+        QVERIFY(!w.isVisible());
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
