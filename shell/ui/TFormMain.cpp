@@ -873,7 +873,12 @@ void TFormMain::setupLink()
                                                     {ui->MenuHID, LinkKind::Hid}};
     for (const auto &[item, kind] : items) {
         const LinkKind k = kind;
-        connect(item, &QAction::triggered, this, [this, k] { selectLink(k); });
+        connect(item, &QAction::triggered, this, [this, k] {
+            // The intranet, chosen by hand, ends by looking for the collectors on the network;
+            // the settings and an opened configuration choose it without a discovery.
+            if (selectLink(k) && k == LinkKind::Intranet)
+                BtnQD510Click();
+        });
     }
     setupCollectorNetwork();
 }

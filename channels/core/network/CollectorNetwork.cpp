@@ -4,6 +4,25 @@
 
 namespace CollectorNet {
 
+namespace {
+// Set by a test program's set-up in the GUI thread before its windows are made; read there.
+NetworkEndpoints &processDefaults()
+{
+    static NetworkEndpoints d;
+    return d;
+}
+} // namespace
+
+NetworkEndpoints NetworkEndpoints::defaults()
+{
+    return processDefaults();
+}
+
+void NetworkEndpoints::setDefaults(const NetworkEndpoints &endpoints)
+{
+    processDefaults() = endpoints;
+}
+
 CollectorNetwork::CollectorNetwork(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);

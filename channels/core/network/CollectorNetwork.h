@@ -6,6 +6,8 @@
 //
 // Addresses, ports and times are fields so that tests replace them; the program keeps the
 // defaults (broadcast 255.255.255.255, port 30303, apply from 30000, "R" to 69, 40 s).
+// A test program replaces the defaults themselves (setDefaults) before any window exists, so
+// that a collector window made by the program (at start-up, say) never reaches the broadcast.
 
 #include "channels/core/network/CollectorList.h"
 
@@ -24,6 +26,10 @@ struct NetworkEndpoints
     quint16 applyLocalPort = kApplyLocalPort;
     quint16 tftpPort = kTftpPort;
     int discoveryTimeoutMs = kDiscoveryTimeoutMs;
+
+    // What a new collector network starts with: the values above unless replaced.
+    static NetworkEndpoints defaults();
+    static void setDefaults(const NetworkEndpoints &endpoints);
 };
 
 class CollectorNetwork : public QObject
@@ -32,7 +38,7 @@ class CollectorNetwork : public QObject
 public:
     explicit CollectorNetwork(QObject *parent = nullptr);
 
-    NetworkEndpoints endpoints;
+    NetworkEndpoints endpoints = NetworkEndpoints::defaults();
     CollectorList &list() { return m_list; }
     const CollectorList &list() const { return m_list; }
 

@@ -7,8 +7,12 @@
 #include "tests/peers/collectornet/LocalServers.h"
 #include "tests/peers/link/PeerSupport.h"
 #include "tests/support/ArchiveMaker.h"
+#include "tests/support/CollectorLoopback.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QNetworkDatagram>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -94,6 +98,7 @@ private slots:
     {
         prompter = AskingPrompter();
         Prompter::setInstance(&prompter);
+        keepCollectorsOnLoopback();
         win = std::make_unique<TfrmConfigUDP>();
         mainStatus.clear();
         mainPort.clear();
@@ -242,37 +247,78 @@ private slots:
         TftpServer tftp;
         QVERIFY(http.ready);
         QVERIFY(tftp.ready);
+        // A collector whose firmware port takes the datagrams and never answers.
+        QUdpSocket silent;
+        QVERIFY(silent.bind(QHostAddress::LocalHost, 0));
+        QList<QByteArray> silentGot;
+        connect(&silent, &QUdpSocket::readyRead, this, [&] {
+            while (silent.hasPendingDatagrams())
+                silentGot << silent.receiveDatagram().data();
+        });
         auto emus = start(1, {"--net-version", "20"});
         QVERIFY(emus[0]->ready);
-        frame()->network().endpoints.tftpPort = tftp.port;
         frame()->updateTimes.pauseMs = 0;
         frame()->updateTimes.tftpTimeoutMs = 300;
         frame()->updateTimes.transferTimeoutMs = 1500;
         frame()->firmwareServer = [&] { return http.base(); };
+        // Whatever the update would leave in the temporary folder shows up here.
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const auto restore = qScopeGuard([&] {
+            if (tmpBefore.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmpBefore);
+        });
+        QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), QDir(temp.path()).canonicalPath());
         const QByteArray hex = makeIntelHex(4096, 3);
-        struct Case { QByteArray archive; QString status; QString warning; QString info; QByteArray received; };
+        const QString transferFailed = QStringLiteral("Falha ao transferir o firmware para o monitor QD510: ");
+        // warning: the whole text, or its beginning when it ends in ": " (the transfer's own
+        // error follows).
+        struct Case { QByteArray archive; bool silentPeer; QString status; QString warning; QString info; QByteArray received; };
         const QList<Case> cases = {
-            {makeArchive(ArchiveKind::Zip, {{"QD510R21.hex", hex, {}}}), "Operação finalizada", {}, {}, hex},
-            {makeArchive(ArchiveKind::Zip, {{"QD510R20.hex", hex, {}}}), {}, {}, "O monitor QD510 está atualizado", {}},
-            {makeArchive(ArchiveKind::Tar, {{"../x", "x", {}}}), {}, "Erro ao descompactar arquivo", {}, {}},
+            {makeArchive(ArchiveKind::Zip, {{"QD510R21.hex", hex, {}}}), false, "Operação finalizada", {}, {}, hex},
+            {makeArchive(ArchiveKind::Zip, {{"QD510R20.hex", hex, {}}}), false, {}, {}, "O monitor QD510 está atualizado", {}},
+            {makeArchive(ArchiveKind::Tar, {{"../x", "x", {}}}), false, {}, "Erro ao descompactar arquivo", {}, {}},
+            {makeArchive(ArchiveKind::Zip, {{"QD510R21.hex", hex, {}}}), true, {}, transferFailed, {}, {}},
         };
         for (const Case &c : cases) {
             QFile::remove(tftp.dir.filePath("QD510.hex"));
             QVERIFY(http.put("softwares/QD510.rar", c.archive));
+            frame()->network().endpoints.tftpPort = c.silentPeer ? silent.localPort() : tftp.port;
             frame()->btnDiscoverClick();
             QTRY_COMPARE(frame()->network().list().count(), 1);
             prompter.calls.clear();
+            mainStatus.clear();
+            silentGot.clear();
             QSignalSpy done(frame(), &TframeUDP::updateFinished);
             QTest::mouseClick(w<QToolButton>("btnUpdate"), Qt::LeftButton);
             QVERIFY(!w<QToolButton>("btnDiscover")->isEnabled());
             QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
             QCOMPARE(w<QLabel>("pnl1")->text(), c.status);
-            QCOMPARE(prompter.texts(Prompter::Kind::Warning), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+            const QStringList warnings = prompter.texts(Prompter::Kind::Warning);
+            if (c.warning.endsWith(QLatin1String(": "))) {
+                QCOMPARE(warnings.size(), 1);
+                QVERIFY2(warnings[0].startsWith(c.warning) && warnings[0].size() > c.warning.size(), qPrintable(warnings[0]));
+            } else {
+                QCOMPARE(warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
+            }
             QCOMPARE(prompter.texts(Prompter::Kind::Information), c.info.isEmpty() ? QStringList() : QStringList{c.info});
             QCOMPARE(tftp.received("QD510.hex"), c.received);
+            QCOMPARE(mainStatus.contains(QStringLiteral("Operação finalizada")), c.status == QStringLiteral("Operação finalizada"));
+            if (c.silentPeer) {
+                // It was asked: "R", then the write request of the file, and nothing came back.
+                QTRY_VERIFY(silentGot.size() >= 2);
+                QCOMPARE(silentGot[0], QByteArray("R"));
+                QVERIFY(silentGot[1].startsWith(QByteArray("\x00\x02QD510.hex\x00", 12)));
+            }
             QVERIFY(w<QToolButton>("btnDiscover")->isEnabled());
             QVERIFY(collectorButtons(false));
             QVERIFY(!w<QSpinBox>("UPDown")->isEnabled());
+            QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList());
         }
         // No server set: said so, nothing starts.
         frame()->firmwareServer = [] { return QString(); };

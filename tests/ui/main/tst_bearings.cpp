@@ -15,6 +15,7 @@
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/SpectralHelpers.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/CollectorLoopback.h"
 #include "ui_TFrmCanal.h"
 #include "ui_TFrameSinal.h"
 
@@ -52,6 +53,7 @@ struct Rig
         base = dir.filePath(QStringLiteral("base/"));
         QDir().mkpath(base + QStringLiteral("Maquina"));
         QDir().mkpath(dir.filePath(QStringLiteral("resumo")));
+        keepCollectorsOnLoopback();   // the collector window never broadcasts
         startup = std::make_unique<ZunoStartup>(
             ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
         main = startup->run();

@@ -24,6 +24,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/peers/link/PeerSupport.h"
+#include "tests/support/CollectorLoopback.h"
 #include "tests/support/SmallDisk.h"
 #include "ui_TFrmCanal.h"
 
@@ -73,6 +74,7 @@ struct Rig
             for (QString line : settings)
                 ini.write(line.replace(QStringLiteral("%BASE%"), base).toUtf8() + "\r\n");
         }
+        keepCollectorsOnLoopback();   // the collector window never broadcasts
         startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder, {}, false, QString()});
         main = startup->run();
         // No collector is attached: the link sees no serial port, so nothing here reaches the

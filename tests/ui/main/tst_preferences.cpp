@@ -19,6 +19,7 @@
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/CollectorLoopback.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +55,7 @@ struct Rig
             for (const QString &line : settings)
                 ini.write(line.toUtf8() + "\r\n");
         }
+        keepCollectorsOnLoopback();   // the collector window never broadcasts
         startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{folder, {}, false, QString()});
         main = startup->run();
         main->linkController().refreshPorts = [] { return QStringList(); };

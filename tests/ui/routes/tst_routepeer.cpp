@@ -18,6 +18,7 @@
 #include "shell/ui/ZunoStartup.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
+#include "tests/support/CollectorLoopback.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +43,7 @@ struct Rig
 
     Rig()
     {
+        keepCollectorsOnLoopback();   // the collector window never broadcasts
         startup = std::make_unique<ZunoStartup>(
             ZunoStartup::Options{dir.filePath(QStringLiteral("zuno/")), {}, false, QString()});
         main = startup->run();

@@ -6,6 +6,7 @@
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
+#include "tests/support/CollectorLoopback.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,9 @@ struct ShellTestApp
     TFormMain *main = nullptr;
     // The "internet" the internet link choice pings: a listening port on the loopback.
     QTcpServer internet;
+    // Where the collector window's requests go (a drained port on 127.0.0.1); a test that wants
+    // an emulated collector to answer puts its port into the defaults before run().
+    quint16 collectorSink = 0;
 
     QString settingsFolder() const { return dir.filePath(QStringLiteral("zuno/")); }
     QString settingsFile() const { return SettingsFile::iniPath(settingsFolder()); }
@@ -35,6 +39,7 @@ struct ShellTestApp
                 f.write(iniText);
         }
         internet.listen(QHostAddress::LocalHost, 0);
+        collectorSink = keepCollectorsOnLoopback();
         startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{settingsFolder(), paths, false, programFolder});
         startup->setInternetProbe({QStringLiteral("127.0.0.1"), internet.serverPort(), ReachabilityProbe::Method::TcpOnly});
     }

@@ -1,7 +1,8 @@
 // The main window's link choices that do not come from its menu alone: a USB serial converter
 // plugged in and pulled out (the watcher's reports, with the collector emulator behind a socat
-// pty pair), and the internet choice, which pings first (a port on the loopback stands in for
-// the internet).
+// pty pair), the internet choice, which pings first (a port on the loopback stands in for the
+// internet), and the intranet choice, which looks for the collectors on the network (the
+// emulator's network side on 127.0.0.1 stands in for the network).
 #include "ShellTestApp.h"
 
 #include "platform/core/prompt/Prompter.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -103,6 +105,38 @@ private slots:
         QCOMPARE(prompter.texts(Prompter::Kind::Warning),
                  reachable ? QStringList() : QStringList{QStringLiteral("Internet não conectada")});
         QCOMPARE(main->selectLink(LinkKind::Internet), reachable);
+    }
+
+    // Chosen from the menu, the intranet ends with a discovery whose answer reaches the collector
+    // window and the main window's pane and port; the same link restored from the settings at
+    // start-up sends none.
+    void intranetChoiceStartsADiscovery()
+    {
+        Emulator emu({"--tcp", "0", "--udp", "0", "--net-name", "Prensa", "--code", "12"});
+        QVERIFY(emu.ready);
+        QVERIFY(emu.udpPort > 0);
+        ShellTestApp app(QByteArray("[Conexão]\r\nIntranet=1\r\n"));
+        CollectorNet::NetworkEndpoints to = CollectorNet::NetworkEndpoints::defaults();
+        QCOMPARE(to.requestTargets, QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)});
+        to.udpPort = quint16(emu.udpPort);
+        CollectorNet::NetworkEndpoints::setDefaults(to);
+        TFormMain *main = app.run();
+        QVERIFY(main);
+        QCOMPARE(main->linkKind(), LinkKind::Intranet);
+        auto *pane = main->findChild<QLabel *>("StatusPane510Main");
+        QVERIFY(pane);
+
+        QVERIFY(main->selectLink(LinkKind::Usb));
+        item(main, "MenuIntranet")->trigger();
+        QCOMPARE(main->linkKind(), LinkKind::Intranet);
+        QVERIFY(item(main, "MenuIntranet")->isChecked());
+        QTRY_COMPARE(pane->text(), QStringLiteral("Encontrado 1 monitor na rede"));
+        QCOMPARE(main->findChild<QLineEdit *>("EditPortaRede")->text(), QString::number(emu.port));
+        // Datagrams on the loopback arrive in the order sent: had the start-up looked, its
+        // discovery would stand in the log before this one.
+        const QStringList looked = emu.log().filter(QStringLiteral("DISCOVERY from 127.0.0.1:"));
+        QCOMPARE(looked.size(), 1);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
     }
 };
 
