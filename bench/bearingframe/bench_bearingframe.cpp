@@ -98,14 +98,16 @@ void BM_BearingLinesOn10Tabs(benchmark::State &state)
 BENCHMARK(BM_BearingLinesOn10Tabs)->Unit(benchmark::kMillisecond);
 
 // A speed change of a window whose reducer (3 stages and the empty one) and five planetary
-// stages are set, with "Redutor" open and its mesh cell chosen: every stage is recomputed and
-// the mesh lines are drawn again on the spectra and, as period lines, on the waveforms of the
-// 10 tabs (16,384-sample blocks, 32k-line spectra).
+// stages are set, with "Redutor" open and one cell of its first stage chosen (argument: the
+// row; 1 the mesh frequency, 600 Hz with dense period lines; 0 the input shaft, 30 Hz with
+// some forty harmonics): every stage is recomputed and the lines are drawn again on the
+// spectra and, as period lines, on the waveforms of the 10 tabs (16,384-sample blocks,
+// 32k-line spectra).
 struct GearboxWindow
 {
     Host host;
     std::unique_ptr<TFrmCanal> w;
-    GearboxWindow()
+    explicit GearboxWindow(int row)
     {
         w = std::make_unique<TFrmCanal>(&host, nullptr, 0);
         w->resize(1400, 900);
@@ -148,14 +150,14 @@ struct GearboxWindow
         }
         w->form()->BtnAnalise->click();
         w->setGroupOpen(TFrmCanal::GroupRedutor, true);
-        w->findChild<QTableWidget *>(QStringLiteral("GridRedutor"))->setCurrentCell(1, 1);
+        w->findChild<QTableWidget *>(QStringLiteral("GridRedutor"))->setCurrentCell(row, 1);
         QApplication::processEvents();
     }
 };
 
 void BM_SpeedChangeInWindow10Tabs(benchmark::State &state)
 {
-    GearboxWindow g;
+    GearboxWindow g(int(state.range(0)));
     TFrmCanal *w = g.w.get();
     const QString speeds[2] = {QStringLiteral("1790"), QStringLiteral("1800")};
     int k = 0;
@@ -169,7 +171,7 @@ void BM_SpeedChangeInWindow10Tabs(benchmark::State &state)
     if (spectrumLines < 3 || periodLines < 1)
         state.SkipWithError("no mesh lines on the last tab");
 }
-BENCHMARK(BM_SpeedChangeInWindow10Tabs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeedChangeInWindow10Tabs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 class FrameHostStub : public FrameHost
 {
