@@ -199,6 +199,7 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         lay->addWidget(grid);
         auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), tr("Entrada:"),
                                 {tr("RPM Principal"), tr("Saída Planetário")}, w);
+        checkItem(buttons(entr, "RdGroupEntrRedutor"), 0);   // a new window's input
         lay->addWidget(entr);
         auto *btns = new QHBoxLayout;
         const std::pair<const char *, QString> bs[3] = {
@@ -268,6 +269,7 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         lay->addLayout(memberRow);
         lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), tr("Entrada:"),
                                   {tr("RPM Principal"), tr("Saída Redutor")}, w));
+        checkItem(buttons(w, "RdGroupEntrPlanetario"), 0);
         auto *gr = new QTableWidget(12, 5, w);
         gr->setObjectName(QStringLiteral("GridRolPlanetario"));
         gr->setToolTip(tr("Rolamentos no Redutor"));

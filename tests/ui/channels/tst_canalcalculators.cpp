@@ -183,6 +183,8 @@ private slots:
             feed(m_w->frame(i), {{20.0, 1.0f}, {30.0, 0.3f}});
         m_w->form()->EditRPM->setText("600");
         m_w->setGroupOpen(TFrmCanal::GroupRedutor, true);
+        QVERIFY(child<QRadioButton>(m_w, "RdGroupEntrRedutorItem0")->isChecked());   // the main speed
+        QVERIFY(child<QRadioButton>(m_w, "RdGroupEntrPlanetarioItem0")->isChecked());
         m_state->MudouConfig = false;
         setCell(m_w, "GridRedutor", 2, 1, "2");
         QVERIFY(m_state->MudouConfig);   // a teeth edit is a change to save
