@@ -1,7 +1,9 @@
 // Drawing figures of the fault-frequency lines and the polar plot, offscreen: a family of 99
 // lines with its texts on the spectra of a channel window's 10 tabs (overlay only), the four
-// lines of a bearing on every tab, and the polar plot of 32,768 samples.
+// lines of a bearing on every tab, a speed change with the reducer's mesh lines drawn on 10
+// tabs (spectrum and waveform period lines), and the polar plot of 32,768 samples.
 
+#include "channels/core/channel/ChannelConfig.h"
 #include "channels/ui/TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
@@ -11,7 +13,9 @@
 #include "ui_TFrmCanal.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
@@ -92,6 +96,82 @@ void BM_BearingLinesOn10Tabs(benchmark::State &state)
             w->frame(t)->PutAllRol(r, 1800.0f);
 }
 BENCHMARK(BM_BearingLinesOn10Tabs)->Unit(benchmark::kMillisecond);
+
+// A speed change of a window whose reducer (3 stages and the empty one) and five planetary
+// stages are set, with "Redutor" open and one cell of its first stage chosen (argument: the
+// row; 1 the mesh frequency, 600 Hz with dense period lines; 0 the input shaft, 30 Hz with
+// some forty harmonics): every stage is recomputed and the lines are drawn again on the
+// spectra and, as period lines, on the waveforms of the 10 tabs (16,384-sample blocks,
+// 32k-line spectra).
+struct GearboxWindow
+{
+    Host host;
+    std::unique_ptr<TFrmCanal> w;
+    explicit GearboxWindow(int row)
+    {
+        w = std::make_unique<TFrmCanal>(&host, nullptr, 0);
+        w->resize(1400, 900);
+        ChannelConfig c;
+        c.rpm = QStringLiteral("1800");
+        const int teeth[3][2] = {{20, 60}, {25, 75}, {30, 90}};
+        c.redutor.clear();
+        for (const auto &t : teeth) {
+            Tredutor s = ChannelConfig::emptyStage();
+            s.ND1 = t[0];
+            s.ND2 = t[1];
+            c.redutor.push_back(s);
+        }
+        c.redutor.push_back(ChannelConfig::emptyStage());
+        for (PlanetaryStage &p : c.planetario) {
+            p.ndCentral = 20;
+            p.ndSatelites = 30;
+            p.ndCircular = 80;
+            p.nrSatelites = 3;
+            p.estacionario = 3;   // ring fixed
+            p.entrada = 2;        // sun input
+        }
+        w->AbreConfigCanal(c);
+        while (w->tabCount() < 10)
+            w->NovaAba();
+        w->show();
+        std::vector<int> samples(16384);
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            samples[k] = int(std::lround(900 * std::sin(double(k) * 0.05) + 200 * std::sin(double(k) * 0.9)));
+        const QByteArray line = SampleLine::encode(samples, std::vector<int>{0});
+        for (int t = 0; t < w->tabCount(); ++t) {
+            TFrameSinal *f = w->frame(t);
+            f->form()->SpinEditMedia->setValue(1);
+            ReadingInputs in;
+            in.sensi = 2.0f;
+            f->Inicia_Leitura(in);
+            f->GeraGrafico(line);
+            f->engine().Dados.AmpF = spectrum(32768);
+            f->GraficoFreq();
+        }
+        w->form()->BtnAnalise->click();
+        w->setGroupOpen(TFrmCanal::GroupRedutor, true);
+        w->findChild<QTableWidget *>(QStringLiteral("GridRedutor"))->setCurrentCell(row, 1);
+        QApplication::processEvents();
+    }
+};
+
+void BM_SpeedChangeInWindow10Tabs(benchmark::State &state)
+{
+    GearboxWindow g(int(state.range(0)));
+    TFrmCanal *w = g.w.get();
+    const QString speeds[2] = {QStringLiteral("1790"), QStringLiteral("1800")};
+    int k = 0;
+    for (auto _ : state)
+        w->form()->EditRPM->setText(speeds[k++ & 1]);   // textChanged runs EditRPMChange
+    TFrameSinal *last = w->frame(9);
+    const int spectrumLines = last->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass);
+    const int periodLines = last->RChartTempo()->itemCount(TFrmCanal::CalculatorLineClass);
+    state.counters["spectrum_items"] = double(spectrumLines);
+    state.counters["waveform_items"] = double(periodLines);
+    if (spectrumLines < 3 || periodLines < 1)
+        state.SkipWithError("no mesh lines on the last tab");
+}
+BENCHMARK(BM_SpeedChangeInWindow10Tabs)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 class FrameHostStub : public FrameHost
 {

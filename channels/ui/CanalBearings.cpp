@@ -315,19 +315,26 @@ void TFrmCanal::Show_Rolamento()
 
 void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val)
 {
-    LimpaHarmonicas();
     const BearingLines::Family fam = BearingLines::family(rot, val, ui->BtnCPM->isChecked());
-    if (!fam.valid())
+    if (!fam.valid()) {
+        LimpaHarmonicas();
         return;
+    }
     const FramePreferences p = m_host->framePreferences();
     for (int t = 0; t < tabCount(); ++t) {
         TFrameSinal *fr = frame(t);
         if (!fr)
             continue;
+        // The old family goes; each chart's overlay is drawn once, with the new one.
         RChart *spec = fr->RChartFreq();
+        RChart *tempo = fr->RChartTempo();
+        const bool hadPeriods = tempo->itemCount(BearingLines::CalculatorLineClass) > 0;
+        spec->removeClass(BearingLines::CalculatorLineClass);
         // period lines on the waveform, drawn by the frame from its time cursor
         fr->EspacoNoTempo = float(fam.periodMs);
         fr->Harmonicas_no_Tempo();
+        if (hadPeriods && tempo->itemCount(BearingLines::CalculatorLineClass) == 0)
+            tempo->redrawOverlay();
         const int previous = spec->itemClass();
         spec->setItemClass(BearingLines::CalculatorLineClass);
         const QCPRange xr = spec->xRange();
@@ -340,7 +347,6 @@ void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float
         spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.8, s2, 9, p.linha);
         spec->setItemClass(previous);
         spec->redrawOverlay();
-        fr->RChartTempo()->redrawOverlay();
     }
 }
 

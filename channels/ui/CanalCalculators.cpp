@@ -2,7 +2,8 @@
 // chain of parallel-shaft stages with their bearings, kept in .bdred files), "Red.
 // Planetário" (five planetary stages), "Correias" (a two-pulley belt drive) and "Motor
 // Gaiola" (slot-pass frequencies and the broken-rotor-bar check on the current spectrum).
-// The computations live in channels/core/calculators.
+// The controls of all four are made here; the belt and motor handlers are in
+// CanalBeltMotor.cpp. The computations live in channels/core/calculators.
 
 #include "channels/ui/TFrmCanal.h"
 
@@ -47,21 +48,40 @@ namespace {
 const QColor kAqua(0x00, 0xFF, 0xFF);
 const QColor kCream(0xF0, 0xFB, 0xFF);
 
-// Positive whole numbers up to max in the teeth cells.
+// Whole numbers in the teeth cells: up to max, or up to wideMax in row wideRow.
 class TeethDelegate : public QStyledItemDelegate
 {
 public:
-    TeethDelegate(int max, QObject *parent) : QStyledItemDelegate(parent), m_max(max) {}
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    TeethDelegate(int max, QObject *parent, int wideRow = -1, int wideMax = 0)
+        : QStyledItemDelegate(parent), m_max(max), m_wideRow(wideRow), m_wideMax(wideMax)
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         auto *e = new QLineEdit(parent);
-        e->setValidator(new QIntValidator(0, m_max, e));
+        e->setObjectName(QStringLiteral("TeethEditor"));
+        e->setValidator(new QIntValidator(0, index.row() == m_wideRow ? m_wideMax : m_max, e));
         return e;
     }
 
 private:
     int m_max;
+    int m_wideRow;
+    int m_wideMax;
 };
+
+constexpr int kMaxTeeth = 1000000;   // reducer gears and planetary ring (whole-number fields)
+constexpr int kMaxByteTeeth = 255;   // sun and planet teeth, planet count (byte fields)
+
+// A grid as wide as its columns' contents, so the panel can make room for it.
+void fitGridWidth(QTableWidget *g)
+{
+    int w = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < g->columnCount(); ++c)
+        w += std::max(static_cast<const QAbstractItemView *>(g)->sizeHintForColumn(c),
+                      g->horizontalHeader()->minimumSectionSize());
+    g->setMinimumWidth(w);
+}
 
 QTableWidgetItem *calcCell(QTableWidget *g, int row, int col, bool editable)
 {
@@ -93,11 +113,12 @@ private:
     std::function<bool(QKeyEvent *)> m_on;
 };
 
-QGroupBox *radioGroup(const QString &name, const QString &title, const QStringList &items, QWidget *parent)
+QGroupBox *radioGroup(const QString &name, const QString &title, const QStringList &items, QWidget *parent,
+                      bool column = false)
 {
     auto *box = new QGroupBox(title, parent);
     box->setObjectName(name);
-    auto *lay = new QHBoxLayout(box);
+    QBoxLayout *lay = column ? static_cast<QBoxLayout *>(new QVBoxLayout(box)) : new QHBoxLayout(box);
     auto *group = new QButtonGroup(box);
     group->setObjectName(name + QStringLiteral("Buttons"));
     for (int i = 0; i < items.size(); ++i) {
@@ -173,11 +194,12 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
-        grid->setItemDelegateForColumn(1, new TeethDelegate(1000000, grid));
+        grid->setItemDelegateForColumn(1, new TeethDelegate(kMaxTeeth, grid));
         grid->setMinimumHeight(180);
         lay->addWidget(grid);
         auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), tr("Entrada:"),
                                 {tr("RPM Principal"), tr("Saída Planetário")}, w);
+        checkItem(buttons(entr, "RdGroupEntrRedutor"), 0);   // a new window's input
         lay->addWidget(entr);
         auto *btns = new QHBoxLayout;
         const std::pair<const char *, QString> bs[3] = {
@@ -191,8 +213,10 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         lay->addLayout(btns);
         connect(spin, &QSpinBox::valueChanged, this, [this] { SpinEditEstagioRedChange(); });
         connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-            if (!m_fillingCalc && item && (item->row() == 2 || item->row() == 3))
+            if (!m_fillingCalc && item && (item->row() == 2 || item->row() == 3)) {
                 GridRedutorEditCellDone();
+                setMudouConfig();
+            }
         });
         connect(grid, &QTableWidget::cellClicked, this, [this](int r, int c) { GridRedutorClickCell(r, c); });
         connect(grid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
@@ -235,14 +259,17 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         gp->setObjectName(QStringLiteral("GridPlanetario"));
         gp->horizontalHeader()->hide();
         gp->verticalHeader()->hide();
-        gp->setItemDelegateForColumn(2, new TeethDelegate(255, gp));
+        gp->setItemDelegateForColumn(2, new TeethDelegate(kMaxByteTeeth, gp, 3, kMaxTeeth));   // row 3: ring
         gp->setMinimumHeight(170);
         lay->addWidget(gp);
         const QStringList members = {tr("Gaiola"), tr("Central"), tr("Circular")};
-        lay->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), tr("Estacionária"), members, w));
-        lay->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), tr("Entrada Rot."), members, w));
+        auto *memberRow = new QHBoxLayout;
+        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), tr("Estacionária"), members, w, true));
+        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), tr("Entrada Rot."), members, w, true));
+        lay->addLayout(memberRow);
         lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), tr("Entrada:"),
                                   {tr("RPM Principal"), tr("Saída Redutor")}, w));
+        checkItem(buttons(w, "RdGroupEntrPlanetario"), 0);
         auto *gr = new QTableWidget(12, 5, w);
         gr->setObjectName(QStringLiteral("GridRolPlanetario"));
         gr->setToolTip(tr("Rolamentos no Redutor"));
@@ -510,6 +537,8 @@ void TFrmCanal::calculatorsAfterSpeed()
     CalcFreqRanhuras();
     if (groupOpen(GroupFreqCorreias))
         RadioButtonPoliaP1Click();
+    if (groupOpen(GroupPlanetario))
+        drawPlanetaryCell();
 }
 
 void TFrmCanal::calculatorGroupOpened(Group g, bool open)
@@ -519,6 +548,7 @@ void TFrmCanal::calculatorGroupOpened(Group g, bool open)
     if (g == GroupRedutor)
         GridRedutorEditCellDone();
     else if (g == GroupPlanetario) {
+        m_planetaryCell = PlanetaryCell{};   // nothing drawn from the group yet
         Calc_Planetario();
         m_host->Set_Panel_Busca_Rol(nullptr);
     } else if (g == GroupFreqCorreias) {
@@ -594,8 +624,12 @@ void TFrmCanal::SpinEditEstagioRedChange()
         }
     }
     m_fillingCalc = false;
-    if (groupOpen(GroupRedutor) && grid->currentRow() >= 0)
-        drawReducerRow(grid->currentRow());
+    fitGridWidth(grid);
+    if (groupOpen(GroupRedutor)) {
+        fitAnalysisPanel();
+        if (grid->currentRow() >= 0)
+            drawReducerRow(grid->currentRow());
+    }
 }
 
 void TFrmCanal::GridRedutorClickCell(int row, int)
@@ -846,6 +880,10 @@ void TFrmCanal::SpinEditEstagioPlanetarioChange()
     m_fillingCalc = false;
     gp->resizeColumnsToContents();
     gr->resizeColumnsToContents();
+    fitGridWidth(gp);
+    fitGridWidth(gr);
+    if (groupOpen(GroupPlanetario))
+        fitAnalysisPanel();
 }
 
 void TFrmCanal::GridPlanetarioEditCellDone()
@@ -857,12 +895,12 @@ void TFrmCanal::GridPlanetarioEditCellDone()
         return;
     auto teeth = [gp](int row) {
         const int v = Gearbox::parseTeeth(gp->item(row, 2) ? gp->item(row, 2)->text() : QString());
-        return std::clamp(v, 0, 255);
+        return std::clamp(v, 0, kMaxByteTeeth);
     };
     PlanetaryStage &st = m_config.planetario[std::size_t(spin->value() - 1)];
     st.ndCentral = teeth(2);
     st.ndSatelites = teeth(4);
-    st.ndCircular = Gearbox::parseTeeth(gp->item(3, 2) ? gp->item(3, 2)->text() : QString());
+    st.ndCircular = std::clamp(Gearbox::parseTeeth(gp->item(3, 2) ? gp->item(3, 2)->text() : QString()), 0, kMaxTeeth);
     st.nrSatelites = sat->value();
     Calc_Planetario();
     setMudouConfig();
@@ -870,11 +908,25 @@ void TFrmCanal::GridPlanetarioEditCellDone()
 
 void TFrmCanal::GridPlanetarioClickCell(int row)
 {
-    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
-    if (!spin || row < 1 || row > 5)
+    if (row < 1 || row > 5)
         return;
     m_host->Set_Panel_Busca_Rol(nullptr);
+    m_planetaryCell = PlanetaryCell{0, row, 2};
+    drawPlanetaryCell();
+}
+
+void TFrmCanal::drawPlanetaryCell()
+{
+    auto *spin = findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario"));
+    const PlanetaryCell cell = m_planetaryCell;
+    if (!spin || cell.grid < 0)
+        return;
     const int s = spin->value() - 1;
+    if (cell.grid == 1) {
+        drawPlanetaryMember(s, cell.row, cell.col);
+        return;
+    }
+    const int row = cell.row;
     const float v = *Gearbox::planetaryRowValue(m_planetario[std::size_t(s)], row);
     static const char *const names[5] = {QT_TR_NOOP("Gaiola"), QT_TR_NOOP("Central"), QT_TR_NOOP("Circular"),
                                          QT_TR_NOOP("Satelite"), QT_TR_NOOP("Engrenamento")};
@@ -889,7 +941,18 @@ void TFrmCanal::GridRolPlanetarioClickCell(int row, int col)
         return;
     if (!groupOpen(GroupRolSel))
         setGroupOpen(GroupRolSel, true);
-    const int s = spin->value() - 1;
+    m_planetaryCell = PlanetaryCell{1, row, col};
+    drawPlanetaryMember(spin->value() - 1, row, col);
+    if (row == 1) {
+        m_host->Set_Panel_Busca_Rol(nullptr);
+        return;
+    }
+    auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
+    m_host->Set_Panel_Busca_Rol(chk && chk->isChecked() ? this : nullptr);
+}
+
+void TFrmCanal::drawPlanetaryMember(int s, int row, int col)
+{
     const float speed = *Gearbox::planetaryMemberSpeed(m_planetario[std::size_t(s)], col);
     const QString s1 = tr("Estágio: ") + QString::number(s + 1);
     if (row == 1) {
@@ -898,7 +961,6 @@ void TFrmCanal::GridRolPlanetarioClickCell(int row, int col)
                                              QT_TR_NOOP("Freq. da Satelite")};
         PosRol(s1, tr(names[col]), true, 1000.0f, speed);
         ui->StatusPaneFiltro->setText(speed > 0 ? FiltroSugerido(3.0f * speed) : QString());
-        m_host->Set_Panel_Busca_Rol(nullptr);
         return;
     }
     std::vector<TRol> &list = *Gearbox::memberBearings(m_config.planetario[std::size_t(s)], col);
@@ -910,8 +972,6 @@ void TFrmCanal::GridRolPlanetarioClickCell(int row, int col)
     const float filter = float(Rolamento_ToShow.Rol.BPFI) * speed * 3.0f / 1000.0f;
     ui->StatusPaneFiltro->setText(filter > 0 ? FiltroSugerido(filter) : QString());
     Show_Rolamento();
-    auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
-    m_host->Set_Panel_Busca_Rol(chk && chk->isChecked() ? this : nullptr);
 }
 
 void TFrmCanal::GridRolPlanetarioDblClickCell(int row, int col)
@@ -969,195 +1029,4 @@ void TFrmCanal::RdGroupEntrPlanetarioClick(int item)
     Calc_Planetario();
     SpinEditEstagioRedChange();
     setMudouConfig();
-}
-
-// ---- belt -----------------------------------------------------------------------------------------
-
-void TFrmCanal::CalculaCorreia()
-{
-    auto *d1 = findChild<QLineEdit *>(QStringLiteral("NumIODiamPMenor"));
-    if (!d1)
-        return;
-    auto num = [this](const char *n) { return numberOf(findChild<QLineEdit *>(QLatin1String(n))); };
-    auto radio = [this](const char *n) { return findChild<QRadioButton *>(QLatin1String(n)); };
-    BeltDrive::Input in;
-    in.d1 = num("NumIODiamPMenor");
-    in.d2 = num("NumIODiamPMaior");
-    in.c = num("NumericEditDistanciaPolia");
-    in.rpm = realRpm();
-    in.inputP1 = !radio("RadioButtonEntradaP2")->isChecked();
-    in.tensioning = radio("RadioTensaoCorreia")->isChecked();
-    in.massGm = num("NumIOGramasPorMetro");
-    in.tensionN = num("NumIOTensao");
-    in.cursorHz = FreqCursor;
-    const BeltDrive::Result r = BeltDrive::compute(in);
-    const BeltDrive::Texts t = BeltDrive::texts(in, r, ui->BtnCPM->isChecked());
-    m_config.correiaEntrada = in.inputP1;
-    radio("RadioButtonPoliaP1")->setText(t.p1);
-    radio("RadioButtonPoliaP2")->setText(t.p2);
-    radio("RadioButtonCorreia")->setText(t.belt);
-    findChild<QLabel *>(QStringLiteral("LabelComprimentoCorreia"))->setText(t.length);
-    m_correia = TCorreia{};
-    m_correia.RotP1 = float(r.rotP1);
-    m_correia.RotP2 = float(r.rotP2);
-    m_correia.Compr = float(r.lengthMm.value_or(0.0));
-    m_correia.Freq = float(r.freqCpm.value_or(0.0));
-    m_correia.P1In = radio("RadioButtonPoliaP1")->isChecked();
-    if (!in.tensioning)
-        return;
-    findChild<QLabel *>(QStringLiteral("LabelResultFreq"))->setText(t.natural);
-    findChild<QLabel *>(QStringLiteral("LabelTensaoNewton"))->setText(t.tension);
-    findChild<QLabel *>(QStringLiteral("LabelPorcentoTensao"))->setText(t.percent);
-    auto *bar = findChild<QSlider *>(QStringLiteral("TrackBarTensaoCorreia"));
-    auto *dir = findChild<QLabel *>(QStringLiteral("LabelDirecaoTensao"));
-    if (r.tensionAtCursor) {
-        bar->setValue(std::clamp(int(NumberFormat::round(*r.tensionAtCursor)), bar->minimum(), bar->maximum()));
-        static const char *const arrows[3] = {"left", "centre", "right"};
-        const int d = int(*r.thumb);
-        dir->setText(QString::fromUtf8(d == 0 ? "\u25C0" : d == 1 ? "\u25C6" : "\u25B6"));
-        dir->setProperty("direction", QLatin1String(arrows[d]));
-    }
-    if (r.naturalHz && groupOpen(GroupFreqCorreias))
-        PosRol(tr("Frequencia Natural da Correia"), QString(), false, 1.0f, float(*r.naturalHz * 60000.0));
-}
-
-void TFrmCanal::RadioButtonPoliaP1Click()
-{
-    if (!groupOpen(GroupFreqCorreias) || (m_correia.RotP1 == 0 && m_correia.RotP2 == 0))
-        return;
-    auto radio = [this](const char *n) { return findChild<QRadioButton *>(QLatin1String(n)); };
-    const bool p1 = radio("RadioButtonPoliaP1")->isChecked();
-    const bool p2 = radio("RadioButtonPoliaP2")->isChecked();
-    const float b = p1 ? m_correia.RotP1 : (p2 ? m_correia.RotP2 : m_correia.Freq);
-    ui->StatusPaneFiltro->setText(b > 0 ? FiltroSugerido(3 * b) : QString());
-    if (!(b > 0)) {
-        LimpaHarmonicas();
-        return;
-    }
-    const QString label = p1 ? tr("Polia 1") : (p2 ? tr("Polia 2") : tr("Correia"));
-    PosRol(label, QString(), true, 1.0f, b * 1000.0f);
-}
-
-// ---- motor ----------------------------------------------------------------------------------------
-
-void TFrmCanal::CalcFreqRanhuras()
-{
-    auto *box = findChild<QGroupBox *>(QStringLiteral("GroupFreqRanhuras"));
-    auto *group = buttons(this, "GroupFreqRanhuras");
-    if (!box || !group || !(ui->BtnAnalise->isChecked() || groupOpen(GroupCorrente)))
-        return;
-    auto text = [this](const char *n) { return findChild<QLineEdit *>(QLatin1String(n))->text(); };
-    const int chosen = group->checkedId();
-    for (QAbstractButton *b : group->buttons()) {
-        group->removeButton(b);
-        delete b;
-    }
-    m_freqRanhuras.clear();
-    const MotorCurrent::SlotPass s = MotorCurrent::slotPass(text("EditFreqRede"), text("EditPolos"), text("EditRanhuras"),
-                                                            realRpm());
-    findChild<QLineEdit *>(QStringLiteral("EditRotNominal"))->setText(s.syncRpm ? NumberFormat::format(*s.syncRpm) : QString());
-    if (!s.valid) {
-        box->setTitle(tr("Verifique dados do Motor ou Rotação"));
-        if (s.syncRpm && realRpm() > *s.syncRpm && groupOpen(GroupCorrente))
-            LimpaHarmonicas();
-        return;
-    }
-    const bool cpm = ui->BtnCPM->isChecked();
-    for (int i = 0; i < int(s.hz.size()); ++i) {
-        const double v = s.hz[std::size_t(i)];
-        m_freqRanhuras.push_back(float(v));
-        auto *r = new QRadioButton(cpm ? NumberFormat::format(v * 0.06) + QStringLiteral(" kCPM")
-                                       : NumberFormat::format(v) + QStringLiteral(" Hz"),
-                                   box);
-        r->setObjectName(QStringLiteral("GroupFreqRanhurasItem%1").arg(i));
-        group->addButton(r, i);
-        box->layout()->addWidget(r);
-    }
-    if (QAbstractButton *b = group->button(chosen))
-        b->setChecked(true);
-    box->setTitle(tr("Frequências de Ranhuras"));
-}
-
-void TFrmCanal::GroupFreqRanhurasClick(int item)
-{
-    if (item < 0 || item >= int(m_freqRanhuras.size()))
-        return;
-    QAbstractButton *b = buttons(this, "GroupFreqRanhuras")->button(item);
-    PosRol(tr("Ranhuras"), b ? b->text() : QString(), true, 1.0f, m_freqRanhuras[std::size_t(item)] * 60000.0f);
-}
-
-void TFrmCanal::ButtonCalcBarrasClick()
-{
-    auto *memo = findChild<QPlainTextEdit *>(QStringLiteral("MemoDiagCorrente"));
-    auto *fe = findChild<QLineEdit *>(QStringLiteral("EditFreqRede"));
-    auto *pe = findChild<QLineEdit *>(QStringLiteral("EditPolos"));
-    if (!memo || !fe || !pe)
-        return;
-    memo->clear();
-    const QString attention = tr("ATENÇÃO");
-    auto ask = [&](const QString &text) {
-        Prompter::instance().question(attention, text, {Prompter::Button::Ok}, Prompter::Button::Ok);
-    };
-    const QString ft = fe->text().trimmed();
-    const std::optional<double> f = NumberFormat::parse(ft);
-    if (ft.isEmpty() || ft == QLatin1String("0") || !f || !(*f > 0)) {
-        ask(tr("Qual o valor da frequencia de rede elétrica") + QLatin1Char('?'));
-        fe->setFocus();
-        return;
-    }
-    bool okP = false;
-    const int p = pe->text().trimmed().toInt(&okP);
-    if (!okP || p <= 0) {
-        ask(tr("Qual o Número de Polos do Motor") + QLatin1Char('?'));
-        setGroupOpen(GroupCorrente, true);
-        pe->setFocus();
-        return;
-    }
-    const double rpm = realRpm();
-    if (!(rpm > 0)) {
-        ask(tr("Qual o valor da rotação real") + QLatin1Char('?'));
-        ui->EditRPM->setFocus();
-        return;
-    }
-    if (p % 2 != 0) {
-        message(tr("O Numero de polos do Motor não pode ser impar."));
-        setGroupOpen(GroupCorrente, true);
-        pe->setFocus();
-        return;
-    }
-    TFrameSinal *fr = frame(ui->PageControlCanal->currentIndex());
-    const float step = fr ? fr->Get_EixoX(false, 1) : 0.0f;
-    const auto hasSpectrum = [fr] {
-        const auto &amp = fr->engine().Dados.AmpF;
-        return std::any_of(amp.begin(), amp.end(), [](float v) { return v > 0; });
-    };
-    if (!fr || !(step > 0) || !hasSpectrum()) {
-        message(tr("A aba ativa não tem espectro para analisar."));
-        return;
-    }
-    const double fs = MotorCurrent::sideBandHz(*f, p, rpm);
-    if (auto *rel = fr->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
-        rel->setChecked(true);
-        fr->MenuCursorRelativoFreqClick();
-    }
-    auto *f1 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF1"));
-    auto *f2 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
-    if (!f1 || !f2)
-        return;
-    f1->setValue(int(std::lround(*f / step)));
-    f2->setValue(int(std::lround(fs / step)));
-    for (const char *name : {"BtnLocate", "BtnLocateR"})
-        if (auto *b = fr->findChild<QAbstractButton *>(QLatin1String(name))) {
-            const QSignalBlocker blk(b);
-            b->setChecked(true);
-        }
-    fr->BtnLocateClick();
-    fr->BtnLocateRClick();
-    fr->ScrollBarF1Change(nullptr);
-    const std::optional<double> d = MotorCurrent::severityDb(fr->VarLocate.MaxAmp, fr->VarLocateR.MaxAmp);
-    if (!d) {
-        message(tr("Não foi possível localizar os picos da frequência de rede e da banda lateral."));
-        return;
-    }
-    memo->setPlainText(MotorCurrent::report(fs, *d).join(QLatin1Char('\n')));
 }

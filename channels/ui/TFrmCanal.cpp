@@ -26,10 +26,13 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
@@ -400,6 +403,7 @@ void TFrmCanal::RdBtnAcelClick()
         ui->EditUnidade->setText(QStringLiteral("µm"));
     else if (acel)
         ui->EditUnidade->setText(QStringLiteral("g"));
+    sensorKindShown();
     if (!acel && ui->CheckBoxICP->isChecked()) {
         {
             const QSignalBlocker b(ui->CheckBoxICP);
@@ -651,9 +655,11 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
         if (QWidget *w = m_groupContent[std::size_t(x)])
             w->setVisible(o);
     };
+    const bool wasOpen = m_groupOpen[std::size_t(g)];
     set(g, open);
     if (!open) {
-        if (g == GroupFreqCorreias || g == GroupFF || g == GroupRolSel)
+        // A calculator group that closes takes its lines off every tab ("Rolamentos" draws none).
+        if (wasOpen && g != GroupRolamento)
             LimpaHarmonicas();
         bearingGroupOpened(g, false);
         calculatorGroupOpened(g, false);
@@ -677,6 +683,27 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
     if (g == GroupRolamento || g == GroupRedutor)
         bearingGroupOpened(GroupRolSel, true);
     calculatorGroupOpened(g, true);
+    fitAnalysisPanel();
+}
+
+void TFrmCanal::fitAnalysisPanel()
+{
+    QScrollArea *bar = ui->GroupBarAnalise;
+    QWidget *content = bar->widget();
+    if (!content)
+        return;
+    // Wide enough for the open groups' contents (their grids ask for their columns), at most
+    // half the window.
+    const QMargins m = ui->PanelAnaliseLeft->layout()->contentsMargins();
+    const int need = content->minimumSizeHint().width() + 2 * bar->frameWidth() +
+                     bar->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
+    const int least = 220;
+    const int panel = std::clamp(need, least, std::max(least, width() / 2));
+    ui->PanelAnaliseLeft->setFixedWidth(panel);
+    // The fixed-member group takes half the panel, the input-member group the rest.
+    if (groupOpen(GroupPlanetario))
+        if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
+            fixed->setFixedWidth(panel / 2 - 10);
 }
 
 void TFrmCanal::BtnAnaliseClick()
@@ -699,13 +726,17 @@ void TFrmCanal::BtnAnaliseClick()
 
 void TFrmCanal::LimpaHarmonicas()
 {
+    // The calculator lines live on the overlay layer: only charts that hold some are redrawn,
+    // and only that layer.
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
         if (!f)
             continue;
         for (RChart *c : {f->RChartFreq(), f->RChartTempo()}) {
+            if (c->itemCount(CalculatorLineClass) == 0)
+                continue;
             c->removeClass(CalculatorLineClass);
-            c->replot();
+            c->redrawOverlay();
         }
     }
 }
@@ -950,6 +981,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
         ui->ckbxCabo->setChecked(c.verificaCabo);
         ui->BtnK0->setChecked(c.k0);
     }
+    sensorKindShown();
     setWindowTitle(c.nome);
     if (m_host->channelDefaults().organizarNovaJanela == 3 && c.width > 0 && c.height > 0) {
         QWidget *w = parentWidget() ? parentWidget() : this;

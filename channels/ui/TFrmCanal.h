@@ -184,6 +184,14 @@ private:
     void loadCalculators();
     void storeCalculators(ChannelConfig &c) const;
     void drawReducerRow(int row);
+    // Lines of the planetary cell chosen last (grid 0: GridPlanetario, 1: GridRolPlanetario).
+    void drawPlanetaryCell();
+    void drawPlanetaryMember(int stage, int row, int col);   // GridRolPlanetario
+    // The rotor-bar check follows the sensor kind (not for the accelerometer); its report goes.
+    void sensorKindShown();
+    // The analysis panel wide enough for the open group's grids; the planetary radio groups
+    // side by side.
+    void fitAnalysisPanel();
 
     ChannelWindowHost *m_host;
     class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window
@@ -198,6 +206,12 @@ private:
     bool m_fillingFF = false;
     std::array<bool, 7> m_groupOpen{};
     std::array<TPlanetario, ChannelConfig::PlanetaryStages> m_planetario{};   // results of the stages
+    struct PlanetaryCell
+    {
+        int grid = -1;   // none chosen yet
+        int row = 0;
+        int col = 0;
+    } m_planetaryCell;
     std::vector<float> m_freqRanhuras;   // slot-pass frequencies, Hz
     TCorreia m_correia;                  // belt results of the last calculation
     bool m_fillingCalc = false;

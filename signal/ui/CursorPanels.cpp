@@ -904,9 +904,14 @@ void TFrameSinal::Harmonicas_no_Tempo()
         return;
     const QColor colour = m_host->preferences().cursor3;
     const QCPRange y = c->yRange();
+    // Thousands of periods fit in a long block: the lines are two impulse curves (from the
+    // zero line up to the top of the axis and down to its bottom), not one item per period.
     c->setItemClass(BearingLines::CalculatorLineClass);
-    for (float t : times)
-        c->addLine(t, y.lower, t, y.upper, colour);
+    for (double edge : {y.upper, y.lower}) {
+        const std::vector<float> values(times.size(), float(edge));
+        QCPGraph *g = c->addCurve(std::span<const float>(times), std::span<const float>(values), colour);
+        g->setLineStyle(QCPGraph::lsImpulse);
+    }
     c->setItemClass(1);
     c->redrawOverlay();
 }

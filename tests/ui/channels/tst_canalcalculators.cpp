@@ -9,6 +9,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/MainModel.h"
+#include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrameSinal.h"
@@ -20,15 +21,19 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -106,6 +111,37 @@ void setCell(TFrmCanal *w, const char *grid, int row, int col, const QString &te
 }
 
 int lines(TFrameSinal *f) { return f->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass); }
+int periodItems(TFrameSinal *f) { return f->RChartTempo()->itemCount(TFrmCanal::CalculatorLineClass); }
+
+// The lowest calculator line on a tab's spectrum (the family's first harmonic).
+double firstLine(TFrameSinal *f)
+{
+    double x = std::numeric_limits<double>::infinity();
+    RChart *c = f->RChartFreq();
+    for (int i = 0; i < c->QCustomPlot::itemCount(); ++i)
+        if (auto *l = qobject_cast<QCPItemLine *>(c->item(i)); l && l->layer()->name() == "overlay")
+            x = std::min(x, l->start->coords().x());
+    return x;
+}
+
+// Impulse curves on a tab's waveform: keys and values of each.
+QList<std::pair<std::vector<double>, std::vector<double>>> impulses(TFrameSinal *f)
+{
+    QList<std::pair<std::vector<double>, std::vector<double>>> out;
+    RChart *c = f->RChartTempo();
+    for (int i = 0; i < c->graphCount(); ++i) {
+        QCPGraph *g = c->graph(i);
+        if (g->lineStyle() != QCPGraph::lsImpulse)
+            continue;
+        std::pair<std::vector<double>, std::vector<double>> kv;
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it) {
+            kv.first.push_back(it->key);
+            kv.second.push_back(it->value);
+        }
+        out << kv;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -147,7 +183,11 @@ private slots:
             feed(m_w->frame(i), {{20.0, 1.0f}, {30.0, 0.3f}});
         m_w->form()->EditRPM->setText("600");
         m_w->setGroupOpen(TFrmCanal::GroupRedutor, true);
+        QVERIFY(child<QRadioButton>(m_w, "RdGroupEntrRedutorItem0")->isChecked());   // the main speed
+        QVERIFY(child<QRadioButton>(m_w, "RdGroupEntrPlanetarioItem0")->isChecked());
+        m_state->MudouConfig = false;
         setCell(m_w, "GridRedutor", 2, 1, "2");
+        QVERIFY(m_state->MudouConfig);   // a teeth edit is a change to save
         setCell(m_w, "GridRedutor", 3, 1, "6");
         QCOMPARE(child<QSpinBox>(m_w, "SpinEditEstagioRed")->maximum(), 2);
         QCOMPARE(cell(m_w, "GridRedutor", 4, 0), QString("3:1"));
@@ -174,6 +214,71 @@ private slots:
         QCOMPARE(cell(m_w, "GridRedutor", 4, 1), QString());
         child<QTableWidget>(m_w, "GridRedutor")->setCurrentCell(4, 1);
         QCOMPARE(lines(m_w->frame(0)), 0);
+    }
+
+    // A group that closes takes its lines off both charts of every tab; a speed change redraws
+    // the chosen planetary cell; the period lines are two impulse curves at the periods.
+    void closingAGroupRemovesItsLines_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("Redutor") << int(TFrmCanal::GroupRedutor);
+        QTest::newRow("Red.  Planetário") << int(TFrmCanal::GroupPlanetario);
+        QTest::newRow("Motor Gaiola") << int(TFrmCanal::GroupCorrente);
+    }
+    void closingAGroupRemovesItsLines()
+    {
+        QFETCH(int, group);
+        for (int i = 0; i < 2; ++i)
+            feed(m_w->frame(i), {{20.0, 1.0f}});
+        m_w->form()->EditRPM->setText("1800");
+        const auto g = TFrmCanal::Group(group);
+        m_w->setGroupOpen(g, true);
+        if (g == TFrmCanal::GroupRedutor) {
+            setCell(m_w, "GridRedutor", 2, 1, "2");
+            setCell(m_w, "GridRedutor", 3, 1, "6");
+            child<QTableWidget>(m_w, "GridRedutor")->setCurrentCell(1, 1);   // mesh, 60 Hz
+        } else if (g == TFrmCanal::GroupPlanetario) {
+            setCell(m_w, "GridPlanetario", 2, 2, "20");
+            setCell(m_w, "GridPlanetario", 3, 2, "80");
+            setCell(m_w, "GridPlanetario", 4, 2, "30");
+            child<QRadioButton>(m_w, "RadioGroupEstacionarioItem2")->click();
+            child<QRadioButton>(m_w, "RadioGroupEntradaRotItem1")->click();
+            emit child<QTableWidget>(m_w, "GridPlanetario")->cellClicked(1, 1);   // carrier: 360 RPM, 6 Hz
+            QCOMPARE(firstLine(m_w->frame(0)), 6.0);
+            m_w->form()->EditRPM->setText("900");
+            QCOMPARE(firstLine(m_w->frame(1)), 3.0);
+        } else {
+            m_w->form()->RdBtnCorr->click();
+            QTest::keyClicks(child<QLineEdit>(m_w, "EditFreqRede"), "60");
+            QTest::keyClicks(child<QLineEdit>(m_w, "EditPolos"), "4");
+            QTest::keyClicks(child<QLineEdit>(m_w, "EditRanhuras"), "28");
+            m_w->form()->EditRPM->setText("1764");
+            child<QRadioButton>(m_w, "GroupFreqRanhurasItem1")->click();   // 274.4 Hz
+        }
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(lines(m_w->frame(i)) > 2);
+        if (g == TFrmCanal::GroupRedutor) {
+            TFrameSinal *f = m_w->frame(1);
+            QCOMPARE(periodItems(f), 2);
+            const auto curves = impulses(f);
+            QCOMPARE(curves.size(), 2);
+            const QCPRange x = f->RChartTempo()->xRange(), y = f->RChartTempo()->yRange();
+            const float t1 = float(f->form()->ScrollBarT1->value()) * f->engine().Adquirido.Taqu;
+            const std::vector<float> want = Cursors::periodLineTimes(t1, f->EspacoNoTempo, x.lower, x.upper);
+            QVERIFY(want.size() > 3);
+            for (const auto &[keys, values] : curves)
+                QCOMPARE(keys, std::vector<double>(want.begin(), want.end()));
+            QCOMPARE(curves[0].second, std::vector<double>(want.size(), float(y.upper)));
+            QCOMPARE(curves[1].second, std::vector<double>(want.size(), float(y.lower)));
+        }
+        static const char *const headers[7] = {"GroupRolSel", "GroupRolamento", "GroupRedutor", "GroupPlanetario",
+                                               "GroupFF", "GroupFreqCorreias", "GroupCorrente"};
+        child<QToolButton>(m_w, headers[group])->click();
+        QVERIFY(!m_w->groupOpen(g));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(lines(m_w->frame(i)), 0);
+            QCOMPARE(periodItems(m_w->frame(i)), 0);
+        }
     }
 
     void reducerBearingsAndFile()
@@ -223,6 +328,7 @@ private slots:
 
     void planetaryStagesAndBearings()
     {
+        m_w->parentWidget()->resize(1400, 900);
         m_w->form()->EditRPM->setText("1800");
         m_w->setGroupOpen(TFrmCanal::GroupPlanetario, true);
         setCell(m_w, "GridPlanetario", 2, 2, "20");
@@ -248,6 +354,53 @@ private slots:
         QCOMPARE(m_w->config().planetario[0].rol[PlanetaryStage::Central].at(0).Tipo.text(), QString("6310"));
         emit gr->cellDoubleClicked(3, 0);   // captions column: nothing
         QVERIFY(m_w->config().planetario[0].rol[PlanetaryStage::Satelite].empty());
+
+        // The panel makes room for the bearing grid; the fixed-member group takes half of it.
+        QCoreApplication::processEvents();
+        QWidget *panel = m_w->form()->PanelAnaliseLeft;
+        QCOMPARE(child<QGroupBox>(m_w, "RadioGroupEstacionario")->width(), panel->width() / 2 - 10);
+        QCOMPARE(m_w->form()->GroupBarAnalise->horizontalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int c = 0; c < gr->columnCount(); ++c)
+            columns += gr->columnWidth(c);
+        QVERIFY2(columns <= gr->viewport()->width(), qPrintable(QString("%1 > %2").arg(columns).arg(gr->viewport()->width())));
+    }
+
+    // Sun and planet teeth are byte fields: the editor does not take more than 255 and a value
+    // set past it is held at 255; the ring teeth are a whole number with no such limit.
+    void planetaryTeethLimits_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("sun 255") << 2 << "255" << 255;
+        QTest::newRow("sun 256 not taken") << 2 << "256" << 0;      // the old value stays
+        QTest::newRow("planet 300 not taken") << 4 << "300" << 0;
+        QTest::newRow("ring 300") << 3 << "300" << 300;
+        QTest::newRow("ring 70000") << 3 << "70000" << 70000;
+    }
+    void planetaryTeethLimits()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        m_w->setGroupOpen(TFrmCanal::GroupPlanetario, true);
+        auto *gp = child<QTableWidget>(m_w, "GridPlanetario");
+        gp->setCurrentCell(row, 2);
+        gp->editItem(gp->item(row, 2));
+        auto *editor = gp->findChild<QLineEdit *>("TeethEditor");
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();   // the view commits the editor's text from its queue
+        const PlanetaryStage &st = m_w->config().planetario[0];
+        QCOMPARE(row == 2 ? st.ndCentral : row == 3 ? st.ndCircular : st.ndSatelites, stored);
+        if (row != 3) {
+            setCell(m_w, "GridPlanetario", row, 2, "999");   // past the editor
+            QCOMPARE(row == 2 ? st.ndCentral : st.ndSatelites, 255);
+            QCOMPARE(cell(m_w, "GridPlanetario", row, 2), QString("255"));
+        }
     }
 
     void beltAndTension()
@@ -278,6 +431,10 @@ private slots:
     {
         m_w->form()->EditRPM->setText("1764");
         m_w->setGroupOpen(TFrmCanal::GroupCorrente, true);
+        auto *calc = child<QPushButton>(m_w, "ButtonCalcBarras");
+        QVERIFY(!calc->isEnabled());   // the accelerometer of the defaults
+        m_w->form()->RdBtnCorr->click();
+        QVERIFY(calc->isEnabled());
         QTest::keyClicks(child<QLineEdit>(m_w, "EditFreqRede"), "60");
         child<QPushButton>(m_w, "ButtonCalcBarras")->click();
         QCOMPARE(m_prompter->calls.last().text, QString::fromUtf8("Qual o Número de Polos do Motor?"));
@@ -305,6 +462,13 @@ private slots:
         const QRegularExpressionMatch m = QRegularExpression("Severidade = ([0-9.]+)db").match(memo);
         QVERIFY(m.hasMatch());
         QVERIFY(std::abs(m.captured(1).toDouble() - 42.0) < 1.5);
+
+        // Another sensor clears the report; the accelerometer turns the check off.
+        m_w->form()->RdBtnProx->click();
+        QVERIFY(child<QPlainTextEdit>(m_w, "MemoDiagCorrente")->toPlainText().isEmpty());
+        QVERIFY(calc->isEnabled());
+        m_w->form()->RdBtnAcel->click();
+        QVERIFY(!calc->isEnabled());
 
         m_w->form()->EditRPM->setText("1810");
         QCOMPARE(child<QGroupBox>(m_w, "GroupFreqRanhuras")->title(), QString::fromUtf8("Verifique dados do Motor ou Rotação"));
