@@ -11,6 +11,8 @@
 #include <QFontComboBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +26,99 @@ quint32 colourValue(const QString &hex, quint32 fallback)
     bool ok = false;
     const quint32 v = hex.mid(1).toUInt(&ok, 16);
     return ok && hex.startsWith(QLatin1Char('#')) ? v : fallback;
+}
+
+// Small drawn pictures for the formatting buttons (the desktop's icon theme has few of them).
+QIcon drawnIcon(const QString &name)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    auto letter = [&p](const QString &text, bool bold, bool italic, bool underline) {
+        QFont f(QStringLiteral("Serif"));
+        f.setPixelSize(13);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, text);
+    };
+    // Four text lines of the given lengths and sides.
+    auto lines = [&p](Qt::Alignment a) {
+        const int widths[] = {12, 8, 12, 6};
+        for (int i = 0; i < 4; ++i) {
+            const int w = a == Qt::AlignJustify ? 12 : widths[i];
+            const int x = a == Qt::AlignRight ? 14 - w : a == Qt::AlignHCenter ? 8 - w / 2 : 2;
+            p.drawLine(x, 3 + i * 3, x + w - 1, 3 + i * 3);
+        }
+    };
+    auto box = [&p](int thickSides) {
+        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        p.drawRect(2, 2, 11, 11);
+        p.setPen(QPen(Qt::black, 2));
+        if (thickSides & FrameLeft) p.drawLine(2, 2, 2, 13);
+        if (thickSides & FrameTop) p.drawLine(2, 2, 13, 2);
+        if (thickSides & FrameRight) p.drawLine(13, 2, 13, 13);
+        if (thickSides & FrameBottom) p.drawLine(2, 13, 13, 13);
+    };
+    auto swatch = [&p](const QColor &c, bool text) {
+        if (text)
+            p.drawText(QRect(0, 0, 16, 12), Qt::AlignCenter, QStringLiteral("A"));
+        else
+            p.drawRect(2, 2, 11, 8);
+        p.fillRect(1, 12, 14, 3, c);
+    };
+    // Two blocks lined up on an edge or centre line (the palette's pictures).
+    auto blocks = [&p](AlignMode m) {
+        p.setBrush(Qt::gray);
+        const bool horizontal = m == AlignMode::Left || m == AlignMode::HCenter || m == AlignMode::Right
+                                || m == AlignMode::SameWidth;
+        QRect a(0, 0, 10, 4), b(0, 0, 6, 4);
+        if (!horizontal) { a = QRect(0, 0, 4, 10); b = QRect(0, 0, 4, 6); }
+        switch (m) {
+        case AlignMode::Left: a.moveTo(3, 3); b.moveTo(3, 9); p.drawLine(2, 1, 2, 14); break;
+        case AlignMode::HCenter: a.moveTo(3, 3); b.moveTo(5, 9); p.drawLine(8, 1, 8, 14); break;
+        case AlignMode::Right: a.moveTo(3, 3); b.moveTo(7, 9); p.drawLine(13, 1, 13, 14); break;
+        case AlignMode::Top: a.moveTo(3, 3); b.moveTo(9, 3); p.drawLine(1, 2, 14, 2); break;
+        case AlignMode::VCenter: a.moveTo(3, 3); b.moveTo(9, 5); p.drawLine(1, 8, 14, 8); break;
+        case AlignMode::Bottom: a.moveTo(3, 3); b.moveTo(9, 7); p.drawLine(1, 13, 14, 13); break;
+        case AlignMode::SameWidth: a.moveTo(3, 3); b = QRect(3, 9, 10, 4); break;
+        case AlignMode::SameHeight: a.moveTo(3, 3); b = QRect(9, 3, 4, 10); break;
+        }
+        p.drawRect(a);
+        p.drawRect(b);
+    };
+    if (name == QLatin1String("BoldCmd")) letter(QStringLiteral("B"), true, false, false);
+    else if (name == QLatin1String("ItalicCmd")) letter(QStringLiteral("I"), false, true, false);
+    else if (name == QLatin1String("UnderlineCmd")) letter(QStringLiteral("U"), false, false, true);
+    else if (name == QLatin1String("FontColorCmd")) swatch(Qt::red, true);
+    else if (name == QLatin1String("FrameColorCmd")) swatch(Qt::blue, false);
+    else if (name == QLatin1String("FillColorCmd")) swatch(Qt::yellow, false);
+    else if (name == QLatin1String("NoFillCmd")) { p.drawRect(2, 2, 11, 11); p.setPen(QPen(Qt::red, 1)); p.drawLine(2, 13, 13, 2); }
+    else if (name == QLatin1String("TextLeftCmd")) lines(Qt::AlignLeft);
+    else if (name == QLatin1String("TextCenterCmd")) lines(Qt::AlignHCenter);
+    else if (name == QLatin1String("TextRightCmd")) lines(Qt::AlignRight);
+    else if (name == QLatin1String("TextJustifyCmd")) lines(Qt::AlignJustify);
+    else if (name == QLatin1String("TextTopCmd")) { p.drawRect(1, 1, 13, 13); p.drawLine(4, 4, 11, 4); p.drawLine(4, 6, 11, 6); }
+    else if (name == QLatin1String("TextMiddleCmd")) { p.drawRect(1, 1, 13, 13); p.drawLine(4, 7, 11, 7); p.drawLine(4, 9, 11, 9); }
+    else if (name == QLatin1String("TextBottomCmd")) { p.drawRect(1, 1, 13, 13); p.drawLine(4, 9, 11, 9); p.drawLine(4, 11, 11, 11); }
+    else if (name == QLatin1String("FrameAllCmd")) box(FrameAll);
+    else if (name == QLatin1String("FrameNoneCmd")) box(0);
+    else if (name == QLatin1String("FrameLeftCmd")) box(FrameLeft);
+    else if (name == QLatin1String("FrameTopCmd")) box(FrameTop);
+    else if (name == QLatin1String("FrameRightCmd")) box(FrameRight);
+    else if (name == QLatin1String("FrameBottomCmd")) box(FrameBottom);
+    else if (name == QLatin1String("AlignLeftsCmd")) blocks(AlignMode::Left);
+    else if (name == QLatin1String("AlignHCentersCmd")) blocks(AlignMode::HCenter);
+    else if (name == QLatin1String("AlignRightsCmd")) blocks(AlignMode::Right);
+    else if (name == QLatin1String("AlignTopsCmd")) blocks(AlignMode::Top);
+    else if (name == QLatin1String("AlignVCentersCmd")) blocks(AlignMode::VCenter);
+    else if (name == QLatin1String("AlignBottomsCmd")) blocks(AlignMode::Bottom);
+    else if (name == QLatin1String("SameWidthCmd")) blocks(AlignMode::SameWidth);
+    else if (name == QLatin1String("SameHeightCmd")) blocks(AlignMode::SameHeight);
+    p.end();
+    return QIcon(pm);
 }
 
 QString colourText(quint32 rgb)
@@ -77,7 +172,8 @@ void DesignerWidget::inspectorEdited(int row, int column)
 QAction *DesignerWidget::barAction(QToolBar *bar, const QString &text, const QString &objectName,
                                    const QString &icon, bool checkable)
 {
-    auto *a = bar->addAction(QIcon::fromTheme(icon), text);
+    const QIcon themed = !icon.isEmpty() && QIcon::hasThemeIcon(icon) ? QIcon::fromTheme(icon) : QIcon();
+    auto *a = bar->addAction(themed.isNull() ? drawnIcon(objectName) : themed, text);
     a->setObjectName(objectName);
     a->setToolTip(text);
     a->setCheckable(checkable);
@@ -116,6 +212,7 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
     m_fontName = new QFontComboBox(text);
     m_fontName->setObjectName(QStringLiteral("FontNameCB"));
     m_fontName->setToolTip(tr("Fonte"));
+    m_fontName->setMaximumWidth(150);
     text->addWidget(m_fontName);
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
         editFormat([family = f.family()](Object &o) { return Report::setProperty(o, QStringLiteral("fontName"), family); });
@@ -275,8 +372,9 @@ void DesignerWidget::updateFormatBars()
         m_fontName->setCurrentFont(QFont(first->font.family));
         m_fontSize->setCurrentText(QString::number(first->font.size, 'g', 4));
     }
-    if (first)
-        m_frameWidth->setCurrentText(QString::number(first->frameWidth, 'g', 4));
+    else
+        m_fontSize->setCurrentText(QString());
+    m_frameWidth->setCurrentText(first ? QString::number(first->frameWidth, 'g', 4) : QString());
     m_fillingBars = false;
 }
 

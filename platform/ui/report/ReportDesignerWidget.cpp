@@ -196,10 +196,15 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     text->addSeparator();
     QToolBar *frame = addToolBar(tr("Frame"));
     frame->setObjectName(QStringLiteral("FrameTB"));
-    addToolBarBreak();
     QToolBar *align = addToolBar(tr("Alignment Palette"));
     align->setObjectName(QStringLiteral("AlignTB"));
     buildFormatBars(text, frame, align);
+    // Two rows that fit a narrow window: Standard and Frame, then Text and the palette.
+    addToolBar(Qt::TopToolBarArea, standard);
+    addToolBar(Qt::TopToolBarArea, frame);
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, text);
+    addToolBar(Qt::TopToolBarArea, align);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
 
     QAction *toolbars = make(ToolbarsCmd, tr("Toolbars"), QStringLiteral("ToolbarsCmd"));
@@ -262,7 +267,8 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         {SelectAllCmd, "edit-select-all"}, {FindCmd, "edit-find"}, {ReplaceCmd, "edit-find-replace"},
         {BringToFrontCmd, "go-top"}, {SendToBackCmd, "go-bottom"}, {HelpContentsCmd, "help-contents"}};
     for (const auto &i : icons)
-        action(i.first)->setIcon(QIcon::fromTheme(QString::fromLatin1(i.second)));
+        if (QIcon::hasThemeIcon(QString::fromLatin1(i.second)))
+            action(i.first)->setIcon(QIcon::fromTheme(QString::fromLatin1(i.second)));
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &DesignerWidget::updateActions);
     refresh();
 }
