@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -121,12 +123,55 @@ QIcon drawnIcon(const QString &name)
     return QIcon(pm);
 }
 
+// The inspector's text row is edited in a box of several lines (a text may hold line breaks);
+// the other rows in a line.
+class InspectorDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.siblingAtColumn(0).data().toString() != QLatin1String("text"))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto *edit = new QPlainTextEdit(parent);
+        edit->setObjectName(QStringLiteral("InspectorTextEdit"));
+        edit->setMinimumHeight(80);
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(editor))
+            edit->setPlainText(index.data().toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *edit = qobject_cast<QPlainTextEdit *>(editor))
+            model->setData(index, edit->toPlainText());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        if (qobject_cast<QPlainTextEdit *>(editor))
+            editor->resize(editor->width(), qMax(editor->height(), 80));
+    }
+};
+
 QString colourText(quint32 rgb)
 {
     return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
+
+void DesignerWidget::installInspectorDelegate()
+{
+    m_inspector->setItemDelegate(new InspectorDelegate(m_inspector));
+}
 
 void DesignerWidget::refreshInspector()
 {
@@ -350,8 +395,9 @@ void DesignerWidget::updateFormatBars()
 
     m_fillingBars = true;
     auto check = [this](const char *name, bool on) {
-        if (QAction *a = findChild<QAction *>(QString::fromLatin1(name)))
-            a->setChecked(on);
+        for (QAction *a : std::as_const(m_formatActions))
+            if (a->objectName() == QLatin1String(name))
+                a->setChecked(on);
     };
     const bool memo = first && first->kind == ObjectKind::Memo;
     check("BoldCmd", memo && first->font.bold);

@@ -82,6 +82,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     m_inspector->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::SelectedClicked);
     connect(m_inspector, &QTableWidget::cellChanged, this, &DesignerWidget::inspectorEdited);
+    installInspectorDelegate();
 
     auto dock = [this](QWidget *w, const QString &title, const QString &name, Qt::DockWidgetArea area) {
         auto *d = new QDockWidget(title, this);

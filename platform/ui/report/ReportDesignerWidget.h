@@ -72,6 +72,7 @@ private:
     void refreshTrees();
     void refreshInspector();
     void inspectorEdited(int row, int column);
+    void installInspectorDelegate();
     void buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *align);
     void updateFormatBars();
     QAction *barAction(QToolBar *bar, const QString &text, const QString &objectName, const QString &icon,

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -151,6 +152,15 @@ private slots:
         inspector->item(size, 1)->setText(QStringLiteral("18"));
         QTRY_COMPARE(w.document().page()->find(QStringLiteral("Memo3"))->font.size, 18.0);
         QCOMPARE(inspector->item(row(QStringLiteral("fontSize")), 1)->text(), QStringLiteral("18"));
+
+        // The text row takes line breaks.
+        inspector->editItem(inspector->item(row(QStringLiteral("text")), 1));
+        auto *lines = inspector->findChild<QPlainTextEdit *>(QStringLiteral("InspectorTextEdit"));
+        QVERIFY(lines);
+        lines->setPlainText(QStringLiteral("Rua 1\nFone 2"));
+        emit inspector->itemDelegate()->commitData(lines);
+        emit inspector->itemDelegate()->closeEditor(lines);
+        QTRY_COMPARE(w.document().page()->find(QStringLiteral("Memo3"))->text, QStringLiteral("Rua 1\nFone 2"));
 
         inspector->item(row(QStringLiteral("fill")), 1)->setText(QStringLiteral("amarelo"));
         QTRY_COMPARE(prompter.calls.size(), 1);
