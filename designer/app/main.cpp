@@ -1,4 +1,5 @@
 #include "designer/core/RelatorioStart.h"
+#include "designer/ui/RelatorioLanguage.h"
 #include "designer/ui/TfrmAbout.h"
 #include "designer/ui/TfrmGeradorRelatorio.h"
 #include "platform/ui/prompt/QtPrompter.h"
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relatorio"));
+    // English or Spanish texts on a system in that language, Portuguese otherwise.
+    Relatorio::installLanguage(Relatorio::languageFor(QLocale::system()));
     QtPrompter prompter;
     Prompter::setInstance(&prompter);
 

@@ -81,4 +81,13 @@ const MakerInfo &makerInfo()
     return info;
 }
 
+QString languageFor(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::English: return QStringLiteral("en");
+    case QLocale::Spanish: return QStringLiteral("es");
+    default: return QStringLiteral("pt");
+    }
+}
+
 } // namespace Relatorio

@@ -4,6 +4,7 @@
 
 #include "platform/core/report/ReportModel.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,10 @@ QString templateToOpen(const QStringList &arguments);
 // 1.2.3.45 gives "1.02.03.45", 1.2.3.145 gives "1.02.03.145".
 QString versionText(int major, int minor, int release, int build);
 QString programVersionText();           // of this build
+
+// The language of the program's texts for a system locale: "en" for English, "es" for Spanish,
+// otherwise "pt" (the source texts, no catalogue).
+QString languageFor(const QLocale &locale);
 
 // A data page and one A4 portrait page holding "Rich1", "Memo1" and "CheckBox1"; no variables.
 Report::Template initialTemplate();

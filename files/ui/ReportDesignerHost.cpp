@@ -9,9 +9,12 @@ void ReportDesignerHost::editTemplate(const QString &path)
     if (!frmReport)
         return;
     if (path.isEmpty()) {
-        if (!frmReport->designer()->maybeSave())
+        // Asked once: after "No" the changed template is dropped, not offered again.
+        Report::DesignerWidget *designer = frmReport->designer();
+        if (!designer->maybeSave())
             return;
-        frmReport->designer()->action(Report::DesignerWidget::NewReportCmd)->trigger();
+        designer->document().newReport();
+        designer->setTemplate(designer->document().report());
     } else if (!frmReport->loadTemplate(path)) {
         return;
     }

@@ -12,12 +12,16 @@
 #include "platform/ui/report/ReportRenderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using Report::DesignerWidget;
@@ -76,6 +80,13 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmReport::PageControl1Change);
     connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(1); });
+    // The designer's manual is the one the template designer program opens, beside the programs.
+    connect(m_designer, &DesignerWidget::helpRequested, this, [] {
+        const QString manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
+        if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+            Prompter::instance().warning(tr("Help Contents..."),
+                                         tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
+    });
 
     m_designer->setTemplate(DefaultReport::balancing());
     buildMenus();

@@ -306,6 +306,63 @@ bool DesignerDocument::setObject(const Object &changedObject)
     return true;
 }
 
+bool DesignerDocument::setProperty(const QString &name, const QString &key, const QString &value, QString *error)
+{
+    const Page *p = page();
+    const Object *o = p ? p->find(name) : nullptr;
+    if (!o)
+        return false;
+    Object c = *o;
+    if (!Report::setProperty(c, key, value, error))
+        return false;
+    return setObject(c);
+}
+
+bool DesignerDocument::editSelection(const std::function<bool(Object &)> &edit)
+{
+    const Page *p = page();
+    if (!p || m_selection.isEmpty())
+        return false;
+    Page copy = *p;
+    bool any = false;
+    for (Object &o : copy.objects) {
+        if (!m_selection.contains(o.name))
+            continue;
+        Object c = o;
+        if (edit(c) && !(c == o)) {
+            o = c;
+            any = true;
+        }
+    }
+    if (!any)
+        return false;
+    record();
+    editPage()->objects = copy.objects;
+    changed();
+    return true;
+}
+
+bool DesignerDocument::alignSelection(AlignMode mode)
+{
+    const Page *p = page();
+    if (!p || m_selection.size() < 2)
+        return false;
+    QList<Object> objects;
+    for (const QString &n : m_selection)
+        if (const Object *o = p->find(n))
+            objects << *o;
+    QList<Object *> refs;
+    for (Object &o : objects)
+        refs << &o;
+    if (!alignObjects(refs, mode))
+        return false;
+    record();
+    for (const Object &o : objects)
+        *editPage()->find(o.name) = o;
+    changed();
+    return true;
+}
+
 bool DesignerDocument::deleteSelection()
 {
     Page *p = editPage();

@@ -4,12 +4,14 @@
 // undoing all steps gives back the template as it was loaded, byte for byte once written.
 // The clipboard form of a selection is template XML, read back by the template reader.
 
+#include "platform/core/report/ObjectProperties.h"
 #include "platform/core/report/ReportModel.h"
 
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace Report {
@@ -54,6 +56,13 @@ public:
     bool setGeometry(const QString &name, const QRectF &geometry);
     bool setText(const QString &name, const QString &text);   // texts only
     bool setObject(const Object &changed);                     // by name, any property
+    // One property of one object from its text (ObjectProperties); false with a translated reason
+    // for a bad value, false without one when the value was already so.
+    bool setProperty(const QString &name, const QString &key, const QString &value, QString *error = nullptr);
+    // Applies an edit to every selected object as one undo step; objects for which the edit
+    // returns false are left as they were (kept objects of unknown kinds, for a text edit).
+    bool editSelection(const std::function<bool(Object &)> &edit);
+    bool alignSelection(AlignMode mode);                       // first selected is the reference
     bool deleteSelection();
     QString addObject(Object object);                          // a unique name when taken; selects it
     QString addVariableText(const QString &variable, const QPointF &at);

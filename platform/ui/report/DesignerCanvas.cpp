@@ -68,6 +68,19 @@ double DesignerCanvas::snap(double v) const
     return m_designer->snapToGrid() ? std::round(v / kGrid) * kGrid : v;
 }
 
+bool DesignerCanvas::guidesActive() const
+{
+    return m_designer->guidesShown();
+}
+
+double DesignerCanvas::guideSnap(Guides::Direction d, double v) const
+{
+    if (!guidesActive())
+        return v;
+    const int g = m_guides.at(d, v, 5 / scale());
+    return g >= 0 ? m_guides.positions(d)[g] : v;
+}
+
 int DesignerCanvas::handleAt(const QPointF &wpt) const
 {
     const DesignerDocument &d = m_designer->document();
@@ -125,6 +138,17 @@ void DesignerCanvas::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(QRectF(toWidget(m_band.topLeft()), toWidget(m_band.bottomRight())));
     }
+    if (guidesActive()) {
+        painter.setPen(QPen(QColor(0x00, 0x99, 0xcc), 1, Qt::DashLine));
+        for (double x : m_guides.positions(Guides::Vertical)) {
+            const double wx = toWidget(QPointF(x, 0)).x();
+            painter.drawLine(QPointF(wx, 0), QPointF(wx, height()));
+        }
+        for (double y : m_guides.positions(Guides::Horizontal)) {
+            const double wy = toWidget(QPointF(0, y)).y();
+            painter.drawLine(QPointF(0, wy), QPointF(width(), wy));
+        }
+    }
     if (m_rulers) {
         painter.setPen(Qt::black);
         const double cm = mmToUnits(10) * scale();
@@ -142,6 +166,17 @@ void DesignerCanvas::mousePressEvent(QMouseEvent *e)
     setFocus();
     DesignerDocument &d = m_designer->document();
     m_pressPage = toPage(e->position());
+    // A press on a ruler pulls out a new guide: a vertical one from the left ruler, a horizontal one
+    // from the top ruler.
+    const QPointF wp = e->position();
+    if (m_rulers && guidesActive() && d.page() && (wp.x() < kDesk) != (wp.y() < kDesk)) {
+        m_guideDirection = wp.x() < kDesk ? Guides::Vertical : Guides::Horizontal;
+        m_guide = m_guides.add(m_guideDirection,
+                               m_guideDirection == Guides::Vertical ? m_pressPage.x() : m_pressPage.y());
+        m_mode = Mode::Guide;
+        update();
+        return;
+    }
     m_handle = handleAt(e->position());
     if (m_handle >= 0) {
         const Object *o = d.page()->find(d.selection().first());
@@ -151,6 +186,18 @@ void DesignerCanvas::mousePressEvent(QMouseEvent *e)
         return;
     }
     const QString hit = d.objectAt(m_pressPage);
+    if (hit.isEmpty() && guidesActive()) {
+        // An existing guide where no object is: it is dragged.
+        for (Guides::Direction dir : {Guides::Vertical, Guides::Horizontal}) {
+            const int g = m_guides.at(dir, dir == Guides::Vertical ? m_pressPage.x() : m_pressPage.y(), 3 / scale());
+            if (g >= 0) {
+                m_guideDirection = dir;
+                m_guide = g;
+                m_mode = Mode::Guide;
+                return;
+            }
+        }
+    }
     if (hit.isEmpty()) {
         if (!(e->modifiers() & Qt::ShiftModifier))
             d.select({});
@@ -168,6 +215,10 @@ void DesignerCanvas::mousePressEvent(QMouseEvent *e)
         } else {
             if (!d.isSelected(hit))
                 d.select({hit});
+            m_moveStart.clear();
+            for (const QString &n : d.selection())
+                if (const Object *o = d.page()->find(n))
+                    m_moveStart << geometryOf(*o).normalized();
             d.beginDrag();
             m_mode = Mode::Move;
         }
@@ -180,12 +231,27 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *e)
     DesignerDocument &d = m_designer->document();
     const QPointF at = toPage(e->position());
     switch (m_mode) {
-    case Mode::Move:
-        d.dragTo(snap(at.x() - m_pressPage.x()), snap(at.y() - m_pressPage.y()));
+    case Mode::Move: {
+        double dx = snap(at.x() - m_pressPage.x()), dy = snap(at.y() - m_pressPage.y());
+        if (guidesActive() && !m_guides.isEmpty()) {
+            QList<double> xs, ys;
+            for (const QRectF &r : std::as_const(m_moveStart)) {
+                xs << r.left() + dx << r.right() + dx;
+                ys << r.top() + dy << r.bottom() + dy;
+            }
+            dx += m_guides.snapShift(Guides::Vertical, xs, 5 / scale());
+            dy += m_guides.snapShift(Guides::Horizontal, ys, 5 / scale());
+        }
+        d.dragTo(dx, dy);
         break;
+    }
+    case Mode::Guide:
+        m_guides.move(m_guideDirection, m_guide, snap(m_guideDirection == Guides::Vertical ? at.x() : at.y()));
+        update();
+        return;
     case Mode::Resize: {
         QRectF r = m_startGeometry;
-        const double x = snap(at.x()), y = snap(at.y());
+        const double x = guideSnap(Guides::Vertical, snap(at.x())), y = guideSnap(Guides::Horizontal, snap(at.y()));
         if (m_handle == 0 || m_handle == 6 || m_handle == 7) r.setLeft(x);
         if (m_handle == 2 || m_handle == 3 || m_handle == 4) r.setRight(x);
         if (m_handle == 0 || m_handle == 1 || m_handle == 2) r.setTop(y);
@@ -204,9 +270,21 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *e)
     m_designer->refresh();
 }
 
-void DesignerCanvas::mouseReleaseEvent(QMouseEvent *)
+void DesignerCanvas::mouseReleaseEvent(QMouseEvent *e)
 {
     DesignerDocument &d = m_designer->document();
+    if (m_mode == Mode::Guide) {
+        // Dropped back on its ruler or off the view: the guide goes.
+        const QPointF wp = e->position();
+        const bool gone = m_guideDirection == Guides::Vertical ? (wp.x() < kDesk || wp.x() >= width())
+                                                               : (wp.y() < kDesk || wp.y() >= height());
+        if (gone)
+            m_guides.remove(m_guideDirection, m_guide);
+        m_guide = -1;
+        m_mode = Mode::None;
+        update();
+        return;
+    }
     if (m_mode == Mode::Move || m_mode == Mode::Resize)
         d.endDrag();
     if (m_mode == Mode::Band && d.page()) {

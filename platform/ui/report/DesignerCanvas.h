@@ -1,8 +1,12 @@
 #pragma once
 // The page view of the template designer: draws the current page with its selection and handles,
 // and turns mouse and key input into document edits (select, rubber band, move, resize, nudge,
-// variable drops). Positions snap to a 4-unit grid when snapping is on.
+// variable drops, guides pulled from the rulers). Positions snap to a 4-unit grid when snapping is
+// on, and moved objects snap to the guides while these show.
 
+#include "platform/core/report/DesignerGuides.h"
+
+#include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
@@ -26,6 +30,8 @@ public:
     QPointF toWidget(const QPointF &pagePoint) const;
     void setRulers(bool on) { m_rulers = on; update(); }
     bool rulers() const { return m_rulers; }
+    Guides &guides() { return m_guides; }
+    const Guides &guides() const { return m_guides; }
 
 signals:
     void editRequested();
@@ -44,13 +50,19 @@ private:
     double scale() const;
     double snap(double v) const;
     int handleAt(const QPointF &widgetPoint) const;     // 0..7 of the single selection, or -1
+    bool guidesActive() const;
+    double guideSnap(Guides::Direction d, double v) const;  // onto a guide within reach
 
     DesignerWidget *m_designer;
-    enum class Mode { None, Move, Resize, Band } m_mode = Mode::None;
+    enum class Mode { None, Move, Resize, Band, Guide } m_mode = Mode::None;
     QPointF m_pressPage;
     QRectF m_startGeometry;
     int m_handle = -1;
     QRectF m_band;
+    QList<QRectF> m_moveStart;                          // the selection's geometry when a move began
+    Guides m_guides;
+    Guides::Direction m_guideDirection = Guides::Vertical;
+    int m_guide = -1;
     bool m_rulers = true;
 };
 

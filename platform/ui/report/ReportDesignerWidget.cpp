@@ -11,6 +11,7 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIcon>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
@@ -78,7 +79,10 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     m_inspector->horizontalHeader()->setStretchLastSection(true);
     m_inspector->verticalHeader()->hide();
     m_inspector->setHorizontalHeaderLabels({tr("Propriedade"), tr("Valor")});
-    m_inspector->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_inspector->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::SelectedClicked);
+    connect(m_inspector, &QTableWidget::cellChanged, this, &DesignerWidget::inspectorEdited);
+    installInspectorDelegate();
 
     auto dock = [this](QWidget *w, const QString &title, const QString &name, Qt::DockWidgetArea area) {
         auto *d = new QDockWidget(title, this);
@@ -190,40 +194,18 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     text->setObjectName(QStringLiteral("TextTB"));
     text->addAction(action(EditCmd));
     text->addAction(action(FindCmd));
+    text->addSeparator();
     QToolBar *frame = addToolBar(tr("Frame"));
     frame->setObjectName(QStringLiteral("FrameTB"));
-    const QList<QPair<QString, int>> frames = {{tr("Moldura completa"), FrameAll}, {tr("Sem moldura"), 0}};
-    for (const auto &f : frames) {
-        QAction *a = frame->addAction(f.first);
-        connect(a, &QAction::triggered, this, [this, bits = f.second] {
-            for (const QString &n : m_doc.selection())
-                if (const Object *o = m_doc.page()->find(n)) {
-                    Object c = *o;
-                    c.frame = bits;
-                    m_doc.setObject(c);
-                }
-            refresh();
-        });
-    }
     QToolBar *align = addToolBar(tr("Alignment Palette"));
     align->setObjectName(QStringLiteral("AlignTB"));
-    const QList<QPair<QString, int>> aligns = {{tr("Alinhar à esquerda"), 0}, {tr("Alinhar ao topo"), 1}};
-    for (const auto &al : aligns) {
-        QAction *a = align->addAction(al.first);
-        connect(a, &QAction::triggered, this, [this, mode = al.second] {
-            const QStringList sel = m_doc.selection();
-            if (sel.size() < 2)
-                return;
-            const Object *first = m_doc.page()->find(sel.first());
-            const double left = first->left, top = first->top;
-            for (const QString &n : sel) {
-                Object c = *m_doc.page()->find(n);
-                (mode == 0 ? c.left : c.top) = (mode == 0 ? left : top);
-                m_doc.setObject(c);
-            }
-            refresh();
-        });
-    }
+    buildFormatBars(text, frame, align);
+    // Two rows that fit a narrow window: Standard and Frame, then Text and the palette.
+    addToolBar(Qt::TopToolBarArea, standard);
+    addToolBar(Qt::TopToolBarArea, frame);
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, text);
+    addToolBar(Qt::TopToolBarArea, align);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
 
     QAction *toolbars = make(ToolbarsCmd, tr("Toolbars"), QStringLiteral("ToolbarsCmd"));
@@ -257,12 +239,13 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     rulers->setCheckable(true);
     rulers->setChecked(true);
     connect(rulers, &QAction::toggled, m_canvas, &DesignerCanvas::setRulers);
+    // Guides are pulled from the rulers; objects being moved snap to them while they show.
     QAction *guides = make(ShowGuidesCmd, tr("Guides"), QStringLiteral("ShowGuidesCmd"));
     guides->setCheckable(true);
     guides->setChecked(true);
-    connect(guides, &QAction::toggled, this, [this](bool on) { m_snap = on; });
+    connect(guides, &QAction::toggled, m_canvas, qOverload<>(&QWidget::update));
     connect(make(DeleteGuidesCmd, tr("Delete Guides"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
-            [this] { action(ShowGuidesCmd)->setChecked(false); });
+            [this] { m_canvas->guides().clear(); m_canvas->update(); });
     connect(make(OptionsCmd, tr("Options..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
         DesignerOptionsDialog dlg(m_snap, m_zoom, this);
         if (dlg.exec() == QDialog::Accepted) {
@@ -276,6 +259,17 @@ DesignerWidget::DesignerWidget(QWidget *parent)
 
     for (Command c : {NewDialogCmd, ReportDataCmd, ReportStylesCmd})
         action(c)->setEnabled(false);
+    // Images from the desktop's icon theme, where it has them (menu items take them over).
+    const QList<QPair<Command, const char *>> icons = {
+        {NewReportCmd, "document-new"}, {OpenCmd, "document-open"}, {SaveCmd, "document-save"},
+        {SaveAsCmd, "document-save-as"}, {PreviewCmd, "document-print-preview"},
+        {PageSettingsCmd, "document-page-setup"}, {UndoCmd, "edit-undo"}, {RedoCmd, "edit-redo"},
+        {CutCmd, "edit-cut"}, {CopyCmd, "edit-copy"}, {PasteCmd, "edit-paste"}, {DeleteCmd, "edit-delete"},
+        {SelectAllCmd, "edit-select-all"}, {FindCmd, "edit-find"}, {ReplaceCmd, "edit-find-replace"},
+        {BringToFrontCmd, "go-top"}, {SendToBackCmd, "go-bottom"}, {HelpContentsCmd, "help-contents"}};
+    for (const auto &i : icons)
+        if (QIcon::hasThemeIcon(QString::fromLatin1(i.second)))
+            action(i.first)->setIcon(QIcon::fromTheme(QString::fromLatin1(i.second)));
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &DesignerWidget::updateActions);
     refresh();
 }
@@ -312,6 +306,11 @@ void DesignerWidget::setTemplate(const Template &t, const QString &path)
 {
     m_doc.setReport(t, path);
     refresh();
+}
+
+bool DesignerWidget::guidesShown() const
+{
+    return action(ShowGuidesCmd)->isChecked();
 }
 
 bool DesignerWidget::openTemplate(const QString &path)
@@ -404,28 +403,6 @@ void DesignerWidget::refreshTrees()
     m_reportTree->expandAll();
 }
 
-void DesignerWidget::refreshInspector()
-{
-    m_inspector->setRowCount(0);
-    if (m_doc.selection().size() != 1 || !m_doc.page())
-        return;
-    const Object *o = m_doc.page()->find(m_doc.selection().first());
-    if (!o)
-        return;
-    const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("Name"), o->name},
-        {QStringLiteral("Left"), QString::number(o->left, 'f', 2)},
-        {QStringLiteral("Top"), QString::number(o->top, 'f', 2)},
-        {QStringLiteral("Width"), QString::number(o->width, 'f', 2)},
-        {QStringLiteral("Height"), QString::number(o->height, 'f', 2)},
-        {QStringLiteral("Text"), DesignerDocument::editable(*o) ? o->text : QString()}};
-    m_inspector->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        m_inspector->setItem(i, 0, new QTableWidgetItem(rows[i].first));
-        m_inspector->setItem(i, 1, new QTableWidgetItem(rows[i].second));
-    }
-}
-
 void DesignerWidget::updateActions()
 {
     const bool any = !m_doc.selection().isEmpty();
@@ -447,6 +424,7 @@ void DesignerWidget::updateActions()
             editable = DesignerDocument::editable(*o);
     action(EditCmd)->setEnabled(editable);
     action(SaveCmd)->setEnabled(true);
+    updateFormatBars();
 }
 
 void DesignerWidget::editSelected()

@@ -1,6 +1,7 @@
 #pragma once
 // The template designer both report programs embed: the page view (select, move, resize, snap,
-// rulers), tool bars, object inspector, data tree (variables by category; dragging one onto the
+// rulers, guides), tool bars (Standard; Text, Frame and Alignment act on the selection), an
+// object inspector whose values are edited in place, data tree (variables by category; dragging one onto the
 // page makes a "[Variable]" text) and report tree. Every command is one QAction a window puts
 // into its own menu.
 
@@ -10,6 +11,8 @@
 #include <QMainWindow>
 
 class QAction;
+class QComboBox;
+class QFontComboBox;
 class QScrollArea;
 class QTableWidget;
 class QToolBar;
@@ -53,6 +56,7 @@ public:
     QToolBar *toolBar(Command c) const;
     DesignerCanvas *canvas() const { return m_canvas; }
     bool snapToGrid() const { return m_snap; }
+    bool guidesShown() const;
     double zoom() const { return m_zoom; }
 
 signals:
@@ -67,6 +71,14 @@ private:
     QAction *make(Command c, const QString &text, const QString &objectName, const QKeySequence &key = {});
     void refreshTrees();
     void refreshInspector();
+    void inspectorEdited(int row, int column);
+    void installInspectorDelegate();
+    void buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *align);
+    void updateFormatBars();
+    QAction *barAction(QToolBar *bar, const QString &text, const QString &objectName, const QString &icon,
+                       bool checkable = false);
+    void editFormat(const std::function<bool(Object &)> &edit);
+    void pickColour(const QString &key);
     void updateActions();
     void editSelected();
     void editVariables();
@@ -82,6 +94,11 @@ private:
     QTreeWidget *m_dataTree, *m_reportTree;
     QTableWidget *m_inspector;
     QDockWidget *m_inspectorDock, *m_dataDock, *m_reportDock;
+    QFontComboBox *m_fontName = nullptr;
+    QComboBox *m_fontSize = nullptr, *m_frameWidth = nullptr;
+    QList<QAction *> m_formatActions;          // enabled with a selection
+    bool m_fillingInspector = false;
+    bool m_fillingBars = false;
     bool m_snap = true;
     double m_zoom = 1.0;
     quint64 m_seen = ~quint64(0);

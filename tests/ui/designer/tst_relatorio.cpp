@@ -2,6 +2,7 @@
 // designer's commands, the hidden preview and tool windows, the start template, and closing with a
 // changed template.
 #include "designer/core/RelatorioStart.h"
+#include "designer/ui/RelatorioLanguage.h"
 #include "designer/ui/TfrmAbout.h"
 #include "designer/ui/TfrmGeradorRelatorio.h"
 #include "platform/core/prompt/Prompter.h"
@@ -116,6 +117,30 @@ private slots:
         Report::Template back;
         QVERIFY(Report::loadTemplate(path, back));
         QCOMPARE(back.pages[0].objects[0].left, 4.0);
+    }
+
+    // The program's catalogues are embedded: English and Spanish windows show translated captions,
+    // down to the designer's tool bars; Portuguese installs none.
+    void englishAndSpanishCaptions()
+    {
+        struct Case { const char *language; const char *title; QStringList menus; const char *novo; const char *frame; };
+        const Case cases[] = {
+            {"en", "Report Generator", {"File", "Edit", "Report", "View", "Help"}, "New", "Full frame"},
+            {"es", "Generador de informes", {"Archivo", "Editar", "Informe", "Ver", "Ayuda"}, "Nuevo", "Marco completo"},
+            {"pt", "Gerador de Relatório", {"Arquivo", "Editar", "Relatório", "Visualizar", "Ajuda"}, "Novo",
+             "Moldura completa"}};
+        for (const Case &c : cases) {
+            QVERIFY(Relatorio::installLanguage(QString::fromLatin1(c.language)));
+            TfrmGeradorRelatorio w;
+            QCOMPARE(w.windowTitle(), QString::fromUtf8(c.title));
+            QStringList titles;
+            for (QAction *a : w.menuBar()->actions())
+                titles << a->text();
+            QCOMPARE(titles, c.menus);
+            QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QString::fromUtf8(c.novo));
+            QCOMPARE(w.designer()->findChild<QAction *>(QStringLiteral("FrameAllCmd"))->text(), QString::fromUtf8(c.frame));
+        }
+        QVERIFY(!Relatorio::installLanguage(QStringLiteral("fr")));
     }
 
     void aboutBoxCaption()

@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -123,6 +125,96 @@ private slots:
         QCOMPARE(prompter.calls.size(), 1);        // no text asked for the bar code
         w.action(DesignerWidget::DeleteCmd)->trigger();
         QVERIFY(!w.document().page()->find(QStringLiteral("BarCode1")));
+    }
+
+    // The inspector and the Text/Frame bars change the selection, one undo step each; a bad value is
+    // refused with a message; guides pulled from a ruler catch a dragged object and go when dropped
+    // back on it.
+    void inspectorBarsAndGuidesEditTheSelection()
+    {
+        DesignerWidget w;
+        w.setTemplate(DefaultReport::balancing());
+        w.resize(1000, 800);
+        w.show();
+        QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, centreOf(w, QStringLiteral("Memo3")));
+        auto *inspector = w.findChild<QTableWidget *>(QStringLiteral("ObjectInspector"));
+        QVERIFY(inspector);
+        auto row = [inspector](const QString &key) {
+            for (int r = 0; r < inspector->rowCount(); ++r)
+                if (inspector->item(r, 0)->text() == key)
+                    return r;
+            return -1;
+        };
+        const int size = row(QStringLiteral("fontSize"));
+        QVERIFY(size >= 0);
+        QVERIFY(inspector->item(size, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(inspector->item(row(QStringLiteral("name")), 1)->flags() & Qt::ItemIsEditable));
+        inspector->item(size, 1)->setText(QStringLiteral("18"));
+        QTRY_COMPARE(w.document().page()->find(QStringLiteral("Memo3"))->font.size, 18.0);
+        QCOMPARE(inspector->item(row(QStringLiteral("fontSize")), 1)->text(), QStringLiteral("18"));
+
+        // The text row takes line breaks.
+        inspector->editItem(inspector->item(row(QStringLiteral("text")), 1));
+        auto *lines = inspector->findChild<QPlainTextEdit *>(QStringLiteral("InspectorTextEdit"));
+        QVERIFY(lines);
+        lines->setPlainText(QStringLiteral("Rua 1\nFone 2"));
+        emit inspector->itemDelegate()->commitData(lines);
+        emit inspector->itemDelegate()->closeEditor(lines);
+        QTRY_COMPARE(w.document().page()->find(QStringLiteral("Memo3"))->text, QStringLiteral("Rua 1\nFone 2"));
+
+        inspector->item(row(QStringLiteral("fill")), 1)->setText(QStringLiteral("amarelo"));
+        QTRY_COMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().kind, Prompter::Kind::Warning);
+        QCOMPARE(inspector->item(row(QStringLiteral("fill")), 1)->text(), QString());    // shown as it is
+
+        // Bold and a full frame on two objects: one step each.
+        w.document().select({QStringLiteral("Memo3"), QStringLiteral("Memo1")});
+        w.refresh();
+        auto *bold = w.findChild<QAction *>(QStringLiteral("BoldCmd"));
+        QVERIFY(bold && bold->isEnabled());
+        bold->trigger();
+        w.findChild<QAction *>(QStringLiteral("FrameAllCmd"))->trigger();
+        for (const char *n : {"Memo1", "Memo3"}) {
+            QVERIFY(w.document().page()->find(QString::fromLatin1(n))->font.bold);
+            QCOMPARE(w.document().page()->find(QString::fromLatin1(n))->frame, int(FrameAll));
+        }
+        w.action(DesignerWidget::UndoCmd)->trigger();
+        w.action(DesignerWidget::UndoCmd)->trigger();
+        QVERIFY(!w.document().page()->find(QStringLiteral("Memo3"))->font.bold);
+        QCOMPARE(w.document().page()->find(QStringLiteral("Memo3"))->font.size, 18.0);
+
+        // A vertical guide from the left ruler at page x 300; Memo3 dragged near it snaps its left edge.
+        const int y = w.canvas()->height() / 2;
+        const int gx = w.canvas()->toWidget(QPointF(300, 0)).toPoint().x();
+        QTest::mousePress(w.canvas(), Qt::LeftButton, {}, QPoint(5, y));
+        QTest::mouseMove(w.canvas(), QPoint(gx, y));
+        QTest::mouseRelease(w.canvas(), Qt::LeftButton, {}, QPoint(gx, y));
+        QCOMPARE(w.canvas()->guides().positions(Guides::Vertical), QList<double>{300});
+        w.document().select({});
+        w.refresh();
+        const Object before = *w.document().page()->find(QStringLiteral("Memo3"));
+        const QPoint from = centreOf(w, QStringLiteral("Memo3"));
+        const QPoint to = from + w.canvas()->toWidget(QPointF(298, 0)).toPoint()
+                          - w.canvas()->toWidget(QPointF(before.left, 0)).toPoint();
+        QTest::mousePress(w.canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(w.canvas(), to);
+        QTest::mouseRelease(w.canvas(), Qt::LeftButton, {}, to);
+        QCOMPARE(w.document().page()->find(QStringLiteral("Memo3"))->left, 300.0);
+        QVERIFY(w.canvas()->guides().positions(Guides::Horizontal).isEmpty());
+
+        // Dragged back onto its ruler, the guide goes; "Delete Guides" clears the rest.
+        w.document().select({});
+        w.refresh();
+        const QPoint onGuide(gx, w.canvas()->height() - 5);
+        QTest::mousePress(w.canvas(), Qt::LeftButton, {}, onGuide);
+        QTest::mouseMove(w.canvas(), QPoint(4, onGuide.y()));
+        QTest::mouseRelease(w.canvas(), Qt::LeftButton, {}, QPoint(4, onGuide.y()));
+        QVERIFY(w.canvas()->guides().isEmpty());
+        QTest::mousePress(w.canvas(), Qt::LeftButton, {}, QPoint(300, 5));
+        QTest::mouseRelease(w.canvas(), Qt::LeftButton, {}, QPoint(300, 100));
+        QCOMPARE(w.canvas()->guides().positions(Guides::Horizontal).size(), 1);
+        w.action(DesignerWidget::DeleteGuidesCmd)->trigger();
+        QVERIFY(w.canvas()->guides().isEmpty());
     }
 
     void droppedVariableBecomesAText()

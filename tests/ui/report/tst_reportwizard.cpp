@@ -5,6 +5,7 @@
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/SettingsStore.h"
+#include "files/ui/ReportDesignerHost.h"
 #include "files/ui/TfrmReport.h"
 #include "files/ui/TfrmReportWizard.h"
 #include "platform/core/prompt/Prompter.h"
@@ -197,6 +198,28 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(text.contains(QStringLiteral("12,50")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Usina Norte")), qPrintable(text));
+    }
+
+    // "Editar Relatório" without a template asks once about a changed one; "No" drops it for an
+    // empty report. "Help Contents..." says plainly when the manual is not beside the program.
+    void editorFromTheBalanceReportAsksOnceAndHelpAnswers()
+    {
+        Report::DesignerDocument &doc = editor->designer()->document();
+        doc.selectAll();
+        QVERIFY(doc.moveSelection(4, 4));
+        prompter.push(Prompter::Button::No);
+        ReportDesignerHost().editTemplate(QString());
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().kind, Prompter::Kind::Question);
+        QVERIFY(editor->isVisible());
+        QVERIFY(!doc.modified());
+        QCOMPARE(doc.pageCount(), 1);
+        QVERIFY(doc.page()->objects.isEmpty());
+
+        editor->designer()->action(Report::DesignerWidget::HelpContentsCmd)->trigger();
+        QCOMPARE(prompter.calls.size(), 2);
+        QCOMPARE(prompter.calls.last().kind, Prompter::Kind::Warning);
+        QVERIFY(prompter.calls.last().text.contains(QStringLiteral("relatorio.pdf")));
     }
 
     void cancelWritesNothing()

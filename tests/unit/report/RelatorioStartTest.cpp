@@ -72,3 +72,12 @@ TEST(RelatorioStart, InitialTemplateHoldsItsThreeObjectsAndSurvivesAWrite)
     ASSERT_TRUE(Report::readTemplate(Report::writeTemplate(t), back));
     EXPECT_EQ(back, t);
 }
+
+TEST(RelatorioStart, LanguageFollowsTheSystemLocaleElsePortuguese)
+{
+    const QPair<const char *, const char *> cases[] = {
+        {"en_US", "en"}, {"en_GB", "en"}, {"es_ES", "es"}, {"es_AR", "es"},
+        {"pt_BR", "pt"}, {"pt_PT", "pt"}, {"de_DE", "pt"}, {"C", "pt"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(languageFor(QLocale(QString::fromLatin1(c.first))), QString::fromLatin1(c.second)) << c.first;
+}
