@@ -245,6 +245,42 @@ int scaleIndexBelow(float value)
 double frequencyOf(int k, double df, bool kcpm) { return k * df * (kcpm ? 60.0 / 1000.0 : 1.0); }
 double rpmOfLine(int k, double df) { return k * df * 60.0; }
 
+int lineAt(double x, double df, bool kcpm)
+{
+    const double step = frequencyOf(1, df, kcpm);
+    return step > 0.0 && std::isfinite(x) ? int(std::lround(x / step)) : 0;
+}
+
+int sampleAt(double xMs, double dtMs)
+{
+    return dtMs > 0.0 && std::isfinite(xMs) ? int(std::lround(xMs / dtMs + 0.5)) : 0;
+}
+
+CursorReadout orbitCursors(double x1, double y1, double x2, double y2)
+{
+    const auto at = [](double x, double y) {
+        return FormataValor(float(x)) + QLatin1Char('\n') + FormataValor(float(y));
+    };
+    CursorReadout r;
+    r.at1 = at(x1, y1);
+    r.at2 = at(x2, y2);
+    r.dx = FormataValor(float(std::abs(x1 - x2)));
+    r.dy = FormataValor(float(std::abs(y1 - y2)));
+    r.distance = FormataValor(float(std::hypot(x1 - x2, y1 - y2)));
+    r.firstLeft = x1 <= x2;
+    return r;
+}
+
+NotePlace keepInside(NotePlace at, int w, int h, int left, int top, int right, int bottom)
+{
+    constexpr int kInset = 10;
+    const int loX = left + kInset, hiX = right - kInset - w;
+    const int loY = top + kInset, hiY = bottom - kInset - h;
+    at.x = hiX < loX ? loX : std::clamp(at.x, loX, hiX);
+    at.y = hiY < loY ? loY : std::clamp(at.y, loY, hiY);
+    return at;
+}
+
 namespace {
 QString num(double v) { return FormataValor(float(v)); }
 const QChar kTab = QLatin1Char('\t');

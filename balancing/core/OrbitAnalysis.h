@@ -144,6 +144,31 @@ double frequencyOf(int k, double df, bool kcpm);
 // "Define RPM": the speed of line k.
 double rpmOfLine(int k, double df);
 
+// ---- cursors and notes --------------------------------------------------------------------
+
+// A spectrum cursor at x (Hz or kCPM) names the line nearest to x / frequency(1); 0 when df is 0.
+int lineAt(double x, double df, bool kcpm);
+// A time cursor at x ms names the sample round(x / dt + 0.5); 0 when dt is 0.
+int sampleAt(double xMs, double dtMs);
+
+// What the two orbit cursors show: at each cursor its x and y on two lines, |x1 - x2| at mid x,
+// |y1 - y2| at mid y and the distance at the midpoint. firstLeft (cursor 1 left of cursor 2, or
+// level with it) sets which way the labels lean.
+struct CursorReadout
+{
+    QString at1, at2, dx, dy, distance;
+    bool firstLeft = true;
+};
+CursorReadout orbitCursors(double x1, double y1, double x2, double y2);
+
+// A note label of w x h pixels at (x, y) brought back inside the plot area [left, right] x
+// [top, bottom], 10 pixels inside each margin; a label larger than the area sits at its top left.
+struct NotePlace
+{
+    int x = 0, y = 0;
+};
+NotePlace keepInside(NotePlace at, int w, int h, int left, int top, int right, int bottom);
+
 // ---- copies (TAB-separated rows, numbers with the user's decimals) -------------------------
 
 QString orbitData(const QString &name1, const QString &name2, const std::vector<float> &f1,

@@ -9,6 +9,7 @@
 #include "common/iface/InstrumentProtocol.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "signal/core/TabSetup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -138,8 +139,12 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     for (QScrollBar *s : {ui->ScrollBarIniT, ui->ScrollBarFaixaT})
         connect(s, &QScrollBar::valueChanged, this, &TFrmOrbita::timeWindow);
     connect(ui->ScrollBarPrincipal, &QScrollBar::valueChanged, this, &TFrmOrbita::principal);
-    for (QToolButton *b : {ui->BtnMostraK0, ui->BtnAutoRange, ui->ToolButtonGrade})
+    for (QToolButton *b : {ui->BtnMostraK0, ui->BtnAutoRange})
         connect(b, &QToolButton::toggled, this, &TFrmOrbita::timeWindow);
+    connect(ui->ToolButtonGrade, &QToolButton::toggled, this, [this] {
+        drawSpectra();
+        timeWindow();
+    });
     connect(ui->ToolButtonCPM, &QToolButton::toggled, this, [this](bool kcpm) {
         ui->ToolButtonCPM->setText(kcpm ? QStringLiteral("kCPM") : QStringLiteral("Hz"));
         redraw();
@@ -150,11 +155,13 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     });
     connect(ui->BtnSobeEscala, &QToolButton::clicked, this, [this] {
         m_scaleIndex = Orbit::scaleUp(m_scaleIndex);
+        m_userZoom = false;
         ui->BtnAutoRange->setChecked(false);
         timeWindow();
     });
     connect(ui->BtnDesceEscala, &QToolButton::clicked, this, [this] {
         m_scaleIndex = Orbit::scaleDown(m_scaleIndex);
+        m_userZoom = false;
         ui->BtnAutoRange->setChecked(false);
         timeWindow();
     });
@@ -175,6 +182,7 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         connect(c, &QWidget::customContextMenuRequested, this,
                 [copia, c](const QPoint &pos) { copia->popup(c->mapToGlobal(pos)); });
     }
+    buildChartTools();
     setBlock(Orbit::Block::of(4, 3));
 }
 
@@ -324,7 +332,11 @@ void TFrmOrbita::BtnLerOrbitaClick()
     if (!m_host->isVirtual() && m_host->link().linkState().Versao_Hardware < 12 && ui->ComboBoxLinhas->currentIndex() > 3)
         ui->ComboBoxLinhas->setCurrentIndex(3);
     const OrbitReadingSetup s = setup();
-    if (const QString why = OrbitReading::checkSetup(s); !why.isEmpty()) {
+    QString why = OrbitReading::checkSetup(s);
+    if (why.isEmpty() && !TabSetup::frequencyItemAvailable(s.indexFreq, m_mede20k))
+        why = tr("O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.")
+                  .arg(ui->ComboBoxFiltro->currentText());
+    if (!why.isEmpty()) {
         m_host->My_Message(why);
         ui->BtnLerOrbita->setChecked(false);
         return;
@@ -407,20 +419,22 @@ void TFrmOrbita::redraw()
 void TFrmOrbita::drawSpectra()
 {
     const bool kcpm = ui->ToolButtonCPM->isChecked();
-    const QColor line = QColor(Qt::blue);
+    const bool grade = ui->ToolButtonGrade->isChecked();
     for (std::size_t c = 0; c < 2; ++c) {
         RChart *chart = m_chartF[c];
-        chart->removeClass(0);
+        chart->removeClass(1);
+        chart->setGridVisible(grade);
         chart->setXTitle(ui->ToolButtonCPM->text());
         if (!m_spec[c].ampF.empty()) {
-            chart->addCurve(0.0, Orbit::frequencyOf(1, m_block.df, kcpm), m_spec[c].ampF, line);
+            chart->addCurve(0.0, Orbit::frequencyOf(1, m_block.df, kcpm), m_spec[c].ampF, m_prefs.linha, m_prefs.linhaWidth);
             chart->rescaleAxes();
         }
         chart->replot();
     }
-    m_chartTransf->removeClass(0);
+    m_chartTransf->removeClass(1);
+    m_chartTransf->setGridVisible(grade);
     if (ui->BtnTransfer->isChecked() && !m_transfer.empty()) {
-        m_chartTransf->addCurve(0.0, Orbit::frequencyOf(1, m_block.df, kcpm), m_transfer, line);
+        m_chartTransf->addCurve(0.0, Orbit::frequencyOf(1, m_block.df, kcpm), m_transfer, m_prefs.linha, m_prefs.linhaWidth);
         m_chartTransf->rescaleAxes();
     }
     m_chartTransf->replot();
@@ -456,6 +470,11 @@ void TFrmOrbita::bandFilter()
     ui->StatusPaneF->setText(FormataValor(float(freq(band.first))) + tr(" a ")
                              + FormataValor(float(freq(band.first + band.width))) + QStringLiteral(" ")
                              + ui->ToolButtonCPM->text());
+    for (RChart *c : m_chartF) {
+        c->moveCrosshair(1, freq(band.first), 0);
+        c->moveCrosshair(2, freq(band.first + band.width), 0);
+        c->redrawOverlay();
+    }
     for (std::size_t c = 0; c < 2; ++c)
         m_filtered[c] = Orbit::bandFilter(m_raw[c], m_block, band);
 }
@@ -466,6 +485,16 @@ void TFrmOrbita::principal()
     if (m_spec[0].ampF.empty() || std::size_t(k) >= m_spec[0].ampF.size())
         return;
     ui->StatusPaneFreqPrincipal->setText(FormataValor(float(freq(k))) + QStringLiteral(" ") + ui->ToolButtonCPM->text());
+    // Cursor 3 and a marker on the principal line of both spectra.
+    for (std::size_t c = 0; c < 2; ++c) {
+        RChart *chart = m_chartF[c];
+        chart->removeClass(3);
+        chart->setItemClass(3);
+        chart->addMark(freq(k), m_spec[c].ampF[std::size_t(k)], 1, m_prefs.cursor1);
+        chart->setItemClass(1);
+        chart->moveCrosshair(3, freq(k), 0);
+        chart->redrawOverlay();
+    }
     const Orbit::Relative r = Orbit::relativeAt(m_spec[0], m_spec[1], k);
     ui->StatusPaneFaseRelativa->setText(tr("Fase Relativa") + QStringLiteral(" = ") + FormataValor(r.faseDeg) + QStringLiteral(" °"));
     ui->StatusPaneAmpRelativa->setText(tr("Amplitude Relativa") + QStringLiteral(" = ") + FormataValor(r.ampDb) + QStringLiteral(" db"));
@@ -499,26 +528,34 @@ void TFrmOrbita::timeWindow()
 
     const bool grade = ui->ToolButtonGrade->isChecked();
     const bool showK0 = ui->BtnMostraK0->isChecked();
-    const QColor line(Qt::blue), mark(Qt::red);
+    const QColor line = m_prefs.linha, mark = m_prefs.cursor1;
+    const int lw = m_prefs.linhaWidth;
     // Time charts without the first and last 1.5 % of the block.
     const int e = int(std::lround(m_block.n * 0.015));
     for (std::size_t c = 0; c < 2; ++c) {
         RChart *chart = m_chartT[c];
-        chart->removeClass(0);
+        chart->removeClass(1);
+        chart->removeClass(2);
         chart->setGridVisible(grade);
         const std::vector<float> &f = m_filtered[c].sinal;
-        chart->addCurve(e * m_block.dtMs, m_block.dtMs, std::span<const float>(f.data() + e, std::size_t(m_block.n - 2 * e)), line);
-        if (showK0)
+        chart->addCurve(e * m_block.dtMs, m_block.dtMs, std::span<const float>(f.data() + e, std::size_t(m_block.n - 2 * e)), line, lw);
+        if (showK0) {
+            chart->setItemClass(2);
             for (std::size_t i = 1; i < all.size(); ++i)
                 chart->addMark(all[i] * m_block.dtMs, f[std::size_t(all[i])], 1, mark);
+            chart->setItemClass(1);
+        }
         chart->rescaleAxes();
+        chart->moveCrosshair(1, w.start * m_block.dtMs, 0);
+        chart->moveCrosshair(2, (w.start + w.width) * m_block.dtMs, 0);
         chart->replot();
     }
 
     // The orbit: channel 1 on x, channel 2 on y from S to S + W; with the marks shown the pen is
     // lifted before every marked sample.
     RChart *o = m_chartOrbita;
-    o->removeClass(0);
+    o->removeClass(1);
+    o->removeClass(2);
     o->setGridVisible(grade);
     std::size_t from = std::size_t(w.start);
     const std::size_t end = std::size_t(std::min(w.start + w.width + 1, m_block.n));
@@ -529,23 +566,28 @@ void TFrmOrbita::timeWindow()
     cuts.push_back(end);
     for (std::size_t cut : cuts) {
         if (cut > from + 1)
-            o->addParametricCurve(toDouble(f1, from, cut), toDouble(f2, from, cut), line);
+            o->addParametricCurve(toDouble(f1, from, cut), toDouble(f2, from, cut), line, lw);
         from = std::max(from, cut);
     }
-    if (showK0)
+    if (showK0) {
+        o->setItemClass(2);
         for (std::size_t i = 1; i < marks.size(); ++i)
             o->addMark(f1[std::size_t(marks[i])], f2[std::size_t(marks[i])], 1, mark);
+        o->setItemClass(1);
+    }
     if (ui->BtnAutoRange->isChecked()) {
         o->rescaleAxes();
         const double m = std::max({std::abs(o->xRange().lower), std::abs(o->xRange().upper),
                                    std::abs(o->yRange().lower), std::abs(o->yRange().upper)});
         m_scaleIndex = std::clamp(Orbit::scaleIndexBelow(float(m)), Orbit::MinScaleStep, Orbit::MaxScaleStep);
-    } else {
+    } else if (!m_userZoom) {
+        // A zoom or pan by hand stays until the next scale choice.
         const double step = escalaStep(m_scaleIndex);
         o->setXRange(-step, step);
         o->setYRange(-step, step);
     }
     o->replot();
+    placeOrbitCursors();
 }
 
 // ---- files -------------------------------------------------------------------------------------
@@ -607,12 +649,8 @@ bool TFrmOrbita::openFile(const QString &path)
     acelClick();
     setUpAxes();
     m_notes = r.notes;
-    for (int row = 0; row < OrbitFile::NoteCount; ++row) {
-        auto *show = new QTableWidgetItem;
-        show->setCheckState(r.notes[std::size_t(row)].show ? Qt::Checked : Qt::Unchecked);
-        ui->StringGridNotas->setItem(row, 0, show);
-        ui->StringGridNotas->setItem(row, 1, new QTableWidgetItem(r.notes[std::size_t(row)].text));
-    }
+    fillNotesGrid();
+    BtnRealocaNotasClick();
     setBlock(Orbit::Block::of(ui->ComboBoxFiltro->currentIndex(), ui->ComboBoxLinhas->currentIndex()));
     m_marks = r.marks;
     for (std::size_t c = 0; c < 2; ++c) {

@@ -9,6 +9,7 @@
 #include "balancing/core/OrbitAnalysis.h"
 #include "balancing/core/OrbitFile.h"
 #include "balancing/core/OrbitReading.h"
+#include "signal/ui/FrameHost.h"
 
 #include <QImage>
 #include <QWidget>
@@ -38,6 +39,10 @@ public:
     void setBaseFolder(const QString &folder) { m_baseFolder = folder; }
     void setDataFolder(const QString &folder) { m_dataTreeFolder = folder; }   // the main data tree's selection
     void setLogo(const QImage &logo) { m_logo = logo; }
+    // The chart preferences: trace colour and width, cursor colours and width, chart background.
+    void setPreferences(const FramePreferences &prefs);
+    // "20k" is offered only to collectors that measure it.
+    void setMede20kHz(bool on);
     OrbitReading *reading() { return m_reading.get(); }
 
     // The read button follows the other read controls of the program.
@@ -57,6 +62,7 @@ public:
     void BtnCopyTransferClick();
     void print(QPrinter &printer);
     void BtnPrintClick();
+    void BtnRealocaNotasClick();   // every note back inside the orbit chart's plot area
 
     // The state shown.
     const std::array<Orbit::Filtered, 2> &filtered() const { return m_filtered; }
@@ -95,6 +101,17 @@ private:
     void normaClick();
     void acelClick();
     double freq(int line) const;
+    // chart tools (OrbitChartTools.cpp)
+    void buildChartTools();
+    void applyChartLook();
+    void spectrumCursorMoved(RChart *chart, int n);
+    void timeCursorMoved(RChart *chart, int n);
+    void orbitCursorsMoved();
+    void placeOrbitCursors();
+    void orbitMouseTool();
+    void showNote(int row);
+    void fillNotesGrid();
+    void noteMoved(int label);
 
     std::unique_ptr<Ui::TFrmOrbita> ui;
     std::unique_ptr<OrbitReading> m_reading;
@@ -118,6 +135,10 @@ private:
     int m_scaleIndex = 10;
     QString m_baseFolder, m_dataTreeFolder, m_dirDados, m_fileName, m_dataText;
     QImage m_logo;
+    FramePreferences m_prefs;
+    bool m_mede20k = true;
+    bool m_userZoom = false;          // the orbit was zoomed or panned by hand since the last scale choice
+    bool m_orbitCursorsPlaced = false;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

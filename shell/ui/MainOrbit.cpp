@@ -19,8 +19,13 @@ void TFormMain::connectOrbit()
     FrmOrbita->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
     FrmOrbita->setBaseFolder(m_model->DiretorioBase);
     FrmOrbita->setDataFolder(m_pastaSelecionada);
+    FrmOrbita->setPreferences(framePreferences());
+    // The same logo as the channel windows' copies and printouts.
+    FrmOrbita->setLogo(logo());
     const auto applyCaps = [this] {
         const bool allowed = m_linkModel->caps.orbit;
+        if (FrmOrbita)
+            FrmOrbita->setMede20kHz(m_linkModel->caps.mede20kHz);
         ui->BtnOrbita->setVisible(allowed);
         if (!allowed && FrmOrbita && FrmOrbita->isVisible())
             FrmOrbita->hide();

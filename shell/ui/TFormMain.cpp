@@ -1116,6 +1116,8 @@ void TFormMain::applyPreferences()
     m_model->EnderFigura = v.figuraGrafico;
     NumberFormat::setDecimals(v.casasDecimais);
     m_framePrefs = FramePreferences(v, m_model->EnderFigura);
+    if (FrmOrbita)
+        FrmOrbita->setPreferences(m_framePrefs);
 }
 
 void TFormMain::setPastaSelecionada(const QString &folder)

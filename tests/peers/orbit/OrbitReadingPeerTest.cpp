@@ -1,4 +1,4 @@
-// The orbit read against the collector emulator over TCP: the relative phase and amplitude
+// The orbit read against the collector emulator over TCP and over a socat pty: the relative phase and amplitude
 // of two channels with different 1x vectors, the commands in order (ICP, gain, level, block),
 // the stop during a block, continuous reading that averages until stopped, the checks before
 // anything is sent, and a collector that stops answering.
@@ -28,11 +28,18 @@ struct View : OrbitReadingView
 
 struct Rig
 {
-    explicit Rig(QStringList args) : emu(args << "--tcp" << "0")
+    // serial: the collector behind a socat pty pair instead of TCP.
+    explicit Rig(QStringList args, bool serial = false)
+        : pty(dir, QStringLiteral("orb")),
+          emu(serial ? (args << "--serial" << pty.b()) : (args << "--tcp" << "0"))
     {
         control.setTimeScale(0.1);
         reading.setTimeScale(0.1);
-        if (emu.ready)
+        if (!emu.ready)
+            return;
+        if (serial)
+            link.useSerial({pty.a()});
+        else
             link.useNetwork(emu.port);
     }
     QStringList rx() const
@@ -43,6 +50,8 @@ struct Rig
                 out << c;
         return out;
     }
+    QTemporaryDir dir;
+    PtyPair pty;
     Emulator emu;
     TestLink link{0.1};
     TestMain main;
@@ -226,4 +235,27 @@ TEST(OrbitReadingPeer, SilentCollectorEndsWithMessage)
     EXPECT_EQ(rig.reading.run(setup()), OrbitReading::Outcome::Failed);
     EXPECT_LT(t.elapsed(), 8000);
     EXPECT_EQ(rig.main.messages.size(), 1);
+}
+
+// Over a serial line (socat pty pair): the same commands and block, and the relative phase and
+// amplitude of the two channels come through the serial framing unchanged.
+TEST(OrbitReadingPeer, ReadingOverPty)
+{
+    Rig rig(QStringList(kMachine) << "--vector1" << "300@30" << "--vector2" << "200@250", true);
+    ASSERT_TRUE(rig.pty.ready);
+    ASSERT_TRUE(rig.emu.ready);
+    OrbitReadingSetup s = setup();
+    s.icp = true;
+    ASSERT_EQ(rig.reading.run(s), OrbitReading::Outcome::Done);
+    EXPECT_TRUE(rig.main.messages.isEmpty()) << rig.main.messages.join('|').toStdString();
+    const QStringList rx = rig.rx();
+    ASSERT_GE(rx.size(), 5) << rx.join(' ').toStdString();
+    EXPECT_EQ(rx.mid(0, 4), (QStringList{"I11", "I21", "G12", "G22"})) << rx.join(' ').toStdString();
+    EXPECT_EQ(rx.last(), QStringLiteral("O16002"));
+    const int line = peakLine(rig.reading.spectrum[0].ampF);
+    EXPECT_EQ(line, 6);
+    const Orbit::Relative rel = Orbit::relativeAt(rig.reading.spectrum[0], rig.reading.spectrum[1], line);
+    EXPECT_NEAR(angleDiff(rel.faseDeg, 250.0 - 30.0), 0.0, 2.0);
+    EXPECT_NEAR(rel.ampDb, 20.0 * std::log10(1.5), 0.5);
+    EXPECT_EQ(rig.view.blocks, 1);
 }

@@ -14,6 +14,9 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -170,6 +173,128 @@ private slots:
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY2(text.contains(QStringLiteral("Sistema Zuno - VALDRENA")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Mancal H x Mancal V")), qPrintable(text));
+    }
+
+    // The cursors of the spectrum, time and orbit charts drive the scroll bars and the readouts;
+    // the mouse tools of the orbit chart; the preference colours; a second reading replaces the
+    // curves instead of adding to them.
+    void chartCursorsAndTools()
+    {
+        auto w = window();
+        FramePreferences prefs;
+        prefs.linha = QColor(10, 120, 30);
+        prefs.cursor1 = QColor(200, 0, 200);
+        w->setPreferences(prefs);
+        read(*w);
+        RChart *orbit = child<RChart>(*w, "RChartOrbita");
+        const int drawn = orbit->plottableCount();
+        read(*w);
+        QCOMPARE(orbit->plottableCount(), drawn);
+        auto *curve = qobject_cast<QCPCurve *>(orbit->plottable(0));
+        QVERIFY(curve);
+        QCOMPARE(curve->pen().color(), prefs.linha);
+        QCOMPARE(orbit->crosshairColor(1), prefs.cursor1);
+
+        const double df = Orbit::Block::of(6, 0).df;   // 5k, 1k lines
+        RChart *f1 = child<RChart>(*w, "RChartF1"), *f2 = child<RChart>(*w, "RChartF2");
+        f2->moveCrosshair(1, 30.2 * df, 0);
+        emit f2->crossHairMove(1);
+        QCOMPARE(child<QScrollBar>(*w, "ScrollBarIniF")->value(), 30);
+        QCOMPARE(f1->crosshairPos(1).x(), 30 * df);
+        f1->moveCrosshair(2, 34 * df, 0);
+        emit f1->crossHairMove(2);
+        QCOMPARE(child<QScrollBar>(*w, "ScrollBarBandaF")->value(), 4);
+        f1->moveCrosshair(3, 31 * df, 0);
+        emit f1->crossHairMove(3);
+        QCOMPARE(child<QScrollBar>(*w, "ScrollBarPrincipal")->value(), 31);
+        QCOMPARE(f2->crosshairPos(3).x(), 31 * df);
+
+        RChart *t2 = child<RChart>(*w, "RchartT2");
+        const double dt = Orbit::Block::of(6, 0).dtMs;
+        t2->moveCrosshair(1, 99.6 * dt, 0);
+        emit t2->crossHairMove(1);
+        QCOMPARE(child<QScrollBar>(*w, "ScrollBarIniT")->value(), Orbit::sampleAt(99.6 * dt, dt));
+        QCOMPARE(child<RChart>(*w, "RchartT1")->crosshairPos(1).x(), child<QScrollBar>(*w, "ScrollBarIniT")->value() * dt);
+
+        orbit->moveCrosshair(1, 0.0, 0.0);
+        orbit->moveCrosshair(2, 3.0, 4.0);
+        emit orbit->crossHairMove(2);
+        QCOMPARE(orbit->labelText(10), Orbit::orbitCursors(0, 0, 3, 4).distance);
+        QCOMPARE(orbit->labelText(8), Orbit::orbitCursors(0, 0, 3, 4).dx);
+
+        child<QToolButton>(*w, "BtnZoon")->click();
+        QVERIFY(!child<QToolButton>(*w, "BtnAutoRange")->isChecked());
+        QCOMPARE(orbit->mouseAction(), RChart::MouseAction::ZoomDrag);
+        child<QToolButton>(*w, "BtnMoverNotas")->click();
+        QCOMPARE(orbit->mouseAction(), RChart::MouseAction::DragLabel);
+        child<QToolButton>(*w, "BtnMoverNotas")->click();
+        child<QToolButton>(*w, "BtnPan")->click();
+        QCOMPARE(orbit->mouseAction(), RChart::MouseAction::Pan);
+        // A hand zoom stays through a redraw until a scale button is pressed.
+        orbit->zoomTo(QCPRange(-1, 1), QCPRange(-2, 2));
+        child<QScrollBar>(*w, "ScrollBarIniT")->setValue(5);
+        QCOMPARE(orbit->xRange().upper, 1.0);
+        child<QToolButton>(*w, "BtnDesceEscala")->click();
+        QCOMPARE(orbit->yRange().upper, orbit->xRange().upper);
+        QCOMPARE(orbit->xRange().lower, -orbit->xRange().upper);
+        child<QToolButton>(*w, "BtnCursor")->click();
+        QCOMPARE(orbit->mouseAction(), RChart::MouseAction::DragCrosshair);
+    }
+
+    // A note typed and ticked shows boxed on the orbit chart; a file's note placed far outside
+    // comes back inside the plot area; "Salvar Notas" saves the file with the new place.
+    void notesOnTheOrbitChart()
+    {
+        auto w = window();
+        read(*w);
+        auto *grid = child<QTableWidget>(*w, "StringGridNotas");
+        RChart *orbit = child<RChart>(*w, "RChartOrbita");
+        grid->item(0, 1)->setText(QStringLiteral("Folga no mancal"));
+        QCOMPARE(orbit->labelMode(1), RChart::LabelMode::Off);
+        grid->item(0, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(orbit->labelMode(1), RChart::LabelMode::Box);
+        QCOMPARE(orbit->labelText(1), QStringLiteral("Folga no mancal"));
+
+        OrbitFile::Record r = w->record();
+        r.notes[1] = {QStringLiteral("fora"), 5000, -300, true};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notas.Orbita"));
+        QVERIFY(OrbitFile::write(path, r));
+        TFrmOrbita other;
+        other.resize(1000, 750);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QVERIFY(other.openFile(path));
+        RChart *o2 = child<RChart>(other, "RChartOrbita");
+        const QPointF at = o2->label(2)->position->coords();
+        const QRect plot = o2->axisRect()->rect();
+        QVERIFY2(plot.adjusted(9, 9, -9, -9).contains(at.toPoint()), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(o2->labelMode(2), RChart::LabelMode::Box);
+        prompter->push(path);
+        child<QToolButton>(other, "BtnSalvarNotas")->click();
+        const OrbitFile::ReadResult back = OrbitFile::read(path);
+        QVERIFY(back.ok());
+        QCOMPARE(back.record.notes[1].x, int(at.x()));
+        QCOMPARE(back.record.notes[0].text, QStringLiteral("Folga no mancal"));
+    }
+
+    // "20k" is greyed for a collector that does not measure it, and a reading asked at 20k is
+    // refused with a message.
+    void twentyKOnlyWhenMeasured()
+    {
+        auto w = window();
+        auto *list = child<QComboBox>(*w, "ComboBoxFiltro");
+        auto *model = qobject_cast<QStandardItemModel *>(list->model());
+        w->setMede20kHz(false);
+        QVERIFY(!model->item(8)->isEnabled());
+        QVERIFY(model->item(7)->isEnabled());
+        list->setCurrentIndex(8);
+        child<QToolButton>(*w, "BtnLerOrbita")->click();
+        QCOMPARE(host.messages.size(), 1);
+        QVERIFY(host.messages[0].contains(QStringLiteral("20k")));
+        QCOMPARE(child<RChart>(*w, "RChartOrbita")->plottableCount(), 0);
+        w->setMede20kHz(true);
+        QVERIFY(model->item(8)->isEnabled());
     }
 
     // Saved through the prompter and reopened in a new window: the samples within one code

@@ -3,6 +3,7 @@
 // over TCP on 127.0.0.1 or from the virtual machine, Esc aborting a block on the wire, F2
 // writing the signal files, history rows and the alarm-state file, and the external command
 // file driving the same through the poll timer.
+#include "balancing/ui/TFrmOrbita.h"
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
@@ -296,9 +297,16 @@ private slots:
         QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, 3, 2)));
         QTimer watch;
         const QRegularExpression blockCommand(QStringLiteral("^\\d{6}$"));
+        // The orbit window shown in the middle of the block: its read button stays off.
+        bool orbitShown = false, orbitReadDuring = true;
+        QToolButton *orbitRead = FrmOrbita ? FrmOrbita->findChild<QToolButton *>("BtnLerOrbita") : nullptr;
+        QVERIFY(orbitRead);
         connect(&watch, &QTimer::timeout, this, [&] {
             if (received(emu).indexOf(blockCommand) >= 0) {
                 watch.stop();
+                rig.main->findChild<QAction *>("BtnOrbita")->setChecked(true);
+                orbitShown = FrmOrbita->isVisible();
+                orbitReadDuring = orbitRead->isEnabled();
                 QTest::keyClick(rig.main->FCanal[0].data(), Qt::Key_Escape);
             }
         });
@@ -319,6 +327,10 @@ private slots:
         }
         // Nothing half-read is saved by acquire-and-save either: the window is free again.
         QVERIFY(!rig.main->adquirindo());
+        QVERIFY(orbitShown);
+        QVERIFY(!orbitReadDuring);
+        QVERIFY(orbitRead->isEnabled());
+        rig.main->findChild<QAction *>("BtnOrbita")->setChecked(false);
     }
 
     void simulatorDrawsAndF2WritesEveryTab()

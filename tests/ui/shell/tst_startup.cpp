@@ -418,7 +418,7 @@ private slots:
         TFormMain *main = app.run();
         const char *pairs[][2] = {{"BtnArquivos", "FrmArquivos"}, {"BtnCadastro", "FrmCadMaquina"},
                                   {"BtnBalance", "frmBalance"}, {"BtnOrbita", "FrmOrbita"},
-                                  {"BtnRelatorioWord", "FrmWord"}};
+                                  {"BtnRelatorioWord", "FrmWord"}, {"BtnCascata", "FrmCascata"}};
         for (const auto &p : pairs) {
             auto *button = main->findChild<QAction *>(p[0]);
             QWidget *window = nullptr;

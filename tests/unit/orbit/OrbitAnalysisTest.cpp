@@ -237,3 +237,50 @@ TEST(OrbitCopies, TextsHoldHeadersAndRowsFromTimeZero)
     const QStringList tr = transferData(QStringLiteral("Hz"), {0, 1.5f}, 2.0, false).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(tr, (QStringList{QStringLiteral("db\tHz"), QStringLiteral("0,00\t0,00"), QStringLiteral("2,00\t1,50")}));
 }
+
+// A cursor dragged on a spectrum or time chart names the line or sample the scroll bars take,
+// in Hz and in kCPM; a block without a step names 0.
+TEST(OrbitCursors, SpectrumAndTimeCursorsNameTheirLineAndSample)
+{
+    EXPECT_EQ(lineAt(30.4, 1.0, false), 30);
+    EXPECT_EQ(lineAt(30.6, 1.0, false), 31);
+    EXPECT_EQ(lineAt(1.8, 1.0, true), 30);          // 30 Hz = 1.8 kCPM
+    EXPECT_EQ(lineAt(-0.2, 1.0, false), 0);
+    EXPECT_EQ(lineAt(12.0, 0.0, false), 0);
+    EXPECT_EQ(lineAt(std::nan(""), 1.0, false), 0);
+    EXPECT_EQ(sampleAt(8.0, 0.8), 11);               // round(10 + 0.5)
+    EXPECT_EQ(sampleAt(7.7, 0.8), 10);
+    EXPECT_EQ(sampleAt(5.0, 0.0), 0);
+}
+
+TEST(OrbitCursors, ReadoutShowsPointsLegsAndDistance)
+{
+    NumberFormat::setDecimals(2);
+    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
+    const CursorReadout r = orbitCursors(4.0, -1.0, 1.0, 3.0);
+    EXPECT_EQ(r.at1, QStringLiteral("4.00\n-1.00"));
+    EXPECT_EQ(r.at2, QStringLiteral("1.00\n3.00"));
+    EXPECT_EQ(r.dx, QStringLiteral("3.00"));
+    EXPECT_EQ(r.dy, QStringLiteral("4.00"));
+    EXPECT_EQ(r.distance, QStringLiteral("5.00"));
+    EXPECT_FALSE(r.firstLeft);
+    EXPECT_TRUE(orbitCursors(1.0, 0.0, 4.0, 0.0).firstLeft);
+}
+
+// "Realoca Notas": a label keeps its place inside the plot area less 10 pixels, is pulled back
+// from any side, and a label larger than the area sits at its top left.
+TEST(OrbitNotes, RelocationKeepsLabelsTenPixelsInside)
+{
+    struct Case { NotePlace at; int w, h; NotePlace want; };
+    const Case cases[] = {
+        {{200, 100}, 40, 20, {200, 100}},   // inside: unchanged
+        {{500, 40}, 40, 20, {350, 60}},     // right of the area: pulled to 400 - 10 - 40
+        {{-30, 900}, 40, 20, {60, 270}},    // left and below
+        {{100, 100}, 500, 400, {60, 60}},   // larger than the area
+    };
+    for (const Case &c : cases) {
+        const NotePlace p = keepInside(c.at, c.w, c.h, 50, 50, 400, 300);
+        EXPECT_EQ(p.x, c.want.x) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(p.y, c.want.y) << c.at.x << "," << c.at.y;
+    }
+}
