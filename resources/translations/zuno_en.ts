@@ -1681,6 +1681,118 @@ Repeat the measurement with the trial masses.</translation>
             <numerusform>%n replacements.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho da fonte</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à esquerda</source>
+        <translation>Align text left</translation>
+    </message>
+    <message>
+        <source>Centralizar texto</source>
+        <translation>Centre text</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à direita</source>
+        <translation>Align text right</translation>
+    </message>
+    <message>
+        <source>Justificar texto</source>
+        <translation>Justify text</translation>
+    </message>
+    <message>
+        <source>Texto no topo</source>
+        <translation>Text at the top</translation>
+    </message>
+    <message>
+        <source>Texto no meio</source>
+        <translation>Text in the middle</translation>
+    </message>
+    <message>
+        <source>Texto embaixo</source>
+        <translation>Text at the bottom</translation>
+    </message>
+    <message>
+        <source>Linha à esquerda</source>
+        <translation>Left line</translation>
+    </message>
+    <message>
+        <source>Linha em cima</source>
+        <translation>Top line</translation>
+    </message>
+    <message>
+        <source>Linha à direita</source>
+        <translation>Right line</translation>
+    </message>
+    <message>
+        <source>Linha embaixo</source>
+        <translation>Bottom line</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Centralizar na horizontal</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>Alinhar à direita</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Centralizar na vertical</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>Alinhar embaixo</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>Mesma largura</source>
+        <translation>Same width</translation>
+    </message>
+    <message>
+        <source>Mesma altura</source>
+        <translation>Same height</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -1746,6 +1858,17 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Remover</source>
         <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
+        <translation>The property &quot;%1&quot; cannot be changed on this object.</translation>
+    </message>
+    <message>
+        <source>Valor inválido para &quot;%1&quot;: %2</source>
+        <translation>Invalid value for &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -4440,6 +4563,66 @@ Digital Integration</translation>
         <source>Arquivo de Órbita</source>
         <translation>Orbit file</translation>
     </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Move os cursores da órbita</source>
+        <translation>Moves the orbit cursors</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom arrastando o mouse</source>
+        <translation>Zoom by dragging the mouse</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Zoom por janela</source>
+        <translation>Zoom window</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>Desloca o gráfico da órbita</source>
+        <translation>Pans the orbit chart</translation>
+    </message>
+    <message>
+        <source>Realoca Notas</source>
+        <translation>Relocate Notes</translation>
+    </message>
+    <message>
+        <source>Traz as notas para dentro do gráfico</source>
+        <translation>Brings the notes back inside the chart</translation>
+    </message>
+    <message>
+        <source>Mover Notas</source>
+        <translation>Move Notes</translation>
+    </message>
+    <message>
+        <source>Arraste as notas com o mouse</source>
+        <translation>Drag the notes with the mouse</translation>
+    </message>
+    <message>
+        <source>Salvar Notas</source>
+        <translation>Save Notes</translation>
+    </message>
+    <message>
+        <source>Salva as notas no arquivo de órbita</source>
+        <translation>Saves the notes in the orbit file</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
+        <translation>The connected collector does not measure the maximum frequency %1. Choose another frequency.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPreferencias</name>
@@ -6075,10 +6258,6 @@ Digital Integration</translation>
         <translation>Average </translation>
     </message>
     <message>
-        <source>Cuidado! A História recente mostrou que esse número é prejudicial à nação</source>
-        <translation>Careful! Recent history showed this number harms the nation</translation>
-    </message>
-    <message>
         <source>Peso da massa de teste</source>
         <translation>Trial mass weight</translation>
     </message>
@@ -6315,6 +6494,16 @@ Digital Integration</translation>
     <message>
         <source>Exportar</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
     </message>
 </context>
 <context>

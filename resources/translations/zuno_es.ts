@@ -1681,6 +1681,118 @@ Repita la medición con las masas de prueba.</translation>
             <numerusform>%n sustituciones.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Tamanho da fonte</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Color de fuente</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à esquerda</source>
+        <translation>Alinear texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Centralizar texto</source>
+        <translation>Centrar texto</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à direita</source>
+        <translation>Alinear texto a la derecha</translation>
+    </message>
+    <message>
+        <source>Justificar texto</source>
+        <translation>Justificar texto</translation>
+    </message>
+    <message>
+        <source>Texto no topo</source>
+        <translation>Texto arriba</translation>
+    </message>
+    <message>
+        <source>Texto no meio</source>
+        <translation>Texto en el medio</translation>
+    </message>
+    <message>
+        <source>Texto embaixo</source>
+        <translation>Texto abajo</translation>
+    </message>
+    <message>
+        <source>Linha à esquerda</source>
+        <translation>Línea izquierda</translation>
+    </message>
+    <message>
+        <source>Linha em cima</source>
+        <translation>Línea superior</translation>
+    </message>
+    <message>
+        <source>Linha à direita</source>
+        <translation>Línea derecha</translation>
+    </message>
+    <message>
+        <source>Linha embaixo</source>
+        <translation>Línea inferior</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Grosor del marco</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>Sin fondo</translation>
+    </message>
+    <message>
+        <source>Centralizar na horizontal</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Alinhar à direita</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Centralizar na vertical</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Alinhar embaixo</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Mesma largura</source>
+        <translation>Mismo ancho</translation>
+    </message>
+    <message>
+        <source>Mesma altura</source>
+        <translation>Misma altura</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -1746,6 +1858,17 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Remover</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
+        <translation>La propiedad &quot;%1&quot; no se puede cambiar en este objeto.</translation>
+    </message>
+    <message>
+        <source>Valor inválido para &quot;%1&quot;: %2</source>
+        <translation>Valor no válido para &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -4440,6 +4563,66 @@ Integración Digital</translation>
         <source>Arquivo de Órbita</source>
         <translation>Archivo de órbita</translation>
     </message>
+    <message>
+        <source>Cursor</source>
+        <translation>Cursor</translation>
+    </message>
+    <message>
+        <source>Move os cursores da órbita</source>
+        <translation>Mueve los cursores de la órbita</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zoom arrastando o mouse</source>
+        <translation>Zoom arrastrando el ratón</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Zoom por janela</source>
+        <translation>Zoom por ventana</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>Desplazar</translation>
+    </message>
+    <message>
+        <source>Desloca o gráfico da órbita</source>
+        <translation>Desplaza el gráfico de la órbita</translation>
+    </message>
+    <message>
+        <source>Realoca Notas</source>
+        <translation>Reubicar Notas</translation>
+    </message>
+    <message>
+        <source>Traz as notas para dentro do gráfico</source>
+        <translation>Trae las notas de vuelta al gráfico</translation>
+    </message>
+    <message>
+        <source>Mover Notas</source>
+        <translation>Mover Notas</translation>
+    </message>
+    <message>
+        <source>Arraste as notas com o mouse</source>
+        <translation>Arrastre las notas con el ratón</translation>
+    </message>
+    <message>
+        <source>Salvar Notas</source>
+        <translation>Guardar Notas</translation>
+    </message>
+    <message>
+        <source>Salva as notas no arquivo de órbita</source>
+        <translation>Guarda las notas en el archivo de órbita</translation>
+    </message>
+    <message>
+        <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
+        <translation>El colector conectado no mide la frecuencia máxima %1. Elija otra frecuencia.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmPreferencias</name>
@@ -6075,10 +6258,6 @@ Integración Digital</translation>
         <translation>Promedio </translation>
     </message>
     <message>
-        <source>Cuidado! A História recente mostrou que esse número é prejudicial à nação</source>
-        <translation>¡Cuidado! La historia reciente mostró que este número es perjudicial para la nación</translation>
-    </message>
-    <message>
         <source>Peso da massa de teste</source>
         <translation>Peso de la masa de prueba</translation>
     </message>
@@ -6315,6 +6494,16 @@ Integración Digital</translation>
     <message>
         <source>Exportar</source>
         <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>No se encontró el manual:
+%1</translation>
     </message>
 </context>
 <context>
