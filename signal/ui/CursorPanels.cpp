@@ -3,6 +3,7 @@
 // lines and the running speed. The arithmetic lives in signal/core/Cursors.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/TrendPanel.h"
 
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
@@ -11,6 +12,7 @@
 #include "signal/core/BearingLines.h"
 #include "signal/core/SpectralHelpers.h"
 #include "signal/core/files/SignalFile.h"
+#include "signal/core/history/HistoryOps.h"
 #include "platform/core/ini/IniFile.h"
 
 #include "ui_TFrameSinal.h"
@@ -324,6 +326,10 @@ void TFrameSinal::buildCursorPanels()
         bar->setValue(int(std::lround(ui->RChartTempo->crosshairPos(n).x() / t)));
         if (n == 2)
             bar->setFocus();
+    });
+    connect(ui->RChartTempo, &RChart::chartMouseUp, this, [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton)
+            RChartTempoMouseUp();
     });
     connect(ui->RChartTempo, &RChart::chartMouseDown, this, [this](QMouseEvent *e) {
         if (e->button() != Qt::MiddleButton)
@@ -783,19 +789,27 @@ bool TFrameSinal::DefineRPM(float Valor)
         return false;
     }
     // The trend row of that reading (linked by its date) takes the speed, then the table is saved.
-    TrendTableModel *model = m_history->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->dateAt(r) != m_engine.Dados.DataHora || m_engine.Dados.DataHora == 0)
-            continue;
+    const int r = shownReadingRow();
+    if (r >= 0) {
+        TrendTableModel *model = m_history->model();
         History::Row row = model->row(r);
         row.rpm = FormataValor(Valor);
         model->replaceRow(r, row);
         child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
         m_history->SalvaTabela(Prompter::instance());
         syncTrendTable();
-        break;
     }
     return true;
+}
+
+int TFrameSinal::shownReadingRow() const
+{
+    const double shown = m_engine.Dados.DataHora;
+    const TrendTableModel *model = m_history->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (History::sameSignalFile(model->dateAt(r), shown))
+            return r;
+    return -1;
 }
 
 void TFrameSinal::MarcaK0()
@@ -812,7 +826,58 @@ void TFrameSinal::MarcaK0()
     c->redrawOverlay();
 }
 
+void TFrameSinal::finishReading(bool speedMark)
+{
+    if (m_trend)
+        m_trend->chooseDefaultItem();
+    if (speedMark) {
+        MarcaK0();
+        return;
+    }
+    // A channel without a speed: no running-speed mark, whatever the processing drew.
+    ui->RChartFreq->removeClass(6);
+    ui->RChartFreq->redrawOverlay();
+}
+
 // ---- time cursors -------------------------------------------------------------------------------------
+
+void TFrameSinal::RChartTempoMouseUp()
+{
+    const float taqu = m_engine.Adquirido.Taqu;
+    if (taqu == 0)
+        return;
+    RChart *c = ui->RChartTempo;
+    const QCPRange x = c->xRange();
+    if (x.lower < 0)
+        c->setXRange(0, x.upper);
+    const RChart::MouseAction mode = c->mouseAction();
+    if (mode == RChart::MouseAction::DragCrosshair && (CrossT == 1 || CrossT == 2)) {
+        QScrollBar *bar = CrossT == 2 ? ui->ScrollBarT2 : ui->ScrollBarT1;
+        const long long sample = std::llround(c->crosshairPos(CrossT).x() / double(taqu));
+        const int before = bar->value();
+        bar->setValue(int(std::clamp<long long>(sample, bar->minimum(), bar->maximum())));
+        // let go over the cut-off ends, the bar stays put: the crosshair goes back to it
+        if (bar->value() == before)
+            ScrollBarT2Change(bar);
+        if (bar->isVisible())
+            bar->setFocus();
+    } else if (mode == RChart::MouseAction::Pan && m_engine.Adquirido.NP > 0) {
+        // the samples cut off at each end stay out of view
+        const double lo = double(m_engine.LimiteSinal) * taqu;
+        const double hi = double(m_engine.Adquirido.NP - m_engine.LimiteSinal) * taqu;
+        const QCPRange r = c->xRange();
+        if (hi > lo && (r.lower < lo || r.upper > hi))
+            c->setXRange(std::max(r.lower, lo), std::min(r.upper, hi));
+    }
+    if (mode == RChart::MouseAction::ZoomDrag || mode == RChart::MouseAction::ZoomWindow) {
+        c->redraw();
+        return;
+    }
+    // Outside the zoom modes the hand-placed view stays: the automatic scale goes up and the
+    // scale step is applied (which redraws).
+    ui->BtnAutoTempo->setChecked(false);
+    BtnAutoTempoClick();
+}
 
 void TFrameSinal::ScrollBarT2Change(QScrollBar *)
 {

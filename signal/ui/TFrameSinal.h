@@ -132,6 +132,9 @@ public:
     void CursorTempoClick();
     void RChartFreqZoomPan();
     void RChartTempoZoomPan();
+    // Left button released on the waveform: the bar of a dragged crosshair, a pan kept inside
+    // the signal, and outside the zoom modes the automatic scale released.
+    void RChartTempoMouseUp();
 
     // ---- output ---------------------------------------------------------------------------
     void ImprimirFreqClick();
@@ -283,11 +286,16 @@ public:
     // Sets the running speed (RPM); false when the signal file could not take it (the trend
     // row is then left as it was).
     bool DefineRPM(float Valor);
+    // The trend row of the shown reading (the row whose date names its signal file), or -1.
+    int shownReadingRow() const;
     void Def_RPMClick();
     void BtnDefRPMClick();
     void BtnDefRPMbyORDClick();
     void StPane_F_SUB_FRDblClick();
     void MarcaK0();
+    // After a reading's averages: the trend shows the mode's usual value, and the running-speed
+    // mark stands only when the channel has a speed (speedMark: its speed field above 0).
+    void finishReading(bool speedMark);
     void CheckCursorBandasClick();
     void CkBoxManterCursorJanelaClick();
     void BtnHarmonicaClick();
