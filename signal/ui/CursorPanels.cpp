@@ -3,6 +3,7 @@
 // lines and the running speed. The arithmetic lives in signal/core/Cursors.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FitGrid.h"
 #include "signal/ui/TrendPanel.h"
 
 #include "common/core/Codecs.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -110,15 +112,24 @@ struct MarkBatch
     }
 };
 
-void setCell(QTableWidget *g, int row, int col, const QString &text)
+// A cell's text; with a point, the (x, y) a click on the row moves the crosshair to. A new
+// item is complete before it joins the grid.
+void setCell(QTableWidget *g, int row, int col, const QString &text, std::optional<QPointF> point = std::nullopt)
 {
-    auto *item = g->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
+    QTableWidgetItem *item = g->item(row, col);
+    const bool made = !item;
+    if (made) {
+        item = new QTableWidgetItem(text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        g->setItem(row, col, item);
+    } else {
+        item->setText(text);
     }
-    item->setText(text);
+    if (point) {
+        item->setData(Qt::UserRole, point->x());
+        item->setData(Qt::UserRole + 1, point->y());
+    }
+    if (made)
+        g->setItem(row, col, item);
 }
 
 } // namespace
@@ -224,11 +235,8 @@ void TFrameSinal::buildCursorPanels()
     ordRow->addWidget(byOrd);
     ordRow->addWidget(ord);
     hl->addLayout(ordRow);
-    auto *grid = new QTableWidget(1, 3, ph);
+    auto *grid = new FitGrid(1, 3, ph);
     grid->setObjectName(QStringLiteral("GridHarmonicas"));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hl->addWidget(grid, 1);
     auto *copy = new QPushButton(tr("Copia Tabela"), ph);
     copy->setObjectName(QStringLiteral("BtnCopiaTabelaHar"));
@@ -277,11 +285,8 @@ void TFrameSinal::buildCursorPanels()
     auto *df = new QLabel(QStringLiteral("df = "), pb);
     df->setObjectName(QStringLiteral("PanelDifBandaLat"));
     bl->addWidget(df);
-    auto *sb = new QTableWidget(12, 3, pb);
+    auto *sb = new FitGrid(12, 3, pb);
     sb->setObjectName(QStringLiteral("GridBandasLaterais"));
-    sb->horizontalHeader()->hide();
-    sb->verticalHeader()->hide();
-    sb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bl->addWidget(sb, 1);
     if (auto *cb = child<QCheckBox>(this, "CheckCursorBandas"))
         connect(cb, &QCheckBox::clicked, this, &TFrameSinal::CheckCursorBandasClick);
@@ -342,6 +347,35 @@ void TFrameSinal::buildCursorPanels()
     connect(ui->RChartTempo, &RChart::chartDoubleClick, this, &TFrameSinal::CursorTempoClick);
 }
 
+const TFrameSinal::CursorWidgets &TFrameSinal::cw()
+{
+    CursorWidgets &w = m_cw;
+    if (w.found)
+        return w;
+    w.found = true;
+    w.toolLocate = child<QToolButton>(this, "ToolButtonLocate");
+    w.definirMarca = child<QToolButton>(this, "BtnDefinirMarca");
+    w.cicloTempo = child<QToolButton>(this, "BtnDefineCicloTempo");
+    w.definirMarcaMenu = child<QAction>(this, "MenuDefinirMarcaFreq");
+    w.relativoFreq = child<QAction>(this, "MenuCursorRelativoFreq");
+    w.arrastarTempo = child<QAction>(this, "ArrastarSinalTempo");
+    w.harmonicas = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridHarmonicas"));
+    w.bandasLaterais = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridBandasLaterais"));
+    w.micro = child<QSlider>(this, "TrackBarMicroChange");
+    w.microLabel = child<QLabel>(this, "LabelMicroChange");
+    w.rms = child<QLabel>(this, "StPane_RMS");
+    w.subFr = child<QLabel>(this, "StPane_F_SUB_FR");
+    w.divFr = child<QLabel>(this, "StPane_F_DIV_FR");
+    w.frDiv = child<QLabel>(this, "StPane_FR_DIV_F");
+    w.db = child<QLabel>(this, "StPane_DB");
+    w.difBandaLat = child<QLabel>(this, "PanelDifBandaLat");
+    w.ordem = child<QSpinBox>(this, "NumericEditORD");
+    w.porcento = child<QRadioButton>(this, "RdTabHarmPorcento");
+    w.emDb = child<QRadioButton>(this, "RdTabHarmDb");
+    w.cursorBandas = child<QCheckBox>(this, "CheckCursorBandas");
+    return w;
+}
+
 // ---- frequency cursors ----------------------------------------------------------------------------
 
 int TFrameSinal::maxFreqLine() const
@@ -389,8 +423,8 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     }
     m_host->freqCursorMoved(this, isCPM ? f1 / 0.06f : f1);
 
-    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
-    if (relative && relative->isChecked()) {
+    const CursorWidgets &w = cw();
+    if (w.relativoFreq && w.relativoFreq->isChecked()) {
         const int p2 = ui->ScrollBarF2->value();
         const float a2 = Cursors::valueAt(spec, p2);
         const float f2 = Get_EixoX(isCPM, p2);
@@ -406,8 +440,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         c->moveCrosshair(2, f2, a2);
         c->addMark(f2, a2, 9, p.cursor2);
         Cursors::Sidebands s;
-        auto *sideband = child<QCheckBox>(this, "CheckCursorBandas");
-        if (sideband && sideband->isChecked()) {
+        if (w.cursorBandas && w.cursorBandas->isChecked()) {
             s = Cursors::sidebands(spec, p1, p2, step);
             for (std::size_t i = 0; i < 5; ++i) {
                 c->addLine(s.lowerFreq[i], s.lowerAmp[i], s.lowerFreq[i], s.top, p.cursor2);
@@ -420,7 +453,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
         FreqRelativa();
         RMSBanda = Cursors::bandRms(spec, p1, p2);
-        child<QLabel>(this, "StPane_RMS")->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
+        w.rms->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
         if (ui->BtnFiltraFaixa->isChecked() && m_engine.Sinal_Lido) {
             m_engine.FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
             GraficoTempo();
@@ -436,7 +469,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
 
 void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
 {
-    auto *g = child<QTableWidget>(this, "GridBandasLaterais");
+    FitGrid *g = cw().bandasLaterais;
     if (!g)
         return;
     const float top = s.top;   // 0 without the sideband cursor
@@ -455,7 +488,7 @@ void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
         setCell(g, 6 + i, 1, FormataValor(s.upperFreq[k]));
         setCell(g, 6 + i, 2, FormataValor(s.upperAmp[k]));
     }
-    g->resizeColumnsToContents();
+    g->fitColumns();
 }
 
 void TFrameSinal::FreqRelativa()
@@ -464,13 +497,14 @@ void TFrameSinal::FreqRelativa()
     const float f = Get_EixoX(isCPM, p1), fr = Get_EixoX(isCPM, p2);
     const Cursors::Ratios r = Cursors::ratios(f, fr);
     const QString diff = Cursors::differenceText(f, fr, isCPM);
-    child<QLabel>(this, "StPane_F_SUB_FR")->setText(diff);
-    child<QLabel>(this, "PanelDifBandaLat")->setText(diff);
-    child<QLabel>(this, "StPane_F_DIV_FR")->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
-    child<QLabel>(this, "StPane_FR_DIV_F")->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
+    const CursorWidgets &w = cw();
+    w.subFr->setText(diff);
+    w.difBandaLat->setText(diff);
+    w.divFr->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
+    w.frDiv->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
     const auto &raw = m_engine.Dados.AmpF;
     const auto db = Cursors::levelDifference(Cursors::valueAt(raw, p1), Cursors::valueAt(raw, p2));
-    child<QLabel>(this, "StPane_DB")->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
+    w.db->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
 }
 
 void TFrameSinal::StPane_F_SUB_FRDblClick()
@@ -576,16 +610,17 @@ void TFrameSinal::drawLocateCurve(const Cursors::Located &l, const QColor &colou
 void TFrameSinal::BtnLocateClick()
 {
     const bool down = ui->BtnLocate->isChecked();
+    const CursorWidgets &w = cw();
     {
-        QSignalBlocker b(child<QToolButton>(this, "ToolButtonLocate"));
-        child<QToolButton>(this, "ToolButtonLocate")->setChecked(down);
+        QSignalBlocker b(w.toolLocate);
+        w.toolLocate->setChecked(down);
     }
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq")))
-        a->setEnabled(down);
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(down);
+    if (w.definirMarcaMenu)
+        w.definirMarcaMenu->setEnabled(down);
+    w.definirMarca->setEnabled(down);
     m_host->setDefineRpmEnabled(down);
     RChart *c = ui->RChartFreq;
-    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
+    FitGrid *grid = w.harmonicas;
     if (!down) {
         c->removeClass(2);
         c->redrawOverlay();
@@ -607,15 +642,14 @@ void TFrameSinal::BtnLocateClick()
     c->moveCrosshair(1, VarLocate.MaxFreq, VarLocate.MaxAmp);
     ui->StatusPaneA1->setText(FormataValor(VarLocate.MaxAmp) + QLatin1Char(' ') + ordinateTitle());
     ui->StatusPaneF1->setText(FormataValor(VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
     {
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(w.micro);
+        w.micro->setValue(0);
     }
     TrackBarMicroChangeChange();
     m_host->setChannelRpm(m_engine.Dados.RPM);
     ValorOrdem = Cursors::order(VarLocate.MaxFreq, m_engine.Dados.RPM, isCPM).value_or(0.0f);
-    child<QSpinBox>(this, "NumericEditORD")->setValue(int(std::lround(ValorOrdem)));
+    w.ordem->setValue(int(std::lround(ValorOrdem)));
     c->setItemClass(2);
     drawLocateCurve(*located, m_host->preferences().cursor1);
     c->setItemClass(1);
@@ -654,9 +688,8 @@ void TFrameSinal::BtnLocateRClick()
     const int p2 = ui->ScrollBarF2->value();
     const float x2 = Get_EixoX(isCPM, p2);
     if (x2 != 0) {
-        auto *track = child<QSlider>(this, "TrackBarMicroChange");
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(cw().micro);
+        cw().micro->setValue(0);
         MarkBatch harm;
         for (int d : Cursors::tunedMultiples(p2, VarLocateR.MaxFreq / x2, maxFreqLine()))
             harm.add(double(d) * step, Cursors::valueAt(spec, d));
@@ -673,12 +706,12 @@ void TFrameSinal::TrackBarMicroChangeChange()
     RChart *c = ui->RChartFreq;
     c->removeClass(2);
     c->setItemClass(2);
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
-    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, track->value(), m_engine.Adquirido.NP);
+    const CursorWidgets &w = cw();
+    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, w.micro->value(), m_engine.Adquirido.NP);
     QString tuned = QString::number(double(VarLocate.MaxFreq * MultMicroLocate), 'f', 4);
     tuned.replace(QLatin1Char('.'), NumberFormat::decimalSeparator());
     const QString label = tuned + QStringLiteral("  ") + c->xTitle();
-    child<QLabel>(this, "LabelMicroChange")->setText(label);
+    w.microLabel->setText(label);
     const int p1 = ui->ScrollBarF1->value();
     const float x1 = Get_EixoX(isCPM, p1);
     if (x1 == 0) {
@@ -696,26 +729,24 @@ void TFrameSinal::TrackBarMicroChangeChange()
     harm.draw(c, 9, p.cursor1);
     c->setItemClass(1);
 
-    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
-    const int unit = child<QRadioButton>(this, "RdTabHarmPorcento")->isChecked() ? 1
-                     : child<QRadioButton>(this, "RdTabHarmDb")->isChecked()     ? 2
-                                                                                 : 0;
-    grid->setRowCount(1);
+    FitGrid *grid = w.harmonicas;
+    const int unit = w.porcento->isChecked() ? 1 : w.emDb->isChecked() ? 2 : 0;
+    // rows made once and filled in place
+    const int listed = int(std::count_if(rows.begin(), rows.end(), [](const Cursors::HarmonicRow &r) { return r.listed; }));
+    grid->setRowCount(1 + listed);
     setCell(grid, 0, 0, QStringLiteral("HAR."));
     setCell(grid, 0, 1, c->xTitle());
     setCell(grid, 0, 2, unit == 0 ? ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
+    int row = 0;
     for (const Cursors::HarmonicRow &r : rows) {
         if (!r.listed)
             continue;
-        const int row = grid->rowCount();
-        grid->setRowCount(row + 1);
+        ++row;
         setCell(grid, row, 0, r.name);
-        setCell(grid, row, 1, FormataValor(r.x));
+        setCell(grid, row, 1, FormataValor(r.x), QPointF(r.x, r.amp));
         setCell(grid, row, 2, FormataValor(r.shown(Cursors::TableUnit(unit))));
-        grid->item(row, 1)->setData(Qt::UserRole, double(r.x));
-        grid->item(row, 1)->setData(Qt::UserRole + 1, double(r.amp));
     }
-    grid->resizeColumnsToContents();
+    grid->fitColumns();
     if (!m_holdFreqOverlay)
         c->redrawOverlay();
 }
@@ -765,10 +796,9 @@ bool TFrameSinal::DefineRPM(float Valor)
 {
     m_engine.Dados.RPM = Valor;
     m_host->setChannelRpm(Valor);
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
     {
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(cw().micro);
+        cw().micro->setValue(0);
     }
     MultMicroLocate = 1.0f;
     MarcaK0();
@@ -912,8 +942,8 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         c->setXRange(r.lower, r.upper);
     Harmonicas_no_Tempo();
 
-    auto *pan = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
-    if (!pan || !pan->isChecked()) {
+    const CursorWidgets &w = cw();
+    if (!w.arrastarTempo || !w.arrastarTempo->isChecked()) {
         const int p2 = ui->ScrollBarT2->value();
         const Cursors::TimeReadout t =
             Cursors::timeReadout(sig, p1, p2, taqu, Fase_por_Ponto, ui->BtnVerK0->isChecked());
@@ -923,8 +953,7 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         ui->StatusPaneFase->setText(t.phase ? FormataValor(*t.phase) + QStringLiteral(" graus") : QString());
         ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ') + ordinateTitle());
     }
-    auto *fase = child<QToolButton>(this, "BtnDefineCicloTempo");
-    if (fase && fase->isChecked())
+    if (w.cicloTempo && w.cicloTempo->isChecked())
         phaseMeterMarks();
     if (whole)
         c->redraw();

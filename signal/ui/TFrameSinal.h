@@ -22,7 +22,14 @@
 #include <vector>
 
 class AlarmSink;
+class FitGrid;
 class QAction;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QToolButton;
 class QMenu;
 class QScrollBar;
 class QCPItemText;
@@ -431,6 +438,21 @@ private:
     QMenu *m_menuZoomTempo = nullptr;
     QMenu *m_menuCopiarTempo = nullptr;
     // cursors, marks and notes
+    // Widgets of the cursor paths, looked up once: those paths run on every bar move.
+    struct CursorWidgets {
+        bool found = false;
+        QToolButton *toolLocate = nullptr, *definirMarca = nullptr, *cicloTempo = nullptr;
+        QAction *definirMarcaMenu = nullptr, *relativoFreq = nullptr, *arrastarTempo = nullptr;
+        FitGrid *harmonicas = nullptr, *bandasLaterais = nullptr;
+        QSlider *micro = nullptr;
+        QLabel *microLabel = nullptr, *rms = nullptr, *subFr = nullptr, *divFr = nullptr, *frDiv = nullptr,
+               *db = nullptr, *difBandaLat = nullptr;
+        QSpinBox *ordem = nullptr;
+        QRadioButton *porcento = nullptr, *emDb = nullptr;
+        QCheckBox *cursorBandas = nullptr;
+    };
+    const CursorWidgets &cw();
+    CursorWidgets m_cw;
     bool m_inFreqCursor = false;
     bool m_inTimeCursor = false;
     int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller

@@ -8,6 +8,7 @@
 #include "signal/core/SampleLine.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
+#include "signal/ui/FitGrid.h"
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrameSinal.h"
 
@@ -132,6 +133,7 @@ private slots:
     void principalFrequenciesMoveTheCursor();
     void timeCursorsAndPhaseMeter();
     void waveformMouseUpReleasesTheAutomaticScale();
+    void gridColumnsFitLikeResizeToContents();
 
 private:
     ScriptedPrompter m_prompter;
@@ -539,6 +541,30 @@ void TestCursors::waveformMouseUpReleasesTheAutomaticScale()
             QVERIFY2(qFuzzyCompare(t->xRange().upper, limits.upper), c.name);
         }
     }
+}
+
+// The grids measure only each column's widest-looking texts: the widths must be those of
+// resizeColumnsToContents, also where length and width disagree ("iiiiiiii" against "WWW").
+void TestCursors::gridColumnsFitLikeResizeToContents()
+{
+    const QStringList texts[] = {
+        {QStringLiteral("HAR."), QStringLiteral("1/4"), QStringLiteral("12"), QStringLiteral("1/2")},
+        {QStringLiteral("iiiiiiii"), QStringLiteral("WWW"), QStringLiteral("1,5"), QStringLiteral("7,00")},
+        {QStringLiteral("Aceleração"), QStringLiteral("-0,03"), QStringLiteral("mm/s"), QString()},
+    };
+    QWidget top;
+    FitGrid grid(4, 3, &top);
+    top.resize(400, 300);
+    top.show();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!texts[c][r].isEmpty())
+                grid.setItem(r, c, new QTableWidgetItem(texts[c][r]));
+    grid.fitColumns();
+    const int fitted[] = {grid.columnWidth(0), grid.columnWidth(1), grid.columnWidth(2)};
+    grid.resizeColumnsToContents();
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(fitted[c], grid.columnWidth(c));
 }
 
 QTEST_MAIN(TestCursors)
