@@ -554,7 +554,8 @@ void TFrameSinal::FreqMouseUp()
     RChart *c = ui->RChartFreq;
     const bool cpb = ui->BtnCPB->isChecked();
     QCPRange x = c->xRange(), y = c->yRange();
-    if (x.lower < 0 || y.lower < 0) {
+    const bool clipped = x.lower < 0 || y.lower < 0;
+    if (clipped) {
         if (x.lower < 0)
             x.lower = cpb ? 0.01 : 0.0;
         if (y.lower < 0)
@@ -562,18 +563,24 @@ void TFrameSinal::FreqMouseUp()
         c->setXRange(x.lower, x.upper);
         c->setYRange(y.lower, y.upper);
     }
-    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
-    if (!relative || !relative->isChecked())
+    const CursorWidgets &w = cw();
+    if (!w.relativoFreq || !w.relativoFreq->isChecked())
         CrossF = 1;
     const float a = Get_EixoX(isCPM, 1);
-    if (a == 0)
+    if (a == 0) {
+        if (clipped)
+            c->redraw();
         return;
+    }
     if (c->mouseAction() == RChart::MouseAction::DragCrosshair) {
         QScrollBar *bar = CrossF == 2 ? ui->ScrollBarF2 : ui->ScrollBarF1;
         const long long line = std::llround(c->crosshairPos(CrossF == 2 ? 2 : 1).x() / double(a));
         bar->setValue(int(std::clamp<long long>(line, 0, bar->maximum())));
         if (bar == ui->ScrollBarF2 && bar->isVisible())
             bar->setFocus();
+        // the cursor steps redraw the overlay only; new ranges need the whole chart
+        if (clipped)
+            c->redraw();
     } else {
         ui->BtnAutoEscFreq->setChecked(false);
         c->redraw();

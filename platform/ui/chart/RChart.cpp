@@ -186,6 +186,10 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
         updateCrosshair(i + 1);
     }
 
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        m_drawnX = xAxis->range();
+        m_drawnY = yAxis->range();
+    });
     setSelectionRectMode(QCP::srmNone);
     connect(selectionRect(), &QCPSelectionRect::accepted, this, &RChart::onSelectionRect);
     setMouseAction(MouseAction::DragCrosshair);
@@ -1010,6 +1014,11 @@ void RChart::redrawOverlay()
     // 65,536 points with it). The layer replot draws the overlay's own buffer afresh anyway, so
     // when that buffer (the last: the overlay is the top layer) is the only stale one, the mark
     // is dropped and the overlay alone is drawn.
+    // Ranges changed since the last whole replot: the curve and axes must follow.
+    if (xAxis->range() != m_drawnX || yAxis->range() != m_drawnY) {
+        redraw();
+        return;
+    }
     if (mPaintBuffers.size() > 1 && m_overlay->index() == layerCount() - 1) {
         const bool othersStale = std::any_of(mPaintBuffers.cbegin(), mPaintBuffers.cend() - 1,
                                              [](const QSharedPointer<QCPAbstractPaintBuffer> &b) {

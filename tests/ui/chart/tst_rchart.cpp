@@ -296,7 +296,7 @@ void TestRChart::numberedLabelsAndClasses()
 
 // An overlay redraw draws the overlay's buffer alone when only overlay items changed; the
 // screen then shows added items, no longer shows removed ones, and keeps the curve. A change
-// on the curve's layer still gets the whole chart drawn.
+// on the curve's layer, or new axis ranges, still get the whole chart drawn.
 void TestRChart::overlayRedrawShowsItemsAddedAndTakenAway()
 {
     RChart c;
@@ -330,6 +330,11 @@ void TestRChart::overlayRedrawShowsItemsAddedAndTakenAway()
     c.addCurve(xs, high, kTile, 3);
     c.redrawOverlay();
     QVERIFY(near(colour(at(5, 8)), kTile, 40));
+    // new ranges, then only an overlay redraw: the curves follow them
+    c.setYRange(0, 20);
+    c.redrawOverlay();
+    QVERIFY(near(colour(at(5, 8)), kTile, 40));
+    QVERIFY(near(colour(at(5, 2)), Qt::black, 40));
 }
 
 void TestRChart::dragLabelAndDateAxis()
