@@ -135,10 +135,14 @@ void BM_FrameCursorMoveRelativeSidebandsRms(benchmark::State &state)
 }
 BENCHMARK(BM_FrameCursorMoveRelativeSidebandsRms)->Unit(benchmark::kMillisecond);
 
+// Argument: the harmonic panel ("Harmônicas") shown (1) or hidden (0).
 void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
 {
     Frame &f = frame();
     auto *ui = f.frame->form();
+    ui->BtnHarmonica->setChecked(state.range(0) != 0);
+    f.frame->BtnHarmonicaClick();
+    QApplication::processEvents();
     ui->ScrollBarF1->setValue(997);
     for (auto _ : state) {
         ui->BtnLocate->setChecked(true);
@@ -149,8 +153,10 @@ void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
         ui->ScrollBarF1->setValue(997);
         state.ResumeTiming();
     }
+    ui->BtnHarmonica->setChecked(false);
+    f.frame->BtnHarmonicaClick();
 }
-BENCHMARK(BM_FrameLocateWithHarmonicTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameLocateWithHarmonicTable)->ArgName("panel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FrameSpectrumRedraw31Marks5Notes(benchmark::State &state)
 {

@@ -8,7 +8,6 @@
 #include "shell/ui/TFormMain.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
-#include "signal/ui/TrendPanel.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -114,13 +113,10 @@ void FrameTarget::setSetupEnabled(bool enabled)
         m_frame->setSetupLocked(!enabled);
 }
 
-void FrameTarget::finishReading(bool)
+void FrameTarget::finishReading(bool drawMarks)
 {
-    if (m_frame && m_frame->trendPanel())
-        m_frame->trendPanel()->chooseDefaultItem();
-    // the running-speed mark of the new reading
     if (m_frame)
-        m_frame->MarcaK0();
+        m_frame->finishReading(drawMarks);
 }
 
 void FrameTarget::setLocateEnabled(bool enabled)

@@ -40,7 +40,8 @@ public:
     void AjustaBandas() override;
     void setSetupEnabled(bool enabled) override;
     // After the averages: the trend shows the mode's usual value (peak for envelope and
-    // acceleration, RMS otherwise).
+    // acceleration, RMS otherwise); the running-speed mark only when drawMarks (the channel's
+    // speed is above 0).
     void finishReading(bool drawMarks) override;
     void setLocateEnabled(bool enabled) override;
     TabHistory &history() override;

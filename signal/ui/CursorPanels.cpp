@@ -3,6 +3,8 @@
 // lines and the running speed. The arithmetic lives in signal/core/Cursors.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FitGrid.h"
+#include "signal/ui/TrendPanel.h"
 
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
@@ -11,6 +13,7 @@
 #include "signal/core/BearingLines.h"
 #include "signal/core/SpectralHelpers.h"
 #include "signal/core/files/SignalFile.h"
+#include "signal/core/history/HistoryOps.h"
 #include "platform/core/ini/IniFile.h"
 
 #include "ui_TFrameSinal.h"
@@ -38,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -108,15 +112,24 @@ struct MarkBatch
     }
 };
 
-void setCell(QTableWidget *g, int row, int col, const QString &text)
+// A cell's text; with a point, the (x, y) a click on the row moves the crosshair to. A new
+// item is complete before it joins the grid.
+void setCell(QTableWidget *g, int row, int col, const QString &text, std::optional<QPointF> point = std::nullopt)
 {
-    auto *item = g->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
+    QTableWidgetItem *item = g->item(row, col);
+    const bool made = !item;
+    if (made) {
+        item = new QTableWidgetItem(text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        g->setItem(row, col, item);
+    } else {
+        item->setText(text);
     }
-    item->setText(text);
+    if (point) {
+        item->setData(Qt::UserRole, point->x());
+        item->setData(Qt::UserRole + 1, point->y());
+    }
+    if (made)
+        g->setItem(row, col, item);
 }
 
 } // namespace
@@ -222,11 +235,8 @@ void TFrameSinal::buildCursorPanels()
     ordRow->addWidget(byOrd);
     ordRow->addWidget(ord);
     hl->addLayout(ordRow);
-    auto *grid = new QTableWidget(1, 3, ph);
+    auto *grid = new FitGrid(1, 3, ph);
     grid->setObjectName(QStringLiteral("GridHarmonicas"));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hl->addWidget(grid, 1);
     auto *copy = new QPushButton(tr("Copia Tabela"), ph);
     copy->setObjectName(QStringLiteral("BtnCopiaTabelaHar"));
@@ -275,11 +285,8 @@ void TFrameSinal::buildCursorPanels()
     auto *df = new QLabel(QStringLiteral("df = "), pb);
     df->setObjectName(QStringLiteral("PanelDifBandaLat"));
     bl->addWidget(df);
-    auto *sb = new QTableWidget(12, 3, pb);
+    auto *sb = new FitGrid(12, 3, pb);
     sb->setObjectName(QStringLiteral("GridBandasLaterais"));
-    sb->horizontalHeader()->hide();
-    sb->verticalHeader()->hide();
-    sb->setEditTriggers(QAbstractItemView::NoEditTriggers);
     bl->addWidget(sb, 1);
     if (auto *cb = child<QCheckBox>(this, "CheckCursorBandas"))
         connect(cb, &QCheckBox::clicked, this, &TFrameSinal::CheckCursorBandasClick);
@@ -325,6 +332,10 @@ void TFrameSinal::buildCursorPanels()
         if (n == 2)
             bar->setFocus();
     });
+    connect(ui->RChartTempo, &RChart::chartMouseUp, this, [this](QMouseEvent *e) {
+        if (e->button() == Qt::LeftButton)
+            RChartTempoMouseUp();
+    });
     connect(ui->RChartTempo, &RChart::chartMouseDown, this, [this](QMouseEvent *e) {
         if (e->button() != Qt::MiddleButton)
             return;
@@ -334,6 +345,35 @@ void TFrameSinal::buildCursorPanels()
             MenuJanelaTempoClick();
     });
     connect(ui->RChartTempo, &RChart::chartDoubleClick, this, &TFrameSinal::CursorTempoClick);
+}
+
+const TFrameSinal::CursorWidgets &TFrameSinal::cw()
+{
+    CursorWidgets &w = m_cw;
+    if (w.found)
+        return w;
+    w.found = true;
+    w.toolLocate = child<QToolButton>(this, "ToolButtonLocate");
+    w.definirMarca = child<QToolButton>(this, "BtnDefinirMarca");
+    w.cicloTempo = child<QToolButton>(this, "BtnDefineCicloTempo");
+    w.definirMarcaMenu = child<QAction>(this, "MenuDefinirMarcaFreq");
+    w.relativoFreq = child<QAction>(this, "MenuCursorRelativoFreq");
+    w.arrastarTempo = child<QAction>(this, "ArrastarSinalTempo");
+    w.harmonicas = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridHarmonicas"));
+    w.bandasLaterais = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridBandasLaterais"));
+    w.micro = child<QSlider>(this, "TrackBarMicroChange");
+    w.microLabel = child<QLabel>(this, "LabelMicroChange");
+    w.rms = child<QLabel>(this, "StPane_RMS");
+    w.subFr = child<QLabel>(this, "StPane_F_SUB_FR");
+    w.divFr = child<QLabel>(this, "StPane_F_DIV_FR");
+    w.frDiv = child<QLabel>(this, "StPane_FR_DIV_F");
+    w.db = child<QLabel>(this, "StPane_DB");
+    w.difBandaLat = child<QLabel>(this, "PanelDifBandaLat");
+    w.ordem = child<QSpinBox>(this, "NumericEditORD");
+    w.porcento = child<QRadioButton>(this, "RdTabHarmPorcento");
+    w.emDb = child<QRadioButton>(this, "RdTabHarmDb");
+    w.cursorBandas = child<QCheckBox>(this, "CheckCursorBandas");
+    return w;
 }
 
 // ---- frequency cursors ----------------------------------------------------------------------------
@@ -383,8 +423,8 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     }
     m_host->freqCursorMoved(this, isCPM ? f1 / 0.06f : f1);
 
-    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
-    if (relative && relative->isChecked()) {
+    const CursorWidgets &w = cw();
+    if (w.relativoFreq && w.relativoFreq->isChecked()) {
         const int p2 = ui->ScrollBarF2->value();
         const float a2 = Cursors::valueAt(spec, p2);
         const float f2 = Get_EixoX(isCPM, p2);
@@ -400,8 +440,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         c->moveCrosshair(2, f2, a2);
         c->addMark(f2, a2, 9, p.cursor2);
         Cursors::Sidebands s;
-        auto *sideband = child<QCheckBox>(this, "CheckCursorBandas");
-        if (sideband && sideband->isChecked()) {
+        if (w.cursorBandas && w.cursorBandas->isChecked()) {
             s = Cursors::sidebands(spec, p1, p2, step);
             for (std::size_t i = 0; i < 5; ++i) {
                 c->addLine(s.lowerFreq[i], s.lowerAmp[i], s.lowerFreq[i], s.top, p.cursor2);
@@ -414,7 +453,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
         FreqRelativa();
         RMSBanda = Cursors::bandRms(spec, p1, p2);
-        child<QLabel>(this, "StPane_RMS")->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
+        w.rms->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
         if (ui->BtnFiltraFaixa->isChecked() && m_engine.Sinal_Lido) {
             m_engine.FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
             GraficoTempo();
@@ -430,7 +469,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
 
 void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
 {
-    auto *g = child<QTableWidget>(this, "GridBandasLaterais");
+    FitGrid *g = cw().bandasLaterais;
     if (!g)
         return;
     const float top = s.top;   // 0 without the sideband cursor
@@ -449,7 +488,7 @@ void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
         setCell(g, 6 + i, 1, FormataValor(s.upperFreq[k]));
         setCell(g, 6 + i, 2, FormataValor(s.upperAmp[k]));
     }
-    g->resizeColumnsToContents();
+    g->fitColumns();
 }
 
 void TFrameSinal::FreqRelativa()
@@ -458,13 +497,14 @@ void TFrameSinal::FreqRelativa()
     const float f = Get_EixoX(isCPM, p1), fr = Get_EixoX(isCPM, p2);
     const Cursors::Ratios r = Cursors::ratios(f, fr);
     const QString diff = Cursors::differenceText(f, fr, isCPM);
-    child<QLabel>(this, "StPane_F_SUB_FR")->setText(diff);
-    child<QLabel>(this, "PanelDifBandaLat")->setText(diff);
-    child<QLabel>(this, "StPane_F_DIV_FR")->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
-    child<QLabel>(this, "StPane_FR_DIV_F")->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
+    const CursorWidgets &w = cw();
+    w.subFr->setText(diff);
+    w.difBandaLat->setText(diff);
+    w.divFr->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
+    w.frDiv->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
     const auto &raw = m_engine.Dados.AmpF;
     const auto db = Cursors::levelDifference(Cursors::valueAt(raw, p1), Cursors::valueAt(raw, p2));
-    child<QLabel>(this, "StPane_DB")->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
+    w.db->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
 }
 
 void TFrameSinal::StPane_F_SUB_FRDblClick()
@@ -514,7 +554,8 @@ void TFrameSinal::FreqMouseUp()
     RChart *c = ui->RChartFreq;
     const bool cpb = ui->BtnCPB->isChecked();
     QCPRange x = c->xRange(), y = c->yRange();
-    if (x.lower < 0 || y.lower < 0) {
+    const bool clipped = x.lower < 0 || y.lower < 0;
+    if (clipped) {
         if (x.lower < 0)
             x.lower = cpb ? 0.01 : 0.0;
         if (y.lower < 0)
@@ -522,18 +563,24 @@ void TFrameSinal::FreqMouseUp()
         c->setXRange(x.lower, x.upper);
         c->setYRange(y.lower, y.upper);
     }
-    auto *relative = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
-    if (!relative || !relative->isChecked())
+    const CursorWidgets &w = cw();
+    if (!w.relativoFreq || !w.relativoFreq->isChecked())
         CrossF = 1;
     const float a = Get_EixoX(isCPM, 1);
-    if (a == 0)
+    if (a == 0) {
+        if (clipped)
+            c->redraw();
         return;
+    }
     if (c->mouseAction() == RChart::MouseAction::DragCrosshair) {
         QScrollBar *bar = CrossF == 2 ? ui->ScrollBarF2 : ui->ScrollBarF1;
         const long long line = std::llround(c->crosshairPos(CrossF == 2 ? 2 : 1).x() / double(a));
         bar->setValue(int(std::clamp<long long>(line, 0, bar->maximum())));
         if (bar == ui->ScrollBarF2 && bar->isVisible())
             bar->setFocus();
+        // the cursor steps redraw the overlay only; new ranges need the whole chart
+        if (clipped)
+            c->redraw();
     } else {
         ui->BtnAutoEscFreq->setChecked(false);
         c->redraw();
@@ -570,16 +617,17 @@ void TFrameSinal::drawLocateCurve(const Cursors::Located &l, const QColor &colou
 void TFrameSinal::BtnLocateClick()
 {
     const bool down = ui->BtnLocate->isChecked();
+    const CursorWidgets &w = cw();
     {
-        QSignalBlocker b(child<QToolButton>(this, "ToolButtonLocate"));
-        child<QToolButton>(this, "ToolButtonLocate")->setChecked(down);
+        QSignalBlocker b(w.toolLocate);
+        w.toolLocate->setChecked(down);
     }
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq")))
-        a->setEnabled(down);
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(down);
+    if (w.definirMarcaMenu)
+        w.definirMarcaMenu->setEnabled(down);
+    w.definirMarca->setEnabled(down);
     m_host->setDefineRpmEnabled(down);
     RChart *c = ui->RChartFreq;
-    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
+    FitGrid *grid = w.harmonicas;
     if (!down) {
         c->removeClass(2);
         c->redrawOverlay();
@@ -601,15 +649,14 @@ void TFrameSinal::BtnLocateClick()
     c->moveCrosshair(1, VarLocate.MaxFreq, VarLocate.MaxAmp);
     ui->StatusPaneA1->setText(FormataValor(VarLocate.MaxAmp) + QLatin1Char(' ') + ordinateTitle());
     ui->StatusPaneF1->setText(FormataValor(VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
     {
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(w.micro);
+        w.micro->setValue(0);
     }
     TrackBarMicroChangeChange();
     m_host->setChannelRpm(m_engine.Dados.RPM);
     ValorOrdem = Cursors::order(VarLocate.MaxFreq, m_engine.Dados.RPM, isCPM).value_or(0.0f);
-    child<QSpinBox>(this, "NumericEditORD")->setValue(int(std::lround(ValorOrdem)));
+    w.ordem->setValue(int(std::lround(ValorOrdem)));
     c->setItemClass(2);
     drawLocateCurve(*located, m_host->preferences().cursor1);
     c->setItemClass(1);
@@ -648,9 +695,8 @@ void TFrameSinal::BtnLocateRClick()
     const int p2 = ui->ScrollBarF2->value();
     const float x2 = Get_EixoX(isCPM, p2);
     if (x2 != 0) {
-        auto *track = child<QSlider>(this, "TrackBarMicroChange");
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(cw().micro);
+        cw().micro->setValue(0);
         MarkBatch harm;
         for (int d : Cursors::tunedMultiples(p2, VarLocateR.MaxFreq / x2, maxFreqLine()))
             harm.add(double(d) * step, Cursors::valueAt(spec, d));
@@ -667,12 +713,12 @@ void TFrameSinal::TrackBarMicroChangeChange()
     RChart *c = ui->RChartFreq;
     c->removeClass(2);
     c->setItemClass(2);
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
-    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, track->value(), m_engine.Adquirido.NP);
+    const CursorWidgets &w = cw();
+    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, w.micro->value(), m_engine.Adquirido.NP);
     QString tuned = QString::number(double(VarLocate.MaxFreq * MultMicroLocate), 'f', 4);
     tuned.replace(QLatin1Char('.'), NumberFormat::decimalSeparator());
     const QString label = tuned + QStringLiteral("  ") + c->xTitle();
-    child<QLabel>(this, "LabelMicroChange")->setText(label);
+    w.microLabel->setText(label);
     const int p1 = ui->ScrollBarF1->value();
     const float x1 = Get_EixoX(isCPM, p1);
     if (x1 == 0) {
@@ -690,26 +736,24 @@ void TFrameSinal::TrackBarMicroChangeChange()
     harm.draw(c, 9, p.cursor1);
     c->setItemClass(1);
 
-    auto *grid = child<QTableWidget>(this, "GridHarmonicas");
-    const int unit = child<QRadioButton>(this, "RdTabHarmPorcento")->isChecked() ? 1
-                     : child<QRadioButton>(this, "RdTabHarmDb")->isChecked()     ? 2
-                                                                                 : 0;
-    grid->setRowCount(1);
+    FitGrid *grid = w.harmonicas;
+    const int unit = w.porcento->isChecked() ? 1 : w.emDb->isChecked() ? 2 : 0;
+    // rows made once and filled in place
+    const int listed = int(std::count_if(rows.begin(), rows.end(), [](const Cursors::HarmonicRow &r) { return r.listed; }));
+    grid->setRowCount(1 + listed);
     setCell(grid, 0, 0, QStringLiteral("HAR."));
     setCell(grid, 0, 1, c->xTitle());
     setCell(grid, 0, 2, unit == 0 ? ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
+    int row = 0;
     for (const Cursors::HarmonicRow &r : rows) {
         if (!r.listed)
             continue;
-        const int row = grid->rowCount();
-        grid->setRowCount(row + 1);
+        ++row;
         setCell(grid, row, 0, r.name);
-        setCell(grid, row, 1, FormataValor(r.x));
+        setCell(grid, row, 1, FormataValor(r.x), QPointF(r.x, r.amp));
         setCell(grid, row, 2, FormataValor(r.shown(Cursors::TableUnit(unit))));
-        grid->item(row, 1)->setData(Qt::UserRole, double(r.x));
-        grid->item(row, 1)->setData(Qt::UserRole + 1, double(r.amp));
     }
-    grid->resizeColumnsToContents();
+    grid->fitColumns();
     if (!m_holdFreqOverlay)
         c->redrawOverlay();
 }
@@ -759,10 +803,9 @@ bool TFrameSinal::DefineRPM(float Valor)
 {
     m_engine.Dados.RPM = Valor;
     m_host->setChannelRpm(Valor);
-    auto *track = child<QSlider>(this, "TrackBarMicroChange");
     {
-        QSignalBlocker b(track);
-        track->setValue(0);
+        QSignalBlocker b(cw().micro);
+        cw().micro->setValue(0);
     }
     MultMicroLocate = 1.0f;
     MarcaK0();
@@ -783,19 +826,27 @@ bool TFrameSinal::DefineRPM(float Valor)
         return false;
     }
     // The trend row of that reading (linked by its date) takes the speed, then the table is saved.
-    TrendTableModel *model = m_history->model();
-    for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->dateAt(r) != m_engine.Dados.DataHora || m_engine.Dados.DataHora == 0)
-            continue;
+    const int r = shownReadingRow();
+    if (r >= 0) {
+        TrendTableModel *model = m_history->model();
         History::Row row = model->row(r);
         row.rpm = FormataValor(Valor);
         model->replaceRow(r, row);
         child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
         m_history->SalvaTabela(Prompter::instance());
         syncTrendTable();
-        break;
     }
     return true;
+}
+
+int TFrameSinal::shownReadingRow() const
+{
+    const double shown = m_engine.Dados.DataHora;
+    const TrendTableModel *model = m_history->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (History::sameSignalFile(model->dateAt(r), shown))
+            return r;
+    return -1;
 }
 
 void TFrameSinal::MarcaK0()
@@ -812,7 +863,58 @@ void TFrameSinal::MarcaK0()
     c->redrawOverlay();
 }
 
+void TFrameSinal::finishReading(bool speedMark)
+{
+    if (m_trend)
+        m_trend->chooseDefaultItem();
+    if (speedMark) {
+        MarcaK0();
+        return;
+    }
+    // A channel without a speed: no running-speed mark, whatever the processing drew.
+    ui->RChartFreq->removeClass(6);
+    ui->RChartFreq->redrawOverlay();
+}
+
 // ---- time cursors -------------------------------------------------------------------------------------
+
+void TFrameSinal::RChartTempoMouseUp()
+{
+    const float taqu = m_engine.Adquirido.Taqu;
+    if (taqu == 0)
+        return;
+    RChart *c = ui->RChartTempo;
+    const QCPRange x = c->xRange();
+    if (x.lower < 0)
+        c->setXRange(0, x.upper);
+    const RChart::MouseAction mode = c->mouseAction();
+    if (mode == RChart::MouseAction::DragCrosshair && (CrossT == 1 || CrossT == 2)) {
+        QScrollBar *bar = CrossT == 2 ? ui->ScrollBarT2 : ui->ScrollBarT1;
+        const long long sample = std::llround(c->crosshairPos(CrossT).x() / double(taqu));
+        const int before = bar->value();
+        bar->setValue(int(std::clamp<long long>(sample, bar->minimum(), bar->maximum())));
+        // let go over the cut-off ends, the bar stays put: the crosshair goes back to it
+        if (bar->value() == before)
+            ScrollBarT2Change(bar);
+        if (bar->isVisible())
+            bar->setFocus();
+    } else if (mode == RChart::MouseAction::Pan && m_engine.Adquirido.NP > 0) {
+        // the samples cut off at each end stay out of view
+        const double lo = double(m_engine.LimiteSinal) * taqu;
+        const double hi = double(m_engine.Adquirido.NP - m_engine.LimiteSinal) * taqu;
+        const QCPRange r = c->xRange();
+        if (hi > lo && (r.lower < lo || r.upper > hi))
+            c->setXRange(std::max(r.lower, lo), std::min(r.upper, hi));
+    }
+    if (mode == RChart::MouseAction::ZoomDrag || mode == RChart::MouseAction::ZoomWindow) {
+        c->redraw();
+        return;
+    }
+    // Outside the zoom modes the hand-placed view stays: the automatic scale goes up and the
+    // scale step is applied (which redraws).
+    ui->BtnAutoTempo->setChecked(false);
+    BtnAutoTempoClick();
+}
 
 void TFrameSinal::ScrollBarT2Change(QScrollBar *)
 {
@@ -847,8 +949,8 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         c->setXRange(r.lower, r.upper);
     Harmonicas_no_Tempo();
 
-    auto *pan = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
-    if (!pan || !pan->isChecked()) {
+    const CursorWidgets &w = cw();
+    if (!w.arrastarTempo || !w.arrastarTempo->isChecked()) {
         const int p2 = ui->ScrollBarT2->value();
         const Cursors::TimeReadout t =
             Cursors::timeReadout(sig, p1, p2, taqu, Fase_por_Ponto, ui->BtnVerK0->isChecked());
@@ -858,8 +960,7 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         ui->StatusPaneFase->setText(t.phase ? FormataValor(*t.phase) + QStringLiteral(" graus") : QString());
         ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ') + ordinateTitle());
     }
-    auto *fase = child<QToolButton>(this, "BtnDefineCicloTempo");
-    if (fase && fase->isChecked())
+    if (w.cicloTempo && w.cicloTempo->isChecked())
         phaseMeterMarks();
     if (whole)
         c->redraw();

@@ -22,7 +22,14 @@
 #include <vector>
 
 class AlarmSink;
+class FitGrid;
 class QAction;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QToolButton;
 class QMenu;
 class QScrollBar;
 class QCPItemText;
@@ -132,6 +139,9 @@ public:
     void CursorTempoClick();
     void RChartFreqZoomPan();
     void RChartTempoZoomPan();
+    // Left button released on the waveform: the bar of a dragged crosshair, a pan kept inside
+    // the signal, and outside the zoom modes the automatic scale released.
+    void RChartTempoMouseUp();
 
     // ---- output ---------------------------------------------------------------------------
     void ImprimirFreqClick();
@@ -283,11 +293,16 @@ public:
     // Sets the running speed (RPM); false when the signal file could not take it (the trend
     // row is then left as it was).
     bool DefineRPM(float Valor);
+    // The trend row of the shown reading (the row whose date names its signal file), or -1.
+    int shownReadingRow() const;
     void Def_RPMClick();
     void BtnDefRPMClick();
     void BtnDefRPMbyORDClick();
     void StPane_F_SUB_FRDblClick();
     void MarcaK0();
+    // After a reading's averages: the trend shows the mode's usual value, and the running-speed
+    // mark stands only when the channel has a speed (speedMark: its speed field above 0).
+    void finishReading(bool speedMark);
     void CheckCursorBandasClick();
     void CkBoxManterCursorJanelaClick();
     void BtnHarmonicaClick();
@@ -423,6 +438,21 @@ private:
     QMenu *m_menuZoomTempo = nullptr;
     QMenu *m_menuCopiarTempo = nullptr;
     // cursors, marks and notes
+    // Widgets of the cursor paths, looked up once: those paths run on every bar move.
+    struct CursorWidgets {
+        bool found = false;
+        QToolButton *toolLocate = nullptr, *definirMarca = nullptr, *cicloTempo = nullptr;
+        QAction *definirMarcaMenu = nullptr, *relativoFreq = nullptr, *arrastarTempo = nullptr;
+        FitGrid *harmonicas = nullptr, *bandasLaterais = nullptr;
+        QSlider *micro = nullptr;
+        QLabel *microLabel = nullptr, *rms = nullptr, *subFr = nullptr, *divFr = nullptr, *frDiv = nullptr,
+               *db = nullptr, *difBandaLat = nullptr;
+        QSpinBox *ordem = nullptr;
+        QRadioButton *porcento = nullptr, *emDb = nullptr;
+        QCheckBox *cursorBandas = nullptr;
+    };
+    const CursorWidgets &cw();
+    CursorWidgets m_cw;
     bool m_inFreqCursor = false;
     bool m_inTimeCursor = false;
     int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller

@@ -719,30 +719,17 @@ void TrendPanel::TabTendenciaDblClickCell(int row, int column)
     const int r = row - 11;
     if (r < 0 || r >= model->rowCount())
         return;
+    // The speed belongs to the reading the frame shows, and goes the way of "Def RPM": its file
+    // first, then its row. A row that did not open (the user kept an unsaved reading) is not the
+    // shown one: nothing changes and the selection stays where it went back to.
+    if (m_frame->shownReadingRow() != r)
+        return;
     // A channel without a speed would wipe the reading's stored one.
     const float rpm = m_host->channel().rpm;
     if (rpm > 0)
-        defineRpm(r, rpm);
+        m_frame->DefineRPM(rpm);
     if (column + 1 < m_table->columnCount())
         m_table->setCurrentCell(row, column + 1);
-}
-
-void TrendPanel::defineRpm(int row, float rpm)
-{
-    m_frame->engine().Dados.RPM = rpm;
-    TrendTableModel *model = m_frame->history().model();
-    if (row >= 0 && row < model->rowCount() && Trend::hasDate(*model, row)) {
-        History::Row r = model->row(row);
-        r.rpm = FormataValor(rpm);
-        model->replaceRow(row, r);
-        model->setOutOfDate(true);
-    }
-    const QString file = m_frame->NomeArquivoSinal;
-    if (!QFileInfo::exists(file))
-        return;
-    if (!SignalFile::storeRpm(file, FormataValor(rpm)))
-        Prompter::instance().warning(kAtencao, tr("Não foi possível gravar a rotação em %1.").arg(file));
-    m_frame->BtnSalvaTendenciaClick();
 }
 
 // ---- machine history -------------------------------------------------------------------------

@@ -54,10 +54,9 @@ public:
     // TabTendenciaCellChanging: a move of the table's selection (grid rows and columns).
     void TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow);
     void StatusPaneTendenciaClick();
-    // TabTendenciaDblClickCell: the channel's speed goes to that reading, then one column right.
+    // TabTendenciaDblClickCell: the channel's speed goes to the shown reading (TFrameSinal::DefineRPM)
+    // when the clicked row is that reading's, then one column right.
     void TabTendenciaDblClickCell(int row, int column);
-    // The row and file steps of setting the running speed of the shown reading.
-    void defineRpm(int row, float rpm);
     // The crosshair was released after a drag (RChartTendenciaMouseUp in the crosshair mode).
     void crosshairReleased(int n);
 

@@ -147,6 +147,8 @@ void RChart::setXLogarithmic(bool log)
 RChart::RChart(QWidget *parent) : QCustomPlot(parent)
 {
     setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
+    // No legend is shown: a legend entry per mark would also touch the axes' buffer.
+    setAutoAddPlottableToLegend(false);
     setNoAntialiasingOnDrag(true);
     layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
     m_overlay = layer(QStringLiteral("overlay"));
@@ -184,6 +186,10 @@ RChart::RChart(QWidget *parent) : QCustomPlot(parent)
         updateCrosshair(i + 1);
     }
 
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        m_drawnX = xAxis->range();
+        m_drawnY = yAxis->range();
+    });
     setSelectionRectMode(QCP::srmNone);
     connect(selectionRect(), &QCPSelectionRect::accepted, this, &RChart::onSelectionRect);
     setMouseAction(MouseAction::DragCrosshair);
@@ -420,6 +426,24 @@ int RChart::itemCount(int cls) const
 }
 
 namespace {
+// A new layerable joins the plot's current layer. Made straight on its class's layer it never
+// passes through another buffered layer, whose buffer would then count as stale.
+class OnLayer
+{
+public:
+    OnLayer(QCustomPlot *plot, QCPLayer *layer) : m_plot(plot), m_keep(plot->currentLayer())
+    {
+        plot->setCurrentLayer(layer);
+    }
+    ~OnLayer() { m_plot->setCurrentLayer(m_keep); }
+    OnLayer(const OnLayer &) = delete;
+    OnLayer &operator=(const OnLayer &) = delete;
+
+private:
+    QCustomPlot *m_plot;
+    QCPLayer *m_keep;
+};
+
 QCPGraph *makeGraph(QCustomPlot *plot, const QColor &color, int width)
 {
     QCPGraph *g = plot->addGraph();
@@ -433,6 +457,7 @@ QCPGraph *makeGraph(QCustomPlot *plot, const QColor &color, int width)
 QCPGraph *RChart::addCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
                            int width)
 {
+    const OnLayer on(this, layerForClass(m_class));
     QCPGraph *g = makeGraph(this, color, width);
     const size_t n = std::min(x.size(), y.size());
     QVector<QCPGraphData> data(static_cast<qsizetype>(n));
@@ -450,6 +475,7 @@ QCPGraph *RChart::addCurve(std::span<const double> x, std::span<const double> y,
 QCPGraph *RChart::addCurve(std::span<const float> x, std::span<const float> y, const QColor &color,
                            int width)
 {
+    const OnLayer on(this, layerForClass(m_class));
     QCPGraph *g = makeGraph(this, color, width);
     const size_t n = std::min(x.size(), y.size());
     QVector<QCPGraphData> data(static_cast<qsizetype>(n));
@@ -466,6 +492,7 @@ QCPGraph *RChart::addCurve(std::span<const float> x, std::span<const float> y, c
 
 QCPGraph *RChart::addCurve(double x0, double dx, std::span<const float> y, const QColor &color, int width)
 {
+    const OnLayer on(this, layerForClass(m_class));
     QCPGraph *g = makeGraph(this, color, width);
     QVector<QCPGraphData> data(static_cast<qsizetype>(y.size()));
     for (size_t k = 0; k < y.size(); ++k)
@@ -478,6 +505,7 @@ QCPGraph *RChart::addCurve(double x0, double dx, std::span<const float> y, const
 QCPCurve *RChart::addParametricCurve(std::span<const double> x, std::span<const double> y, const QColor &color,
                                      int width, Qt::PenStyle style)
 {
+    const OnLayer on(this, layerForClass(m_class));
     auto *c = new QCPCurve(xAxis, yAxis);
     setParametricStyle(c, color, width, style);
     c->setSelectable(QCP::stNone);
@@ -489,6 +517,7 @@ QCPCurve *RChart::addParametricCurve(std::span<const double> x, std::span<const 
 QCPCurve *RChart::addParametricCurve(std::span<const QPointF> points, const QColor &color, int width,
                                      Qt::PenStyle style)
 {
+    const OnLayer on(this, layerForClass(m_class));
     auto *c = new QCPCurve(xAxis, yAxis);
     setParametricStyle(c, color, width, style);
     c->setSelectable(QCP::stNone);
@@ -527,6 +556,7 @@ void RChart::setParametricStyle(QCPCurve *curve, const QColor &color, int width,
 QCPAbstractItem *RChart::addLine(double x1, double y1, double x2, double y2, const QColor &color, int width,
                                  Qt::PenStyle style)
 {
+    const OnLayer on(this, layerForClass(m_class));
     auto *l = new QCPItemLine(this);
     l->start->setCoords(x1, y1);
     l->end->setCoords(x2, y2);
@@ -551,6 +581,7 @@ QCPScatterStyle::ScatterShape RChart::markerShape(int type)
 
 QCPGraph *RChart::addMark(double x, double y, int type, const QColor &color)
 {
+    const OnLayer on(this, layerForClass(m_class));
     QCPGraph *g = makeGraph(this, color, 1);
     g->setLineStyle(QCPGraph::lsNone);
     g->setScatterStyle(QCPScatterStyle(markerShape(type), color, 8));
@@ -561,6 +592,7 @@ QCPGraph *RChart::addMark(double x, double y, int type, const QColor &color)
 
 QCPGraph *RChart::addMarks(std::span<const double> x, std::span<const double> y, int type, const QColor &color)
 {
+    const OnLayer on(this, layerForClass(m_class));
     QCPGraph *g = makeGraph(this, color, 1);
     g->setLineStyle(QCPGraph::lsNone);
     g->setScatterStyle(QCPScatterStyle(markerShape(type), color, 8));
@@ -577,6 +609,7 @@ QCPGraph *RChart::addMarks(std::span<const double> x, std::span<const double> y,
 
 QCPItemText *RChart::addText(double x, double y, const QString &text, int fontSize, const QColor &color)
 {
+    const OnLayer on(this, layerForClass(m_class));
     auto *t = new QCPItemText(this);
     t->position->setType(QCPItemPosition::ptPlotCoords);
     t->position->setCoords(x, y);
@@ -599,6 +632,7 @@ QCPItemText *RChart::label(int n)
     auto it = m_labels.find(n);
     if (it != m_labels.end())
         return it->second;
+    const OnLayer on(this, m_overlay);
     auto *t = new QCPItemText(this);
     t->setLayer(m_overlay);
     t->setSelectable(false);
@@ -975,6 +1009,24 @@ void RChart::redraw()
 
 void RChart::redrawOverlay()
 {
+    // An item added to or taken from a buffered layer marks that layer's buffer stale, and any
+    // stale buffer makes QCPLayer::replot fall back to replotting the whole chart (the curve of
+    // 65,536 points with it). The layer replot draws the overlay's own buffer afresh anyway, so
+    // when that buffer (the last: the overlay is the top layer) is the only stale one, the mark
+    // is dropped and the overlay alone is drawn.
+    // Ranges changed since the last whole replot: the curve and axes must follow.
+    if (xAxis->range() != m_drawnX || yAxis->range() != m_drawnY) {
+        redraw();
+        return;
+    }
+    if (mPaintBuffers.size() > 1 && m_overlay->index() == layerCount() - 1) {
+        const bool othersStale = std::any_of(mPaintBuffers.cbegin(), mPaintBuffers.cend() - 1,
+                                             [](const QSharedPointer<QCPAbstractPaintBuffer> &b) {
+                                                 return b->invalidated();
+                                             });
+        if (!othersStale)
+            mPaintBuffers.last()->setInvalidated(false);
+    }
     m_overlay->replot();
 }
 

@@ -225,6 +225,7 @@ private:
     BackgroundLayerable *m_bgPainter = nullptr;
     QCPTextElement *m_title = nullptr;
     QCPLayer *m_overlay = nullptr;
+    QCPRange m_drawnX, m_drawnY;                   // axis ranges of the last whole replot
     QImage m_logo;
     QSharedPointer<QCPAxisTicker> m_linearTicker;
     bool m_xLog = false;

@@ -69,6 +69,7 @@ private slots:
     void zoomHistoryGoesBackStepByStep();
     void mousePanKeepsHistoryAndSignals();
     void numberedLabelsAndClasses();
+    void overlayRedrawShowsItemsAddedAndTakenAway();
     void dragLabelAndDateAxis();
     void saveJpegIntoDottedFolder();
     void printWritesTitleToPdf();
@@ -291,6 +292,49 @@ void TestRChart::numberedLabelsAndClasses()
     QCOMPARE(c.itemCount(8), 0);
     QCOMPARE(c.graphCount(), 1);
     QCOMPARE(c.itemCount(1), 1);
+}
+
+// An overlay redraw draws the overlay's buffer alone when only overlay items changed; the
+// screen then shows added items, no longer shows removed ones, and keeps the curve. A change
+// on the curve's layer, or new axis ranges, still get the whole chart drawn.
+void TestRChart::overlayRedrawShowsItemsAddedAndTakenAway()
+{
+    RChart c;
+    setupFixedArea(c);
+    c.setXRange(0, 10);
+    c.setYRange(0, 10);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    const std::vector<double> flat{2, 2}, xs{0, 10};
+    c.setItemClass(1);
+    c.addCurve(xs, flat, Qt::black, 3);
+    c.redraw();
+    auto at = [&c](double x, double y) {
+        return QPoint(int(c.xAxis->coordToPixel(x)), int(c.yAxis->coordToPixel(y)));
+    };
+    auto colour = [&c](const QPoint &p) { return c.grab().toImage().pixelColor(p); };
+    QVERIFY(near(colour(at(5, 2)), Qt::black, 40));
+
+    c.setItemClass(5);
+    c.addLine(7, 0, 7, 10, kMarker, 5);
+    c.setItemClass(1);
+    c.redrawOverlay();
+    QVERIFY(near(colour(at(7, 6)), kMarker, 40));
+    QVERIFY(near(colour(at(5, 2)), Qt::black, 40));
+    c.removeClass(5);
+    c.redrawOverlay();
+    QVERIFY(near(colour(at(7, 6)), kChart, 40));
+
+    // a second curve on the main layer, then only an overlay redraw: drawn all the same
+    const std::vector<double> high{8, 8};
+    c.addCurve(xs, high, kTile, 3);
+    c.redrawOverlay();
+    QVERIFY(near(colour(at(5, 8)), kTile, 40));
+    // new ranges, then only an overlay redraw: the curves follow them
+    c.setYRange(0, 20);
+    c.redrawOverlay();
+    QVERIFY(near(colour(at(5, 8)), kTile, 40));
+    QVERIFY(near(colour(at(5, 2)), Qt::black, 40));
 }
 
 void TestRChart::dragLabelAndDateAxis()

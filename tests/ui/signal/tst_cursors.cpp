@@ -8,6 +8,7 @@
 #include "signal/core/SampleLine.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
+#include "signal/ui/FitGrid.h"
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrameSinal.h"
 
@@ -131,6 +132,8 @@ private slots:
     void notesBoxRelocateAndSignalFile();
     void principalFrequenciesMoveTheCursor();
     void timeCursorsAndPhaseMeter();
+    void waveformMouseUpReleasesTheAutomaticScale();
+    void gridColumnsFitLikeResizeToContents();
 
 private:
     ScriptedPrompter m_prompter;
@@ -307,6 +310,14 @@ void TestCursors::runningSpeedMarkInsideTheSpectrumOnly()
     e.Dados.RPM = e.StepHz * 60 * 5000;   // past the last line
     win.frame->MarcaK0();
     QCOMPARE(c->itemCount(6), 0);
+    // the end of a reading: the mark stands only when the channel's speed field is above 0
+    e.Dados.RPM = e.StepHz * 60 * 300;
+    win.frame->showReading();              // the processing draws it from the reading's speed
+    QCOMPARE(c->itemCount(6), 1);
+    win.frame->finishReading(false);
+    QCOMPARE(c->itemCount(6), 0);
+    win.frame->finishReading(true);
+    QCOMPARE(c->itemCount(6), 1);
 }
 
 void TestCursors::marksAddRemoveEditShow()
@@ -477,6 +488,83 @@ void TestCursors::timeCursorsAndPhaseMeter()
     QVERIFY(phaseMarks());
     win.ui->ScrollBarT2->setValue(305);
     QCOMPARE(win.ui->StatusPaneFase->text(), FormataValor(180) + QStringLiteral(" graus"));
+}
+
+void TestCursors::waveformMouseUpReleasesTheAutomaticScale()
+{
+    Window win;
+    RChart *t = win.frame->RChartTempo();
+    QToolButton *autoScale = win.ui->BtnAutoTempo;
+    const TabSignals &e = win.frame->engine();
+    const double taqu = e.Adquirido.Taqu;
+    const QCPRange limits(e.LimiteSinal * taqu, (e.Adquirido.NP - e.LimiteSinal) * taqu);
+    QScrollBar *bar = win.ui->ScrollBarT1;
+    struct Case {
+        const char *name;
+        RChart::MouseAction mode;
+        int sample;      // where the button goes down and up
+        bool released;   // the automatic scale goes up and the scale step is applied
+        int barAfter;    // the time cursor's sample (crosshair mode)
+    };
+    const Case cases[] = {
+        {"crosshair", RChart::MouseAction::DragCrosshair, 400, true, 400},
+        {"crosshair over the cut-off start", RChart::MouseAction::DragCrosshair, e.LimiteSinal / 2, true,
+         bar->minimum()},
+        {"pan", RChart::MouseAction::Pan, 400, true, 0},
+        {"zoom window", RChart::MouseAction::ZoomWindow, 400, false, 0},
+    };
+    for (const Case &c : cases) {
+        autoScale->setChecked(true);
+        win.frame->BtnAutoTempoClick();
+        const QCPRange yAuto = t->yRange();
+        t->setMouseAction(c.mode);
+        t->setXRange(-20 * taqu, limits.upper + 20 * taqu);   // a view set by hand, past both ends
+        t->setYRange(-7, 9);
+        t->redraw();
+        const QPoint at(int(std::lround(t->xAxis->coordToPixel(c.sample * taqu))), int(t->yAxis->coordToPixel(0)));
+        QTest::mouseClick(t, Qt::LeftButton, {}, at);
+
+        QVERIFY2(t->xRange().lower >= 0, c.name);
+        QCOMPARE(autoScale->isChecked(), !c.released);
+        const QCPRange y = t->yRange();
+        if (c.released)
+            QVERIFY2(qFuzzyCompare(y.lower, yAuto.lower) && qFuzzyCompare(y.upper, yAuto.upper), c.name);
+        else
+            QVERIFY2(qFuzzyCompare(y.lower, -7.0) && qFuzzyCompare(y.upper, 9.0), c.name);
+        if (c.mode == RChart::MouseAction::DragCrosshair) {
+            // the bar takes the sample under the crosshair, and the crosshair stands on the bar's sample
+            QVERIFY2(std::abs(bar->value() - c.barAfter) <= 1, c.name);
+            QCOMPARE(t->crosshairPos(1).x(), double(float(bar->value()) * float(taqu)));
+        }
+        if (c.mode == RChart::MouseAction::Pan) {
+            QVERIFY2(qFuzzyCompare(t->xRange().lower + 1, limits.lower + 1), c.name);
+            QVERIFY2(qFuzzyCompare(t->xRange().upper, limits.upper), c.name);
+        }
+    }
+}
+
+// The grids measure only each column's widest-looking texts: the widths must be those of
+// resizeColumnsToContents, also where length and width disagree ("iiiiiiii" against "WWW").
+void TestCursors::gridColumnsFitLikeResizeToContents()
+{
+    const QStringList texts[] = {
+        {QStringLiteral("HAR."), QStringLiteral("1/4"), QStringLiteral("12"), QStringLiteral("1/2")},
+        {QStringLiteral("iiiiiiii"), QStringLiteral("WWW"), QStringLiteral("1,5"), QStringLiteral("7,00")},
+        {QStringLiteral("Aceleração"), QStringLiteral("-0,03"), QStringLiteral("mm/s"), QString()},
+    };
+    QWidget top;
+    FitGrid grid(4, 3, &top);
+    top.resize(400, 300);
+    top.show();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!texts[c][r].isEmpty())
+                grid.setItem(r, c, new QTableWidgetItem(texts[c][r]));
+    grid.fitColumns();
+    const int fitted[] = {grid.columnWidth(0), grid.columnWidth(1), grid.columnWidth(2)};
+    grid.resizeColumnsToContents();
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(fitted[c], grid.columnWidth(c));
 }
 
 QTEST_MAIN(TestCursors)

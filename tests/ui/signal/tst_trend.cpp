@@ -2,9 +2,11 @@
 // ticks, row opening from the table, the crosshair and the status pane, the discard question,
 // acquisitions, machine-history marks and the extrapolation curve.
 
+#include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/MachineHistory.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -44,6 +47,7 @@ public:
     FrameChannel ch;
     FrameMainState state;
     bool acquiring = false;
+    QList<float> rpms;   // speeds handed to the channel window
 
     FramePreferences preferences() const override { return prefs; }
     FrameChannel channel() const override { return ch; }
@@ -51,6 +55,7 @@ public:
     QImage logo() const override { return QImage(); }
     bool choosePrinter(QPrinter &) override { return false; }
     bool acquisitionRunning() const override { return acquiring; }
+    void setChannelRpm(float rpm) override { rpms << rpm; }
 };
 
 // A register that keeps its entries in memory; a save can be made to fail.
@@ -167,6 +172,18 @@ struct Window
     }
 };
 
+// x of the running-speed mark (the green marker of class 6), NaN when there is none.
+double runningSpeedMarkX(RChart *c)
+{
+    for (int g = 0; g < c->graphCount(); ++g) {
+        QCPGraph *graph = c->graph(g);
+        if (graph->lineStyle() == QCPGraph::lsNone && graph->dataCount() == 1
+            && graph->scatterStyle().pen().color() == QColor(0, 128, 0))
+            return graph->data()->at(0)->key;
+    }
+    return std::nan("");
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
@@ -193,6 +210,7 @@ private slots:
     void finishedReadingShowsTheModesUsualValue();
     void pictureIsSavedUnderTheProposedName();
     void doubleClickGivesTheReadingTheChannelSpeed();
+    void doubleClickTakesTheDefRpmPath();
     void extrapolationKeepsExactlyOneCurve();
     void extrapolationRefusals();
 
@@ -510,6 +528,86 @@ void TestTrend::doubleClickGivesTheReadingTheChannelSpeed()
     // The last (empty) row takes nothing.
     emit win.table()->cellDoubleClicked(23, 2);
     QCOMPARE(win.frame->history().model()->rowCount(), 12);
+}
+
+// The double click sets the speed the way "Def RPM" does (TFrameSinal::DefineRPM): file first,
+// then the shown reading's row and the table; the fine tuning is reset and the running-speed
+// mark drawn. The last column is clicked, so the selection does not move on and reopen the file.
+void TestTrend::doubleClickTakesTheDefRpmPath()
+{
+    struct Case {
+        const char *name;
+        bool keepUnsaved;   // a new reading shown, and No to the discard question
+        bool failWrite;     // the signal file cannot be replaced
+    };
+    const Case cases[] = {
+        {"the shown reading takes the speed", false, false},
+        {"an unsaved reading kept: nothing changes", true, false},
+        {"the file refuses the speed: row and file keep theirs, one message", false, true},
+    };
+    const float rpm = 2400.5f;
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        Window win(dir.path());
+        win.twelveReadings();
+        m_prompter.calls.clear();
+        win.host.ch.rpm = rpm;
+        const int last = win.table()->columnCount() - 1;
+        TrendTableModel *model = win.frame->history().model();
+        const QString file = win.frame->history().signalFileOf(3);   // September
+        const QString history = win.frame->history().nomeHistorico();
+        const QString rowRpm = model->row(3).rpm;
+        const QByteArray fileBefore = bytesOf(file), historyBefore = bytesOf(history);
+        if (c.keepUnsaved) {
+            win.table()->setCurrentCell(11, 4);
+            win.feed();
+            m_prompter.push(Prompter::Button::No);
+        }
+        win.table()->setCurrentCell(14, last);
+        const double shown = win.frame->engine().Dados.DataHora;
+        const float shownRpm = win.frame->engine().Dados.RPM;
+        auto *track = win.w<QSlider>("TrackBarMicroChange");
+        track->setValue(300);
+        const qsizetype speedsBefore = win.host.rpms.size();
+        if (c.failWrite)
+            AtomicWrite::setFaultHook([file](AtomicWrite::Step step, int, const QString &target) {
+                return step == AtomicWrite::Step::Rename && QFileInfo(target) == QFileInfo(file) ? ENOSPC : 0;
+            });
+        emit win.table()->cellDoubleClicked(14, last);
+        AtomicWrite::setFaultHook({});
+
+        const bool changed = !c.keepUnsaved && !c.failWrite;
+        QCOMPARE(model->row(3).rpm, changed ? FormataValor(rpm) : rowRpm);
+        const float fileRpm = SignalFile::read(file).reading.rpm;
+        QCOMPARE(fileRpm, changed ? rpm : float(NumberFormat::parse(rowRpm).value_or(-1)));
+        if (changed)
+            QCOMPARE(History::cellNumber(History::read(history).rows.at(8).rpm), double(rpm));
+        else
+            QCOMPARE(bytesOf(history), historyBefore);
+        if (!changed)
+            QCOMPARE(bytesOf(file), fileBefore);
+        QCOMPARE(m_prompter.texts(Prompter::Kind::Warning).size(), c.failWrite ? 1 : 0);
+        if (c.keepUnsaved) {
+            QVERIFY2(m_prompter.texts(Prompter::Kind::Question).size() == 1, c.name);
+            QCOMPARE(win.frame->engine().Dados.DataHora, shown);
+            QCOMPARE(win.frame->engine().Dados.RPM, shownRpm);
+            QCOMPARE(win.table()->currentRow(), 11);
+            QCOMPARE(win.host.rpms.size(), speedsBefore);
+            QCOMPARE(track->value(), 300);
+            QVERIFY(!model->isOutOfDate());
+            continue;
+        }
+        // the speed goes to the channel window and the frame; tuning reset, mark at the new line
+        QCOMPARE(win.host.rpms.last(), rpm);
+        QCOMPARE(win.frame->engine().Dados.RPM, rpm);
+        QCOMPARE(track->value(), 0);
+        QCOMPARE(win.frame->MultMicroLocate, 1.0f);
+        const TabSignals &e = win.frame->engine();
+        const int line = int(std::lround(rpm / 60 / e.StepHz));
+        QVERIFY2(line != int(std::lround(NumberFormat::parse(rowRpm).value_or(0) / 60 / e.StepHz)), c.name);
+        QCOMPARE(win.frame->RChartFreq()->itemCount(6), 1);
+        QCOMPARE(runningSpeedMarkX(win.frame->RChartFreq()), double(win.frame->Get_EixoX(false, line)));
+    }
 }
 
 void TestTrend::extrapolationKeepsExactlyOneCurve()
