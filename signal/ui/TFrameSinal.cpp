@@ -6,6 +6,7 @@
 #include "common/core/DayTime.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/ColumnFlowLayout.h"
 #include "signal/ui/ChartScale.h"
 
 #include "ui_TFrameSinal.h"
@@ -50,6 +51,10 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     : QWidget(parent), m_host(host), ui(std::make_unique<Ui::TFrameSinal>())
 {
     ui->setupUi(this);
+    // The tool columns beside the spectrum and the waveform go on in a second column when the
+    // chart is short, so their buttons are never drawn over one another.
+    ColumnFlowLayout::replaceBoxLayout(ui->ToolbarFreq);
+    ColumnFlowLayout::replaceBoxLayout(ui->ToolbarTempo);
     buildMenus();
     connectControls();
     buildBandEditor();
@@ -337,6 +342,7 @@ void TFrameSinal::FrameCreate()
         c->setLabelFont(n, font);
         c->setLabelAlignment(n, Qt::AlignLeft);
         c->setLabelMode(n, RChart::LabelMode::Off);
+        c->setLabelKeptWhole(n, true);
     };
     prepare(f, 13, 100, 40);
     prepare(f, 14, 200, 40);
