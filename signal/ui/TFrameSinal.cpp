@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -55,6 +56,18 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     // chart is short, so their buttons are never drawn over one another.
     ColumnFlowLayout::replaceBoxLayout(ui->ToolbarFreq);
     ColumnFlowLayout::replaceBoxLayout(ui->ToolbarTempo);
+    // The trend part (chart, its buttons, the table) scrolls when the window is too short for
+    // all of it, rather than squeezing them over one another.
+    auto *trendScroll = new QScrollArea;
+    trendScroll->setObjectName(QStringLiteral("ScrollBoxEsquerdo"));
+    trendScroll->setFrameShape(QFrame::NoFrame);
+    trendScroll->setWidgetResizable(true);
+    ui->SplitterCentral->replaceWidget(ui->SplitterCentral->indexOf(ui->SplitterEsquerdo), trendScroll);
+    trendScroll->setWidget(ui->SplitterEsquerdo);
+    ui->SplitterEsquerdo->show();
+    // The trend chart keeps room for its caption, two lines of dates and a readable plot: the
+    // part scrolls instead.
+    ui->RChartTendencia->setMinimumHeight(6 * QFontMetrics(ui->RChartTendencia->font()).height() + 30);
     buildMenus();
     connectControls();
     buildBandEditor();
