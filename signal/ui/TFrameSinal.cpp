@@ -355,13 +355,17 @@ void TFrameSinal::FrameCreate()
         c->setLabelFont(n, font);
         c->setLabelAlignment(n, Qt::AlignLeft);
         c->setLabelMode(n, RChart::LabelMode::Off);
-        c->setLabelKeptWhole(n, true);
     };
     prepare(f, 13, 100, 40);
     prepare(f, 14, 200, 40);
     prepare(t, 13, 100, 40);
     prepare(t, 14, 200, 40);
     prepare(t, 15, 350, 40);
+    // The value boxes show whole or not at all on a short chart (the notes are the user's).
+    for (int n : {13, 14})
+        f->setLabelKeptWhole(n, true);
+    for (int n : {13, 14, 15})
+        t->setLabelKeptWhole(n, true);
     placePolarLabels();
     for (int r = 1; r <= 5; ++r)
         prepare(f, 15 + r, 500, 40 * r);
