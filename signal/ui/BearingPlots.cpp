@@ -49,6 +49,8 @@ void TFrameSinal::buildPolarPanel()
         if (at > 0 && lay->itemAt(at - 1)->spacerItem())
             --at;
         lay->insertWidget(at, btn);
+    } else if (ui->ToolbarTempo->layout()) {
+        ui->ToolbarTempo->layout()->addWidget(btn);
     }
     connect(btn, &QToolButton::clicked, this, &TFrameSinal::BtnPolarClick);
 

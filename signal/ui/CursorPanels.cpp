@@ -82,12 +82,15 @@ QToolButton *makeTool(QWidget *parent, const char *name, const QString &text, co
     return b;
 }
 
-// Adds w to the tool bar's box layout before its closing spacer.
+// Adds w to the tool bar's layout, before the closing spacer of a box layout.
 void addToBar(QWidget *bar, QWidget *w)
 {
     auto *lay = qobject_cast<QBoxLayout *>(bar->layout());
-    if (!lay)
+    if (!lay) {
+        if (bar->layout())
+            bar->layout()->addWidget(w);
         return;
+    }
     int at = lay->count();
     if (at > 0 && lay->itemAt(at - 1)->spacerItem())
         --at;

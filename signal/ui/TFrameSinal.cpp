@@ -6,6 +6,7 @@
 #include "common/core/DayTime.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/ColumnFlowLayout.h"
 #include "signal/ui/ChartScale.h"
 
 #include "ui_TFrameSinal.h"
@@ -19,6 +20,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -50,6 +52,22 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     : QWidget(parent), m_host(host), ui(std::make_unique<Ui::TFrameSinal>())
 {
     ui->setupUi(this);
+    // The tool columns beside the spectrum and the waveform go on in a second column when the
+    // chart is short, so their buttons are never drawn over one another.
+    ColumnFlowLayout::replaceBoxLayout(ui->ToolbarFreq);
+    ColumnFlowLayout::replaceBoxLayout(ui->ToolbarTempo);
+    // The trend part (chart, its buttons, the table) scrolls when the window is too short for
+    // all of it, rather than squeezing them over one another.
+    auto *trendScroll = new QScrollArea;
+    trendScroll->setObjectName(QStringLiteral("ScrollBoxEsquerdo"));
+    trendScroll->setFrameShape(QFrame::NoFrame);
+    trendScroll->setWidgetResizable(true);
+    ui->SplitterCentral->replaceWidget(ui->SplitterCentral->indexOf(ui->SplitterEsquerdo), trendScroll);
+    trendScroll->setWidget(ui->SplitterEsquerdo);
+    ui->SplitterEsquerdo->show();
+    // The trend chart keeps room for its caption, two lines of dates and a readable plot: the
+    // part scrolls instead.
+    ui->RChartTendencia->setMinimumHeight(6 * QFontMetrics(ui->RChartTendencia->font()).height() + 30);
     buildMenus();
     connectControls();
     buildBandEditor();
@@ -343,6 +361,11 @@ void TFrameSinal::FrameCreate()
     prepare(t, 13, 100, 40);
     prepare(t, 14, 200, 40);
     prepare(t, 15, 350, 40);
+    // The value boxes show whole or not at all on a short chart (the notes are the user's).
+    for (int n : {13, 14})
+        f->setLabelKeptWhole(n, true);
+    for (int n : {13, 14, 15})
+        t->setLabelKeptWhole(n, true);
     placePolarLabels();
     for (int r = 1; r <= 5; ++r)
         prepare(f, 15 + r, 500, 40 * r);

@@ -10,6 +10,7 @@
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/ChartScale.h"
 #include "signal/ui/ExtrapolationPanel.h"
+#include "platform/ui/layout/FlowLayout.h"
 #include "signal/ui/FrameHost.h"
 #include "signal/ui/TFrameSinal.h"
 
@@ -103,10 +104,11 @@ void TrendPanel::build()
 
     // Tool bar above the trend chart.
     auto *bar = makeNamed<QFrame>(ui->PanelTendencia, "ToolbarTendencia");
-    auto *hl = new QHBoxLayout(bar);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->setSizeConstraint(QLayout::SetNoConstraint);
-    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The buttons wrap onto a second line in a narrow trend part: every caption stays whole.
+    auto *hl = new FlowLayout(bar, 2);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    bar->setSizePolicy(policy);
     m_auto = toolButton(bar, "BtnAutoTend", true);
     m_auto->setChecked(true);
     hl->addWidget(m_auto);
@@ -117,7 +119,6 @@ void TrendPanel::build()
     ui->PanelTendenciaLayout->insertWidget(0, bar);
     m_extra = new ExtrapolationPanel(this, m_frame, bar);
     hl->addWidget(m_extra->checkBox());
-    hl->addStretch(1);
 
     // X-axis choice beside the value list.
     auto *axes = new QButtonGroup(this);

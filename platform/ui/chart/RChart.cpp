@@ -231,16 +231,36 @@ bool RChart::gridVisible() const
 void RChart::setCaption(const QString &caption)
 {
     m_title->setText(caption);
+    setTitleInLayout(!caption.isEmpty());
+}
+
+void RChart::setTitleInLayout(bool in)
+{
     const bool inLayout = plotLayout()->hasElement(0, 0) && plotLayout()->element(0, 0) == m_title;
-    if (!caption.isEmpty() && !inLayout) {
+    if (in && !inLayout) {
         plotLayout()->insertRow(0);
         plotLayout()->addElement(0, 0, m_title);
         m_title->setVisible(true);
-    } else if (caption.isEmpty() && inLayout) {
+    } else if (!in && inLayout) {
         plotLayout()->take(m_title);
         plotLayout()->simplify();
         m_title->setVisible(false);
     }
+}
+
+void RChart::updateLayout()
+{
+    // A chart too short for its caption above a readable plot leaves the caption out (the
+    // tick labels would run over it otherwise); it comes back when the chart grows.
+    constexpr int kReadablePlot = 16;
+    const bool wanted = !m_title->text().isEmpty();
+    setTitleInLayout(wanted);
+    QCustomPlot::updateLayout();
+    if (wanted && axisRect()->rect().height() < kReadablePlot) {
+        setTitleInLayout(false);
+        QCustomPlot::updateLayout();
+    }
+    fitLabels();
 }
 
 QString RChart::caption() const
@@ -724,6 +744,54 @@ void RChart::setLabelColors(int n, const QColor &text, const QColor &background)
     t->setColor(text);
     m_labelBack[n] = background;
     setLabelMode(n, m_labelModes[n]);
+}
+
+void RChart::setLabelKeptWhole(int n, bool on)
+{
+    if (label(n))
+        m_labelWhole[n] = on;
+}
+
+bool RChart::labelFits(int n)
+{
+    QCPItemText *t = label(n);
+    return t && t->visible();
+}
+
+void RChart::fitLabels()
+{
+    const QRect plot = axisRect()->rect();
+    std::vector<QRect> taken;
+    for (auto &[n, t] : m_labels) {
+        if (!m_labelWhole[n] || m_labelModes[n] == LabelMode::Off)
+            continue;
+        const QFontMetrics fm(t->font());
+        const QMargins pad = t->padding();
+        const QSize size = fm.boundingRect(QRect(0, 0, 100000, 100000), int(t->textAlignment()), t->text()).size()
+                           + QSize(pad.left() + pad.right(), pad.top() + pad.bottom());
+        const QPointF at = t->position->pixelPosition();
+        const Qt::Alignment a = t->positionAlignment();
+        double x = at.x();
+        double y = at.y();
+        if (a & Qt::AlignHCenter)
+            x -= size.width() / 2.0;
+        else if (a & Qt::AlignRight)
+            x -= size.width();
+        if (a & Qt::AlignVCenter)
+            y -= size.height() / 2.0;
+        else if (a & Qt::AlignBottom)
+            y -= size.height();
+        const QRect r(QPoint(int(std::floor(x)), int(std::floor(y))), size);
+        if (t->rotation() != 0) {   // a turned label is the user's: shown as it is
+            t->setVisible(true);
+            continue;
+        }
+        const bool fits = plot.contains(r)
+                          && std::none_of(taken.begin(), taken.end(), [&](const QRect &o) { return o.intersects(r); });
+        t->setVisible(fits);
+        if (fits)
+            taken.push_back(r);
+    }
 }
 
 void RChart::hideLabels(int from, int to)

@@ -128,6 +128,11 @@ public:
     void setLabelAlignment(int n, Qt::Alignment alignment);
     void setLabelColors(int n, const QColor &text, const QColor &background);
     void hideLabels(int from, int to);
+    // A label kept whole shows only while it fits inside the plot area, clear of the other
+    // labels kept whole: on a short chart it is left out instead of cut or drawn over another.
+    // Checked at each layout of the chart; its mode stays as set.
+    void setLabelKeptWhole(int n, bool on);
+    bool labelFits(int n);                         // shown by the last layout (mode not Off)
 
     // ---- crosshairs 1..3 --------------------------------------------------------------
     void setCrosshair(int n, CrossMode mode, const QColor &color, int width,
@@ -182,6 +187,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void updateLayout() override;
 
 private:
     class BackgroundLayerable;
@@ -203,6 +209,8 @@ private:
     int nearestCrosshair(const QPointF &pos) const;
     int labelAt(const QPointF &pos);
     void onSelectionRect(const QRect &rect, QMouseEvent *event);
+    void setTitleInLayout(bool in);
+    void fitLabels();
 
     QColor m_chartColor = Qt::white;
     QColor m_scaleColor = Qt::black;
@@ -215,6 +223,7 @@ private:
     std::map<int, QCPItemText *> m_labels;
     std::map<int, LabelMode> m_labelModes;
     std::map<int, QColor> m_labelBack;
+    std::map<int, bool> m_labelWhole;
     Crosshair m_cross[kCrosshairCount];
     std::vector<ZoomState> m_history;              // newest first
     MouseAction m_mouse = MouseAction::DragCrosshair;

@@ -70,6 +70,8 @@ private slots:
     void mousePanKeepsHistoryAndSignals();
     void numberedLabelsAndClasses();
     void overlayRedrawShowsItemsAddedAndTakenAway();
+    void shortChartLeavesOutWhatDoesNotFit_data();
+    void shortChartLeavesOutWhatDoesNotFit();
     void dragLabelAndDateAxis();
     void saveJpegIntoDottedFolder();
     void printWritesTitleToPdf();
@@ -551,6 +553,50 @@ void TestRChart::tickLabelsNeverOverlap()
                          qPrintable(labels.join(QLatin1Char(' '))));
         }
     }
+}
+
+void TestRChart::shortChartLeavesOutWhatDoesNotFit_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("captionShown");
+    QTest::addColumn<bool>("boxShown");
+    QTest::newRow("tall") << 300 << true << true;
+    QTest::newRow("box does not fit") << 95 << true << false;
+    QTest::newRow("caption does not fit") << 80 << false << false;
+}
+
+// A value box placed in pixels shows whole or not at all, never over another one; a caption
+// that would leave no room for the plot is left out, and comes back when the chart grows.
+void TestRChart::shortChartLeavesOutWhatDoesNotFit()
+{
+    QFETCH(int, height);
+    QFETCH(bool, captionShown);
+    QFETCH(bool, boxShown);
+    RChart c;
+    c.resize(400, 300);
+    c.xAxis->setLabel(QStringLiteral("Hz"));
+    c.setCaption(QStringLiteral("Arquivo inexistente"));
+    for (int n : {13, 14, 15}) {
+        c.setLabel(n, QStringLiteral("0,25 RMS"));
+        c.setLabelKeptWhole(n, true);
+    }
+    c.setLabelPos(13, 100, 40, false);
+    c.setLabelPos(14, 110, 45, false);   // over 13: left out whatever the height
+    c.setLabelPos(15, 250, 40, false);
+    for (int n : {13, 14, 15})
+        c.setLabelMode(n, RChart::LabelMode::Box);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.resize(400, height);
+    QTRY_COMPARE(c.height(), height);
+    c.redraw();
+    auto *title = qobject_cast<QCPTextElement *>(c.plotLayout()->elementAt(0));
+    QCOMPARE(title != nullptr, captionShown);
+    QCOMPARE(c.caption(), QStringLiteral("Arquivo inexistente"));
+    QCOMPARE(c.labelFits(13), boxShown);
+    QCOMPARE(c.labelFits(15), boxShown);
+    QVERIFY(!c.labelFits(14));
+    QCOMPARE(c.labelMode(14), RChart::LabelMode::Box);   // the mode stays as set
 }
 
 QTEST_MAIN(TestRChart)

@@ -125,6 +125,7 @@ private slots:
     void textsANewUserReads();
     void integralRetitlesWaveformAndSpectrum();
     void trendButtonsShowWholeCaptionsInANarrowPart();
+    void shortFrameKeepsEveryToolApart();
 
 private:
     ScriptedPrompter m_prompter;
@@ -771,6 +772,42 @@ void TestFrameSinal::trendButtonsShowWholeCaptionsInANarrowPart()
     // "Salva Tendencia", "Refaz Tabela ...", "Atualiza Tendencia", "Remove Linha", and the
     // alarm, fit-columns and copy buttons of the trend table
     QCOMPARE(shown, 7);
+}
+
+// A frame in a short window (two channel windows stacked on a small screen): the tool columns
+// beside the spectrum and the waveform go on in further columns, every button whole and apart;
+// the trend bar wraps and keeps "Extrapolação" whole.
+void TestFrameSinal::shortFrameKeepsEveryToolApart()
+{
+    Window w;
+    w.tabs.resize(900, 300);
+    w.tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
+    auto *ui = w.frame->form();
+    QTRY_VERIFY(ui->ToolbarFreq->height() > 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    for (QWidget *bar : {static_cast<QWidget *>(ui->ToolbarFreq), static_cast<QWidget *>(ui->ToolbarTempo)}) {
+        QList<QToolButton *> shown;
+        int oneColumn = 0;
+        for (QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (!b->isVisibleTo(bar))
+                continue;
+            const QByteArray name = b->objectName().toLatin1();
+            QVERIFY2(bar->rect().contains(b->geometry()), name.constData());
+            QVERIFY2(b->height() >= b->sizeHint().height() && b->width() >= b->sizeHint().width(), name.constData());
+            for (const QToolButton *o : std::as_const(shown))
+                QVERIFY2(!o->geometry().intersects(b->geometry()), (name + " over " + o->objectName().toLatin1()).constData());
+            shown << b;
+            oneColumn += b->sizeHint().height();
+        }
+        QVERIFY2(bar->height() < oneColumn, "the chart is not short");
+        QVERIFY(shown.size() >= 6);
+    }
+    auto *extra = w.frame->findChild<QWidget *>(QStringLiteral("CheckBoxExtrapola"));
+    QVERIFY(extra && extra->isVisibleTo(w.frame));
+    QVERIFY(extra->width() >= extra->sizeHint().width());
+    QVERIFY(extra->parentWidget()->rect().contains(extra->geometry()));
 }
 
 QTEST_MAIN(TestFrameSinal)

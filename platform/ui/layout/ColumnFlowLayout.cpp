@@ -1,0 +1,153 @@
+#include "platform/ui/layout/ColumnFlowLayout.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+ColumnFlowLayout::ColumnFlowLayout(QWidget *parent, int spacing) : QLayout(parent), m_spacing(spacing)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+ColumnFlowLayout::~ColumnFlowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+ColumnFlowLayout *ColumnFlowLayout::replaceBoxLayout(QWidget *bar)
+{
+    QLayout *old = bar->layout();
+    if (auto *done = dynamic_cast<ColumnFlowLayout *>(old))
+        return done;
+    QList<QWidget *> widgets;
+    QMargins margins(0, 0, 0, 0);
+    int spacing = 2;
+    QString name;
+    if (old) {
+        margins = old->contentsMargins();
+        spacing = std::max(0, old->spacing());
+        name = old->objectName();
+        while (QLayoutItem *item = old->takeAt(0)) {
+            if (QWidget *w = item->widget())
+                widgets << w;
+            delete item;
+        }
+        delete old;
+    }
+    auto *lay = new ColumnFlowLayout(bar, spacing);
+    lay->setObjectName(name);
+    lay->setContentsMargins(margins);
+    for (QWidget *w : std::as_const(widgets))
+        lay->addWidget(w);
+    return lay;
+}
+
+void ColumnFlowLayout::addItem(QLayoutItem *item)
+{
+    m_items.append(item);
+}
+
+void ColumnFlowLayout::insertWidget(int index, QWidget *widget)
+{
+    addChildWidget(widget);
+    auto *item = new QWidgetItem(widget);
+    if (index < 0 || index > m_items.size())
+        index = int(m_items.size());
+    m_items.insert(index, item);
+    invalidate();
+}
+
+QLayoutItem *ColumnFlowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    QLayoutItem *item = m_items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+QSize ColumnFlowLayout::minimumSize() const
+{
+    // One item tall: the rest goes into further columns.
+    QSize size(0, 0);
+    for (const QLayoutItem *item : m_items)
+        if (!item->isEmpty())
+            size = size.expandedTo(item->sizeHint());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize ColumnFlowLayout::sizeHint() const
+{
+    // All in one column.
+    int width = 0;
+    int height = 0;
+    for (const QLayoutItem *item : m_items) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        width = std::max(width, hint.width());
+        height += hint.height() + (height > 0 ? m_spacing : 0);
+    }
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+int ColumnFlowLayout::widthForHeight(int height) const
+{
+    return arrange(QRect(0, 0, 0, height), false);
+}
+
+void ColumnFlowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    const int width = arrange(rect, true);
+    // A box beside the chart sizes this column by its minimum width: it asks for the width its
+    // columns take at this height, and the box lays it out again when that changes.
+    if (QWidget *w = parentWidget(); w && rect.height() > 0 && w->minimumWidth() != width)
+        w->setMinimumWidth(width);
+}
+
+int ColumnFlowLayout::arrange(const QRect &rect, bool place) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    struct Column { int first, last, width; };
+    std::vector<Column> columns;
+    int y = area.y();
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QLayoutItem *item = m_items[i];
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        if (columns.empty() || (y > area.y() && y + hint.height() > area.y() + area.height())) {
+            columns.push_back({i, i, 0});
+            y = area.y();
+        }
+        columns.back().last = i;
+        columns.back().width = std::max(columns.back().width, hint.width());
+        y += hint.height() + m_spacing;
+    }
+    int x = area.x();
+    for (const Column &c : columns) {
+        if (place) {
+            y = area.y();
+            for (int i = c.first; i <= c.last; ++i) {
+                QLayoutItem *item = m_items[i];
+                if (item->isEmpty())
+                    continue;
+                const QSize hint = item->sizeHint();
+                const int w = std::min(c.width, item->maximumSize().width());
+                item->setGeometry(QRect(x, y, w, hint.height()));
+                y += hint.height() + m_spacing;
+            }
+        }
+        x += c.width + m_spacing;
+    }
+    if (!columns.empty())
+        x -= m_spacing;
+    return x - area.x() + m.left() + m.right();
+}
