@@ -94,7 +94,8 @@ void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
             state.SkipWithError("import failed");
     }
 }
-BENCHMARK(BM_Import1000ReadingsInto200Histories)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The writes run on several threads: the CPU time is the whole process's.
+BENCHMARK(BM_Import1000ReadingsInto200Histories)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_NewestDate20000Rows(benchmark::State &state)
 {

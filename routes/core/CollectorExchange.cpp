@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "common/iface/CollectorAlarmWriter.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteFile.h"
 #include "signal/core/TabSetup.h"
@@ -18,9 +19,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <QSet>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <thread>
 
 namespace CollectorExchange {
 
@@ -425,9 +431,72 @@ std::optional<RouteInfo> readRouteFile(const QString &collectorRouteFile, QStrin
 
 namespace {
 
-// One section of one point: its history loaded once, every new reading appended, saved once.
-void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const PointFile &point, const Section &s,
-                   const QString &tabName, ImportResult &res)
+// The outcome of one write of an import, merged into the result in the order planned.
+struct WriteOutcome
+{
+    int rowsAdded = 0;
+    int signalFiles = 0;
+    int alarmFiles = 0;
+    int failures = 0;
+    QStringList notes;
+};
+
+// Runs job(0) ... job(count - 1) on a few threads. Waiting for the disk dominates the writes of
+// an import (every file is fsynced before it replaces the old one): done side by side, the
+// flushes share the file system's journal commits instead of queueing one behind the other.
+// The folder fsyncs after the renames go to batch, when given.
+template <typename Job>
+void runSideBySide(int count, const Job &job, AtomicWrite::FolderSyncBatch *batch = nullptr)
+{
+    constexpr int kThreads = 8;
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        std::optional<AtomicWrite::FolderSyncBatch::Join> join;
+        if (batch)
+            join.emplace(*batch);
+        for (int i; (i = next++) < count;)
+            job(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::min(count, kThreads); ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+}
+
+// A history as the import changes it: loaded once, every new reading of every section that
+// names it appended, saved once at the end.
+struct HistoryWork
+{
+    QString path;
+    QString folder;
+    Json doc;
+    std::map<qint64, bool> present;
+    int added = 0;
+};
+
+struct ImportPlan
+{
+    std::map<QString, JsonFile::ReadResult> loaded;       // existing histories read ahead (by path)
+    std::map<QString, std::size_t> historyIndex;          // history key -> histories
+    std::vector<HistoryWork> histories;
+    QSet<QString> summariesPlanned;                       // lower-case paths
+    std::vector<std::pair<QString, IniFile>> summaries;   // path, content
+    std::vector<std::pair<QString, std::vector<TValJson>>> alarms;   // channel folder, readings in order
+};
+
+// The key of a history: an existing file by its own path; one still to be made by its path
+// ignoring letter case, as the finding of existing files does.
+QString historyKey(const QString &path, bool exists)
+{
+    return exists ? path : QStringLiteral("?") + path.toLower();
+}
+
+// One section of one point: its new readings appended to the history and the summaries and
+// the alarm-state reading planned; nothing is written here but folders.
+void planSection(const ImportOptions &o, const PointFile &point, const Section &s, const QString &tabName,
+                 ImportPlan &plan, ImportResult &res)
 {
     const QString relFolder = point.channelFolder() + tabName + u'\\';
     const QString folder = withSlash(StoredPath::resolve(o.baseFolder, relFolder));
@@ -436,40 +505,58 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
     if (s.readings.empty())
         return;
 
-    // Only the dates of the rows are needed: the document is appended to and written back as it is.
-    JsonFile::ReadResult hist = JsonFile::read(histPath);
-    Json doc;
-    if (hist.status == JsonFile::Status::Missing) {
-        doc = Json::object();
-    } else if (!hist.ok() || !hist.value.is_object()
-               || (hist.value.contains("Data") && !hist.value["Data"].is_array())) {
-        res.skipped.append(
-            QCoreApplication::translate("CollectorExchange", "histórico ilegível, leituras não importadas: %1").arg(histPath));
-        return;
+    const bool histExists = QFileInfo::exists(histPath);
+    const QString key = historyKey(histPath, histExists);
+    HistoryWork *hw = nullptr;
+    if (const auto it = plan.historyIndex.find(key); it != plan.historyIndex.end()) {
+        hw = &plan.histories[it->second];
     } else {
-        doc = std::move(hist.value);
+        // Only the dates of the rows are needed: the document is appended to and written back as it is.
+        JsonFile::ReadResult hist;
+        if (const auto ahead = plan.loaded.find(histPath); ahead != plan.loaded.end()) {
+            hist = std::move(ahead->second);
+            plan.loaded.erase(ahead);
+        } else {
+            hist = JsonFile::read(histPath);
+        }
+        Json doc;
+        if (hist.status == JsonFile::Status::Missing) {
+            doc = Json::object();
+        } else if (!hist.ok() || !hist.value.is_object()
+                   || (hist.value.contains("Data") && !hist.value["Data"].is_array())) {
+            res.skipped.append(QCoreApplication::translate("CollectorExchange",
+                                                           "histórico ilegível, leituras não importadas: %1")
+                                   .arg(histPath));
+            return;
+        } else {
+            doc = std::move(hist.value);
+        }
+        if (!doc.contains("Data"))
+            doc["Data"] = Json::array();
+        HistoryWork w;
+        w.path = histPath;
+        w.folder = folder;
+        for (const Json &row : doc["Data"])
+            if (row.is_array() && !row.empty())
+                w.present[toSecond(History::dateFromItem(row[0]))] = true;
+        w.doc = std::move(doc);
+        plan.historyIndex.emplace(key, plan.histories.size());
+        plan.histories.push_back(std::move(w));
+        hw = &plan.histories.back();
     }
-    if (!doc.contains("Data"))
-        doc["Data"] = Json::array();
-
-    std::map<qint64, bool> present;
-    for (const Json &row : doc["Data"])
-        if (row.is_array() && !row.empty())
-            present[toSecond(History::dateFromItem(row[0]))] = true;
 
     const auto div10 = [](const QString &t) {
         const auto v = NumberFormat::parse(t);
         return QString::number(v && std::isfinite(*v) ? *v / 10.0 : 0.0);
     };
-    int added = 0;
     const Reading *newest = nullptr;
     for (const Reading &r : s.readings) {
         if (!newest || r.data > newest->data)
             newest = &r;
         const qint64 second = toSecond(r.data);
-        if (present.count(second))
+        if (hw->present.count(second))
             continue;
-        present[second] = true;
+        hw->present[second] = true;
         History::Row row;
         row.data = r.data;
         row.ativo = true;
@@ -477,16 +564,18 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         row.temperatura = QStringLiteral("0");
         row.bandas[0] = r.rms;
         row.bandas[1] = r.peak;
-        doc["Data"].push_back(History::rowToJson(row, 2));
-        ++added;
+        hw->doc["Data"].push_back(History::rowToJson(row, 2));
+        ++hw->added;
 
         const QString stem = DataParaNome(r.data);
         const QString signalPath = folder + stem + QStringLiteral(".ZUNO8");
-        if (QFileInfo::exists(StoredPath::findExisting(signalPath)))
+        if (plan.summariesPlanned.contains(signalPath.toLower())
+            || QFileInfo::exists(StoredPath::findExisting(signalPath)))
             continue;   // an existing signal file is never replaced
         if (!QDir().mkpath(folder)) {
             res.skipped.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
                 .arg(folder));
+            ++res.writeFailures;
             continue;
         }
         IniFile sig;
@@ -501,16 +590,8 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         sig.setValue(kGeral, QStringLiteral("Temperatura"), QStringLiteral("0"));
         sig.setInt(kGeral, QStringLiteral("Norma"), s.code);
         sig.setBool(kGeral, QStringLiteral("Acel"), true);
-        if (saveIni(sig, signalPath, &res.skipped))
-            ++res.signalFiles;
-    }
-    if (added > 0) {
-        QString error;
-        if (QDir().mkpath(folder) && JsonFile::save(histPath, doc, &error))
-            res.rowsAdded += added;
-        else
-            res.skipped.append(error.isEmpty() ?
-                QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1").arg(folder) : error);
+        plan.summariesPlanned.insert(signalPath.toLower());
+        plan.summaries.emplace_back(signalPath, std::move(sig));
     }
     // The summary states the newest reading of the tab (also when it was present already).
     if (newest && !o.summaryFolder.isEmpty()) {
@@ -525,12 +606,40 @@ void importSection(const ImportOptions &o, CollectorAlarmWriter &writer, const P
         v.Ala2_RMS = div10(s.ar2);
         v.Ala1_Pico = div10(s.ap1);
         v.Ala2_Pico = div10(s.ap2);
-        QString error;
-        if (writer.GravaEstadoAlarme(o.summaryFolder, v, &error))
-            ++res.alarmFiles;
-        else if (!error.isEmpty())
-            res.skipped.append(error);
+        const QString channel = point.channelFolder();
+        auto it = std::find_if(plan.alarms.begin(), plan.alarms.end(),
+                               [&](const auto &a) { return a.first == channel; });
+        if (it == plan.alarms.end()) {
+            plan.alarms.emplace_back(channel, std::vector<TValJson>());
+            it = plan.alarms.end() - 1;
+        }
+        it->second.push_back(v);
     }
+}
+
+// The existing histories the point files name, read side by side before the readings are
+// appended (reading and parsing them is most of an import's work).
+void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<PointFile, std::vector<QString>>> &points,
+                        ImportPlan &plan)
+{
+    QStringList paths;
+    QSet<QString> seen;
+    for (const auto &[point, tabNames] : points)
+        for (std::size_t t = 0; t < point.sections.size(); ++t) {
+            if (point.sections[t].readings.empty())
+                continue;
+            const QString relFolder = point.channelFolder() + tabNames[t] + u'\\';
+            const QString folder = withSlash(StoredPath::resolve(o.baseFolder, relFolder));
+            const QString histPath = StoredPath::findExisting(folder + tabNames[t] + QStringLiteral(".HST9"));
+            if (!seen.contains(histPath) && QFileInfo::exists(histPath)) {
+                seen.insert(histPath);
+                paths.append(histPath);
+            }
+        }
+    std::vector<JsonFile::ReadResult> read(std::size_t(paths.size()));
+    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = JsonFile::read(paths[i]); });
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        plan.loaded.emplace(paths[i], std::move(read[std::size_t(i)]));
 }
 
 } // namespace
@@ -543,6 +652,9 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         return res;
     res.ok = true;
     CollectorAlarmWriter &writer = o.alarmWriter ? *o.alarmWriter : CollectorAlarmWriter::instance();
+
+    // The point files and the tab name of each section.
+    std::vector<std::pair<PointFile, std::vector<QString>>> points;
     for (int k = 0; k < info->nrP; ++k) {
         const QString path = pointFilePath(collectorRouteFile, info->route, k);
         if (progress)
@@ -557,7 +669,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         }
         if (ini.valueInt(kGeral, QStringLiteral("Nr_Dir"), 0) == 0 && restoreFromBackup(path))
             ini.load(path, &err);
-        const PointFile point = readPoint(ini);
+        PointFile point = readPoint(ini);
         if (!point.ok()) {
             res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), point.refusal));
             continue;
@@ -588,14 +700,77 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                 haveTabs = true;
             }
         }
+        std::vector<QString> tabNames;
         for (std::size_t t = 0; t < point.sections.size(); ++t) {
             const Section &s = point.sections[t];
             if (s.skippedReadings)
                 res.skipped.append(QCoreApplication::translate("CollectorExchange", "%1: %2 leituras ilegíveis")
                     .arg(QFileInfo(path).fileName())
                                        .arg(s.skippedReadings));
-            importSection(o, writer, point, s, tabNameFor(haveTabs ? &tabs : nullptr, int(t), s.code), res);
+            tabNames.push_back(tabNameFor(haveTabs ? &tabs : nullptr, int(t), s.code));
         }
+        points.emplace_back(std::move(point), std::move(tabNames));
+    }
+
+    // Every history loaded once and every reading appended in memory; then each file written
+    // once (histories, summaries, one alarm-state file per channel), each folder synced once.
+    ImportPlan plan;
+    readHistoriesAhead(o, points, plan);
+    for (const auto &[point, tabNames] : points)
+        for (std::size_t t = 0; t < point.sections.size(); ++t)
+            planSection(o, point, point.sections[t], tabNames[t], plan, res);
+    plan.loaded.clear();
+
+    const std::size_t nHist = plan.histories.size(), nSum = plan.summaries.size();
+    std::vector<WriteOutcome> out(nHist + nSum + plan.alarms.size());
+    AtomicWrite::FolderSyncBatch batch;
+    runSideBySide(int(out.size()), [&](int i) {
+        WriteOutcome &w = out[std::size_t(i)];
+        std::size_t j = std::size_t(i);
+        if (j < nHist) {
+            HistoryWork &h = plan.histories[j];
+            if (h.added == 0)
+                return;
+            QString error;
+            if (QDir().mkpath(h.folder) && JsonFile::save(h.path, h.doc, &error)) {
+                w.rowsAdded += h.added;
+            } else {
+                ++w.failures;
+                w.notes.append(error.isEmpty() ? QCoreApplication::translate("CollectorExchange",
+                                                                             "Não foi possível criar a pasta %1")
+                                                     .arg(h.folder)
+                                               : error);
+            }
+        } else if ((j -= nHist) < nSum) {
+            if (saveIni(plan.summaries[j].second, plan.summaries[j].first, &w.notes))
+                ++w.signalFiles;
+            else
+                ++w.failures;
+        } else {
+            // The readings of one channel in their order: one file, never two writers at once.
+            for (const TValJson &v : plan.alarms[j - nSum].second) {
+                QString error;
+                if (writer.GravaEstadoAlarme(o.summaryFolder, v, &error)) {
+                    ++w.alarmFiles;
+                } else {
+                    ++w.failures;
+                    if (!error.isEmpty())
+                        w.notes.append(error);
+                }
+            }
+        }
+    }, &batch);
+    QString syncError;
+    if (!batch.finish(&syncError)) {
+        ++res.writeFailures;
+        res.skipped.append(syncError);
+    }
+    for (const WriteOutcome &w : out) {
+        res.rowsAdded += w.rowsAdded;
+        res.signalFiles += w.signalFiles;
+        res.alarmFiles += w.alarmFiles;
+        res.writeFailures += w.failures;
+        res.skipped.append(w.notes);
     }
     return res;
 }

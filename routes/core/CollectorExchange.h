@@ -118,6 +118,7 @@ struct ImportResult
     int rowsAdded = 0;            // history rows appended
     int signalFiles = 0;          // signal summaries written
     int alarmFiles = 0;           // alarm-state writes that succeeded
+    int writeFailures = 0;        // files (or folders) that could not be written or confirmed on disk
     QStringList skipped;          // notes: points refused, readings or files that failed
 };
 

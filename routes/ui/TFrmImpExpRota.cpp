@@ -323,7 +323,8 @@ void TFrmImpExpRota::BtnImportaDadosRotaValdrenaClick()
           [=, this] {
               m_notes = result->skipped.join(u'\n');
               end(false);
-              if (ChkBoxApagaAposImportar->isChecked() && result->ok)
+              // The card keeps its readings while any of them may not have reached the disk.
+              if (ChkBoxApagaAposImportar->isChecked() && result->ok && result->writeFailures == 0)
                   BtnApagaDadosClick();
           });
 }

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QSet>
+
 #include <cerrno>
+#include <mutex>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,8 +83,14 @@ int folderError(const QString &target)
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
+thread_local FolderSyncBatch *t_batch = nullptr;
+
 void syncFolder(const QString &target)
 {
+    if (t_batch) {
+        t_batch->note(QFileInfo(target).absolutePath());
+        return;
+    }
     const int fd = ::open(encoded(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -394,6 +403,89 @@ bool Appender::commit()
         syncFolder(resolved(m_path));
     m_created = false;
     return true;
+}
+
+// ---- FolderSyncBatch --------------------------------------------------------------------------
+
+struct FolderSyncBatch::State
+{
+    mutable std::mutex mutex;
+    QSet<QString> folders;
+    QStringList order;   // first noted first synced
+};
+
+FolderSyncBatch::FolderSyncBatch() : m_state(new State), m_previous(t_batch)
+{
+    t_batch = this;
+}
+
+FolderSyncBatch::~FolderSyncBatch()
+{
+    finish();
+    if (t_batch == this)
+        t_batch = m_previous;
+    delete m_state;
+}
+
+FolderSyncBatch *FolderSyncBatch::current()
+{
+    return t_batch;
+}
+
+void FolderSyncBatch::note(const QString &folder)
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    if (!m_state->folders.contains(folder)) {
+        m_state->folders.insert(folder);
+        m_state->order.append(folder);
+    }
+}
+
+int FolderSyncBatch::pendingFolders() const
+{
+    const std::lock_guard<std::mutex> lock(m_state->mutex);
+    return int(m_state->order.size());
+}
+
+bool FolderSyncBatch::finish(QString *error)
+{
+    QStringList folders;
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        folders.swap(m_state->order);
+        m_state->folders.clear();
+    }
+    bool ok = true;
+    for (const QString &folder : folders) {
+        int err = runHook(Step::FolderSync, 0, folder);
+        if (!err) {
+            const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0) {
+                err = errno;
+            } else {
+                if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+                    err = errno;   // EINVAL and the like: the file system does not sync folders
+                ::close(fd);
+            }
+        }
+        if (err && ok) {
+            ok = false;
+            if (error)
+                *error = Text::tr("Não foi possível confirmar a gravação na pasta %1: %2")
+                             .arg(QDir::toNativeSeparators(folder), reasonText(err));
+        }
+    }
+    return ok;
+}
+
+FolderSyncBatch::Join::Join(FolderSyncBatch &batch) : m_previous(t_batch)
+{
+    t_batch = &batch;
+}
+
+FolderSyncBatch::Join::~Join()
+{
+    t_batch = m_previous;
 }
 
 } // namespace AtomicWrite

@@ -18,6 +18,11 @@
 // is checked and the file fsynced. On any error, or a cancel, the file is cut back to its length
 // before the append (a file the append created is removed), so earlier content is never lost.
 //
+// Batches (FolderSyncBatch): while a batch is active on a thread, the folder fsync that follows
+// each rename (or the creation of a file by an append) is deferred to the batch's finish(), which
+// syncs each distinct folder once and reports a failure. The file's own fsync before its rename
+// is never deferred, so a file is still only ever replaced by bytes that reached the disk.
+//
 // Test seam: setFaultHook() makes any step of any writer fail with a chosen errno, so a test can
 // walk every point where a real disk can fail.
 
@@ -28,8 +33,9 @@
 namespace AtomicWrite {
 
 // The steps of a write, in order. Write counts every write(2) call of one writer from 0.
-enum class Step { Open, Write, Sync, Close, Rename };
+enum class Step { Open, Write, Sync, Close, Rename, FolderSync };
 
+// FolderSync is the deferred folder fsync of a FolderSyncBatch (target: the folder).
 // Called before each step with the target path and the index of that step within one writer
 // (0 for the first write, 1 for the second, ...). Returning 0 lets the step run; any other
 // value makes it fail as if the system had set errno to that value.
@@ -112,6 +118,45 @@ private:
     int m_writes = 0;
     bool m_failed = false;
     QString m_error;
+};
+
+// Defers the folder fsyncs of the writes made on this thread (and on threads that Join it) to
+// finish(), each distinct folder once. Batches nest: the innermost one active on a thread
+// collects. Safe to join from several threads at once.
+class FolderSyncBatch
+{
+public:
+    FolderSyncBatch();    // becomes the calling thread's batch
+    ~FolderSyncBatch();   // finish() when not called; the previous batch of the thread returns
+    FolderSyncBatch(const FolderSyncBatch &) = delete;
+    FolderSyncBatch &operator=(const FolderSyncBatch &) = delete;
+
+    // Syncs every folder noted so far. False with a message naming the first folder that could
+    // not be synced; a file system that does not sync folders is not a failure.
+    bool finish(QString *error = nullptr);
+    int pendingFolders() const;
+
+    // Makes a batch the current one of another thread for the scope of this object.
+    class Join
+    {
+    public:
+        explicit Join(FolderSyncBatch &batch);
+        ~Join();
+        Join(const Join &) = delete;
+        Join &operator=(const Join &) = delete;
+
+    private:
+        FolderSyncBatch *m_previous;
+    };
+
+    // The batch collecting on the calling thread, or null.
+    static FolderSyncBatch *current();
+    void note(const QString &folder);
+
+private:
+    struct State;
+    State *m_state;
+    FolderSyncBatch *m_previous;
 };
 
 } // namespace AtomicWrite

@@ -7,7 +7,11 @@
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/HistoryFile.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QDirIterator>
+
+#include <cerrno>
 
 using namespace exchangetest;
 namespace CE = CollectorExchange;
@@ -154,6 +158,51 @@ TEST_F(CollectorImport, ADamagedHistoryIsKeptAndItsReadingsNoted)
     EXPECT_EQ(read(hist), QByteArray("{\"Data\": [[\"1\""));
     EXPECT_EQ(r.rowsAdded, 1);   // the other tab only
     EXPECT_FALSE(r.skipped.isEmpty());
+}
+
+// Two point files of one channel: one history gets the new readings of both, saved once; the
+// alarm-state file ends with the newest reading. A write that fails (the disk full at a
+// history's flush, a folder that cannot be synced) is counted and named, the other files are
+// written, and the history keeps its bytes.
+TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
+{
+    writeRoute(2);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    ASSERT_TRUE(write(pointFile(1), "[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
+                                    "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nNr_N=1\n"
+                                    "[N_0]\nN=2\nAR1=28\nAR2=71\nD_0=46000.5\t2.5\t9,1\nD_1=46001\t1\t1\n"));
+    const QString hist = at("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9");
+    CE::ImportResult r = import();
+    EXPECT_EQ(r.rowsAdded, 4);
+    EXPECT_EQ(r.signalFiles, 4);
+    EXPECT_EQ(r.alarmFiles, 3);
+    EXPECT_EQ(r.writeFailures, 0);
+    const Json v = history(QStringLiteral("Planta/Bomba 1/Ventila\u00e7\u00e3o/V 2kHz 8k/V 2kHz 8k.HST9"));
+    ASSERT_EQ(v["Data"].size(), 3u);
+    EXPECT_EQ(v["Data"][2][0], "46001");
+    const JsonFile::ReadResult a = JsonFile::read(summary + QStringLiteral("/Planta/Bomba 1/Ventila\u00e7\u00e3o.json"));
+    ASSERT_TRUE(a.ok());
+    EXPECT_EQ(a.value["Canais"][0]["Medidas"][0]["Data"][0]["Data"], "46001");
+
+    const QByteArray before = read(hist);
+    ASSERT_TRUE(write(pointFile(1), "[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
+                                    "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nNr_N=1\n"
+                                    "[N_0]\nN=2\nD_0=46002\t1\t1\n"));
+    const QString folder = QFileInfo(hist).absolutePath();
+    AtomicWrite::setFaultHook([hist, folder](AtomicWrite::Step step, int, const QString &target) {
+        if (step == AtomicWrite::Step::Sync && target == hist)
+            return ENOSPC;
+        return step == AtomicWrite::Step::FolderSync && target == folder ? EIO : 0;
+    });
+    r = import();
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(r.rowsAdded, 0);
+    EXPECT_EQ(r.signalFiles, 1);   // the summary of 46002 went in
+    EXPECT_EQ(r.writeFailures, 2);
+    EXPECT_EQ(read(hist), before);
+    const QString notes = r.skipped.join(u'\n');
+    EXPECT_TRUE(notes.contains(QStringLiteral("disco cheio"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QDir::toNativeSeparators(folder) + QStringLiteral(": erro de leitura"))) << notes.toStdString();
 }
 
 TEST_F(CollectorImport, TabNamesComeFromTheChannelsConfiguration)

@@ -2,6 +2,7 @@
 // each write, fsync, close, rename): the earlier file keeps every byte, the failure is reported
 // with a reason that names the file, no temporary is left, and nothing is reported written.
 // Appends are cut back to the earlier length. The reasons a user reads, and the refusals.
+// Batches of writes whose folders are synced once at the end.
 
 #include "platform/core/io/AtomicWrite.h"
 
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -209,4 +211,70 @@ TEST(AtomicWrite, RefusesWhatIsNotAWritableFileAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("sem pasta"))));
     EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("pasta"))).isDir());
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+}
+
+// A batch defers the folder fsyncs of the writes on its threads to its end, each folder once;
+// the files themselves are complete and in place as soon as each write returns, and a folder
+// that cannot be synced makes finish() fail with a message naming it.
+TEST(AtomicWrite, AFolderSyncBatchSyncsEachFolderOnceAtItsEnd)
+{
+    QTemporaryDir tmp;
+    const QString a = tmp.filePath(QStringLiteral("A")), b = tmp.filePath(QStringLiteral("B"));
+    ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
+    QStringList synced;
+    AtomicWrite::setFaultHook([&synced](Step step, int, const QString &target) {
+        if (step == Step::FolderSync)
+            synced.append(target);
+        return 0;
+    });
+    {
+        AtomicWrite::FolderSyncBatch batch;
+        EXPECT_EQ(AtomicWrite::FolderSyncBatch::current(), &batch);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(AtomicWrite::writeFile(a + QStringLiteral("/%1.ZUNO8").arg(i), QByteArray::number(i)));
+        std::thread other([&] {
+            AtomicWrite::FolderSyncBatch::Join join(batch);
+            EXPECT_TRUE(AtomicWrite::writeFile(b + QStringLiteral("/h.HST9"), QByteArray("{}")));
+            AtomicWrite::Appender app(a + QStringLiteral("/novo.bin"));   // a file an append creates
+            EXPECT_TRUE(app.open() && app.write("x", 1) && app.commit());
+        });
+        other.join();
+        EXPECT_EQ(readAll(a + QStringLiteral("/2.ZUNO8")), QByteArray("2"));
+        EXPECT_EQ(readAll(b + QStringLiteral("/h.HST9")), QByteArray("{}"));
+        EXPECT_EQ(batch.pendingFolders(), 2);
+        EXPECT_TRUE(synced.isEmpty());
+        {
+            AtomicWrite::FolderSyncBatch inner;   // the innermost batch collects
+            ASSERT_TRUE(AtomicWrite::writeFile(b + QStringLiteral("/x"), QByteArray("x")));
+            EXPECT_EQ(inner.pendingFolders(), 1);
+        }
+        EXPECT_EQ(synced, QStringList{b});
+        EXPECT_EQ(AtomicWrite::FolderSyncBatch::current(), &batch);
+        QString error;
+        EXPECT_TRUE(batch.finish(&error)) << error.toStdString();
+        EXPECT_EQ(synced, (QStringList{b, a, b}));
+        EXPECT_EQ(batch.pendingFolders(), 0);
+    }
+    EXPECT_EQ(AtomicWrite::FolderSyncBatch::current(), nullptr);
+    synced.clear();
+    ASSERT_TRUE(AtomicWrite::writeFile(a + QStringLiteral("/0.ZUNO8"), QByteArray("0")));   // synced at once again
+    EXPECT_TRUE(synced.isEmpty());
+
+    // A folder that cannot be synced is reported; every other folder of the batch is still synced.
+    AtomicWrite::setFaultHook([&synced, b](Step step, int, const QString &target) {
+        if (step != Step::FolderSync)
+            return 0;
+        synced.append(target);
+        return target == b ? EIO : 0;
+    });
+    AtomicWrite::FolderSyncBatch batch;
+    ASSERT_TRUE(AtomicWrite::writeFile(b + QStringLiteral("/h.HST9"), QByteArray("[]")));
+    ASSERT_TRUE(AtomicWrite::writeFile(a + QStringLiteral("/1.ZUNO8"), QByteArray("1")));
+    QString error;
+    EXPECT_FALSE(batch.finish(&error));
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(b))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("erro de leitura ou escrita no disco"))) << error.toStdString();
+    EXPECT_EQ(synced, (QStringList{b, a}));
+    EXPECT_EQ(readAll(b + QStringLiteral("/h.HST9")), QByteArray("[]"));
+    AtomicWrite::setFaultHook({});
 }
