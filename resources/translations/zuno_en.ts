@@ -157,6 +157,10 @@
         <source>o disco não aceitou os dados</source>
         <translation>the disk did not accept the data</translation>
     </message>
+    <message>
+        <source>Não foi possível confirmar a gravação na pasta %1: %2</source>
+        <translation>Could not confirm the writes in the folder %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>AutoBands</name>
@@ -7031,10 +7035,6 @@ and set the number of pages of the report.</translation>
     <message>
         <source>O Sinal não foi salvo. Descartar?</source>
         <translation>The signal was not saved. Discard it?</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a rotação em %1.</source>
-        <translation>The speed could not be written into %1.</translation>
     </message>
     <message>
         <source>Nenhum cadastro de máquina aberto: a marca não foi definida.</source>

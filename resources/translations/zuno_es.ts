@@ -157,6 +157,10 @@
         <source>o disco não aceitou os dados</source>
         <translation>el disco no aceptó los datos</translation>
     </message>
+    <message>
+        <source>Não foi possível confirmar a gravação na pasta %1: %2</source>
+        <translation>No fue posible confirmar la grabación en la carpeta %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>AutoBands</name>
@@ -7031,10 +7035,6 @@ y el número de páginas del informe.</translation>
     <message>
         <source>O Sinal não foi salvo. Descartar?</source>
         <translation>La señal no fue guardada. ¿Descartar?</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar a rotação em %1.</source>
-        <translation>No fue posible grabar la rotación en %1.</translation>
     </message>
     <message>
         <source>Nenhum cadastro de máquina aberto: a marca não foi definida.</source>
