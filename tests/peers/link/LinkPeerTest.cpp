@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <cmath>
@@ -254,6 +255,13 @@ TEST(LinkPeer, ACollectorThatServesOneClientAcceptsTheReconnectionAtOnce)
     EXPECT_TRUE(reset.addresses.isEmpty());
     EXPECT_EQ(emu.count("REFUSED"), 0);
     EXPECT_TRUE(eventually([&] { return emu.count("CONNECT") == 3 && emu.count("DISCONNECT") == 2; }));
+
+    // The collector really serves one client: a second one is refused while the link holds it.
+    QTcpSocket second;
+    second.connectToHost(QHostAddress::LocalHost, quint16(emu.port));
+    EXPECT_TRUE(eventually([&] { return emu.count("REFUSED") == 1; }));
+    EXPECT_TRUE(eventually([&] { return second.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(l.c.send(P::cmdSpeed()), SendResult::Answered);
 }
 
 TEST(LinkPeer, GarbageAndCutLinesAreReportedAndTheLinkRecovers)
