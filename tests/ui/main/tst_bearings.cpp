@@ -18,6 +18,7 @@
 #include "tests/support/CollectorLoopback.h"
 #include "ui_TFrmCanal.h"
 #include "ui_TFrameSinal.h"
+#include "tests/support/PrivateHomeMain.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -446,18 +447,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QApplication app(argc, argv);
-    ScriptedPrompter prompter;
-    g_prompter = &prompter;
-    Prompter::setInstance(&prompter);
-    TestBearings test;
-    const int rc = QTest::qExec(&test, argc, argv);
-    Prompter::setInstance(nullptr);
-    return rc;
+    return runInPrivateHome<TestBearings>(argc, argv, &g_prompter);
 }
 
 #include "tst_bearings.moc"

@@ -28,6 +28,7 @@
 #include "tests/support/CollectorLoopback.h"
 #include "tests/support/SmallDisk.h"
 #include "ui_TFrmCanal.h"
+#include "tests/support/PrivateHomeMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -736,19 +737,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // Every test runs with its own home, settings and data folders.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QApplication app(argc, argv);
-    ScriptedPrompter prompter;
-    g_prompter = &prompter;
-    Prompter::setInstance(&prompter);
-    TestMainWindow test;
-    const int rc = QTest::qExec(&test, argc, argv);
-    Prompter::setInstance(nullptr);
-    return rc;
+    return runInPrivateHome<TestMainWindow>(argc, argv, &g_prompter);
 }
 
 #include "tst_mainwindow.moc"

@@ -20,6 +20,7 @@
 #include "shell/ui/ZunoStartup.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/CollectorLoopback.h"
+#include "tests/support/PrivateHomeMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -281,19 +282,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // Every test runs with its own home, settings and data folders.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QApplication app(argc, argv);
-    ScriptedPrompter prompter;
-    g_prompter = &prompter;
-    Prompter::setInstance(&prompter);
-    TestPreferences test;
-    const int rc = QTest::qExec(&test, argc, argv);
-    Prompter::setInstance(nullptr);
-    return rc;
+    return runInPrivateHome<TestPreferences>(argc, argv, &g_prompter);
 }
 
 #include "tst_preferences.moc"

@@ -10,6 +10,7 @@
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/PrivateHomeMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -502,18 +503,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QApplication app(argc, argv);
-    ScriptedPrompter prompter;
-    g_prompter = &prompter;
-    Prompter::setInstance(&prompter);
-    TestFrmPreferencias test;
-    const int rc = QTest::qExec(&test, argc, argv);
-    Prompter::setInstance(nullptr);
-    return rc;
+    return runInPrivateHome<TestFrmPreferencias>(argc, argv, &g_prompter);
 }
 
 #include "tst_frmpreferencias.moc"

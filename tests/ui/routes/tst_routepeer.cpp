@@ -19,6 +19,7 @@
 #include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
 #include "tests/support/CollectorLoopback.h"
+#include "tests/support/PrivateHomeMain.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -254,18 +255,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    QApplication app(argc, argv);
-    ScriptedPrompter prompter;
-    g_prompter = &prompter;
-    Prompter::setInstance(&prompter);
-    TestRoutePeer test;
-    const int rc = QTest::qExec(&test, argc, argv);
-    Prompter::setInstance(nullptr);
-    return rc;
+    return runInPrivateHome<TestRoutePeer>(argc, argv, &g_prompter);
 }
 
 #include "tst_routepeer.moc"
