@@ -36,6 +36,7 @@
 #include <QTreeWidget>
 #include <QToolButton>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -66,6 +67,17 @@ QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(
 
 // Lines of the calculators and bearings on a tab's spectrum.
 int calculatorLines(TFrameSinal *f) { return f->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass); }
+
+// Channel window w large, its tab shown and laid out, saved as a picture in the working folder.
+bool keepPicture(TFrmCanal *w, int tab, const QString &name)
+{
+    w->form()->PageControlCanal->setCurrentIndex(tab);
+    QWidget *outer = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+    outer->resize(1400, 900);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return w->grab().save(name);
+}
 
 // The most points of one curve on a chart.
 int longestCurve(RChart *c)
@@ -323,10 +335,11 @@ private slots:
                  qPrintable(why));
         TFrmCanal *w = nullptr;
         TFrameSinal *f = nullptr;
+        int tab = -1;
         for (TFrmCanal *c : {main->FCanal[0].data(), main->FCanal[1].data()})
             for (int t = 0; t < c->tabCount() && !f; ++t)
                 if (c->frame(t)->form()->TabTendencia->rowCount() >= 12)
-                    w = c, f = c->frame(t);
+                    w = c, f = c->frame(t), tab = t;
         QVERIFY2(f, "no demo tab shows a year of readings");
         QCOMPARE(w->pointName(), QStringLiteral("Motor LA"));
         QVERIFY(f->form()->PanelTendencia->isVisibleTo(f));
@@ -344,7 +357,7 @@ private slots:
         QVERIFY(r.endX > f->history().Get_Data_Tend(11));
         QCOMPARE(f->RChartTendencia()->labelMode(1), RChart::LabelMode::Box);
         QVERIFY(!f->RChartTendencia()->labelText(1).isEmpty());
-        QVERIFY(w->grab().save(QStringLiteral("tendencia-demo.png")));
+        QVERIFY(keepPicture(w, tab, QStringLiteral("tendencia-demo.png")));
     }
 
     // The cursors after a reading of the demo: "Locate" on the 1x peak, "Harmônicas", "Def RPM",
@@ -395,7 +408,7 @@ private slots:
         notes->item(1, 0)->setCheckState(Qt::Checked);
         QCOMPARE(f->RChartFreq()->labelText(16), QStringLiteral("desbalanceamento?"));
         QCOMPARE(f->RChartFreq()->labelMode(16), RChart::LabelMode::Box);
-        QVERIFY(w->grab().save(QStringLiteral("cursores-demo.png")));
+        QVERIFY(keepPicture(w, 0, QStringLiteral("cursores-demo.png")));
     }
 
     // The bearing look-up of the main window on the demo: "6205" found and chosen, its lines on
@@ -450,7 +463,7 @@ private slots:
         f->form()->ScrollBarT2->setValue(f->form()->ScrollBarT1->value() + 400);
         QVERIFY(f->polarTables().x.size() >= 10);
         QVERIFY(longestCurve(f->RChartPolar()) >= 10);
-        QVERIFY(w->grab().save(QStringLiteral("rolamentos-demo.png")));
+        QVERIFY(keepPicture(w, 0, QStringLiteral("rolamentos-demo.png")));
     }
 
     // The demo's calculators after a reading: "Redutor", "Correias" and "Motor Gaiola" opened
@@ -503,7 +516,7 @@ private slots:
         slot->click();
         linesOnEveryTab("Motor Gaiola");
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
-        QVERIFY(w->grab().save(QStringLiteral("calculadoras-demo.png")));
+        QVERIFY(keepPicture(w, 0, QStringLiteral("calculadoras-demo.png")));
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
