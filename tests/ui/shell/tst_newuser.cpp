@@ -20,12 +20,23 @@
 #include "platform/ui/report/ReportPreview.h"
 #include "channels/ui/TFrmSimula.h"
 #include "routes/ui/TfrmEditorRotas.h"
+#include "channels/ui/BearingSearchPanel.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/ui/ExtrapolationPanel.h"
+#include "signal/ui/TrendPanel.h"
+#include "signal/core/history/TabHistory.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QToolButton>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -53,6 +64,30 @@ bool printableText(const QString &text)
 }
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Lines of the calculators and bearings on a tab's spectrum.
+int calculatorLines(TFrameSinal *f) { return f->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass); }
+
+// Channel window w large, its tab shown and laid out, saved as a picture in the working folder.
+bool keepPicture(TFrmCanal *w, int tab, const QString &name)
+{
+    w->form()->PageControlCanal->setCurrentIndex(tab);
+    QWidget *outer = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+    outer->resize(1400, 900);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return w->grab().save(name);
+}
+
+// The most points of one curve on a chart.
+int longestCurve(RChart *c)
+{
+    int n = 0;
+    for (int i = 0; i < c->plottableCount(); ++i)
+        if (QCPAbstractPlottable *p = c->plottable(i); p->interface1D())
+            n = std::max(n, p->interface1D()->dataCount());
+    return n;
+}
 
 } // namespace
 
@@ -285,6 +320,203 @@ private slots:
         vm.setLevel(VirtualMachine::DesbalMLO, levelLO);
         open->trigger();
         QVERIFY(!w.isVisible());
+    }
+
+    // The demo's trend as a new user finds it: the tab with a year of monthly readings shows
+    // them in its table and chart, and "Extrapolação" draws the extrapolated curve and labels
+    // where it ends. Kept as tendencia-demo.png.
+    void demoTrendAndExtrapolation()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
+                 qPrintable(why));
+        TFrmCanal *w = nullptr;
+        TFrameSinal *f = nullptr;
+        int tab = -1;
+        for (TFrmCanal *c : {main->FCanal[0].data(), main->FCanal[1].data()})
+            for (int t = 0; t < c->tabCount() && !f; ++t)
+                if (c->frame(t)->form()->TabTendencia->rowCount() >= 12)
+                    w = c, f = c->frame(t), tab = t;
+        QVERIFY2(f, "no demo tab shows a year of readings");
+        QCOMPARE(w->pointName(), QStringLiteral("Motor LA"));
+        QVERIFY(f->form()->PanelTendencia->isVisibleTo(f));
+        QVERIFY2(longestCurve(f->RChartTendencia()) >= 12, qPrintable(QString::number(longestCurve(f->RChartTendencia()))));
+
+        auto *check = f->findChild<QCheckBox *>(QStringLiteral("CheckBoxExtrapola"));
+        auto *button = f->findChild<QToolButton *>(QStringLiteral("BtnExtrapola"));
+        QVERIFY(check && button);
+        check->click();
+        button->click();
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QVERIFY(button->isChecked());
+        QCOMPARE(f->RChartTendencia()->itemCount(7), 1);
+        const Trend::Extrapolation &r = f->trendPanel()->extrapolation()->last();
+        QVERIFY(r.endX > f->history().Get_Data_Tend(11));
+        QCOMPARE(f->RChartTendencia()->labelMode(1), RChart::LabelMode::Box);
+        QVERIFY(!f->RChartTendencia()->labelText(1).isEmpty());
+        QVERIFY(keepPicture(w, tab, QStringLiteral("tendencia-demo.png")));
+    }
+
+    // The cursors after a reading of the demo: "Locate" on the 1x peak, "Harmônicas", "Def RPM",
+    // a mark and a note on the spectrum. Kept as cursores-demo.png.
+    void demoCursorsMarkAndNote()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
+                 qPrintable(why));
+        QVERIFY(main->actAdquireExecute());
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        TFrmCanal *w = main->FCanal[0];
+        TFrameSinal *f = w->frame(0);
+        Ui::TFrameSinal *ui = f->form();
+        const float step = f->engine().StepHz;
+        QVERIFY(step > 0);
+        const float oneX = FrmSimula->machine().rpm / 60.0f;
+        ui->ScrollBarF1->setValue(int(std::lround(oneX / step)) - 2);
+        ui->BtnHarmonica->click();
+        QVERIFY(ui->PanelHarmonica->isVisibleTo(f));
+        ui->BtnLocate->click();
+        QVERIFY2(std::abs(f->VarLocate.MaxFreq - oneX) < 2 * step,
+                 qPrintable(QStringLiteral("%1 Hz, 1x %2 Hz").arg(f->VarLocate.MaxFreq).arg(oneX)));
+        auto *harm = f->findChild<QTableWidget *>(QStringLiteral("GridHarmonicas"));
+        QVERIFY(harm->rowCount() > 2);
+        bool firstHarmonic = false;   // the rows start with the sub-harmonics
+        for (int r = 1; r < harm->rowCount(); ++r)
+            firstHarmonic = firstHarmonic || (harm->item(r, 0) && harm->item(r, 0)->text() == QStringLiteral("1"));
+        QVERIFY(firstHarmonic);
+        QVERIFY(f->RChartFreq()->itemCount(2) > 1);
+
+        f->findChild<QPushButton *>(QStringLiteral("BtnDefRPM"))->click();
+        QVERIFY2(prompter.texts(Prompter::Kind::Error).isEmpty(), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
+        QVERIFY(std::abs(f->engine().Dados.RPM - f->VarLocate.MaxFreq * 60) < 1.0f);
+
+        prompter.push(QStringLiteral("1x"));
+        f->findChild<QToolButton *>(QStringLiteral("BtnDefinirMarca"))->click();
+        QVERIFY(f->markLabel(0) && f->markLabel(0)->visible());
+        QVERIFY2(f->markLabel(0)->text().endsWith(QStringLiteral(" 1x")), qPrintable(f->markLabel(0)->text()));
+
+        f->findChild<QToolButton *>(QStringLiteral("BtnEditNotasFreq"))->click();
+        QVERIFY(ui->PanelNotas->isVisibleTo(f));
+        auto *notes = f->findChild<QTableWidget *>(QStringLiteral("GridNotas"));
+        notes->item(1, 1)->setText(QStringLiteral("desbalanceamento?"));
+        notes->item(1, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(f->RChartFreq()->labelText(16), QStringLiteral("desbalanceamento?"));
+        QCOMPARE(f->RChartFreq()->labelMode(16), RChart::LabelMode::Box);
+        QVERIFY(keepPicture(w, 0, QStringLiteral("cursores-demo.png")));
+    }
+
+    // The bearing look-up of the main window on the demo: "6205" found and chosen, its lines on
+    // every tab of the window it is lent to, and the polar plot between the time cursors. Kept as
+    // rolamentos-demo.png.
+    void demoBearingLinesAndPolarPlot()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
+                 qPrintable(why));
+        auto *find = main->findChild<QToolButton *>(QStringLiteral("btnbuscarol"));
+        QVERIFY(find);
+        if (!find->isEnabled())   // the file lies beside the installed program, not the test's
+            main->CarregaRolamentos(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll"));
+        QVERIFY(find->isEnabled());
+        QVERIFY(main->actAdquireExecute());
+        find->click();
+        BearingSearchPanel *panel = main->panelBaseRol();
+        auto *edit = panel->findChild<QLineEdit *>(QStringLiteral("btnEditBuscaRol"));
+        edit->setText(QStringLiteral("6205"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        auto *found = panel->findChild<QTableView *>(QStringLiteral("GridBuscaRol"));
+        QVERIFY(found->model()->rowCount() > 0);
+        QVERIFY2(main->RolSelected().Tipo.text().startsWith(QStringLiteral("6205")), qPrintable(main->RolSelected().Tipo.text()));
+
+        TFrmCanal *w = main->FCanal[0];
+        if (!w->form()->BtnAnalise->isChecked())
+            w->form()->BtnAnalise->click();
+        w->findChild<QToolButton *>(QStringLiteral("GroupRolamento"))->click();
+        auto *chk = w->findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
+        if (!chk->isChecked())
+            chk->click();
+        QVERIFY(main->panelBuscaRolIn(w));
+        // The demo's list already holds a bearing: the chosen one goes on its empty last row.
+        auto *list = w->findChild<QTableWidget *>(QStringLiteral("GridRol"));
+        const int row = list->rowCount() - 1;
+        list->setCurrentCell(row, 1);
+        emit list->cellDoubleClicked(row, 1);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QVERIFY(list->item(row, 1)->text().contains(QStringLiteral("6205")));
+        for (int t = 0; t < w->tabCount(); ++t)
+            QVERIFY2(calculatorLines(w->frame(t)) > 4, qPrintable(QString::number(t)));
+
+        TFrameSinal *f = w->frame(0);
+        f->findChild<QToolButton *>(QStringLiteral("BtnPolar"))->click();
+        QVERIFY(f->form()->PanelPolar->isVisibleTo(f));
+        // The time cursors a few revolutions apart.
+        f->form()->ScrollBarT1->setValue(f->form()->ScrollBarT1->minimum() + 10);
+        f->form()->ScrollBarT2->setValue(f->form()->ScrollBarT1->value() + 400);
+        QVERIFY(f->polarTables().x.size() >= 10);
+        QVERIFY(longestCurve(f->RChartPolar()) >= 10);
+        QVERIFY(keepPicture(w, 0, QStringLiteral("rolamentos-demo.png")));
+    }
+
+    // The demo's calculators after a reading: "Redutor", "Correias" and "Motor Gaiola" opened
+    // from their headers show the stored values, and a reducer cell, the belt and a slot-pass
+    // frequency draw their lines. Kept as calculadoras-demo.png.
+    void demoCalculatorsShowValuesAndLines()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
+                 qPrintable(why));
+        QVERIFY(main->actAdquireExecute());
+        TFrmCanal *w = main->FCanal[0];
+        if (!w->form()->BtnAnalise->isChecked())
+            w->form()->BtnAnalise->click();
+        const auto open = [&](const char *header) {
+            auto *b = w->findChild<QToolButton *>(QLatin1String(header));
+            QVERIFY2(b, header);
+            b->click();
+        };
+        const auto linesOnEveryTab = [&](const char *what) {
+            for (int t = 0; t < w->tabCount(); ++t)
+                QVERIFY2(calculatorLines(w->frame(t)) > 0, what);
+        };
+
+        open("GroupRedutor");
+        auto *reducer = w->findChild<QTableWidget *>(QStringLiteral("GridRedutor"));
+        QVERIFY(reducer->isVisibleTo(w));
+        // The input is the channel's speed, here the one the reading found.
+        QCOMPARE(NumberFormat::parse(reducer->item(0, 1)->text()).value_or(0), NumberFormat::parse(w->form()->EditRPM->text()).value_or(-1));
+        QCOMPARE(reducer->item(4, 0)->text(), QStringLiteral("3:1"));
+        reducer->setCurrentCell(1, 1);   // the mesh
+        emit reducer->cellClicked(1, 1);
+        linesOnEveryTab("Redutor");
+
+        open("GroupFreqCorreias");
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("NumIODiamPMenor"))->text(), QStringLiteral("120"));
+        auto *p2 = w->findChild<QRadioButton *>(QStringLiteral("RadioButtonPoliaP2"));
+        QVERIFY2(p2->text().startsWith(QStringLiteral("P2= ")) && NumberFormat::parse(p2->text().mid(4)).value_or(0) > 0,
+                 qPrintable(p2->text()));
+        w->findChild<QRadioButton *>(QStringLiteral("RadioButtonCorreia"))->click();
+        linesOnEveryTab("Correias");
+
+        open("GroupCorrente");
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("EditRotNominal"))->text(), QStringLiteral("1800.00"));
+        auto *slot = w->findChild<QRadioButton *>(QStringLiteral("GroupFreqRanhurasItem0"));
+        QVERIFY(slot && !slot->text().isEmpty());
+        slot->click();
+        linesOnEveryTab("Motor Gaiola");
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QVERIFY(keepPicture(w, 0, QStringLiteral("calculadoras-demo.png")));
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
