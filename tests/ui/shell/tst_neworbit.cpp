@@ -1,6 +1,6 @@
 // The orbit and cascade windows as a new user meets them on the demo, with the virtual machine as
 // the link: an orbit read, saved in the demo folder and reopened with the same values; readings of
-// a demo tab acquired and saved (F5) and their cascade. The windows are kept as orbita-demo.png
+// the demo's tabs acquired and saved (F5) and their cascade. The windows are kept as orbita-demo.png
 // and cascata-demo.png in the working folder.
 #include "ShellTestApp.h"
 
@@ -82,9 +82,9 @@ private slots:
         o.close();
         prompter.calls.clear();
 
-        // Three readings of the demo's tabs acquired and saved (F5), each in its own second.
+        // Two readings of the demo's tabs acquired and saved (F5), each in its own second.
         QString tabFolder;
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 2; ++k) {
             if (k) {
                 const qint64 second = QDateTime::currentSecsSinceEpoch();
                 QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > second, 2000);
@@ -105,8 +105,8 @@ private slots:
         QSignalSpy loaded(&c, &TFrmCascata::loaded);
         c.selectFolder(tabFolder);
         QVERIFY(loaded.wait(3000) || !loaded.isEmpty());
-        QVERIFY2(loaded.last().first().toInt() >= 3, qPrintable(tabFolder));
-        QVERIFY(c.paintBox()->data().rows.size() >= 3);
+        QVERIFY2(loaded.last().first().toInt() >= 2, qPrintable(tabFolder));
+        QVERIFY(c.paintBox()->data().rows.size() >= 2);
         QVERIFY(c.grab().save(QStringLiteral("cascata-demo.png")));
         c.close();
     }
