@@ -1,13 +1,29 @@
 // Orbit and cascade figures at N = 32,768: band filter of both channels (target under 30 ms),
-// time window with marks and values (under 25 ms, without the chart), a reading's processing
+// time window with marks and values (under 25 ms; the engine alone, and the orbit window's own
+// scroll-bar path with the replot of its time and orbit charts), a reading's processing
 // (spectra, velocity path, averaging; under 60 ms), .Orbita save and open with 300 marks
 // (under 30 ms); cascade: 200 signal files of 8,192 samples loaded (under 1 s) and their rows
-// projected onto 1,000 pixels (under 100 ms, without the painter).
+// projected onto 1,000 pixels (under 100 ms; the projection alone, and the paint box painted
+// into an image 1,000 pixels wide).
 
 #include "balancing/core/CascadeData.h"
 #include "balancing/core/OrbitAnalysis.h"
 #include "balancing/core/OrbitFile.h"
 #include "signal/core/files/SignalFile.h"
+
+#ifdef ZUNO_BENCH_WINDOWS
+#include "balancing/ui/CascadePaintBox.h"
+#include "balancing/ui/TFrmOrbita.h"
+#include "channels/core/simulator/VirtualMachine.h"
+#include "common/iface/BalanceHost.h"
+#include "common/iface/InstrumentLink.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#endif
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -128,6 +144,100 @@ void BM_CascadeProjectRows(benchmark::State &state)
 }
 BENCHMARK(BM_CascadeProjectRows)->Unit(benchmark::kMillisecond);
 
+#ifdef ZUNO_BENCH_WINDOWS
+struct NullLink : InstrumentLink
+{
+    InstrumentLinkState st;
+    SendResult send(const QByteArray &) override { return SendResult::Answered; }
+    void writeNoWait(const QByteArray &) override {}
+    SendResult readBlock(const InstrumentProtocol::BlockRequest &) override { return SendResult::NoLink; }
+    LinkKind linkKind() const override { return LinkKind::Virtual; }
+    InstrumentLinkState &linkState() override { return st; }
+};
+
+struct VirtualHost : BalanceHost
+{
+    NullLink l;
+    VirtualMachine *vm = nullptr;
+    InstrumentLink &link() override { return l; }
+    bool isVirtual() const override { return true; }
+    bool Le_Nivel(int) override { return true; }
+    bool Mede_RPM() override
+    {
+        l.st.RotacaoMain = float(vm->rpm);
+        return true;
+    }
+    void Leitura_Habilitada(bool) override {}
+    bool readAllDown() const override { return false; }
+    void releaseReadAll() override {}
+    void My_Message(const QString &) override {}
+};
+
+// The orbit window after a virtual-machine reading of 32,768 samples at 1 kHz; each step moves
+// the time window's start bar, which recomputes marks and values and replots both time charts
+// and the orbit chart.
+void BM_OrbitWindowScroll(benchmark::State &state)
+{
+    VirtualMachine vm;
+    vm.setSeed(5);
+    vm.rpm = 1800;
+    vm.sensorPoint = {3, 2};
+    vm.setLevel(VirtualMachine::DesbalMLA, 80);
+    VirtualHost host;
+    host.vm = &vm;
+    TFrmOrbita w;
+    w.attach(&host, &vm);
+    w.resize(1200, 800);
+    w.show();
+    w.findChild<QComboBox *>(QStringLiteral("ComboBoxFiltro"))->setCurrentIndex(4);
+    w.findChild<QComboBox *>(QStringLiteral("ComboBoxLinhas"))->setCurrentIndex(5);
+    w.findChild<QLineEdit *>(QStringLiteral("EditNomeSensor1"))->setText(QStringLiteral("H"));
+    w.findChild<QLineEdit *>(QStringLiteral("EditNomeSensor2"))->setText(QStringLiteral("V"));
+    w.findChild<QToolButton *>(QStringLiteral("BtnLerOrbita"))->click();
+    auto *start = w.findChild<QScrollBar *>(QStringLiteral("ScrollBarIniT"));
+    auto *width = w.findChild<QScrollBar *>(QStringLiteral("ScrollBarFaixaT"));
+    if (w.values()[0].pp <= 0.0f || start->maximum() < 2) {
+        state.SkipWithError("the virtual machine gave no reading");
+        return;
+    }
+    width->setValue(kBlock.n / 4);
+    state.counters["N"] = double(start->maximum() + 1);
+    int k = 0;
+    for (auto _ : state) {
+        start->setValue((++k % 2) ? 100 : 0);
+        benchmark::DoNotOptimize(w.values()[0].pp);
+    }
+}
+BENCHMARK(BM_OrbitWindowScroll)->Unit(benchmark::kMillisecond);
+
+// The 200 rows painted by the cascade's own paint box (its paintEvent) into a 1,000 x 700 image.
+void BM_CascadePaintRows(benchmark::State &state)
+{
+    static CascadeFolder data;
+    CascadePaintBox box;
+    box.setData(Cascade::loadFolder(data.folder));
+    box.setView(Cascade::ViewSettings{});
+    box.resize(1000, 700);
+    QImage image(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        static_cast<QWidget &>(box).render(&image);   // through paintEvent
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["rows"] = double(box.data().rows.size());
+}
+BENCHMARK(BM_CascadePaintRows)->Unit(benchmark::kMillisecond);
+#endif
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+#ifdef ZUNO_BENCH_WINDOWS
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
