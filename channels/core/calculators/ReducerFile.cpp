@@ -82,6 +82,19 @@ bool save(const QString &path, const std::vector<Tredutor> &stages, QString *err
     return ini && ini->save(path, error);
 }
 
+namespace {
+// A stored text cut to the field's length loses the blanks the cut leaves at its end: the file
+// never keeps blanks at the end of a value, so what is read is what an export reads back.
+template <int N>
+void shortValue(ShortText<N> &field, const QString &value)
+{
+    QString t = value.left(N);
+    while (!t.isEmpty() && (t.back() == u' ' || t.back() == u'\t'))
+        t.chop(1);
+    field = t;
+}
+} // namespace
+
 std::vector<Tredutor> fromIni(const IniFile &ini)
 {
     std::vector<Tredutor> out;
@@ -91,10 +104,10 @@ std::vector<Tredutor> fromIni(const IniFile &ini)
         t.ND2 = ini.valueInt(Redutor, stageKey(i, "ND2"), 0);
         for (int j = 0;; ++j) {
             TRol r;
-            r.Marca = ini.value(RolRedutor, bearingKey("Marca", i, j));
+            shortValue(r.Marca, ini.value(RolRedutor, bearingKey("Marca", i, j)));
             if (r.Marca.isEmpty())
                 break;
-            r.Tipo = ini.value(RolRedutor, bearingKey("Tipo", i, j));
+            shortValue(r.Tipo, ini.value(RolRedutor, bearingKey("Tipo", i, j)));
             r.QtEle = ini.valueInt(RolRedutor, bearingKey("QtEle", i, j), 0);
             r.FTF = ini.valueInt(RolRedutor, bearingKey("FTF", i, j), 0);
             r.BSF = ini.valueInt(RolRedutor, bearingKey("BSF", i, j), 0);

@@ -224,6 +224,23 @@ TEST(ReducerFile, ExportImportRoundTripAndReadingRules)
     EXPECT_EQ(t[0].RolRed.size(), 1u);
     EXPECT_EQ(t[1].ND1, 0);
 
+    // A bearing text longer than its field, cut where blanks follow, reads back the same after an
+    // export (the file drops blanks at the end of a value).
+    IniFile cut(IniFile::Encoding::Windows1252);
+    cut.loadFromBytes("[Redutor]\r\nEstagio0ND1=21\r\nEstagio0ND2=0\r\n[RolRedutor]\r\nMarca00=S K\r\n"
+                      "Tipo00=6205\xf7\xf7\xf7\xf7\t\t\t\t\t\t\t\t\t\t\xf7\xf7\r\n");
+    const std::vector<Tredutor> c = ReducerFile::fromIni(cut);
+    ASSERT_FALSE(c.empty());
+    ASSERT_FALSE(c[0].RolRed.empty());
+    EXPECT_EQ(c[0].RolRed[0].Tipo.text(), QStringLiteral("6205\u00f7\u00f7\u00f7\u00f7"));
+    const std::optional<IniFile> out = ReducerFile::toIni(c);
+    ASSERT_TRUE(out);
+    IniFile again(IniFile::Encoding::Windows1252);
+    again.loadFromBytes(out->toBytes());
+    const std::vector<Tredutor> c2 = ReducerFile::fromIni(again);
+    ASSERT_EQ(c2.size(), c.size());
+    EXPECT_EQ(c2[0].RolRed, c[0].RolRed);
+
     EXPECT_FALSE(ReducerFile::load(dir.filePath("missing.bdred"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
