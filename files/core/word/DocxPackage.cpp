@@ -167,7 +167,8 @@ bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *e
             if (h != ARCHIVE_OK) { ok = false; break; }
             const char *p = archive_entry_pathname_utf8(e);
             if (!p) p = archive_entry_pathname(e);
-            if (!p || archive_entry_filetype(e) == AE_IFDIR) continue;
+            // A member without a name cannot be written back: it is left out, like folders.
+            if (!p || !*p || archive_entry_filetype(e) == AE_IFDIR) continue;
             Entry en{QString::fromUtf8(p), {}};
             char buf[65536];
             for (;;) {
