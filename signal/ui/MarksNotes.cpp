@@ -388,6 +388,8 @@ void TFrameSinal::storeNote(int row)
     RChart *c = ui->RChartFreq;
     c->setLabel(kFirstNoteLabel + i, n.text);
     c->setLabelMode(kFirstNoteLabel + i, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+    if (n.show)
+        RealocaNotas(i);   // a note kept for a larger chart is brought inside this one when shown
     grid->resizeColumnToContents(1);
     c->redrawOverlay();
 }

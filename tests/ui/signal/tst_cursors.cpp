@@ -405,6 +405,15 @@ void TestCursors::notesBoxRelocateAndSignalFile()
     QCOMPARE(c->labelMode(20), RChart::LabelMode::Box);
     QVERIFY(c->label(20)->visible());
     QVERIFY(win.frame->markLabel(0)->visible());
+    // a note whose stored place lies beyond this chart comes inside it when ticked
+    c->setLabelPos(19, c->width() + 50, c->height() + 50, false);
+    grid->item(4, 1)->setText(QStringLiteral("nota 4"));
+    grid->item(4, 0)->setCheckState(Qt::Checked);
+    {
+        const QRect plot = c->axisRect()->rect();
+        const QPointF at = c->label(19)->position->coords();
+        QVERIFY2(plot.contains(at.toPoint()), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
     // unticked: hidden, text kept
     grid->item(2, 1)->setText(QStringLiteral("nota 2"));
     QCOMPARE(c->labelMode(17), RChart::LabelMode::Off);
