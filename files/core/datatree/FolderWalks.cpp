@@ -4,11 +4,18 @@
 #include "common/core/StoredPath.h"
 #include "files/core/datatree/DataFolders.h"
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace FolderWalks {
 
@@ -49,6 +56,56 @@ class Fixup
 public:
     Fixup(const FixupOptions &o) : m_o(o), m_base(clean(o.baseFolder)) {}
 
+    // Walks dir, renaming on the way, then rewrites the files that name a configuration.
+    // Waiting for the disk dominates the rewrites (each file is fsynced before it replaces the
+    // old one), so they run on a few threads side by side, sharing the journal commits; the
+    // folder fsyncs after the renames are made once per folder at the end.
+    void run(const QString &dir)
+    {
+        walk(dir);
+        std::vector<Outcome> outcomes(m_rewrites.size(), Outcome::Unchanged);
+        {
+            AtomicWrite::FolderSyncBatch batch;
+            constexpr int kThreads = 8;
+            const int count = int(m_rewrites.size());
+            std::atomic<int> next{0};
+            const auto work = [&] {
+                AtomicWrite::FolderSyncBatch::Join join(batch);
+                for (int i; (i = next++) < count;)
+                    outcomes[std::size_t(i)] = rewrite(m_rewrites[std::size_t(i)]);
+            };
+            std::vector<std::thread> pool;
+            for (int t = 1; t < std::min(count, kThreads); ++t)
+                pool.emplace_back(work);
+            work();
+            for (std::thread &t : pool)
+                t.join();
+            QString error;
+            if (!batch.finish(&error))
+                report.folderSyncError = error;
+        }
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            if (outcomes[i] == Outcome::Skipped)
+                ++report.skipped;
+            else if (outcomes[i] == Outcome::Rewritten)
+                ++(m_rewrites[i].kind == Kind::Configuration ? report.configurations
+                   : m_rewrites[i].kind == Kind::History   ? report.histories
+                                                           : report.signalFiles);
+        }
+    }
+
+    FixupReport report;
+
+private:
+    enum class Kind { Configuration, History, Signal };
+    enum class Outcome { Unchanged, Rewritten, Skipped };
+    struct Rewrite
+    {
+        QString path;
+        QString folder;
+        Kind kind;
+    };
+
     void walk(const QString &dir)
     {
         const QFileInfoList entries =
@@ -64,9 +121,6 @@ public:
         }
     }
 
-    FixupReport report;
-
-private:
     QString mapName(const QString &name) const
     {
         for (auto it = m_o.renamedConfigs.cbegin(); it != m_o.renamedConfigs.cend(); ++it)
@@ -80,22 +134,40 @@ private:
         const QString path = e.absoluteFilePath();
         const QString folder = e.absolutePath();
         const QString ext = upperSuffix(e.fileName());
-        if (m_o.progress) {
+        const auto progress = [&] {
+            if (!m_o.progress)
+                return;
             QString rel = StoredPath::relativeTo(m_base, path);
             if (rel.endsWith(kCfg, Qt::CaseInsensitive))
                 rel.chop(kCfg.size());
             m_o.progress(rel);
-        }
+        };
         if (ext == QLatin1String(".CFG9"))
-            json(path, folder, true);
+            m_rewrites.push_back({path, folder, Kind::Configuration});
         else if (ext == QLatin1String(".HST9"))
-            json(path, folder, false);
+            m_rewrites.push_back({path, folder, Kind::History});
         else if (ext == QLatin1String(".ZUNO8"))
-            signalFile(path, folder);
-        else if (ext == QLatin1String(".INSP1"))
+            m_rewrites.push_back({path, folder, Kind::Signal});
+        else
+            progress();
+        if (ext == QLatin1String(".INSP1"))
             renameAfterFolder(path, folder, QStringLiteral(".INSP1"));
         else if (ext == QLatin1String(".CDT1") && DataFolders::isMachineFolder(folder))
             renameRegister(path, folder);
+    }
+
+    // Runs on a worker thread.
+    Outcome rewrite(const Rewrite &w)
+    {
+        if (m_o.progress) {
+            QString rel = StoredPath::relativeTo(m_base, w.path);
+            if (rel.endsWith(kCfg, Qt::CaseInsensitive))
+                rel.chop(kCfg.size());
+            const std::lock_guard<std::mutex> lock(m_progressLock);
+            m_o.progress(rel);
+        }
+        return w.kind == Kind::Signal ? signalFile(w.path, w.folder)
+                                      : json(w.path, w.folder, w.kind == Kind::Configuration);
     }
 
     QString newReference(const QString &old, const QString &folder, bool configuration)
@@ -105,6 +177,7 @@ private:
         if (!configuration) {
             // Every file of a tab folder asks the same question.
             const QString key = folder + QLatin1Char('\n') + name.toUpper();
+            const std::lock_guard<std::mutex> lock(m_ownersLock);
             auto it = m_owners.constFind(key);
             if (it == m_owners.cend())
                 it = m_owners.insert(key, machineFolderOf(m_base, folder, name));
@@ -113,53 +186,39 @@ private:
         return storedFolder(m_base, owner) + name;
     }
 
-    void json(const QString &path, const QString &folder, bool configuration)
+    Outcome json(const QString &path, const QString &folder, bool configuration)
     {
         JsonFile::ReadResult r = JsonFile::read(path);
-        if (!r.ok() || !r.value.is_object()) {
-            ++report.skipped;
-            return;
-        }
+        if (!r.ok() || !r.value.is_object())
+            return Outcome::Skipped;
         const Json *ref = JsonFile::member(r.value, "NomeConfig");
         if (!ref || !ref->is_string()) {
             // A history without the key is left as it is; a configuration without it is an error.
-            if (configuration)
-                ++report.skipped;
-            return;
+            return configuration ? Outcome::Skipped : Outcome::Unchanged;
         }
         const QString old = JsonFile::toQString(*ref);
         const QString now = newReference(old, folder, configuration);
         if (now == old)
-            return;
+            return Outcome::Unchanged;
         r.value["NomeConfig"] = JsonFile::fromQString(now);
-        if (!JsonFile::save(path, r.value)) {
-            ++report.skipped;
-            return;
-        }
-        ++(configuration ? report.configurations : report.histories);
+        return JsonFile::save(path, r.value) ? Outcome::Rewritten : Outcome::Skipped;
     }
 
-    void signalFile(const QString &path, const QString &folder)
+    Outcome signalFile(const QString &path, const QString &folder)
     {
         IniFile ini(IniFile::Encoding::Windows1252);
-        if (!ini.load(path)) {
-            ++report.skipped;
-            return;
-        }
+        if (!ini.load(path))
+            return Outcome::Skipped;
         const QString section = QStringLiteral("Geral");
         const QString key = QStringLiteral("NomeConfig");
         if (!ini.hasKey(section, key))
-            return;
+            return Outcome::Unchanged;
         const QString old = ini.value(section, key);
         const QString now = newReference(old, folder, false);
         if (now == old)
-            return;
+            return Outcome::Unchanged;
         ini.setValue(section, key, now);
-        if (!ini.save(path)) {
-            ++report.skipped;
-            return;
-        }
-        ++report.signalFiles;
+        return ini.save(path) ? Outcome::Rewritten : Outcome::Skipped;
     }
 
     void renameAfterFolder(const QString &path, const QString &folder, const QString &ext)
@@ -204,7 +263,10 @@ private:
 
     const FixupOptions &m_o;
     QString m_base;
+    std::vector<Rewrite> m_rewrites;    // in walk order
+    std::mutex m_ownersLock;
     QHash<QString, QString> m_owners;
+    std::mutex m_progressLock;
 };
 
 bool copyHistory(const QString &source, const QString &target)
@@ -294,7 +356,7 @@ FixupReport fixReferences(const QString &folder, const FixupOptions &options)
     Fixup f(options);
     const QString d = clean(folder);
     if (QFileInfo(d).isDir())
-        f.walk(d);
+        f.run(d);
     return f.report;
 }
 

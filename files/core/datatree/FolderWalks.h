@@ -32,6 +32,7 @@ struct FixupReport
     int signalFiles = 0;         // .ZUNO8 rewritten
     int renamed = 0;          // inspection files and registers renamed after their folder
     int skipped = 0;          // files that could not be read, parsed or written
+    QString folderSyncError;  // a folder whose entries could not be synced after the rewrites
 };
 
 // The configuration file name of a stored reference: its last component when that names a

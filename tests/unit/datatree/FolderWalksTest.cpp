@@ -6,6 +6,7 @@
 #include "files/core/datatree/ConfigTools.h"
 #include "files/core/datatree/DataFolders.h"
 #include "files/core/datatree/FolderWalks.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 
 #include <QDir>
@@ -152,6 +153,38 @@ TEST_F(DataTree, FixupSkipsDamagedFilesAndKeepsThem)
     const FolderWalks::FixupReport r = FolderWalks::fixReferences(pump, o);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_EQ(bytes(tab + "/bad.HST9"), "{\"NomeConfig\": ");
+}
+
+// Many files rewritten side by side: each one counted once, a failed write leaves its file as it
+// was, and a folder that could not be synced at the end is reported.
+TEST_F(DataTree, FixupOfManyFilesCountsEachAndKeepsFailedOnes)
+{
+    const QString fan = base + "/Plant/Fan", m = base + "/Plant/Fan B";
+    writeJson(fan + "/Fan.CFG9", Json{{"NomeConfig", "Plant\\Fan\\Fan.CFG9"}, {"Canais", Json::array()}});
+    for (int i = 0; i < 60; ++i)
+        write(fan + QStringLiteral("/CH%1/Tab%2/s%3.ZUNO8").arg(i % 3).arg(i % 4).arg(i),
+              signalFile("Plant\\Fan\\Fan.CFG9"));
+    ASSERT_TRUE(QDir().rename(fan, m));
+    AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &target) {
+        if (step == AtomicWrite::Step::Rename && (target.endsWith("/s7.ZUNO8") || target.endsWith("/s31.ZUNO8")))
+            return 28;   // ENOSPC
+        if (step == AtomicWrite::Step::FolderSync && target.endsWith("/CH2/Tab1"))
+            return 5;    // EIO
+        return 0;
+    });
+    FolderWalks::FixupOptions o;
+    o.baseFolder = base;
+    const FolderWalks::FixupReport r = FolderWalks::fixReferences(m, o);
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(r.configurations, 1);
+    EXPECT_EQ(r.signalFiles, 58);
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_TRUE(r.folderSyncError.contains("Tab1")) << r.folderSyncError.toStdString();
+    for (int i = 0; i < 60; ++i) {
+        const QString f = m + QStringLiteral("/CH%1/Tab%2/s%3.ZUNO8").arg(i % 3).arg(i % 4).arg(i);
+        EXPECT_EQ(bytes(f), signalFile(i == 7 || i == 31 ? "Plant\\Fan\\Fan.CFG9" : "Plant\\Fan B\\Fan.CFG9"))
+            << i;
+    }
 }
 
 TEST(FolderWalksNames, ConfigNameOfAReference)
