@@ -89,6 +89,14 @@ int longestCurve(RChart *c)
     return n;
 }
 
+// The demo data folder copied into the test's data folder and opened by the real main window.
+bool openDemo(ShellTestApp &app, TFormMain *main, QString *why)
+{
+    return !main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                           app.dir.filePath(QStringLiteral("data")), why)
+                .isEmpty();
+}
+
 } // namespace
 
 class TestNewUser : public QObject
@@ -238,9 +246,7 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QString why;
-        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
-                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
         auto *open = main->findChild<QAction *>(QStringLiteral("BtnBalance"));
         QVERIFY(open && open->isVisible() && open->isEnabled());
         open->trigger();
@@ -330,9 +336,7 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QString why;
-        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
-                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
         TFrmCanal *w = nullptr;
         TFrameSinal *f = nullptr;
         int tab = -1;
@@ -367,9 +371,7 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QString why;
-        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
-                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
         QVERIFY(main->actAdquireExecute());
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
         TFrmCanal *w = main->FCanal[0];
@@ -419,9 +421,7 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QString why;
-        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
-                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
         auto *find = main->findChild<QToolButton *>(QStringLiteral("btnbuscarol"));
         QVERIFY(find);
         if (!find->isEnabled())   // the file lies beside the installed program, not the test's
@@ -474,9 +474,7 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QString why;
-        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
-                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(),
-                 qPrintable(why));
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
         QVERIFY(main->actAdquireExecute());
         TFrmCanal *w = main->FCanal[0];
         if (!w->form()->BtnAnalise->isChecked())
