@@ -13,10 +13,10 @@
 #include "common/iface/SettingsStore.h"
 #include "common/ui/NumIO.h"
 #include "common/ui/WinColor.h"
+#include "platform/core/prompt/Prompter.h"
 
 #include "ui_TfrmBalance.h"
 
-#include <QColorDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMenu>
@@ -321,10 +321,10 @@ void TfrmBalance::connectHandlers()
                            ui->ColorEditFundo, ui->edtColorResidual1, ui->edtColorResidual2, ui->edtColorResultado1,
                            ui->edtColorResultado2, ui->edtColorDivisor1, ui->edtColorDivisor2})
         connect(e, &QToolButton::clicked, this, [this, e] {
-            const QColor c = QColorDialog::getColor(editColor(e), this);
-            if (!c.isValid())
+            const std::optional<quint32> c = Prompter::instance().colour(e->toolTip(), editColor(e).rgb() & 0xFFFFFFu);
+            if (!c)
                 return;
-            setEditColor(e, c);
+            setEditColor(e, QColor::fromRgb(*c));
             applyDisplaySettings();
         });
 }

@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -441,10 +440,11 @@ void TfrmAgendador::tlbtnRemoverClick()
 
 void TfrmAgendador::tlbtnFontClick()
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, GridAgenda->font(), this);
-    if (!ok)
+    const std::optional<Prompter::FontChoice> chosen =
+        Prompter::instance().font(windowTitle(), {GridAgenda->font().family(), GridAgenda->font().pointSize()});
+    if (!chosen)
         return;
+    const QFont font(chosen->family, chosen->pointSize);
     m_model.setFont(font.family(), font.pointSize());
     applyFont(font);
     if (SettingsStore *store = SettingsStore::instance()) {
