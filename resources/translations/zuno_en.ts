@@ -1328,10 +1328,6 @@ Repeat the measurement with the trial masses.</translation>
         <translation>MP3 encoder failure (%1).</translation>
     </message>
     <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>Could not write %1: %2</translation>
-    </message>
-    <message>
         <source>Formato de áudio não suportado.</source>
         <translation>Audio format not supported.</translation>
     </message>

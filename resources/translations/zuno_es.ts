@@ -1328,10 +1328,6 @@ Repita la medición con las masas de prueba.</translation>
         <translation>Fallo del codificador MP3 (%1).</translation>
     </message>
     <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>No se pudo grabar %1: %2</translation>
-    </message>
-    <message>
         <source>Formato de áudio não suportado.</source>
         <translation>Formato de audio no compatible.</translation>
     </message>

@@ -1,8 +1,9 @@
 #include "Mp3Recorder.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -16,7 +17,10 @@ namespace Recording {
 struct Mp3Recorder::Impl
 {
     lame_global_flags *lame = nullptr;
-    QFile file;
+    // The recording goes to a temporary file beside its name and takes the name when it ends
+    // whole: a recording cut short never leaves a half file, nor replaces an earlier one.
+    std::unique_ptr<AtomicWrite::Writer> file;
+    QString path;
     Format format;
     QString error;
     qint64 frames = 0;
@@ -31,10 +35,8 @@ struct Mp3Recorder::Impl
     {
         error = why;
         closeEncoder();
-        if (file.isOpen()) {
-            file.close();
-            file.remove();
-        }
+        if (file) file->cancel();
+        file.reset();
     }
     bool write(int n)
     {
@@ -42,9 +44,8 @@ struct Mp3Recorder::Impl
             abort(QCoreApplication::translate("Mp3Recorder", "Falha do codificador MP3 (%1).").arg(n));
             return false;
         }
-        if (n > 0 && file.write(reinterpret_cast<const char *>(buffer.data()), n) != n) {
-            abort(QCoreApplication::translate("Mp3Recorder", "Não foi possível gravar %1: %2")
-                      .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        if (n > 0 && !file->write(reinterpret_cast<const char *>(buffer.data()), n)) {
+            abort(file->errorString());
             return false;
         }
         return true;
@@ -69,10 +70,11 @@ bool Mp3Recorder::start(const QString &path, const Format &format)
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    d->file.setFileName(path);
-    if (!d->file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        d->error = QCoreApplication::translate("Mp3Recorder", "Não foi possível gravar %1: %2")
-                       .arg(QDir::toNativeSeparators(path), d->file.errorString());
+    d->path = path;
+    d->file = std::make_unique<AtomicWrite::Writer>(path);
+    if (!d->file->open()) {
+        d->error = d->file->errorString();
+        d->file.reset();
         return false;
     }
     d->lame = lame_init();
@@ -119,17 +121,16 @@ bool Mp3Recorder::finish()
     const int n = lame_encode_flush(d->lame, d->buffer.data(), int(d->buffer.size()));
     if (!d->write(n)) return false;
     d->closeEncoder();
-    if (!d->file.flush()) {
-        d->abort(QCoreApplication::translate("Mp3Recorder", "Não foi possível gravar %1: %2")
-                     .arg(QDir::toNativeSeparators(d->file.fileName()), d->file.errorString()));
+    if (!d->file->commit()) {
+        d->abort(d->file->errorString());
         return false;
     }
-    d->file.close();
+    d->file.reset();
     return true;
 }
 
 bool Mp3Recorder::isRecording() const { return d->lame != nullptr; }
-QString Mp3Recorder::path() const { return d->file.fileName(); }
+QString Mp3Recorder::path() const { return d->path; }
 QString Mp3Recorder::error() const { return d->error; }
 qint64 Mp3Recorder::framesFed() const { return d->frames; }
 
