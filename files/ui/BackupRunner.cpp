@@ -1,0 +1,12 @@
+#include "files/ui/BackupRunner.h"
+
+namespace BackupRunner {
+
+void start(QWidget *parent, const QString &base, QAbstractButton *button)
+{
+    (void)parent;
+    (void)base;
+    (void)button;
+}
+
+}
