@@ -7132,6 +7132,17 @@ and set the number of pages of the report.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>Could not write the spreadsheet %1: %2</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+<context>
     <name>ZunoStartup</name>
     <message>
         <source>Formulário Principal</source>

@@ -7132,6 +7132,17 @@ y el número de páginas del informe.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>No se pudo grabar la hoja de cálculo %1: %2</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>sin memoria</translation>
+    </message>
+</context>
+<context>
     <name>ZunoStartup</name>
     <message>
         <source>Formulário Principal</source>
