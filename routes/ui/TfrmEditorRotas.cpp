@@ -124,7 +124,7 @@ TfrmEditorRotas::TfrmEditorRotas(QWidget *parent) : QWidget(parent), ui(std::mak
 
     connectControls();
     setView(Detalhes);
-    refreshBase();
+    // The folders are read when the window is first shown, not while the program starts.
     frmEditorRotas = this;
 }
 
