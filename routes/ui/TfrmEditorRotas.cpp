@@ -18,6 +18,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QImageReader>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -74,9 +76,12 @@ TfrmEditorRotas::TfrmEditorRotas(QWidget *parent) : QWidget(parent), ui(std::mak
     StatusPaneNumArq = ui->StatusPaneNumArq;
     StatusPaneNomeRota = ui->StatusPaneNomeRota;
     StatusPaneDiretorio = ui->StatusPaneDiretorio;
-    StatusPaneNomeConfig->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    StatusPaneNomeRota->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    StatusPaneDiretorio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The tool bar and the status panes keep their height; the browsing area takes the rest.
+    ui->ToolBarEditor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ui->layoutEditor->setStretch(1, 1);
+    for (QLabel *p : {StatusPaneNomeConfig, StatusPaneNumArq, StatusPaneNomeRota, StatusPaneDiretorio})
+        p->setSizePolicy(p == StatusPaneNumArq ? QSizePolicy::Preferred : QSizePolicy::Expanding, QSizePolicy::Fixed);
+    StatusPaneNumArq->setMinimumWidth(110);
     BtnCanceLaTodoDiretorio->setVisible(false);
 
     // The folder tree shows folders only, hidden ones included; the list shows folders and
