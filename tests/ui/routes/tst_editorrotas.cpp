@@ -1,6 +1,6 @@
 // The route editor offscreen on a temporary base folder, by component names: a folder scan (the
 // other controls disabled while it runs, "Cancela"), the saved route byte for byte, "Editar" then
-// "Salvar", dropping list items on the route tree (list order; a ".cfg9", a folder or a drag from
+// "Salvar", the machine moves, dropping list items on the route tree (list order; a ".cfg9", a folder or a drag from
 // the folder tree add nothing), the photo panel (a dropped picture, "Associar", "Remover" to the
 // trash), and the route window: a save over its open route reopens it, closing the editor puts it
 // back on top at its editing size.
@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(savedRoute(route), expected);
         QCOMPARE(prompter().calls.last().kind, K::SaveFile);
         QCOMPARE(prompter().calls.last().text, route);
+
+        // "Descer" only one level below the top, "Subir" anywhere below it; the save numbers the
+        // machines in the new order.
+        const RouteTreeModel &m = editor->editor().model();
+        auto *sobe = child<QToolButton>("ButtonSobeMaquina");
+        auto *desce = child<QToolButton>("ButtonDesceMaquina");
+        editor->setFocusedNode(m.atAbsolute(1));
+        QCOMPARE(m.caption(editor->focusedNode()), QStringLiteral("Z"));
+        QVERIFY(sobe->isEnabled() && desce->isEnabled());
+        desce->click();
+        QCOMPARE(m.caption(editor->focusedNode()), QStringLiteral("Z"));
+        editor->setFocusedNode(m.atAbsolute(2));
+        QCOMPARE(m.caption(editor->focusedNode()), QStringLiteral("A"));
+        QVERIFY(sobe->isEnabled() && !desce->isEnabled());
+        QCOMPARE(savedRoute(route), routetest::routeBytes({{"Usina\\M1\\A", false, 0, 1},
+                                                           {"Usina\\M1\\B", false, 0, 1},
+                                                           {"Usina\\M1\\c", false, 0, 1},
+                                                           {"Usina\\Z", false, 0, 2},
+                                                           {"Usina\\M2.CFG9\\C 1.5", false, 0, 3}}));
     }
 
     void droppingListItems()
