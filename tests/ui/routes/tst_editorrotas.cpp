@@ -1,9 +1,9 @@
 // The route editor offscreen on a temporary base folder, by component names: a folder scan (the
 // other controls disabled while it runs, "Cancela"), the saved route byte for byte, "Editar" then
-// "Salvar", the machine moves, dropping list items on the route tree (list order; a ".cfg9", a folder or a drag from
-// the folder tree add nothing), the photo panel (a dropped picture, "Associar", "Remover" to the
-// trash), and the route window: a save over its open route reopens it, closing the editor puts it
-// back on top at its editing size.
+// "Salvar", the machine moves, dropping list items on the route tree (list order; a ".cfg9", a
+// folder or a drag from the folder tree add nothing), the photo panel (a dropped picture,
+// "Associar", "Remover" to the trash), and the route window: a save over its open route reopens
+// it, closing the editor puts it back on top at its editing size.
 
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TfrmEditorRotas.h"
