@@ -52,12 +52,24 @@ class TestEditorRotas : public QObject
         const QString file = answer.endsWith(QStringLiteral(".ROTA8")) ? answer : answer + QStringLiteral(".ROTA8");
         return routetest::read(file);
     }
-    // Shows folder in the file list and waits until its rows are there.
+    // Shows folder in the file list and waits until its rows are there and sorted (the model
+    // sorts a little after the rows arrive): folders first, then by name.
     void listShows(const QString &folder, int rows)
     {
         QFileSystemModel *m = editor->shellListModel();
         editor->setShellListRotaPath(folder);
         QTRY_COMPARE_WITH_TIMEOUT(m->rowCount(m->index(folder)), rows, 5000);
+        const auto sorted = [m, folder] {
+            const QModelIndex root = m->index(folder);
+            for (int r = 1; r < m->rowCount(root); ++r) {
+                const QModelIndex a = m->index(r - 1, 0, root), b = m->index(r, 0, root);
+                if (m->isDir(a) != m->isDir(b) ? !m->isDir(a)
+                                               : m->fileName(a).compare(m->fileName(b), Qt::CaseInsensitive) > 0)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sorted(), 5000);
     }
     // A drag entering target, then released over it (Qt delivers the drop only to a widget that
     // accepted the drag's entry). Returns whether the entry was accepted.
