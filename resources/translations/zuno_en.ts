@@ -1917,6 +1917,13 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>RouteEditor</name>
+    <message>
+        <source>A foto %1 não pôde ser movida para a lixeira: %2</source>
+        <translation>The photo %1 could not be moved to the trash: %2</translation>
+    </message>
+</context>
+<context>
     <name>RouteFile</name>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
@@ -6370,6 +6377,174 @@ Digital Integration</translation>
     <message>
         <source>Editor de Rotas</source>
         <translation>Route Editor</translation>
+    </message>
+    <message>
+        <source>Cria Nova Rota</source>
+        <translation>Creates a new route</translation>
+    </message>
+    <message>
+        <source>Nova</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Edit Route</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Salvar Rota (pode usar Leitor de barras)</source>
+        <translation>Save Route (a bar-code reader may be used)</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Small icons</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>One level up</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Associate</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Drag the photo here</translation>
+    </message>
+    <message>
+        <source>Incluir Todo Diretório</source>
+        <translation>Include Whole Folder</translation>
+    </message>
+    <message>
+        <source>Subir máquina um nível</source>
+        <translation>Move machine up one place</translation>
+    </message>
+    <message>
+        <source>Descer máquina um nível</source>
+        <translation>Move machine down one place</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Expandir todos</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Comprimir todos</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <source>Expandir Nó</source>
+        <translation>Expand node</translation>
+    </message>
+    <message>
+        <source>Comprimir Nó</source>
+        <translation>Collapse node</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Excluir config</source>
+        <translation>Delete config</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja limpar o arquivo de rotas?</source>
+        <translation>Are you sure you want to clear the route file?</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja excluir este arquivo de config?</source>
+        <translation>Are you sure you want to delete this config file?</translation>
+    </message>
+    <message>
+        <source>Só configurações dentro do diretório base entram numa rota. Ficaram de fora:</source>
+        <translation>Only configurations inside the base folder go into a route. Left out:</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Only one file at a time</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rotas</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Salvar Rota</source>
+        <translation>Save Route</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Picture files</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este arquivo?</source>
+        <translation>Are you sure you want to delete this file?</translation>
     </message>
 </context>
 <context>

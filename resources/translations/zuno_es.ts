@@ -1917,6 +1917,13 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>RouteEditor</name>
+    <message>
+        <source>A foto %1 não pôde ser movida para a lixeira: %2</source>
+        <translation>La foto %1 no pudo moverse a la papelera: %2</translation>
+    </message>
+</context>
+<context>
     <name>RouteFile</name>
     <message>
         <source>O arquivo %1 não é um arquivo de rota</source>
@@ -6370,6 +6377,174 @@ Integración Digital</translation>
     <message>
         <source>Editor de Rotas</source>
         <translation>Editor de Rutas</translation>
+    </message>
+    <message>
+        <source>Cria Nova Rota</source>
+        <translation>Crea una nueva ruta</translation>
+    </message>
+    <message>
+        <source>Nova</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Editar Ruta</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Salvar Rota (pode usar Leitor de barras)</source>
+        <translation>Guardar Ruta (puede usar lector de códigos de barras)</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Un nivel arriba</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Asociar</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Arrastre la foto aquí</translation>
+    </message>
+    <message>
+        <source>Incluir Todo Diretório</source>
+        <translation>Incluir Toda la Carpeta</translation>
+    </message>
+    <message>
+        <source>Subir máquina um nível</source>
+        <translation>Subir máquina un nivel</translation>
+    </message>
+    <message>
+        <source>Descer máquina um nível</source>
+        <translation>Bajar máquina un nivel</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Expandir todos</source>
+        <translation>Expandir todos</translation>
+    </message>
+    <message>
+        <source>Comprimir todos</source>
+        <translation>Contraer todos</translation>
+    </message>
+    <message>
+        <source>Expandir Nó</source>
+        <translation>Expandir nodo</translation>
+    </message>
+    <message>
+        <source>Comprimir Nó</source>
+        <translation>Contraer nodo</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Excluir config</source>
+        <translation>Eliminar config</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja limpar o arquivo de rotas?</source>
+        <translation>¿Está seguro de que desea limpiar el archivo de rutas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja excluir este arquivo de config?</source>
+        <translation>¿Está seguro de que desea eliminar este archivo de config?</translation>
+    </message>
+    <message>
+        <source>Só configurações dentro do diretório base entram numa rota. Ficaram de fora:</source>
+        <translation>Solo las configuraciones dentro de la carpeta base entran en una ruta. Quedaron fuera:</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Solo un archivo a la vez</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Archivo inválido</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rotas</source>
+        <translation>Archivos de Rutas</translation>
+    </message>
+    <message>
+        <source>Salvar Rota</source>
+        <translation>Guardar Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Archivos de imágenes</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>¿El archivo existe. Sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este arquivo?</source>
+        <translation>¿Está seguro de que desea eliminar este archivo?</translation>
     </message>
 </context>
 <context>
