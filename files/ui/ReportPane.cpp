@@ -707,7 +707,7 @@ void ReportPane::ButtonCopyRelClick()
 void ReportPane::ButtonSalvaExcelClick()
 {
     QString path = Prompter::instance().saveFileName(tr("Salvar para planilha"), QStringLiteral("*.xlsx"),
-                                                     tr("Arquivos") + tr(" Excel") + QStringLiteral("|*.xlsx"));
+                                                     tr("Arquivos") + QStringLiteral(" Excel") + QStringLiteral("|*.xlsx"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -721,7 +721,7 @@ void ReportPane::ButtonSalvaExcelClick()
 void ReportPane::ButtonSalvaHtmlClick()
 {
     QString path = Prompter::instance().saveFileName(tr("Salvar para HTML"), QStringLiteral("*.html"),
-                                                     tr("Arquivos") + tr(" html") + QStringLiteral("|*.html"));
+                                                     tr("Arquivos") + QStringLiteral(" html") + QStringLiteral("|*.html"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -18,8 +18,6 @@ namespace HistReport {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HistReport", text); }
-
 using Colour = ReportTableModel::Colour;
 
 // Grid columns of the units in "Relatório Padrão 2", and the pictures of their headers.
@@ -44,13 +42,13 @@ QString shortDate(double dayTime)
 QString kindCaption(Kind kind)
 {
     switch (kind) {
-    case Kind::Padrao1: return tr("Relatório Padrão 1");
-    case Kind::Padrao2: return tr("Relatório Padrão 2");
-    case Kind::Padrao3: return tr("Relatório Padrão 3");
-    case Kind::Crescimento: return tr("Relatório de crescimento");
-    case Kind::ErrosAlarmes: return tr("Verificar Erros de Alarmes");
-    case Kind::ForaDaMedia: return tr("Pontos Fora da Média");
-    case Kind::Audio: return tr("Arquivos de Áudio");
+    case Kind::Padrao1: return QCoreApplication::translate("HistReport", "Relatório Padrão 1");
+    case Kind::Padrao2: return QCoreApplication::translate("HistReport", "Relatório Padrão 2");
+    case Kind::Padrao3: return QCoreApplication::translate("HistReport", "Relatório Padrão 3");
+    case Kind::Crescimento: return QCoreApplication::translate("HistReport", "Relatório de crescimento");
+    case Kind::ErrosAlarmes: return QCoreApplication::translate("HistReport", "Verificar Erros de Alarmes");
+    case Kind::ForaDaMedia: return QCoreApplication::translate("HistReport", "Pontos Fora da Média");
+    case Kind::Audio: return QCoreApplication::translate("HistReport", "Arquivos de Áudio");
     }
     return {};
 }
@@ -64,7 +62,7 @@ int columnCount(Kind kind)
 QString reportTitle(const Options &o)
 {
     const QLocale loc;
-    return kindCaption(o.kind) + u' ' + loc.toString(o.inicio, QLocale::ShortFormat) + tr(" a ")
+    return kindCaption(o.kind) + u' ' + loc.toString(o.inicio, QLocale::ShortFormat) + QCoreApplication::translate("HistReport", " a ")
            + loc.toString(o.fim, QLocale::ShortFormat);
 }
 
@@ -312,10 +310,10 @@ void Run::rowsPadrao1(Machine &m, const Evaluation &e)
         writePathRows(m);
         if (m_options.incluiNiveis) {
             const int alarmes = addRow(), n1 = addRow(), n2 = addRow(), medidas = addRow();
-            m_model.setCell(alarmes, 0, tr("Alarmes"), Colour::Blue);
-            m_model.setCell(n1, 0, tr("Nível") + tr(" 1"), Colour::Maroon);
-            m_model.setCell(n2, 0, tr("Nível") + tr(" 2"), Colour::Red);
-            m_model.setCell(medidas, 0, tr("Medidas"), Colour::Blue);
+            m_model.setCell(alarmes, 0, QCoreApplication::translate("HistReport", "Alarmes"), Colour::Blue);
+            m_model.setCell(n1, 0, QCoreApplication::translate("HistReport", "Nível") + QStringLiteral(" 1"), Colour::Maroon);
+            m_model.setCell(n2, 0, QCoreApplication::translate("HistReport", "Nível") + QStringLiteral(" 2"), Colour::Red);
+            m_model.setCell(medidas, 0, QCoreApplication::translate("HistReport", "Medidas"), Colour::Blue);
             for (int b = 0; b < BandCount; ++b) {
                 const std::size_t k = std::size_t(b);
                 m_model.setCell(alarmes, b + 1, d.nome[k], Colour::Blue);
@@ -365,17 +363,17 @@ void Run::writeMachineHeader(Machine &m, const Evaluation &e)
     m_model.setCell(dateRow, 0, shortDate(date));
     m.headerRow = dateRow;
     const int h = addRow();
-    m_model.setCell(h, 0, tr("Ponto"), Colour::Blue);
+    m_model.setCell(h, 0, QCoreApplication::translate("HistReport", "Ponto"), Colour::Blue);
     if (m_options.kind == Kind::Padrao2) {
-        m_model.setCell(h, ColVelocity, tr("mm/s (RMS)"), Colour::Blue, ImageMms);
-        m_model.setCell(h, ColEnvelope, tr("g (PP)"), Colour::Blue, ImageG);
-        m_model.setCell(h, ColAcceleration, tr("m/s2 (Pk)"), Colour::Blue, ImageMs2);
+        m_model.setCell(h, ColVelocity, QCoreApplication::translate("HistReport", "mm/s (RMS)"), Colour::Blue, ImageMms);
+        m_model.setCell(h, ColEnvelope, QCoreApplication::translate("HistReport", "g (PP)"), Colour::Blue, ImageG);
+        m_model.setCell(h, ColAcceleration, QCoreApplication::translate("HistReport", "m/s2 (Pk)"), Colour::Blue, ImageMs2);
     } else {
-        m_model.setCell(h, 1, tr("Valor"), Colour::Blue);
-        m_model.setCell(h, 2, tr("Unidade"), Colour::Blue);
+        m_model.setCell(h, 1, QCoreApplication::translate("HistReport", "Valor"), Colour::Blue);
+        m_model.setCell(h, 2, QCoreApplication::translate("HistReport", "Unidade"), Colour::Blue);
         if (m_options.incluiNiveis) {
-            m_model.setCell(h, 3, tr("Alarme") + tr(" 1"), Colour::Maroon);
-            m_model.setCell(h, 4, tr("Alarme") + tr(" 2"), Colour::Red);
+            m_model.setCell(h, 3, QCoreApplication::translate("HistReport", "Alarme") + QStringLiteral(" 1"), Colour::Maroon);
+            m_model.setCell(h, 4, QCoreApplication::translate("HistReport", "Alarme") + QStringLiteral(" 2"), Colour::Red);
         }
     }
     m.lastRow = h;
