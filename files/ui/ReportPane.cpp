@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -129,6 +130,14 @@ ReportPane::ReportPane(QWidget *browser) : QObject(browser), m_browser(browser)
     retranslate();
     cmbxReportChange();
     m_model->reset(columnCount(Kind::Padrao2), QString());
+    browser->installEventFilter(this);
+}
+
+bool ReportPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_browser && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 ReportPane::~ReportPane() = default;

@@ -88,6 +88,9 @@ public:
     // spreadsheet order "Ponto", "g (PP)", "m/s2 (Pk)", "mm/s (RMS)".
     static std::vector<int> sheetColumns(HistReport::Kind kind);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // Texts for the browser's status panes (also written into the browser's labels of those
     // names when it has them).

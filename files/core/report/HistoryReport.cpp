@@ -144,7 +144,7 @@ void Run::walkFolder(const QString &folder, int depth)
     const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                                     QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &fi : folders) {
-        if (m_stopped)
+        if (m_stopped || !tick())
             return;
         walkFolder(fi.filePath(), depth + 1);
     }

@@ -212,8 +212,8 @@ TEST_F(Tree, CancelStopsTheWalkAndKeepsTheCountersReached)
 {
     options.kind = Kind::Padrao3;
     HistReport::Run r(model, options, base);
-    int ticks = 0;
-    r.setTick([&] { return ++ticks < 2; });
+    // "Cancelar" pressed while the second history is read.
+    r.setTick([&] { return r.counters().lidos < 2; });
     r.begin();
     EXPECT_FALSE(r.walk(base + s("Planta")));
     r.finish();
