@@ -240,6 +240,7 @@ void ReportPane::buildSide(QWidget *browser)
     m_chart = new RChart(stats);
     m_chart->setObjectName(QStringLiteral("RChartCresce"));
     m_chart->setMouseAction(RChart::MouseAction::None);
+    m_chart->setYDecimals(0);
     m_chart->xAxis->setTicks(false);
     m_chart->xAxis->setTickLabels(false);
     m_legend = new QLabel(stats);
@@ -565,8 +566,11 @@ void ReportPane::CriaRelatorioClick(Target target)
 
     if (!toGrid && !m_cancel) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        const QString path = QDir(folder).filePath(
-            QStringLiteral("Relatorio_%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss"))));
+        // A new file for every run: an earlier one may still be open in the spreadsheet program.
+        const QString stem = QStringLiteral("Relatorio_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss")));
+        QString path = QDir(folder).filePath(stem + QStringLiteral(".xlsx"));
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = QDir(folder).filePath(stem + QStringLiteral("_%1.xlsx").arg(n));
         QString error;
         if (!writeSpreadsheet(sheet, sheetColumns(o.kind), path, &error)) {
             Prompter::instance().error(tr("ATENÇÃO"), error);

@@ -333,6 +333,7 @@ void Run::rowsPadrao1(Machine &m, const Evaluation &e)
         if (m_options.ultimaMedida && int(i) != e.reported)
             continue;
         std::vector<std::pair<int, Colour>> cells;
+        const Grade g = m_options.apenasAla ? gradeOf(d, r) : Grade{};
         for (int b = 0; b < BandCount; ++b) {
             const std::size_t k = std::size_t(b);
             if (!d.reportedBand(b) || !r.has(b))
@@ -341,8 +342,8 @@ void Run::rowsPadrao1(Machine &m, const Evaluation &e)
             const Colour c = d.nivel2[k] > 0 && v > d.nivel2[k] ? Colour::Red
                            : d.nivel1[k] > 0 && v > d.nivel1[k] ? Colour::Maroon
                                                                 : Colour::Default;
-            if (m_options.apenasAla && c == Colour::Default)
-                continue;
+            if (m_options.apenasAla && g.bands[k] < 2)
+                continue;   // only the bands judged above a level
             cells.emplace_back(b, c);
         }
         if (m_options.apenasAla && cells.empty())
