@@ -928,6 +928,103 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>HistReport</name>
+    <message>
+        <source>Alarme 1 = </source>
+        <translation>Alarm 1 = </translation>
+    </message>
+    <message>
+        <source>Alarme 2 = </source>
+        <translation>Alarm 2 = </translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 1</source>
+        <translation>Standard Report 1</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 2</source>
+        <translation>Standard Report 2</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 3</source>
+        <translation>Standard Report 3</translation>
+    </message>
+    <message>
+        <source>Relatório de crescimento</source>
+        <translation>Growth report</translation>
+    </message>
+    <message>
+        <source>Verificar Erros de Alarmes</source>
+        <translation>Check Alarm Errors</translation>
+    </message>
+    <message>
+        <source>Pontos Fora da Média</source>
+        <translation>Points Above the Mean</translation>
+    </message>
+    <message>
+        <source>Arquivos de Áudio</source>
+        <translation>Audio Files</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>mm/s (RMS)</source>
+        <translation>mm/s (RMS)</translation>
+    </message>
+    <message>
+        <source>g (PP)</source>
+        <translation>g (PP)</translation>
+    </message>
+    <message>
+        <source>m/s2 (Pk)</source>
+        <translation>m/s2 (Pk)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
@@ -1858,6 +1955,201 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Remover</source>
         <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPane</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Incluir níveis de alarmes</source>
+        <translation>Include alarm levels</translation>
+    </message>
+    <message>
+        <source>Só Máquinas Alarmadas</source>
+        <translation>Alarmed Machines Only</translation>
+    </message>
+    <message>
+        <source>Só parâmetros alarmados</source>
+        <translation>Alarmed parameters only</translation>
+    </message>
+    <message>
+        <source>Apenas última medida</source>
+        <translation>Last measurement only</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Usar Diretório</source>
+        <translation>Use Folder</translation>
+    </message>
+    <message>
+        <source>Usar Lista Rota</source>
+        <translation>Use Route List</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar para Calc</source>
+        <translation>Export to Calc</translation>
+    </message>
+    <message>
+        <source>Vizualizar Abaixo</source>
+        <translation>View Below</translation>
+    </message>
+    <message>
+        <source>Copia Seleção</source>
+        <translation>Copy Selection</translation>
+    </message>
+    <message>
+        <source>Salvar para planilha</source>
+        <translation>Save as spreadsheet</translation>
+    </message>
+    <message>
+        <source>Salvar para HTML</source>
+        <translation>Save as HTML</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Numero de Páginas</source>
+        <translation>Page Numbers</translation>
+    </message>
+    <message>
+        <source>Borda</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Ajustar à página</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Centrado</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Criando Relatório</source>
+        <translation>Creating Report</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Limpado Relatório</source>
+        <translation>Cleaning Report</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 foi gravado mas não pôde ser aberto.</source>
+        <translation>The file %1 was written but could not be opened.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Files Read</translation>
+    </message>
+    <message>
+        <source>Arquivos com Erros</source>
+        <translation>Files with Errors</translation>
+    </message>
+    <message>
+        <source>Máquinas no Diretório</source>
+        <translation>Machines in the Folder</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Máquinas OK</source>
+        <translation>Machines OK</translation>
+    </message>
+    <message>
+        <source>Sem Alarme Definido</source>
+        <translation>No Alarm Defined</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
+        <translation>VIBRATION MEASUREMENT REPORT</translation>
+    </message>
+    <message>
+        <source> - ZUNO VALDRENA</source>
+        <translation> - ZUNO VALDRENA</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>Could not print.</translation>
     </message>
 </context>
 <context>

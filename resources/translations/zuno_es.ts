@@ -928,6 +928,103 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>No se pudo grabar el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistReport</name>
+    <message>
+        <source>Alarme 1 = </source>
+        <translation>Alarma 1 = </translation>
+    </message>
+    <message>
+        <source>Alarme 2 = </source>
+        <translation>Alarma 2 = </translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 1</source>
+        <translation>Informe Estándar 1</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 2</source>
+        <translation>Informe Estándar 2</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 3</source>
+        <translation>Informe Estándar 3</translation>
+    </message>
+    <message>
+        <source>Relatório de crescimento</source>
+        <translation>Informe de crecimiento</translation>
+    </message>
+    <message>
+        <source>Verificar Erros de Alarmes</source>
+        <translation>Verificar Errores de Alarmas</translation>
+    </message>
+    <message>
+        <source>Pontos Fora da Média</source>
+        <translation>Puntos Fuera del Promedio</translation>
+    </message>
+    <message>
+        <source>Arquivos de Áudio</source>
+        <translation>Archivos de Audio</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>mm/s (RMS)</source>
+        <translation>mm/s (RMS)</translation>
+    </message>
+    <message>
+        <source>g (PP)</source>
+        <translation>g (PP)</translation>
+    </message>
+    <message>
+        <source>m/s2 (Pk)</source>
+        <translation>m/s2 (Pk)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
@@ -1858,6 +1955,201 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Remover</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPane</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Incluir níveis de alarmes</source>
+        <translation>Incluir niveles de alarma</translation>
+    </message>
+    <message>
+        <source>Só Máquinas Alarmadas</source>
+        <translation>Solo Máquinas en Alarma</translation>
+    </message>
+    <message>
+        <source>Só parâmetros alarmados</source>
+        <translation>Solo parámetros en alarma</translation>
+    </message>
+    <message>
+        <source>Apenas última medida</source>
+        <translation>Solo la última medición</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Usar Diretório</source>
+        <translation>Usar Carpeta</translation>
+    </message>
+    <message>
+        <source>Usar Lista Rota</source>
+        <translation>Usar Lista de Ruta</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Fecha Inicio</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Fecha Fin</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar para Calc</source>
+        <translation>Exportar a Calc</translation>
+    </message>
+    <message>
+        <source>Vizualizar Abaixo</source>
+        <translation>Ver Abajo</translation>
+    </message>
+    <message>
+        <source>Copia Seleção</source>
+        <translation>Copiar Selección</translation>
+    </message>
+    <message>
+        <source>Salvar para planilha</source>
+        <translation>Guardar como planilla</translation>
+    </message>
+    <message>
+        <source>Salvar para HTML</source>
+        <translation>Guardar como HTML</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Numero de Páginas</source>
+        <translation>Número de Páginas</translation>
+    </message>
+    <message>
+        <source>Borda</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Ajustar à página</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Centrado</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Criando Relatório</source>
+        <translation>Creando Informe</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Limpado Relatório</source>
+        <translation>Limpiando Informe</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 foi gravado mas não pôde ser aberto.</source>
+        <translation>El archivo %1 fue grabado pero no se pudo abrir.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Archivos Leídos</translation>
+    </message>
+    <message>
+        <source>Arquivos com Erros</source>
+        <translation>Archivos con Errores</translation>
+    </message>
+    <message>
+        <source>Máquinas no Diretório</source>
+        <translation>Máquinas en la Carpeta</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Máquinas OK</source>
+        <translation>Máquinas OK</translation>
+    </message>
+    <message>
+        <source>Sem Alarme Definido</source>
+        <translation>Sin Alarma Definida</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
+        <translation>INFORME DE MEDICIONES DE VIBRACIONES</translation>
+    </message>
+    <message>
+        <source> - ZUNO VALDRENA</source>
+        <translation> - ZUNO VALDRENA</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>No se pudo imprimir.</translation>
     </message>
 </context>
 <context>
