@@ -1,0 +1,45 @@
+#include "platform/ui/window/MakerMark.h"
+
+#include <QFontMetrics>
+#include <QList>
+#include <QPainter>
+#include <QPolygon>
+
+namespace MakerMark {
+
+QFont nameFont()
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Times New Roman")});
+    f.setStyleHint(QFont::Serif, QFont::PreferQuality);
+    f.setBold(true);
+    f.setPixelSize(58);
+    return f;
+}
+
+void paint(QPainter &painter, const QColor &textBackground)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QList<QPolygon> shapes = {
+        QPolygon({QPoint(30, 30), QPoint(40, 30), QPoint(46, 42), QPoint(42, 50), QPoint(36, 44), QPoint(33, 40), QPoint(30, 34)}),
+        QPolygon({QPoint(48, 30), QPoint(58, 30), QPoint(62, 34), QPoint(56, 46), QPoint(52, 54), QPoint(49, 58), QPoint(47, 50), QPoint(50, 42)}),
+        QPolygon({QPoint(60, 38), QPoint(69, 30), QPoint(69, 40), QPoint(62, 56), QPoint(56, 62), QPoint(58, 50)}),
+        QPolygon({QPoint(42, 56), QPoint(48, 62), QPoint(50, 66), QPoint(44, 66), QPoint(40, 60)})};
+    for (const QPolygon &p : shapes)
+        painter.drawPolygon(p);
+
+    const QFont f = nameFont();
+    const QFontMetrics fm(f);
+    const QString name = QStringLiteral("VALDRENA");
+    painter.setFont(f);
+    if (textBackground.isValid())
+        painter.fillRect(QRect(QPoint(75, 19), QSize(fm.horizontalAdvance(name), fm.height())), textBackground);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(75, 19 + fm.ascent()), name);
+    painter.restore();
+}
+
+} // namespace MakerMark
