@@ -90,7 +90,8 @@ QString TfrmAbout::GetBuildInfo()
 
 void TfrmAbout::paintMark(QPainter &painter, bool transparentText)
 {
-    MakerMark::paint(painter, transparentText ? QColor() : QGuiApplication::palette().color(QPalette::Button));
+    // The name ends before the right edge of the box (379 wide).
+    MakerMark::paint(painter, 379, transparentText ? QColor() : QGuiApplication::palette().color(QPalette::Button));
 }
 
 void TfrmAbout::Label1Click()

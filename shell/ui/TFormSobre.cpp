@@ -55,7 +55,7 @@ void TFormSobre::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    MakerMark::paint(painter, palette().color(QPalette::Button));
+    MakerMark::paint(painter, width(), palette().color(QPalette::Button));
 }
 
 void TFormSobre::showEvent(QShowEvent *event)

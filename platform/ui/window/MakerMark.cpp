@@ -7,17 +7,25 @@
 
 namespace MakerMark {
 
-QFont nameFont()
+const QString kName = QStringLiteral("VALDRENA");
+
+QFont nameFont(int right)
 {
     QFont f;
     f.setFamilies({QStringLiteral("Times New Roman")});
     f.setStyleHint(QFont::Serif, QFont::PreferQuality);
     f.setBold(true);
-    f.setPixelSize(58);
+    const int room = right - kNameLeft - 4;
+    for (int size = kLineHeight; size > 8; --size) {
+        f.setPixelSize(size);
+        const QFontMetrics fm(f);
+        if (fm.height() <= kLineHeight && fm.horizontalAdvance(kName) <= room)
+            break;
+    }
     return f;
 }
 
-void paint(QPainter &painter, const QColor &textBackground)
+void paint(QPainter &painter, int right, const QColor &textBackground)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -31,14 +39,13 @@ void paint(QPainter &painter, const QColor &textBackground)
     for (const QPolygon &p : shapes)
         painter.drawPolygon(p);
 
-    const QFont f = nameFont();
+    const QFont f = nameFont(right);
     const QFontMetrics fm(f);
-    const QString name = QStringLiteral("VALDRENA");
     painter.setFont(f);
     if (textBackground.isValid())
-        painter.fillRect(QRect(QPoint(75, 19), QSize(fm.horizontalAdvance(name), fm.height())), textBackground);
+        painter.fillRect(QRect(QPoint(kNameLeft, kNameTop), QSize(fm.horizontalAdvance(kName), fm.height())), textBackground);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(75, 19 + fm.ascent()), name);
+    painter.drawText(QPoint(kNameLeft, kNameTop + fm.ascent()), kName);
     painter.restore();
 }
 

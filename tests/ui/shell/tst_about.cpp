@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -111,10 +112,13 @@ private slots:
         // This build carries no maker's contact: every contact text and the link are hidden.
         for (const char *name : {"Label1", "Label2", "LabelWeb"})
             QVERIFY2(!box.findChild<QLabel *>(QString::fromLatin1(name))->isVisible(), name);
-        // The maker's name is in the serif family the box asks for, else the system's serif.
-        const QFont f = MakerMark::nameFont();
+        // The maker's name is in the serif family the box asks for, else the system's serif, in
+        // lines of at most 58 pixels, and it ends inside the box.
+        const QFont f = MakerMark::nameFont(box.width());
         QVERIFY(f.bold());
-        QCOMPARE(f.pixelSize(), 58);
+        const QFontMetrics fm(f);
+        QVERIFY(fm.height() <= 58 && fm.height() >= 40);
+        QVERIFY(MakerMark::kNameLeft + fm.horizontalAdvance(QStringLiteral("VALDRENA")) < box.width());
         QFont serif;
         serif.setFamilies({QStringLiteral("zuno-no-such-family")});
         serif.setStyleHint(QFont::Serif);
