@@ -74,8 +74,8 @@ private slots:
         catcher.urls.clear();
     }
 
-    // "&Valdrena" shows one modal box at a time: asking again while it is open does nothing,
-    // and closing it frees it.
+    // "&Valdrena" shows one modal box at a time, centred on the main window: asking again while
+    // it is open does nothing, and closing it frees it.
     void aboutBoxFromTheMenu()
     {
         auto *item = main->findChild<QAction *>(QStringLiteral("MenuValdrena"));
@@ -88,7 +88,12 @@ private slots:
                 TFormSobre *box = seen.first();
                 item->trigger();   // a second request while the box is open
                 seen = main->findChildren<TFormSobre *>();
-                checked = box->isModal() && box->isVisible() && (box->windowFlags() & Qt::WindowStaysOnTopHint)
+                // Centred on the main window (then kept on the screen).
+                const QRect frame = box->frameGeometry();
+                const QPoint centred = ShellText::clampToScreen(
+                    QRect(main->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2), frame.size()),
+                    box->screen()->geometry());
+                checked = (frame.topLeft() - centred).manhattanLength() <= 2 && box->isModal() && box->isVisible() && (box->windowFlags() & Qt::WindowStaysOnTopHint)
                           && !box->findChild<QLabel *>(QStringLiteral("lbStep"))->isVisible()
                           && !box->findChild<QProgressBar *>(QStringLiteral("prgbStep"))->isVisible();
                 box->reject();
