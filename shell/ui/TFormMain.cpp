@@ -108,7 +108,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
         m_model->EnderSenha = m_settings->settingsFolder().isEmpty()
                                   ? QString() : SettingsFile::senhaPath(m_settings->settingsFolder());
     }
-    m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZUNO 2017.pdf"));
+    m_helpFile = ShellText::helpFileName();
     setupLink();
     SetIniMain();
     if (m_settings)
@@ -217,6 +217,7 @@ void TFormMain::setupExtras()
     connect(ui->actMinimizar, &QAction::triggered, this, &TFormMain::actMinimizarExecute);
     connect(ui->actFechar, &QAction::triggered, this, &TFormMain::actFecharExecute);
     connect(ui->actAjuda, &QAction::triggered, this, &TFormMain::actAjudaExecute);
+    connect(ui->MenuValdrena, &QAction::triggered, this, &TFormMain::MenuValdrenaClick);
     connect(ui->MenuPrefrencias, &QAction::triggered, this, &TFormMain::MenuPrefrenciasClick);
     connect(ui->MenuSalvaConfig, &QAction::triggered, this, &TFormMain::MenuSalvaConfigClick);
     connect(ui->ActStop, &QAction::triggered, this, [this] {
@@ -569,15 +570,6 @@ void TFormMain::MenuPrefrenciasClick()
         FrmPreferencias->raise();
         FrmPreferencias->activateWindow();
     }
-}
-
-void TFormMain::actAjudaExecute()
-{
-    if (!QFileInfo::exists(m_helpFile)) {
-        My_Message(tr("Arquivo de ajuda não encontrado: %1").arg(m_helpFile));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
 }
 
 void TFormMain::hideToolWindows()

@@ -227,6 +227,10 @@ public:
     void BuscaRol();
     BearingSearchPanel *panelBaseRol() const;
 
+    // ---- about box and help (MainAbout.cpp) --------------------------------------------------
+    // "&Valdrena": the about box, shown modally; nothing while one is open.
+    void MenuValdrenaClick();
+
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
@@ -365,7 +369,7 @@ private:
     QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
-    QString m_helpFile;
+    QString m_helpFile;   // the manual's file name, looked up by ProgramData when F1 opens it
     QPointer<BearingSearchPanel> PanelBaseRol;
     MotorPanel *PanelMotores = nullptr;
     QToolButton *btnbuscarol = nullptr;
