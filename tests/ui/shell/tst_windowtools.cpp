@@ -88,7 +88,10 @@ private slots:
 
         QCOMPARE(layout(main->findChild<QMenu *>("Conexao1")->actions()),
                  (QStringList{"&HID (hidden)|", "&USB [x]|", "Int&ernet|", "Intr&anet|", u"Máquina &Virtual|"_qs}));
-        QCOMPARE(layout(main->findChild<QMenu *>("Funcoes1")->actions()),
+        // "Mede, Salva e Abre Próximo Ponto" belongs to the route actions, whichever menu holds it.
+        QList<QAction *> funcoes = main->findChild<QMenu *>("Funcoes1")->actions();
+        funcoes.removeAll(main->findChild<QAction *>("actMSN"));
+        QCOMPARE(layout(funcoes),
                  (QStringList{"Salvar Todos|F2", u"Abre Configuração|F3"_qs, u"Salva Configuração|"_qs,
                               u"Aquisição|F4|Medir"_qs, "Adquire e Salva|F5", "Nova Janela (hidden)|Alt+J",
                               "Janelas Hor. (hidden)|Alt+H|Ajusta Janelas Horizontalmente",
