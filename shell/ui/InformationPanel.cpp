@@ -158,6 +158,7 @@ InformationPanel::InformationPanel(InfoPanelId which, QWidget *window, QToolBar 
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
+    m_title->setWordWrap(true);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("Texto") + name.mid(5));
     m_text->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "shell/ui/InformationPanel.h"
 #include "signal/ui/TFrameSinal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +293,25 @@ private slots:
         QCOMPARE(main->settings()->values().inclinaTexto, 45);
         QCOMPARE(freq->label(20)->rotation(), -45.0);
         QCOMPARE(main->FCanal[0]->frame(0)->RChartTendencia()->label(30)->rotation(), -45.0);
+    }
+
+    // The orbit window opened while the channels are read cannot start a reading of its own.
+    void orbitOpenedDuringAReadingCannotRead()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QWidget *orbita = toolWindow(app, "FrmOrbita");
+        auto *ler = orbita->findChild<QAbstractButton *>("BtnLerOrbita");
+        auto *button = main->findChild<QAction *>("BtnOrbita");
+        QVERIFY(ler && button);
+        button->setChecked(true);
+        QVERIFY(orbita->isVisible() && ler->isEnabled());
+        button->setChecked(false);
+        main->findChild<QAction *>("BtnLerTodosCanais")->setChecked(true);
+        button->setChecked(true);
+        QVERIFY(orbita->isVisible());
+        QVERIFY(!ler->isEnabled());
+        main->findChild<QAction *>("BtnLerTodosCanais")->setChecked(false);
     }
 
     // Shift over a frame button shows its panel below the tool bar, 100 pixels from the right
