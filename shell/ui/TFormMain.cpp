@@ -95,6 +95,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     FormMain = this;
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
+    setupWindowTools();
     setupRoutes();
     setupBearings();
     setupDataTree();
@@ -113,9 +114,9 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
+            const FramePreferences before = m_framePrefs;
             applyPreferences();
-            for (TFrmCanal *w : channelWindows())
-                w->applyPreferences();
+            refreshPreferences(before);
         });
     setupAcquisition();
 
@@ -226,11 +227,6 @@ void TFormMain::setupExtras()
     });
 
     // Drop-down items: the button takes the item's hint and the matching action.
-    connect(ui->NJanela, &QAction::triggered, this, [this] {
-        m_model->Stop = true;
-        NovaJanela();
-        m_buttonJanela->setToolTip(ui->NJanela->toolTip());
-    });
     connect(ui->Vertical, &QAction::triggered, this, [this] { actJanelasVerExecute(); });
     connect(ui->Horizontal, &QAction::triggered, this, [this] { actJanelasHorExecute(); });
     connect(ui->Cascata, &QAction::triggered, this, [this] { actCascataExecute(); });
@@ -452,10 +448,9 @@ void TFormMain::actNovaJanelaExecute()
         Organiza_Janelas();
 }
 
-namespace {
-// Tiles the visible subwindows side by side (vertical) or one above the other.
-void tile(QMdiArea *area, bool vertical)
+void TFormMain::tileChannelWindows(bool vertical)
 {
+    QMdiArea *area = ui->MdiArea;
     QList<QMdiSubWindow *> subs;
     for (QMdiSubWindow *s : area->subWindowList())
         if (s->isVisible() && !s->isMinimized())
@@ -475,17 +470,16 @@ void tile(QMdiArea *area, bool vertical)
         }
     }
 }
-} // namespace
 
 void TFormMain::actJanelasVerExecute()
 {
-    tile(ui->MdiArea, true);
+    tileChannelWindows(true);
     takeSplitAction(ui->Vertical, ui->actJanelasVer);
 }
 
 void TFormMain::actJanelasHorExecute()
 {
-    tile(ui->MdiArea, false);
+    tileChannelWindows(false);
     takeSplitAction(ui->Horizontal, ui->actJanelasHor);
 }
 
@@ -504,7 +498,10 @@ void TFormMain::actMinimizarExecute()
 
 void TFormMain::actFecharExecute()
 {
-    if (!FCanal.isEmpty()) {
+    // Without channel windows there is nothing to close and nothing changes.
+    if (FCanal.isEmpty())
+        return;
+    {
         const bool ask = !m_model->FecharTodas;
         if (!ask
             || Prompter::instance().question(tr("Confirmação"), tr("Fechar todas as janelas?"),
@@ -538,6 +535,7 @@ void TFormMain::takeSplitAction(QAction *menuItem, QAction *action)
 
 void TFormMain::toggleToolWindow(QAction *button, const char *windowName, bool on)
 {
+    toggleSideEffects(button, on);
     if (toggleMediaWindow(button, windowName, on))
         return;
     QWidget *window = nullptr;

@@ -26,6 +26,7 @@ class ConfigController;
 class DataTreePanel;
 class QThread;
 class GlobalHotKey;
+class InformationPanel;
 class InstrumentLinkController;
 class LinkModel;
 class MainModel;
@@ -36,6 +37,7 @@ class QTimer;
 class QToolButton;
 class SettingsModel;
 class TFrmCanal;
+class TFrameSinal;
 class TfrmConfigUDP;
 class QLineEdit;
 class QToolBar;
@@ -234,6 +236,28 @@ public:
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
 
+    // ---- window tools (MainWindowTools.cpp) ---------------------------------------------------
+    // Refreshes of the chart preferences, each over every tab of every channel window (a
+    // window without tabs is passed over): grid, colours and redraw, background picture, side
+    // icons, label angle and font, splitter orientations and positions.
+    void Grid_ON();
+    void SetGraficos();
+    void MostraFiguraFundo();
+    void IconesLaterias();
+    void InclinaTexto();
+    void JanOpEsqV();
+    void JanOpCentV();
+    void JanOpDirV();
+    void SplitEsquerdoChange();
+    void SplitCentralChange();
+    void SplitDireitoChange();
+    // The refreshes of what differs between before and the preferences now in effect; what
+    // none of them covers is applied by each window as a whole.
+    void refreshPreferences(const FramePreferences &before);
+    // PanelPrima, PanelSecunda, PanelTercia.
+    void showInfoPanel(InfoPanelId which, bool show) override;
+    InformationPanel *infoPanel(InfoPanelId which) const;
+
     // ---- data tree and folder tools (MainDataTree.cpp) ---------------------------------------
     DataTreePanel *dataTree() const { return m_dataTree; }
     QToolButton *ControlDropDownDirBase = nullptr;
@@ -301,6 +325,18 @@ private:
     void retranslateExtras();
     void toggleToolWindow(QAction *button, const char *windowName, bool on);
     void takeSplitAction(QAction *menuItem, QAction *action);
+    // Tiles the shown channel windows side by side (vertical) or one above the other.
+    void tileChannelWindows(bool vertical);
+    // Hidden items of "Funções", the split button's items and the information panels.
+    void setupWindowTools();
+    // The hidden items "Nova Janela", "Janelas Hor." and "Janelas Ver." of "Funções".
+    void NJanelaClick();
+    void HorizontalClick();
+    void VerticalClick();
+    // What a tool-bar toggle does besides showing or hiding its window.
+    void toggleSideEffects(QAction *button, bool on);
+    void forEachFrame(const std::function<void(TFrameSinal *)> &apply, bool skipFailures = false);
+    InformationPanel *m_infoPanels[3] = {nullptr, nullptr, nullptr};
     void updateChannelActions();
     void setupLink();
     void showLinkChoice(LinkKind kind);
