@@ -1070,6 +1070,21 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>InformationPanel</name>
+    <message>
+        <source>Mostrou que todo sinal periódico é uma soma de senoides cujas frequências são múltiplos inteiros da fundamental: as harmônicas. No espectro cada harmônica é uma raia.</source>
+        <translation>Showed that every periodic signal is a sum of sine waves whose frequencies are whole multiples of the fundamental: the harmonics. In the spectrum each harmonic is one line.</translation>
+    </message>
+    <message>
+        <source>Segunda lei do movimento: a força é a massa vezes a aceleração (F = m·a). Por isso a aceleração medida num mancal revela as forças que agem nele.</source>
+        <translation>Second law of motion: force is mass times acceleration (F = m·a). That is why the acceleration measured on a bearing reveals the forces acting on it.</translation>
+    </message>
+    <message>
+        <source>Criou o cálculo integral e o seu símbolo. Integrar a aceleração no tempo dá a velocidade; integrar a velocidade dá o deslocamento.</source>
+        <translation>Created the integral calculus and its symbol. Integrating acceleration over time gives velocity; integrating velocity gives displacement.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
@@ -2899,6 +2914,17 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Nenhuma câmera encontrada.</source>
         <translation>No camera found.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o manual: %1</source>
+        <translation>No program opened the manual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSobre</name>
+    <message>
+        <source>Entra na web</source>
+        <translation>Go to the web site</translation>
     </message>
 </context>
 <context>

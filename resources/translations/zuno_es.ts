@@ -1070,6 +1070,21 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>InformationPanel</name>
+    <message>
+        <source>Mostrou que todo sinal periódico é uma soma de senoides cujas frequências são múltiplos inteiros da fundamental: as harmônicas. No espectro cada harmônica é uma raia.</source>
+        <translation>Demostró que toda señal periódica es una suma de senoides cuyas frecuencias son múltiplos enteros de la fundamental: los armónicos. En el espectro cada armónico es una línea.</translation>
+    </message>
+    <message>
+        <source>Segunda lei do movimento: a força é a massa vezes a aceleração (F = m·a). Por isso a aceleração medida num mancal revela as forças que agem nele.</source>
+        <translation>Segunda ley del movimiento: la fuerza es la masa por la aceleración (F = m·a). Por eso la aceleración medida en un cojinete revela las fuerzas que actúan sobre él.</translation>
+    </message>
+    <message>
+        <source>Criou o cálculo integral e o seu símbolo. Integrar a aceleração no tempo dá a velocidade; integrar a velocidade dá o deslocamento.</source>
+        <translation>Creó el cálculo integral y su símbolo. Integrar la aceleración en el tiempo da la velocidad; integrar la velocidad da el desplazamiento.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
@@ -2899,6 +2914,17 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Nenhuma câmera encontrada.</source>
         <translation>No se encontró ninguna cámara.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o manual: %1</source>
+        <translation>Ningún programa abrió el manual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSobre</name>
+    <message>
+        <source>Entra na web</source>
+        <translation>Ir al sitio web</translation>
     </message>
 </context>
 <context>
