@@ -10,6 +10,7 @@
 #include "common/iface/MainState.h"
 #include "files/core/browser/FileBrowserCore.h"
 #include "files/ui/FileBrowserHost.h"
+#include "files/ui/GlobalAlarmPanel.h"
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/TFrameSinal.h"
@@ -155,6 +156,11 @@ void TFrmArquivos::tlbtnRefazHistClick()
     }
 
     m_rebuilding = true;
+    // No backup and no global change of alarms while configurations are opened and rewritten.
+    const bool backupWas = tlbtnBackup->isEnabled();
+    const bool alarmsWere = PanelAlaGlobal->isEnabled();
+    tlbtnBackup->setEnabled(false);
+    PanelAlaGlobal->setEnabled(false);
     const MainBusyScope busy(state);
     const RebuildFlag flag(state);
     ScriptedPrompter quiet;
@@ -200,6 +206,8 @@ void TFrmArquivos::tlbtnRefazHistClick()
     const FileBrowser::RebuildSummary summary = FileBrowser::rebuild(configurations, baseFolder(), hooks);
 
     m_rebuilding = false;
+    tlbtnBackup->setEnabled(backupWas);
+    PanelAlaGlobal->setEnabled(alarmsWere);
     StatusPaneArquivo->setText(tr("Pronto"));
     StatusPaneStatus->setText(tr("Abas refeitas: %1; não refeitas: %2").arg(summary.tabs).arg(summary.skippedTabs));
     release();

@@ -9,6 +9,7 @@
 #include "common/core/Codecs.h"
 #include "common/iface/RouteHost.h"
 #include "files/core/browser/FileBrowserCore.h"
+#include "files/ui/GlobalAlarmPanel.h"
 #include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/TabSetup.h"
@@ -224,7 +225,14 @@ private slots:
         QVERIFY(dock);
         FrmArquivos->setGeometry(130, 90, 1000, 700);
         const QRect before = FrmArquivos->geometry();
+        // The global alarms' panel lists configurations only; docking puts it away.
+        auto *list = qobject_cast<QFileSystemModel *>(FrmArquivos->ShellListView->model());
+        FrmArquivos->ButtonAlaGlobal->click();
+        QVERIFY(FrmArquivos->PanelAlaGlobal->isVisible());
+        QCOMPARE(list->nameFilters(), QStringList{QStringLiteral("*.CFG9")});
         FrmArquivos->ChkBoxAnalise->click();
+        QVERIFY(!FrmArquivos->ButtonAlaGlobal->isChecked());
+        QVERIFY(!FrmArquivos->PanelAlaGlobal->isVisible());
         QCOMPARE(FrmArquivos->parentWidget(), dock);
         QVERIFY(dock->isVisible() && FrmArquivos->isVisible());
         QVERIFY(FileBrowserLink::instance().analysisMode());
