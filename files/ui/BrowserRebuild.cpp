@@ -70,10 +70,13 @@ QString key(const QString &path)
 
 } // namespace
 
-bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet)
+bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool keepRowsWithoutSignal)
 {
     QPointer<TFrameSinal> f(frame);
     const QuietFrames silence(quiet);
+    const QString history = f->history().nomeHistorico();
+    const std::vector<History::Row> kept =
+        keepRowsWithoutSignal ? FileBrowser::rowsWithoutSignalIn(history) : std::vector<History::Row>();
     if (!f->BtnLimpaHistoricoClick())
         return false;
 
@@ -101,6 +104,13 @@ bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet)
         return false;
     if (!f->BtnRefazTendenciaClick())
         return false;
+    if (!kept.empty()) {
+        QString error;
+        if (FileBrowser::restoreRows(history, kept, &error))
+            f->AbreHistorico();
+        else
+            quiet.warning(tr("Atenção"), error);
+    }
     f->BtnSalvaTendenciaClick();
     return true;
 }
@@ -131,9 +141,9 @@ void TFrmArquivos::tlbtnRefazHistClick()
     }
 
     const QStringList configurations = FileBrowser::configurationsBelow(folder);
-    // Rows whose signal file is gone (a backup moved it away) would not come back: the user
-    // chooses whether those histories are rebuilt or kept as they are.
-    QSet<QString> keep;
+    // Rows whose signal file is gone (a backup moved it away) would not come back from the
+    // signal files: the user chooses whether they are kept in the rebuilt histories.
+    QSet<QString> keepRows;
     const FileBrowser::MissingSignals missing = FileBrowser::rowsWithoutSignal(configurations);
     if (missing.rows > 0) {
         using B = Prompter::Button;
@@ -143,16 +153,17 @@ void TFrmArquivos::tlbtnRefazHistClick()
                "e não voltariam ao refazer o histórico; o histórico anterior fica guardado como cópia numerada.")
                     .arg(missing.rows)
                     .arg(missing.histories.size())
-                + QStringLiteral("\n\n") + tr("Sim: refazer também esses históricos.") + QLatin1Char('\n')
-                + tr("Não: manter esses históricos como estão.") + QLatin1Char('\n') + tr("Cancelar: não refazer nada."),
-            {B::Yes, B::No, B::Cancel}, B::Cancel);
+                + QStringLiteral("\n\n") + tr("Sim: manter essas linhas nos históricos refeitos.") + QLatin1Char('\n')
+                + tr("Não: refazer os históricos só com os arquivos de sinal presentes.") + QLatin1Char('\n')
+                + tr("Cancelar: não refazer nada."),
+            {B::Yes, B::No, B::Cancel}, B::Yes);
         if (b == B::Cancel || b == B::Abort) {
             release();
             return;
         }
-        if (b == B::No)
+        if (b == B::Yes)
             for (const QString &h : missing.histories)
-                keep.insert(key(h));
+                keepRows.insert(key(h));
     }
 
     m_rebuilding = true;
@@ -188,7 +199,7 @@ void TFrmArquivos::tlbtnRefazHistClick()
                 frames << Tab{w, t, w->frame(t)};
         return int(frames.size());
     };
-    hooks.rebuildTab = [this, &frames, &keep, &quiet](int i) {
+    hooks.rebuildTab = [this, &frames, &keepRows, &quiet](int i) {
         const Tab tab = frames.value(i);
         if (!tab.frame || !tab.window)
             return false;
@@ -199,9 +210,7 @@ void TFrmArquivos::tlbtnRefazHistClick()
         }
         if (!tab.frame)
             return false;
-        if (keep.contains(key(tab.frame->history().nomeHistorico())))
-            return false;
-        return rebuildTab(tab.frame, quiet);
+        return rebuildTab(tab.frame, quiet, keepRows.contains(key(tab.frame->history().nomeHistorico())));
     };
     const FileBrowser::RebuildSummary summary = FileBrowser::rebuild(configurations, baseFolder(), hooks);
 

@@ -123,7 +123,7 @@ private:
     QString listItemPath(const QModelIndex &index) const;
     QString baseFolder() const;
     void dock(bool on);
-    bool rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet);
+    bool rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool keepRowsWithoutSignal);
     void registerLink();
 
     std::unique_ptr<Ui::TFrmArquivos> ui;

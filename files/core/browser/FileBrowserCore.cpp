@@ -7,10 +7,12 @@
 #include "platform/core/json/JsonFile.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/HistoryOps.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FileBrowser {
@@ -237,19 +239,52 @@ QStringList historiesOf(const QString &configuration)
     return out;
 }
 
+std::vector<History::Row> rowsWithoutSignalIn(const QString &historyPath)
+{
+    std::vector<History::Row> out;
+    if (!QFileInfo(historyPath).isFile())
+        return out;
+    const History::ReadResult r = History::read(historyPath);
+    const QString folder = QFileInfo(historyPath).absolutePath();
+    for (const History::Row &row : r.rows)
+        if (row.data != 0 && !QFileInfo(History::signalFilePath(folder, row.data)).isFile())
+            out.push_back(row);
+    std::stable_sort(out.begin(), out.end(), [](const History::Row &a, const History::Row &b) { return a.data < b.data; });
+    return out;
+}
+
+bool restoreRows(const QString &historyPath, const std::vector<History::Row> &rows, QString *error)
+{
+    if (rows.empty())
+        return true;
+    const History::ReadResult r = History::read(historyPath);
+    if (r.status != JsonFile::Status::Ok || r.partial()) {
+        if (error)
+            *error = r.error.isEmpty() ? QDir::toNativeSeparators(historyPath) : r.error;
+        return false;
+    }
+    std::vector<History::Row> all = r.rows;
+    for (const History::Row &row : rows) {
+        const bool present = std::any_of(all.begin(), all.end(),
+                                         [&](const History::Row &x) { return History::sameSignalFile(x.data, row.data); });
+        if (!present)
+            all.push_back(row);
+    }
+    if (all.size() == r.rows.size())
+        return true;
+    std::stable_sort(all.begin(), all.end(), [](const History::Row &a, const History::Row &b) { return a.data < b.data; });
+    const History::WriteResult w = History::saveRows(historyPath, all, r.bands.value_or(History::Bands{}), r.nomeConfig);
+    if (!w.ok && error)
+        *error = w.error;
+    return w.ok;
+}
+
 MissingSignals rowsWithoutSignal(const QStringList &configurations)
 {
     MissingSignals m;
     for (const QString &cfg : configurations) {
         for (const QString &history : historiesOf(cfg)) {
-            if (!QFileInfo(history).isFile())
-                continue;
-            const History::ReadResult r = History::read(history);
-            const QString folder = QFileInfo(history).absolutePath();
-            int missing = 0;
-            for (const History::Row &row : r.rows)
-                if (row.data != 0 && !QFileInfo(History::signalFilePath(folder, row.data)).isFile())
-                    ++missing;
+            const int missing = int(rowsWithoutSignalIn(history).size());
             if (missing > 0) {
                 m.rows += missing;
                 m.histories << history;

@@ -4,10 +4,12 @@
 // rebuild and the run over its configurations, and the check for history rows whose signal
 // files are gone (moved away by a backup) before a rebuild would drop them.
 
-#include <QSet>
+#include "signal/core/history/HistoryFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace FileBrowser {
 
@@ -62,6 +64,13 @@ struct MissingSignals
     QStringList histories;      // the history files holding such rows
 };
 MissingSignals rowsWithoutSignal(const QStringList &configurations);
+
+// The rows of one history whose signal file no longer exists (oldest first).
+std::vector<History::Row> rowsWithoutSignalIn(const QString &historyPath);
+// Puts rows back into a history (rebuilt meanwhile from the signal files that remain): each row
+// whose date names no row of the file is added, the file stays in date order. False with
+// *error when the file could not be read or written (it is then unchanged).
+bool restoreRows(const QString &historyPath, const std::vector<History::Row> &rows, QString *error = nullptr);
 
 // The rebuild over a list of configurations, one after the other; for each it opens the
 // configuration and rebuilds every tab of it. It stops before the next configuration as soon

@@ -150,7 +150,7 @@ private slots:
     // before the walk; meanwhile the frames ask nothing and the link does not reconnect.
     void rebuildRewritesEveryHistory()
     {
-        // A history row whose signal file a backup moved away.
+        // A history row whose signal file a backup moved away: kept in the rebuilt history.
         const QString lost = FileBrowser::historiesOf(configs.last()).constFirst();
         History::Row row;
         row.data = 40000.5;
@@ -185,11 +185,13 @@ private slots:
         QCOMPARE(g_prompter->calls[0].text, QStringLiteral("Salvar as Alterações?"));
         QVERIFY(g_prompter->calls[1].kind == Prompter::Kind::Question);
         QVERIFY(g_prompter->calls[1].text.startsWith(QStringLiteral("1 linhas em 1 arquivos de histórico")));
+        // Every history holds a row per signal file; the row without one was kept (the answer Yes).
         for (const QString &cfg : configs) {
             QVERIFY2(QFileInfo::exists(alarmFile(cfg)), qPrintable(alarmFile(cfg)));
             for (const QString &h : FileBrowser::historiesOf(cfg))
-                QCOMPARE(historyRows(h), signalFiles(QFileInfo(h).absolutePath()));
+                QCOMPARE(historyRows(h), signalFiles(QFileInfo(h).absolutePath()) + (h == lost ? 1 : 0));
         }
+        QCOMPARE(History::read(lost).rows.front().data, 40000.5);
         QCOMPARE(main->model()->nomeConfig(), configs.last());
     }
 
@@ -206,6 +208,8 @@ private slots:
             opened << cfg;
             FrmArquivos->tlbtnRefazHist->setChecked(false);
         });
+        // The row kept by the previous rebuild still has no signal file: asked again, kept again.
+        g_prompter->push(Prompter::Button::Yes);
         FrmArquivos->selectFolder(machine);
         FrmArquivos->tlbtnRefazHist->click();
         disconnect(watch);
@@ -214,7 +218,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(alarmFile(configs.last())));
         QCOMPARE(QFileInfo(secondHistory).lastModified(), before);
         QCOMPARE(main->model()->nomeConfig(), configs.first());
-        QVERIFY(g_prompter->calls.isEmpty());
+        QCOMPARE(g_prompter->calls.size(), 1);
+        QVERIFY(g_prompter->calls[0].text.startsWith(QStringLiteral("1 linhas em 1 arquivos de histórico")));
     }
 
     // Analysis mode moves the window into the main window's dock panel and back to the size and

@@ -5,6 +5,7 @@
 #include "common/core/NumberFormat.h"
 #include "files/core/browser/FileBrowserCore.h"
 #include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/HistoryOps.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,4 +243,45 @@ TEST(FileBrowserWalk, HistoryRowsWithoutSignalFiles)
     const FileBrowser::MissingSignals m = FileBrowser::rowsWithoutSignal({cfg});
     EXPECT_EQ(m.rows, 2);
     EXPECT_EQ(m.histories, QStringList{histories[0]});
+}
+
+// Rows kept through a rebuild go back into the rebuilt history in date order, never twice; a
+// history that cannot be read is left alone.
+TEST(FileBrowserWalk, RowsWithoutSignalGoBackIntoTheRebuiltHistory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("V 2kHz 8k.HST9"));
+    auto row = [](double day, const char *rms) {
+        History::Row r;
+        r.data = day;
+        r.bandas[0] = QLatin1String(rms);
+        return r;
+    };
+    History::Bands bands;
+    bands.nome[0] = QStringLiteral("RMS");
+    bands.nivel1[0] = 2.8;
+    ASSERT_TRUE(History::writeNew(path, QStringLiteral("Pump\\Motor.CFG9"), bands, {row(45001.5, "1"), row(45003.5, "3")}).ok);
+
+    QString error;
+    ASSERT_TRUE(FileBrowser::restoreRows(path, {row(45000.5, "0"), row(45002.5, "2"), row(45003.5, "9")}, &error))
+        << error.toStdString();
+    const History::ReadResult r = History::read(path);
+    std::vector<double> days;
+    QStringList values;
+    for (const History::Row &x : r.rows) {
+        days.push_back(x.data);
+        values << x.bandas[0];
+    }
+    EXPECT_EQ(days, (std::vector<double>{45000.5, 45001.5, 45002.5, 45003.5}));
+    EXPECT_EQ(values, (QStringList{"0", "1", "2", "3"}));   // the rebuilt row wins over the kept one
+    EXPECT_EQ(r.nomeConfig, QStringLiteral("Pump\\Motor.CFG9"));
+    ASSERT_TRUE(r.bands.has_value());
+    EXPECT_EQ(r.bands->nivel1[0], 2.8);
+
+    const QString damaged = dir.filePath(QStringLiteral("A 2kHz 8k.HST9"));
+    write(damaged, "{\"Data\": [[\"45000");
+    EXPECT_FALSE(FileBrowser::restoreRows(damaged, {row(45000.5, "0")}, &error));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("{\"Data\": [[\"45000"));
 }
