@@ -7,6 +7,7 @@
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/core/Codecs.h"
+#include "common/iface/InspectionExport.h"
 #include "common/iface/RouteHost.h"
 #include "files/core/browser/FileBrowserCore.h"
 #include "files/ui/GlobalAlarmPanel.h"
@@ -220,6 +221,30 @@ private slots:
         QCOMPARE(main->model()->nomeConfig(), configs.first());
         QCOMPARE(g_prompter->calls.size(), 1);
         QVERIFY(g_prompter->calls[0].text.startsWith(QStringLiteral("1 linhas em 1 arquivos de histórico")));
+    }
+
+    // "Exporta Inspeção" exports the inspection files below the folder of the tree, or below
+    // the folder chosen in the list while the list has the focus.
+    void exportInspectionTakesTheChosenFolder()
+    {
+        struct Recorder : InspectionExporter
+        {
+            QStringList folders;
+            void exportFolder(const QString &folder) override { folders << folder; }
+        } recorder;
+        InspectionExporter::setInstance(&recorder);
+        FrmArquivos->selectFolder(machine);
+        FrmArquivos->ShellTree->setFocus();
+        FrmArquivos->btnExportaInspec->click();
+        auto *list = FrmArquivos->ShellListView;
+        auto *model = qobject_cast<QFileSystemModel *>(list->model());
+        const QString channel = machine + QStringLiteral("/Motor LA");
+        QTRY_VERIFY(model->index(channel).isValid());
+        list->setCurrentIndex(model->index(channel));
+        list->setFocus();
+        FrmArquivos->btnExportaInspec->click();
+        InspectionExporter::setInstance(nullptr);
+        QCOMPARE(recorder.folders, (QStringList{machine, channel}));
     }
 
     // Analysis mode moves the window into the main window's dock panel and back to the size and
