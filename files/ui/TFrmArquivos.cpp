@@ -348,6 +348,17 @@ void TFrmArquivos::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void TFrmArquivos::showEvent(QShowEvent *event)
+{
+    // Shown for the first time (or no folder chosen yet): the base data folder.
+    if (ShellListPath.isEmpty()) {
+        const QString base = baseFolder();
+        if (!base.isEmpty() && QFileInfo(base).isDir())
+            selectFolder(base);
+    }
+    QWidget::showEvent(event);
+}
+
 // ---- tree and list --------------------------------------------------------------------------
 
 void TFrmArquivos::setListFilters(const QStringList &filters)
