@@ -13,6 +13,7 @@
 #include "files/ui/GlobalAlarmPanel.h"
 #include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TfrmRotas.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/HistoryFile.h"
@@ -266,6 +267,12 @@ private slots:
         QCOMPARE(FrmArquivos->parentWidget(), dock);
         QVERIFY(dock->isVisible() && FrmArquivos->isVisible());
         QVERIFY(FileBrowserLink::instance().analysisMode());
+        // The route window's analysis mode is refused meanwhile.
+        QVERIFY(frmRotas);
+        auto *routeMode = frmRotas->findChild<QCheckBox *>(QStringLiteral("chkbxAnalise"));
+        routeMode->click();
+        QVERIFY(!routeMode->isChecked());
+        QCOMPARE(FrmArquivos->parentWidget(), dock);
         QVERIFY(!FrmArquivos->findChild<QToolButton *>(QStringLiteral("tlbtnBackup"))->isVisible());
         FrmArquivos->ChkBoxAnalise->click();
         QVERIFY(FrmArquivos->isWindow());
