@@ -813,8 +813,10 @@ FrameMainState TFrmCanal::mainState() const
     m.pastaSelecionada = m_host->pastaSelecionada();
     m.diretorioBackup = m_host->diretorioBackup();
     m.repetir = m_host->repetir();
-    if (m_state)
+    if (m_state) {
         m.nomeConfig = m_state->nomeConfig();
+        m.refazHist = m_state->refazHist();
+    }
     m.temCanais = true;
     m.movendoSplit = m_movendoSplit;
     return m;

@@ -796,6 +796,7 @@ void TFormMain::setupLink()
 {
     m_linkModel = std::make_unique<LinkModel>();
     m_link = std::make_unique<InstrumentLinkController>(m_linkModel.get());
+    m_link->historyRebuildActive = [this] { return m_model->refazHist(); };
     m_link->refreshPorts = [] {
         QStringList ports;
         for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())

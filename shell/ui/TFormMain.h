@@ -192,6 +192,7 @@ public:
     {
         m_toolWindows = windows;
         setupMedia();
+        setupBrowser();
     }
 
     // ---- routes (MainRoutes.cpp) ------------------------------------------------------------
@@ -316,6 +317,8 @@ private:
     void setupBearings();
     // Camera and word-processor report windows (MainMedia.cpp).
     void setupMedia();
+    // The file browser's host (MainBrowser.cpp).
+    void setupBrowser();
     bool toggleMediaWindow(QAction *button, const char *windowName, bool on);
     void updateWordLabels(int window, int tab);
     void closeMedia();
