@@ -3655,6 +3655,114 @@ Digital Integration</translation>
         <source>Relatórios</source>
         <translation>Reports</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Wait until the running operation ends.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>%1 linhas em %2 arquivos de histórico não têm mais o seu arquivo de sinal (movido por um backup?) e não voltariam ao refazer o histórico; o histórico anterior fica guardado como cópia numerada.</source>
+        <translation>%1 rows in %2 history files no longer have their signal file (moved by a backup?) and would not come back when the history is rebuilt; the previous history is kept as a numbered copy.</translation>
+    </message>
+    <message>
+        <source>Sim: manter essas linhas nos históricos refeitos.</source>
+        <translation>Yes: keep these rows in the rebuilt histories.</translation>
+    </message>
+    <message>
+        <source>Não: refazer os históricos só com os arquivos de sinal presentes.</source>
+        <translation>No: rebuild the histories from the signal files present only.</translation>
+    </message>
+    <message>
+        <source>Cancelar: não refazer nada.</source>
+        <translation>Cancel: rebuild nothing.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Abas refeitas: %1; não refeitas: %2</source>
+        <translation>Tabs rebuilt: %1; not rebuilt: %2</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(and %1 more)</translation>
+    </message>
+    <message>
+        <source>Mensagens ao refazer os históricos:</source>
+        <translation>Messages while rebuilding the histories:</translation>
+    </message>
+    <message>
+        <source>Refaz Histórico</source>
+        <translation>Rebuild History</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Analysis Mode</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Export Inspection</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Set Global Alarms</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Ícones Pequenos</source>
+        <translation>Small Icons</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Up One Level</translation>
+    </message>
+    <message>
+        <source>Notas do Espectro</source>
+        <translation>Spectrum Notes</translation>
+    </message>
+    <message>
+        <source>Dir=</source>
+        <translation>Dir=</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração encontrada para o sinal %1</source>
+        <translation>No configuration found for the signal %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadMaquina</name>

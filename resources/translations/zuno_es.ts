@@ -3655,6 +3655,114 @@ Integración Digital</translation>
         <source>Relatórios</source>
         <translation>Informes</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Espere a que termine la operación en curso.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>%1 linhas em %2 arquivos de histórico não têm mais o seu arquivo de sinal (movido por um backup?) e não voltariam ao refazer o histórico; o histórico anterior fica guardado como cópia numerada.</source>
+        <translation>%1 filas en %2 archivos de histórico ya no tienen su archivo de señal (¿movido por una copia de seguridad?) y no volverían al rehacer el histórico; el histórico anterior queda guardado como copia numerada.</translation>
+    </message>
+    <message>
+        <source>Sim: manter essas linhas nos históricos refeitos.</source>
+        <translation>Sí: mantener esas filas en los históricos rehechos.</translation>
+    </message>
+    <message>
+        <source>Não: refazer os históricos só com os arquivos de sinal presentes.</source>
+        <translation>No: rehacer los históricos solo con los archivos de señal presentes.</translation>
+    </message>
+    <message>
+        <source>Cancelar: não refazer nada.</source>
+        <translation>Cancelar: no rehacer nada.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Abas refeitas: %1; não refeitas: %2</source>
+        <translation>Pestañas rehechas: %1; no rehechas: %2</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(y %1 más)</translation>
+    </message>
+    <message>
+        <source>Mensagens ao refazer os históricos:</source>
+        <translation>Mensajes al rehacer los históricos:</translation>
+    </message>
+    <message>
+        <source>Refaz Histórico</source>
+        <translation>Rehacer Histórico</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Modo Análisis</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Exportar Inspección</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Def. Alarmas Globales</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Ícones Pequenos</source>
+        <translation>Iconos Pequeños</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>Notas do Espectro</source>
+        <translation>Notas del Espectro</translation>
+    </message>
+    <message>
+        <source>Dir=</source>
+        <translation>Dir=</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração encontrada para o sinal %1</source>
+        <translation>No se encontró ninguna configuración para la señal %1</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadMaquina</name>
