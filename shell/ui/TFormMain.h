@@ -106,6 +106,8 @@ public:
     TRol RolSelected() const override;
     void Set_Panel_Busca_Rol(TFrmCanal *window) override;
     bool panelBuscaRolIn(const TFrmCanal *window) const override;
+    // The maker's mark (ImageValdrena): drawn in the corner of printed, copied and saved charts.
+    QImage logo() const override;
 
     // The folder selected in the data tree (readings go below it); opening a configuration
     // selects the configuration's folder.

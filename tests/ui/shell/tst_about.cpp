@@ -4,6 +4,7 @@
 #include "ShellTestApp.h"
 
 #include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
 #include "platform/ui/window/MakerMark.h"
 #include "platform/ui/window/ProgramIcon.h"
 #include "shell/core/ShellText.h"
@@ -219,6 +220,30 @@ private slots:
         const QImage image = icon.pixmap(64).toImage();
         QCOMPARE(image.pixelColor(32, 4).alpha(), 255);    // the tile
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);       // its rounded corner
+    }
+
+    // The main window's logo is the maker's mark, and a chart copied with it carries it in its
+    // top-right corner (and nowhere when copied without).
+    void chartLogoIsTheMakersMark()
+    {
+        const QImage logo = main->logo();
+        QVERIFY(!logo.isNull());
+        QCOMPARE(logo.height(), 28);
+        QVERIFY(logo.width() > 3 * logo.height());   // the mark and the name beside it
+
+        auto darkInCorner = [](const QImage &image) {
+            int dark = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = image.width() - 200; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+            return dark;
+        };
+        RChart chart;
+        chart.resize(640, 400);
+        chart.setLogo(logo);
+        const int with = darkInCorner(chart.toImage(640, 400, true));
+        const int without = darkInCorner(chart.toImage(640, 400, false));
+        QVERIFY2(with > without + 50, qPrintable(QStringLiteral("%1 vs %2").arg(with).arg(without)));
     }
 };
 
