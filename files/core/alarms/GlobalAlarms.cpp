@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 namespace GlobalAlarms {
 
@@ -260,36 +262,83 @@ QStringList configurations(const QString &folder)
 }
 
 RunReport run(const QStringList &files, const Options &o, const OpenConfig &open, const std::atomic<bool> *cancel,
-              const Progress &progress)
+              const Progress &progress, int threads)
 {
     RunReport report;
     const QString openKey = open.path.isEmpty() ? QString() : sameFileKey(open.path);
+    const int count = int(files.size());
+
+    struct Done
+    {
+        bool started = false;
+        bool skipped = false;
+        bool isOpen = false;
+        FileResult result;
+    };
+    std::vector<Done> done(static_cast<std::size_t>(count));
+    std::mutex lock;
+    int tabsSoFar = 0;
+    std::atomic<int> next{0};
+    std::atomic<bool> stopped{false};
+
+    // Waiting for the disk dominates (each file is fsynced before it replaces the old one), so
+    // the configurations are changed on a few threads side by side. Cancel is looked at before
+    // a configuration is taken: none is started after it.
     AtomicWrite::FolderSyncBatch batch;
-    for (const QString &file : files) {
-        if (cancel && cancel->load(std::memory_order_relaxed)) {
-            report.cancelled = true;
-            break;
-        }
-        const bool isOpen = !openKey.isEmpty() && sameFileKey(file) == openKey;
-        if (isOpen && open.changed) {
-            report.skippedOpen = file;
-        } else {
-            ++report.files;
-            const FileResult f = changeFile(file, o);
-            report.tabs += f.tabs;
-            report.histories += f.histories;
-            report.historyErrors << f.historyErrors;
-            if (f.status == FileStatus::Failed)
-                report.failed << f.error;
-            else if (f.status == FileStatus::Changed) {
-                ++report.changed;
-                if (isOpen)
-                    report.reopen = true;
+    const auto work = [&] {
+        AtomicWrite::FolderSyncBatch::Join join(batch);
+        for (;;) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
             }
+            const int i = next++;
+            if (i >= count)
+                return;
+            Done &d = done[std::size_t(i)];
+            const QString &file = files[i];
+            d.started = true;
+            d.isOpen = !openKey.isEmpty() && sameFileKey(file) == openKey;
+            if (d.isOpen && open.changed)
+                d.skipped = true;
+            else
+                d.result = changeFile(file, o);
+            const std::lock_guard<std::mutex> guard(lock);
+            tabsSoFar += d.result.tabs;
+            if (progress)
+                progress(tabsSoFar, file);
         }
-        if (progress)
-            progress(report.tabs, file);
+    };
+    const int n = std::max(1, std::min(threads > 0 ? threads : 16, count));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < n; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+
+    for (int i = 0; i < count; ++i) {
+        const Done &d = done[std::size_t(i)];
+        if (!d.started)
+            continue;
+        if (d.skipped) {
+            report.skippedOpen = files[i];
+            continue;
+        }
+        ++report.files;
+        const FileResult &f = d.result;
+        report.tabs += f.tabs;
+        report.histories += f.histories;
+        report.historyErrors << f.historyErrors;
+        if (f.status == FileStatus::Failed)
+            report.failed << f.error;
+        else if (f.status == FileStatus::Changed) {
+            ++report.changed;
+            if (d.isOpen)
+                report.reopen = true;
+        }
     }
+    report.cancelled = stopped.load();
     QString error;
     if (!batch.finish(&error))
         report.failed << error;

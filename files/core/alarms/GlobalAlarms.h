@@ -105,11 +105,13 @@ struct RunReport
     bool cancelled = false;
 };
 
-// Called after each configuration: (tabs counted so far, the file).
+// Called after each configuration, one call at a time (from the working threads): (tabs
+// counted so far, the file).
 using Progress = std::function<void(int tabs, const QString &file)>;
 
-// Changes the files in order; cancel is looked at before each file.
+// Changes the files, taken in order by up to threads working threads (0: a few); cancel is
+// looked at before each file is taken, so none starts after it. The report lists them in order.
 RunReport run(const QStringList &files, const Options &options, const OpenConfig &open = OpenConfig(),
-              const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress());
+              const std::atomic<bool> *cancel = nullptr, const Progress &progress = Progress(), int threads = 0);
 
 } // namespace GlobalAlarms

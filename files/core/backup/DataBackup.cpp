@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -65,8 +67,8 @@ bool sameContent(const QString &a, const QString &b)
     QFile fb(b);
     if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
         return false;
-    std::vector<char> ba(std::size_t(FastCopy::BlockSize));
-    std::vector<char> bb(std::size_t(FastCopy::BlockSize));
+    std::vector<char> ba(static_cast<std::size_t>(FastCopy::BlockSize));
+    std::vector<char> bb(static_cast<std::size_t>(FastCopy::BlockSize));
     for (;;) {
         const qint64 na = fa.read(ba.data(), FastCopy::BlockSize);
         const qint64 nb = fb.read(bb.data(), FastCopy::BlockSize);
@@ -133,32 +135,32 @@ public:
     {
         // Signal files first, then histories, each walk in listing order.
         collect(m_base);
-        const int total = int(m_signals.size() + m_histories.size());
-        int done = 0;
+        m_total = int(m_signals.size() + m_histories.size());
         for (const QString &rel : m_signals) {
             if (cancelled())
                 break;
-            if (m_progress)
-                m_progress(done, total, rel);
+            announce(rel);
             moveSignal(rel);
-            ++done;
         }
-        for (const QString &rel : m_histories) {
-            if (cancelled())
-                break;
-            if (m_progress)
-                m_progress(done, total, rel);
-            copyHistory(rel);
-            ++done;
-        }
+        if (!cancelled())
+            copyHistories();
         m_report.cancelled = cancelled();
         if (m_progress && !m_report.cancelled)
-            m_progress(total, total, QString());
+            m_progress(m_total, m_total, QString());
         return m_report;
     }
 
 private:
     bool cancelled() const { return m_cancel && m_cancel->load(std::memory_order_relaxed); }
+
+    // Progress before a file; the history copies call it from several threads.
+    void announce(const QString &rel)
+    {
+        const std::lock_guard<std::mutex> lock(m_progressLock);
+        if (m_progress)
+            m_progress(m_done, m_total, rel);
+        ++m_done;
+    }
 
     void collect(const QString &folder)
     {
@@ -271,22 +273,54 @@ private:
         }
     }
 
-    void copyHistory(const QString &rel)
+    // Waiting for the disk dominates the copies (each is fsynced before it takes its name), so
+    // they run on a few threads side by side; the folders are made first, and their fsyncs
+    // after the renames are made once per folder at the end.
+    void copyHistories()
     {
-        const QString src = m_base + QLatin1Char('/') + rel;
-        const QString dst = m_target + QLatin1Char('/') + rel;
-        QString error;
-        if (!targetFolder(rel, &error)) {
-            fail(rel, error);
-            return;
+        const int count = int(m_histories.size());
+        std::vector<QString> errors(static_cast<std::size_t>(count));
+        std::vector<char> copied(std::size_t(count), 0);
+        std::vector<char> ready(std::size_t(count), 0);
+        for (int i = 0; i < count; ++i)
+            ready[std::size_t(i)] = targetFolder(m_histories[i], &errors[std::size_t(i)]);
+        AtomicWrite::FolderSyncBatch batch;
+        std::atomic<int> next{0};
+        const auto work = [&] {
+            AtomicWrite::FolderSyncBatch::Join join(batch);
+            for (int i; !cancelled() && (i = next++) < count;) {
+                const QString &rel = m_histories[i];
+                announce(rel);
+                if (!ready[std::size_t(i)])
+                    continue;
+                const FastCopy::Result r =
+                    FastCopy::copy(m_base + QLatin1Char('/') + rel, m_target + QLatin1Char('/') + rel,
+                                   FastCopy::Mode::Overwrite, [this](const QString &, qint64, qint64) { return !cancelled(); },
+                                   &errors[std::size_t(i)]);
+                copied[std::size_t(i)] = r == FastCopy::Result::Copied || r == FastCopy::Result::EmptySource ? 1
+                                         : r == FastCopy::Result::Cancelled                             ? 2
+                                                                                                         : 0;
+            }
+        };
+        constexpr int kThreads = 8;
+        std::vector<std::thread> pool;
+        for (int t = 1; t < std::min(count, kThreads); ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread &t : pool)
+            t.join();
+        QString syncError;
+        const bool synced = batch.finish(&syncError);
+        for (int i = 0; i < next.load() && i < count; ++i) {
+            if (copied[std::size_t(i)] == 1)
+                ++m_report.copied;
+            else if (copied[std::size_t(i)] == 0)
+                fail(m_histories[i], errors[std::size_t(i)]);
         }
-        const FastCopy::Result r =
-            FastCopy::copy(src, dst, FastCopy::Mode::Overwrite,
-                           [this](const QString &, qint64, qint64) { return !cancelled(); }, &error);
-        if (r == FastCopy::Result::Copied || r == FastCopy::Result::EmptySource)
-            ++m_report.copied;
-        else if (r == FastCopy::Result::Failed)
-            fail(rel, error);
+        if (!synced) {
+            ++m_report.failed;
+            m_report.failures << syncError;
+        }
     }
 
     QString m_base;
@@ -296,6 +330,9 @@ private:
     QStringList m_signals;
     QStringList m_histories;
     Report m_report;
+    std::mutex m_progressLock;
+    int m_done = 0;
+    int m_total = 0;
 };
 
 QString listed(const QStringList &items)

@@ -363,7 +363,7 @@ TEST_F(GlobalAlarmFiles, ChosenFilesOnlyADamagedOneIsReportedAndCancelStopsBefor
 
     save(one, fixture());
     std::atomic<bool> cancel = false;
-    r = GlobalAlarms::run({one, fan, two}, velocityRms(), {}, &cancel, [&](int, const QString &) { cancel = true; });
+    r = GlobalAlarms::run({one, fan, two}, velocityRms(), {}, &cancel, [&](int, const QString &) { cancel = true; }, 1);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.files, 1);
     EXPECT_EQ(read(one)["Canais"][0]["Abas"][0]["Bandas"]["Nivel2"][0], "7,1");
