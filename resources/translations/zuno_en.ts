@@ -182,6 +182,45 @@
     </message>
 </context>
 <context>
+    <name>BackupRunner</name>
+    <message>
+        <source>Backup da pasta de dados...</source>
+        <translation>Backing up the data folder...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Wait for the running operation to end.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar o backup da sua pasta de dados?</source>
+        <translation>Are you sure you want to back up your data folder?</translation>
+    </message>
+    <message>
+        <source>Tenha em mente que os arquivos de medição serão movidos e os arquivos de histórico serão copiados para a pasta de destino</source>
+        <translation>Keep in mind that the measurement files will be moved and the history files copied to the target folder</translation>
+    </message>
+    <message>
+        <source>Pasta de destino do backup</source>
+        <translation>Backup target folder</translation>
+    </message>
+</context>
+<context>
     <name>BalanceCheck</name>
     <message>
         <source>Informe </source>
@@ -698,6 +737,97 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>DataBackup</name>
+    <message>
+        <source>a pasta %1 não pôde ser criada</source>
+        <translation>the folder %1 could not be created</translation>
+    </message>
+    <message>
+        <source>a cópia lida de volta difere do original</source>
+        <translation>the copy read back differs from the original</translation>
+    </message>
+    <message>
+        <source>copiado, mas o original não pôde ser apagado (%1)</source>
+        <translation>copied, but the original could not be deleted (%1)</translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>A pasta de dados não existe: %1</source>
+        <translation>The data folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>Escolha uma pasta de destino para o backup.</source>
+        <translation>Choose a target folder for the backup.</translation>
+    </message>
+    <message>
+        <source>O destino do backup não é uma pasta: %1</source>
+        <translation>The backup target is not a folder: %1</translation>
+    </message>
+    <message>
+        <source>A pasta de destino do backup não pode ficar dentro da pasta de dados:
+%1</source>
+        <translation>The backup target folder cannot lie inside the data folder:
+%1</translation>
+    </message>
+    <message>
+        <source>A pasta de dados não pode ficar dentro da pasta de destino do backup:
+%1</source>
+        <translation>The data folder cannot lie inside the backup target folder:
+%1</translation>
+    </message>
+    <message>
+        <source>A pasta de destino do backup não pôde ser criada: %1</source>
+        <translation>The backup target folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Backup interrompido: os arquivos ainda não transferidos ficaram na pasta de dados.</source>
+        <translation>Backup interrupted: the files not yet transferred stayed in the data folder.</translation>
+    </message>
+    <message>
+        <source>Backup concluído com falhas.</source>
+        <translation>Backup finished with failures.</translation>
+    </message>
+    <message>
+        <source>Backup concluído; alguns arquivos não foram movidos.</source>
+        <translation>Backup finished; some files were not moved.</translation>
+    </message>
+    <message>
+        <source>Transferência concluída</source>
+        <translation>Transfer complete</translation>
+    </message>
+    <message>
+        <source>Arquivos de medição movidos: %1</source>
+        <translation>Measurement files moved: %1</translation>
+    </message>
+    <message>
+        <source>Já estavam no destino (idênticos; removidos da pasta de dados): %1</source>
+        <translation>Already at the target (identical; removed from the data folder): %1</translation>
+    </message>
+    <message>
+        <source>Arquivos de histórico copiados: %1</source>
+        <translation>History files copied: %1</translation>
+    </message>
+    <message>
+        <source>Ignorados (no destino já existe um arquivo diferente com o mesmo nome; os dois foram mantidos): %1</source>
+        <translation>Skipped (a different file of the same name exists at the target; both were kept): %1</translation>
+    </message>
+    <message>
+        <source>Falhas: %1</source>
+        <translation>Failures: %1</translation>
+    </message>
+    <message>
+        <source>Ignorados:</source>
+        <translation>Skipped:</translation>
+    </message>
+    <message>
+        <source>Falhas:</source>
+        <translation>Failures:</translation>
+    </message>
+</context>
+<context>
     <name>DataTreePanel</name>
     <message>
         <source>Nova Pasta</source>
@@ -925,6 +1055,148 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Filtro sugerido: </source>
         <translation>Suggested filter: </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalAlarmPanel</name>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Accel.</translation>
+    </message>
+    <message>
+        <source>Vel.</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Enve.</source>
+        <translation>Env.</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Pico Max.</source>
+        <translation>Max. Peak</translation>
+    </message>
+    <message>
+        <source>F. Crista</source>
+        <translation>Crest F.</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarm 1</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarm 2</translation>
+    </message>
+    <message>
+        <source>Ajustar Filtro</source>
+        <translation>Set Filter</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Não Alterar Valores Anteriores</source>
+        <translation>Keep Previous Values</translation>
+    </message>
+    <message>
+        <source>Todo Diretório</source>
+        <translation>Whole Folder</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Files Read</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Selecione uma pasta na árvore.</source>
+        <translation>Select a folder in the tree.</translation>
+    </message>
+    <message>
+        <source>Definir esses alarmes para todos os arquivos da pasta </source>
+        <translation>Set these alarms for every file of the folder </translation>
+    </message>
+    <message>
+        <source>Marque na lista os arquivos de configuração a alterar.</source>
+        <translation>Tick in the list the configuration files to change.</translation>
+    </message>
+    <message>
+        <source>Definir esses alarmes para os arquivos marcados na lista (%1)?</source>
+        <translation>Set these alarms for the files ticked in the list (%1)?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Wait for the running operation to end.</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Set Global Alarms</translation>
+    </message>
+    <message>
+        <source>A configuração aberta %1 tem alterações não salvas e não foi alterada. Salve-a e repita a operação para ela.</source>
+        <translation>The open configuration %1 has unsaved changes and was not changed. Save it and repeat the operation for it.</translation>
+    </message>
+    <message>
+        <source>Configurações não alteradas:</source>
+        <translation>Configurations not changed:</translation>
+    </message>
+    <message>
+        <source>Históricos não atualizados:</source>
+        <translation>Histories not updated:</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalAlarms</name>
+    <message>
+        <source>Ajuste os níveis de Alarme</source>
+        <translation>Adjust the Alarm levels</translation>
+    </message>
+    <message>
+        <source>Ajuste a frequência do filtro (de 0,1 a 10000 Hz)</source>
+        <translation>Adjust the filter frequency (0.1 to 10000 Hz)</translation>
+    </message>
+    <message>
+        <source>%1 não pôde ser lido</source>
+        <translation>%1 could not be read</translation>
+    </message>
+    <message>
+        <source>%1 não é um arquivo de configuração</source>
+        <translation>%1 is not a configuration file</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,45 @@
     </message>
 </context>
 <context>
+    <name>BackupRunner</name>
+    <message>
+        <source>Backup da pasta de dados...</source>
+        <translation>Copia de seguridad de la carpeta de datos...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Espere a que termine la operación en curso.</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja efetuar o backup da sua pasta de dados?</source>
+        <translation>¿Está seguro de que desea hacer la copia de seguridad de su carpeta de datos?</translation>
+    </message>
+    <message>
+        <source>Tenha em mente que os arquivos de medição serão movidos e os arquivos de histórico serão copiados para a pasta de destino</source>
+        <translation>Tenga en cuenta que los archivos de medición se moverán y los archivos de historial se copiarán a la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Pasta de destino do backup</source>
+        <translation>Carpeta de destino de la copia de seguridad</translation>
+    </message>
+</context>
+<context>
     <name>BalanceCheck</name>
     <message>
         <source>Informe </source>
@@ -698,6 +737,97 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>DataBackup</name>
+    <message>
+        <source>a pasta %1 não pôde ser criada</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>a cópia lida de volta difere do original</source>
+        <translation>la copia leída de nuevo difiere del original</translation>
+    </message>
+    <message>
+        <source>copiado, mas o original não pôde ser apagado (%1)</source>
+        <translation>copiado, pero no se pudo borrar el original (%1)</translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>A pasta de dados não existe: %1</source>
+        <translation>La carpeta de datos no existe: %1</translation>
+    </message>
+    <message>
+        <source>Escolha uma pasta de destino para o backup.</source>
+        <translation>Elija una carpeta de destino para la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>O destino do backup não é uma pasta: %1</source>
+        <translation>El destino de la copia de seguridad no es una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>A pasta de destino do backup não pode ficar dentro da pasta de dados:
+%1</source>
+        <translation>La carpeta de destino de la copia de seguridad no puede estar dentro de la carpeta de datos:
+%1</translation>
+    </message>
+    <message>
+        <source>A pasta de dados não pode ficar dentro da pasta de destino do backup:
+%1</source>
+        <translation>La carpeta de datos no puede estar dentro de la carpeta de destino de la copia de seguridad:
+%1</translation>
+    </message>
+    <message>
+        <source>A pasta de destino do backup não pôde ser criada: %1</source>
+        <translation>No se pudo crear la carpeta de destino de la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Backup interrompido: os arquivos ainda não transferidos ficaram na pasta de dados.</source>
+        <translation>Copia de seguridad interrumpida: los archivos aún no transferidos quedaron en la carpeta de datos.</translation>
+    </message>
+    <message>
+        <source>Backup concluído com falhas.</source>
+        <translation>Copia de seguridad terminada con fallos.</translation>
+    </message>
+    <message>
+        <source>Backup concluído; alguns arquivos não foram movidos.</source>
+        <translation>Copia de seguridad terminada; algunos archivos no se movieron.</translation>
+    </message>
+    <message>
+        <source>Transferência concluída</source>
+        <translation>Transferencia concluida</translation>
+    </message>
+    <message>
+        <source>Arquivos de medição movidos: %1</source>
+        <translation>Archivos de medición movidos: %1</translation>
+    </message>
+    <message>
+        <source>Já estavam no destino (idênticos; removidos da pasta de dados): %1</source>
+        <translation>Ya estaban en el destino (idénticos; eliminados de la carpeta de datos): %1</translation>
+    </message>
+    <message>
+        <source>Arquivos de histórico copiados: %1</source>
+        <translation>Archivos de historial copiados: %1</translation>
+    </message>
+    <message>
+        <source>Ignorados (no destino já existe um arquivo diferente com o mesmo nome; os dois foram mantidos): %1</source>
+        <translation>Omitidos (en el destino ya existe un archivo diferente con el mismo nombre; se conservaron los dos): %1</translation>
+    </message>
+    <message>
+        <source>Falhas: %1</source>
+        <translation>Fallos: %1</translation>
+    </message>
+    <message>
+        <source>Ignorados:</source>
+        <translation>Omitidos:</translation>
+    </message>
+    <message>
+        <source>Falhas:</source>
+        <translation>Fallos:</translation>
+    </message>
+</context>
+<context>
     <name>DataTreePanel</name>
     <message>
         <source>Nova Pasta</source>
@@ -925,6 +1055,148 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Filtro sugerido: </source>
         <translation>Filtro sugerido: </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalAlarmPanel</name>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <source>Acel.</source>
+        <translation>Acel.</translation>
+    </message>
+    <message>
+        <source>Vel.</source>
+        <translation>Vel.</translation>
+    </message>
+    <message>
+        <source>Enve.</source>
+        <translation>Env.</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Pico Max.</source>
+        <translation>Pico Máx.</translation>
+    </message>
+    <message>
+        <source>F. Crista</source>
+        <translation>F. Cresta</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Alarme 1</source>
+        <translation>Alarma 1</translation>
+    </message>
+    <message>
+        <source>Alarme 2</source>
+        <translation>Alarma 2</translation>
+    </message>
+    <message>
+        <source>Ajustar Filtro</source>
+        <translation>Ajustar Filtro</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Não Alterar Valores Anteriores</source>
+        <translation>No Alterar Valores Anteriores</translation>
+    </message>
+    <message>
+        <source>Todo Diretório</source>
+        <translation>Todo el Directorio</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Archivos Leídos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Selecione uma pasta na árvore.</source>
+        <translation>Seleccione una carpeta en el árbol.</translation>
+    </message>
+    <message>
+        <source>Definir esses alarmes para todos os arquivos da pasta </source>
+        <translation>¿Definir estas alarmas para todos los archivos de la carpeta </translation>
+    </message>
+    <message>
+        <source>Marque na lista os arquivos de configuração a alterar.</source>
+        <translation>Marque en la lista los archivos de configuración que desea cambiar.</translation>
+    </message>
+    <message>
+        <source>Definir esses alarmes para os arquivos marcados na lista (%1)?</source>
+        <translation>¿Definir estas alarmas para los archivos marcados en la lista (%1)?</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Espere a que termine la operación en curso.</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Def. Alarmas Globales</translation>
+    </message>
+    <message>
+        <source>A configuração aberta %1 tem alterações não salvas e não foi alterada. Salve-a e repita a operação para ela.</source>
+        <translation>La configuración abierta %1 tiene cambios sin guardar y no se modificó. Guárdela y repita la operación para ella.</translation>
+    </message>
+    <message>
+        <source>Configurações não alteradas:</source>
+        <translation>Configuraciones no modificadas:</translation>
+    </message>
+    <message>
+        <source>Históricos não atualizados:</source>
+        <translation>Historiales no actualizados:</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalAlarms</name>
+    <message>
+        <source>Ajuste os níveis de Alarme</source>
+        <translation>Ajuste los niveles de Alarma</translation>
+    </message>
+    <message>
+        <source>Ajuste a frequência do filtro (de 0,1 a 10000 Hz)</source>
+        <translation>Ajuste la frecuencia del filtro (de 0,1 a 10000 Hz)</translation>
+    </message>
+    <message>
+        <source>%1 não pôde ser lido</source>
+        <translation>No se pudo leer %1</translation>
+    </message>
+    <message>
+        <source>%1 não é um arquivo de configuração</source>
+        <translation>%1 no es un archivo de configuración</translation>
     </message>
 </context>
 <context>
