@@ -20,14 +20,18 @@
 #include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
 #include "tests/support/CollectorLoopback.h"
+#include "tests/support/XlsxDump.h"
+#include "files/ui/DataTreePanel.h"
 #include "tests/support/PrivateHomeMain.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTableWidget>
 #include <QRegularExpression>
@@ -304,10 +308,17 @@ private slots:
         rig.main->findChild<QAction *>(QStringLiteral("actMSN"))->trigger();
         QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 2"));
         QCOMPARE(openConfig(), QStringLiteral("Ponto 2.CFG9"));
+        // Signal files are named by the second of their reading: the next one in another second.
+        const auto nextSecond = [] {
+            const int now = QTime::currentTime().second();
+            QTRY_VERIFY(QTime::currentTime().second() != now);
+        };
+        nextSecond();
         QVERIFY(frmRotas->btnMSP->isEnabled());
         frmRotas->btnMSP->click();
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
         QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 3"));
+        nextSecond();
         key(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(frmRotas->focusedNode(), node("Outra\\Ponto 4"));
         QCOMPARE(openConfig(), QStringLiteral("Ponto 4.CFG9"));
@@ -328,6 +339,45 @@ private slots:
         QVERIFY(!g_prompter->calls.isEmpty());
         QCOMPARE(g_prompter->calls.last().text, QStringLiteral("Ocorreu um erro na leitura"));
         QVERIFY(!frmRotas->isMinimized());
+    }
+
+    void inspectionExportFromTheRouteWindowAndTheDataTree()
+    {
+        Rig rig;
+        QStringList opened;
+        rig.main->openWorkbook = [&](const QString &path) { opened << path; };
+        QVERIFY(routetest::write(rig.base + QStringLiteral("Maquina/Maquina.INSP1"),
+                                 R"({"Tabelas": [{"Titulo": "Ru\u00eddo", "Linhas": [["Mancal", 4, "", "0", ""]]}]})"));
+        const QString route = rig.base + QStringLiteral("Rota.ROTA8");
+        QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
+        QVERIFY(rig.main->openRoute(route));
+
+        // The route's workbook beside the route file, then opened.
+        frmRotas->btnExportaTodaInspec->click();
+        const QString book = rig.base + QStringLiteral("Rota.xlsx");
+        QCOMPARE(opened, QStringList{book});
+        QString error;
+        QJsonArray sheets = xlsxDump(book, &error);
+        QVERIFY2(sheets.size() == 1, qPrintable(error));
+        const QJsonObject cells = sheets[0].toObject()[QStringLiteral("cells")].toObject();
+        QCOMPARE(cells[QStringLiteral("A1")].toArray().at(1).toString(), QStringLiteral("Maquina"));
+        QCOMPARE(cells[QStringLiteral("A5")].toArray().at(1).toString(), QStringLiteral("Mancal"));
+        QCOMPARE(cells[QStringLiteral("I5")].toArray().at(1).toInt(), 1);
+
+        // The data tree's "Exporta Inspeção": the folder's files, into the workbook the user names.
+        DataTreePanel *tree = rig.main->dataTree();
+        tree->setRoot(rig.base);
+        QTRY_VERIFY(tree->selectFolder(rig.base + QStringLiteral("Maquina")));
+        const QString chosen = rig.dir.filePath(QStringLiteral("escolhida.xlsx"));
+        g_prompter->push(chosen);
+        tree->MenuExportaInspec->trigger();
+        QCOMPARE(opened.last(), chosen);
+        QCOMPARE(rig.main->model()->ListaInspec, QStringList{QStringLiteral("Maquina\\Maquina.INSP1")});
+        QVERIFY(rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneDir"))->text().isEmpty());
+        QCOMPARE(xlsxDump(chosen).size(), 1);
+        // Cancelled: nothing written, nothing opened.
+        tree->MenuExportaInspec->trigger();
+        QCOMPARE(opened.size(), 2);
     }
 
     void routeFileIsOpenedFromTheCommandLine()
