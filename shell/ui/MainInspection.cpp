@@ -48,7 +48,12 @@ private:
 void TFormMain::setupInspectionExport()
 {
     new MainInspectionExporter(this);
-    openWorkbook = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    // The written workbook is opened in the spreadsheet program of the desktop; a program
+    // running without a screen (the tests) opens nothing.
+    openWorkbook = [](const QString &path) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
 
     StatusPaneDir = new QLabel(this);
     StatusPaneDir->setObjectName(QStringLiteral("StatusPaneDir"));
