@@ -1,6 +1,8 @@
 // Start-up of the program offscreen: settings read, splash, main window and every tool window
 // created hidden, main window shown, last settings pass; and the shut-down that follows.
+#include "channels/ui/TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
+#include "shell/core/link/InstrumentLinkController.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 
@@ -47,6 +49,38 @@ void BM_CloseWritingSettings(benchmark::State &state)
     Prompter::setInstance(nullptr);
 }
 BENCHMARK(BM_CloseWritingSettings)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A language switch with every window open: every tool window, and eight channel windows of
+// six tabs each. Each iteration switches to the next of English, Spanish and Portuguese and
+// lets every window retranslate.
+void BM_LanguageSwitchEveryWindowOpen(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    auto startup = std::make_unique<ZunoStartup>(ZunoStartup::Options{dir.filePath("zuno/"), {}, false, QString()});
+    TFormMain *main = startup->run();
+    // No collector: a new window's first command must not go looking for serial ports.
+    main->linkController().refreshPorts = [] { return QStringList(); };
+    main->linkController().setPortList({});
+    for (int i = 0; i < 8; ++i) {
+        main->NovaJanela();
+        while (main->FCanal[i]->tabCount() < 6)
+            main->FCanal[i]->BtnNovaAbaClick();
+    }
+    for (QWidget *w : startup->toolWindows())
+        w->show();
+    QCoreApplication::processEvents();
+    const char *codes[] = {"en", "es", "pt"};
+    int k = 0;
+    for (auto _ : state) {
+        main->setLanguage(QString::fromLatin1(codes[k++ % 3]));
+        QCoreApplication::processEvents();
+    }
+    for (QWidget *w : startup->toolWindows())
+        w->hide();
+    main->hide();
+    startup.reset();
+}
+BENCHMARK(BM_LanguageSwitchEveryWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace
 

@@ -59,8 +59,8 @@ public:
     virtual void channelWindowClosing(TFrmCanal *) {}
     // "Salvar" of a spectrum's mark menu: the open configuration saved (save-as without one).
     virtual void salvaConfigMarcas() {}
-    // The main window's information panel PanelPrima shown or hidden.
-    virtual void showPanelPrima(bool) {}
+    // One of the main window's information panels shown or hidden.
+    virtual void showInfoPanel(InfoPanelId, bool) {}
     // The bearing chosen in the main window's bearing search (no maker: none chosen).
     virtual TRol RolSelected() const { return {}; }
     // Set_Panel_Busca_Rol: the bearing search panel moved into the window (null: back to the

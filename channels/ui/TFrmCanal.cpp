@@ -91,7 +91,6 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     m_splitCentral = fp.splitCentral;
     m_splitEsquerdo = fp.splitEsquerdo;
     m_splitDireito = fp.splitDireito;
-    m_appliedPrefs = fp;
     connectControls();
     ResetJanela();
     // Microphone recordings of this point: written to and listed from the selected data folder + point name.
@@ -764,12 +763,13 @@ void TFrmCanal::applyPreferences()
     for (int i = 0; i < tabCount(); ++i)
         if (TFrameSinal *f = frame(i))
             f->applyPreferences();
+    // Against the positions this window last placed (the main window's own position refresh
+    // may have placed them already): a splitter moved by hand keeps its place otherwise.
     const struct { QChar which; int before, now; } splits[] = {
-        {QLatin1Char('C'), m_appliedPrefs.splitCentral, p.splitCentral},
-        {QLatin1Char('E'), m_appliedPrefs.splitEsquerdo, p.splitEsquerdo},
-        {QLatin1Char('D'), m_appliedPrefs.splitDireito, p.splitDireito},
+        {QLatin1Char('C'), m_splitCentral, p.splitCentral},
+        {QLatin1Char('E'), m_splitEsquerdo, p.splitEsquerdo},
+        {QLatin1Char('D'), m_splitDireito, p.splitDireito},
     };
-    m_appliedPrefs = p;
     for (const auto &s : splits)
         if (s.before != s.now)
             SetPosSplitter(s.which, s.now);
@@ -813,8 +813,10 @@ FrameMainState TFrmCanal::mainState() const
     m.pastaSelecionada = m_host->pastaSelecionada();
     m.diretorioBackup = m_host->diretorioBackup();
     m.repetir = m_host->repetir();
-    if (m_state)
+    if (m_state) {
         m.nomeConfig = m_state->nomeConfig();
+        m.refazHist = m_state->refazHist();
+    }
     m.temCanais = true;
     m.movendoSplit = m_movendoSplit;
     return m;
@@ -1082,9 +1084,9 @@ void TFrmCanal::setDefineRpmEnabled(bool enabled)
         a->setEnabled(enabled);
 }
 
-void TFrmCanal::showPanelPrima(bool show)
+void TFrmCanal::showInfoPanel(InfoPanelId which, bool show)
 {
-    m_host->showPanelPrima(show);
+    m_host->showInfoPanel(which, show);
 }
 
 void TFrmCanal::saveConfig()

@@ -151,7 +151,7 @@ public:
     bool periodLinesGroupOpen() const override;
     void freqCursorMoved(TFrameSinal *frame, float hz) override;
     void setDefineRpmEnabled(bool enabled) override;
-    void showPanelPrima(bool show) override;
+    void showInfoPanel(InfoPanelId which, bool show) override;
     void saveConfig() override;
     // Frequency in Hz of the main cursor of the tab whose cursor moved last.
     float FreqCursor = 0.0f;
@@ -218,5 +218,4 @@ private:
     bool m_movendoSplit = false;
     bool m_loading = false;
     int m_splitCentral = 50, m_splitEsquerdo = 50, m_splitDireito = 50;
-    FramePreferences m_appliedPrefs;   // the splitter positions of the preferences last applied
 };

@@ -85,6 +85,11 @@ public:
     virtual void endBusy() = 0;
     virtual bool busy() const = 0;
 
+    // The file browser's history rebuild is running (its "Refaz Histórico" is down): the
+    // signal frames ask nothing and the serial link does not reconnect meanwhile.
+    virtual bool refazHist() const = 0;
+    virtual void setRefazHist(bool running) = 0;
+
     // The registered instance (null until the main window exists).
     static MainStateView *instance() { return s_instance; }
     static void setInstance(MainStateView *state) { s_instance = state; }

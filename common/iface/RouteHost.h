@@ -33,6 +33,12 @@ public:
     virtual void setRouteOpen(bool open) { (void)open; }
     // The save dialog's first folder.
     virtual void setSaveFolder(const QString &folder) { (void)folder; }
+    // Saves the open configuration through the save-as dialog; false when it was not saved.
+    virtual bool salvaConfigComo() { return false; }
+    // Every tab of every channel window opens the newest trend row whose date is not later than
+    // dayTime (the newest row when none is, or for 0); with mode 0..3 the first tab of that
+    // measurement mode becomes the active tab of each window.
+    virtual void mostraLeitura(double dayTime, int mode) { (void)dayTime, (void)mode; }
 
     static RouteHost &instance()
     {

@@ -3,6 +3,7 @@
 #include "designer/ui/TfrmAbout.h"
 #include "designer/ui/TfrmGeradorRelatorio.h"
 #include "platform/ui/prompt/QtPrompter.h"
+#include "platform/ui/window/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("relatorio"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("relatorio"));
+    ProgramIcon::apply();
     // English or Spanish texts on a system in that language, Portuguese otherwise.
     Relatorio::installLanguage(Relatorio::languageFor(QLocale::system()));
     QtPrompter prompter;

@@ -75,12 +75,6 @@ Report::Template initialTemplate()
     return t;
 }
 
-const MakerInfo &makerInfo()
-{
-    static const MakerInfo info;
-    return info;
-}
-
 QString languageFor(const QLocale &locale)
 {
     switch (locale.language()) {

@@ -2,6 +2,7 @@
 // Start-up of the template designer program: which template of its command line to open, the
 // initial template, and the version text of its about box.
 
+#include "platform/core/maker/MakerInfo.h"
 #include "platform/core/report/ReportModel.h"
 
 #include <QLocale>
@@ -27,14 +28,9 @@ QString languageFor(const QLocale &locale);
 // A data page and one A4 portrait page holding "Rich1", "Memo1" and "CheckBox1"; no variables.
 Report::Template initialTemplate();
 
-// The maker's texts for the about box: empty by default, and then not shown.
-struct MakerInfo
-{
-    QString webAddress;
-    QString company;
-    QString postalAddress;
-    QString telephone;
-};
-const MakerInfo &makerInfo();
+// The maker's texts for the about box (kept with zuno's in one place): empty by default, and then
+// not shown.
+using MakerInfo = ::MakerInfo;
+inline const MakerInfo &makerInfo() { return ::makerInfo(); }
 
 } // namespace Relatorio

@@ -1,9 +1,11 @@
 #include "designer/ui/TfrmAbout.h"
 
 #include "designer/core/RelatorioStart.h"
+#include "platform/ui/window/MakerMark.h"
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -88,25 +90,8 @@ QString TfrmAbout::GetBuildInfo()
 
 void TfrmAbout::paintMark(QPainter &painter, bool transparentText)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    const QList<QPolygon> shapes = {
-        QPolygon({QPoint(30, 30), QPoint(40, 30), QPoint(46, 42), QPoint(42, 50), QPoint(36, 44), QPoint(33, 40), QPoint(30, 34)}),
-        QPolygon({QPoint(48, 30), QPoint(58, 30), QPoint(62, 34), QPoint(56, 46), QPoint(52, 54), QPoint(49, 58), QPoint(47, 50), QPoint(50, 42)}),
-        QPolygon({QPoint(60, 38), QPoint(69, 30), QPoint(69, 40), QPoint(62, 56), QPoint(56, 62), QPoint(58, 50)}),
-        QPolygon({QPoint(42, 56), QPoint(48, 62), QPoint(50, 66), QPoint(44, 66), QPoint(40, 60)})};
-    for (const QPolygon &p : shapes)
-        painter.drawPolygon(p);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setBold(true);
-    f.setPixelSize(58);
-    painter.setFont(f);
-    painter.setPen(Qt::black);
-    painter.setBackgroundMode(transparentText ? Qt::TransparentMode : Qt::OpaqueMode);
-    painter.drawText(QPoint(75, 19 + QFontMetrics(f).ascent()), QStringLiteral("VALDRENA"));
-    painter.restore();
+    // The name ends before the right edge of the box (379 wide).
+    MakerMark::paint(painter, 379, transparentText ? QColor() : QGuiApplication::palette().color(QPalette::Button));
 }
 
 void TfrmAbout::Label1Click()

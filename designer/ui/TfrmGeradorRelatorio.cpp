@@ -1,4 +1,5 @@
 #include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/core/io/ProgramData.h"
 
 #include "designer/core/RelatorioStart.h"
 #include "designer/ui/TfrmAbout.h"
@@ -160,7 +161,10 @@ void TfrmGeradorRelatorio::AboutFastReportMIClick()
 
 void TfrmGeradorRelatorio::HelpContentsMIClick()
 {
-    const QString manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
+    // Beside the program, else in the installed data folder.
+    QString manual = ProgramData::locate(QStringLiteral("relatorio.pdf"));
+    if (manual.isEmpty())
+        manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
     if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
         Prompter::instance().warning(tr("Help Contents..."),
                                      tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));

@@ -1,4 +1,5 @@
 #include "files/ui/TfrmReport.h"
+#include "platform/core/io/ProgramData.h"
 
 #include "ui_TfrmReport.h"
 
@@ -80,9 +81,12 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmReport::PageControl1Change);
     connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(1); });
-    // The designer's manual is the one the template designer program opens, beside the programs.
+    // The designer's manual is the one the template designer program opens.
     connect(m_designer, &DesignerWidget::helpRequested, this, [] {
-        const QString manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
+        // Beside the program, else in the installed data folder.
+        QString manual = ProgramData::locate(QStringLiteral("relatorio.pdf"));
+        if (manual.isEmpty())
+            manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
         if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
             Prompter::instance().warning(tr("Help Contents..."),
                                          tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));

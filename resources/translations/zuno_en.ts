@@ -928,6 +928,103 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>HistReport</name>
+    <message>
+        <source>Alarme 1 = </source>
+        <translation>Alarm 1 = </translation>
+    </message>
+    <message>
+        <source>Alarme 2 = </source>
+        <translation>Alarm 2 = </translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 1</source>
+        <translation>Standard Report 1</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 2</source>
+        <translation>Standard Report 2</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 3</source>
+        <translation>Standard Report 3</translation>
+    </message>
+    <message>
+        <source>Relatório de crescimento</source>
+        <translation>Growth report</translation>
+    </message>
+    <message>
+        <source>Verificar Erros de Alarmes</source>
+        <translation>Check Alarm Errors</translation>
+    </message>
+    <message>
+        <source>Pontos Fora da Média</source>
+        <translation>Points Above the Mean</translation>
+    </message>
+    <message>
+        <source>Arquivos de Áudio</source>
+        <translation>Audio Files</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>mm/s (RMS)</source>
+        <translation>mm/s (RMS)</translation>
+    </message>
+    <message>
+        <source>g (PP)</source>
+        <translation>g (PP)</translation>
+    </message>
+    <message>
+        <source>m/s2 (Pk)</source>
+        <translation>m/s2 (Pk)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
@@ -970,6 +1067,21 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Arquivo de Backup</source>
         <translation>Backup File</translation>
+    </message>
+</context>
+<context>
+    <name>InformationPanel</name>
+    <message>
+        <source>Mostrou que todo sinal periódico é uma soma de senoides cujas frequências são múltiplos inteiros da fundamental: as harmônicas. No espectro cada harmônica é uma raia.</source>
+        <translation>Showed that every periodic signal is a sum of sine waves whose frequencies are whole multiples of the fundamental: the harmonics. In the spectrum each harmonic is one line.</translation>
+    </message>
+    <message>
+        <source>Segunda lei do movimento: a força é a massa vezes a aceleração (F = m·a). Por isso a aceleração medida num mancal revela as forças que agem nele.</source>
+        <translation>Second law of motion: force is mass times acceleration (F = m·a). That is why the acceleration measured on a bearing reveals the forces acting on it.</translation>
+    </message>
+    <message>
+        <source>Criou o cálculo integral e o seu símbolo. Integrar a aceleração no tempo dá a velocidade; integrar a velocidade dá o deslocamento.</source>
+        <translation>Created the integral calculus and its symbol. Integrating acceleration over time gives velocity; integrating velocity gives displacement.</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1973,201 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPane</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Incluir níveis de alarmes</source>
+        <translation>Include alarm levels</translation>
+    </message>
+    <message>
+        <source>Só Máquinas Alarmadas</source>
+        <translation>Alarmed Machines Only</translation>
+    </message>
+    <message>
+        <source>Só parâmetros alarmados</source>
+        <translation>Alarmed parameters only</translation>
+    </message>
+    <message>
+        <source>Apenas última medida</source>
+        <translation>Last measurement only</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envelope</translation>
+    </message>
+    <message>
+        <source>Usar Diretório</source>
+        <translation>Use Folder</translation>
+    </message>
+    <message>
+        <source>Usar Lista Rota</source>
+        <translation>Use Route List</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Exportar para Calc</source>
+        <translation>Export to Calc</translation>
+    </message>
+    <message>
+        <source>Vizualizar Abaixo</source>
+        <translation>View Below</translation>
+    </message>
+    <message>
+        <source>Copia Seleção</source>
+        <translation>Copy Selection</translation>
+    </message>
+    <message>
+        <source>Salvar para planilha</source>
+        <translation>Save as spreadsheet</translation>
+    </message>
+    <message>
+        <source>Salvar para HTML</source>
+        <translation>Save as HTML</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Numero de Páginas</source>
+        <translation>Page Numbers</translation>
+    </message>
+    <message>
+        <source>Borda</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Ajustar à página</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Centrado</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Criando Relatório</source>
+        <translation>Creating Report</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Limpado Relatório</source>
+        <translation>Cleaning Report</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 foi gravado mas não pôde ser aberto.</source>
+        <translation>The file %1 was written but could not be opened.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Files Read</translation>
+    </message>
+    <message>
+        <source>Arquivos com Erros</source>
+        <translation>Files with Errors</translation>
+    </message>
+    <message>
+        <source>Máquinas no Diretório</source>
+        <translation>Machines in the Folder</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Máquinas OK</source>
+        <translation>Machines OK</translation>
+    </message>
+    <message>
+        <source>Sem Alarme Definido</source>
+        <translation>No Alarm Defined</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
+        <translation>VIBRATION MEASUREMENT REPORT</translation>
+    </message>
+    <message>
+        <source> - ZUNO VALDRENA</source>
+        <translation> - ZUNO VALDRENA</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>Could not print.</translation>
+    </message>
+</context>
+<context>
     <name>ReportProperties</name>
     <message>
         <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
@@ -1914,6 +2221,13 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>&quot;%1&quot; é um dado do balanceamento; escolha outro nome para o campo.</source>
         <translation>&quot;%1&quot; is a balancing value; choose another name for the field.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteEditor</name>
+    <message>
+        <source>A foto %1 não pôde ser movida para a lixeira: %2</source>
+        <translation>The photo %1 could not be moved to the trash: %2</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2914,17 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Nenhuma câmera encontrada.</source>
         <translation>No camera found.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o manual: %1</source>
+        <translation>No program opened the manual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSobre</name>
+    <message>
+        <source>Entra na web</source>
+        <translation>Go to the web site</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3654,114 @@ Digital Integration</translation>
     <message>
         <source>Relatórios</source>
         <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Wait until the running operation ends.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>%1 linhas em %2 arquivos de histórico não têm mais o seu arquivo de sinal (movido por um backup?) e não voltariam ao refazer o histórico; o histórico anterior fica guardado como cópia numerada.</source>
+        <translation>%1 rows in %2 history files no longer have their signal file (moved by a backup?) and would not come back when the history is rebuilt; the previous history is kept as a numbered copy.</translation>
+    </message>
+    <message>
+        <source>Sim: manter essas linhas nos históricos refeitos.</source>
+        <translation>Yes: keep these rows in the rebuilt histories.</translation>
+    </message>
+    <message>
+        <source>Não: refazer os históricos só com os arquivos de sinal presentes.</source>
+        <translation>No: rebuild the histories from the signal files present only.</translation>
+    </message>
+    <message>
+        <source>Cancelar: não refazer nada.</source>
+        <translation>Cancel: rebuild nothing.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Abas refeitas: %1; não refeitas: %2</source>
+        <translation>Tabs rebuilt: %1; not rebuilt: %2</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(and %1 more)</translation>
+    </message>
+    <message>
+        <source>Mensagens ao refazer os históricos:</source>
+        <translation>Messages while rebuilding the histories:</translation>
+    </message>
+    <message>
+        <source>Refaz Histórico</source>
+        <translation>Rebuild History</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Analysis Mode</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Export Inspection</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Set Global Alarms</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Ícones Pequenos</source>
+        <translation>Small Icons</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Up One Level</translation>
+    </message>
+    <message>
+        <source>Notas do Espectro</source>
+        <translation>Spectrum Notes</translation>
+    </message>
+    <message>
+        <source>Dir=</source>
+        <translation>Dir=</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Save the Changes</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração encontrada para o sinal %1</source>
+        <translation>No configuration found for the signal %1</translation>
     </message>
 </context>
 <context>
@@ -6370,6 +6803,174 @@ Digital Integration</translation>
     <message>
         <source>Editor de Rotas</source>
         <translation>Route Editor</translation>
+    </message>
+    <message>
+        <source>Cria Nova Rota</source>
+        <translation>Creates a new route</translation>
+    </message>
+    <message>
+        <source>Nova</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Edit Route</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Salvar Rota (pode usar Leitor de barras)</source>
+        <translation>Save Route (a bar-code reader may be used)</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Small icons</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>One level up</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Associate</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Drag the photo here</translation>
+    </message>
+    <message>
+        <source>Incluir Todo Diretório</source>
+        <translation>Include Whole Folder</translation>
+    </message>
+    <message>
+        <source>Subir máquina um nível</source>
+        <translation>Move machine up one place</translation>
+    </message>
+    <message>
+        <source>Descer máquina um nível</source>
+        <translation>Move machine down one place</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Expandir todos</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <source>Comprimir todos</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <source>Expandir Nó</source>
+        <translation>Expand node</translation>
+    </message>
+    <message>
+        <source>Comprimir Nó</source>
+        <translation>Collapse node</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Excluir config</source>
+        <translation>Delete config</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>WARNING</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja limpar o arquivo de rotas?</source>
+        <translation>Are you sure you want to clear the route file?</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja excluir este arquivo de config?</source>
+        <translation>Are you sure you want to delete this config file?</translation>
+    </message>
+    <message>
+        <source>Só configurações dentro do diretório base entram numa rota. Ficaram de fora:</source>
+        <translation>Only configurations inside the base folder go into a route. Left out:</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Only one file at a time</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rotas</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Salvar Rota</source>
+        <translation>Save Route</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Route Files</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Picture files</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>The file exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este arquivo?</source>
+        <translation>Are you sure you want to delete this file?</translation>
     </message>
 </context>
 <context>

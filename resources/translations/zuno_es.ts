@@ -928,6 +928,103 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>No se pudo grabar el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistReport</name>
+    <message>
+        <source>Alarme 1 = </source>
+        <translation>Alarma 1 = </translation>
+    </message>
+    <message>
+        <source>Alarme 2 = </source>
+        <translation>Alarma 2 = </translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 1</source>
+        <translation>Informe Estándar 1</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 2</source>
+        <translation>Informe Estándar 2</translation>
+    </message>
+    <message>
+        <source>Relatório Padrão 3</source>
+        <translation>Informe Estándar 3</translation>
+    </message>
+    <message>
+        <source>Relatório de crescimento</source>
+        <translation>Informe de crecimiento</translation>
+    </message>
+    <message>
+        <source>Verificar Erros de Alarmes</source>
+        <translation>Verificar Errores de Alarmas</translation>
+    </message>
+    <message>
+        <source>Pontos Fora da Média</source>
+        <translation>Puntos Fuera del Promedio</translation>
+    </message>
+    <message>
+        <source>Arquivos de Áudio</source>
+        <translation>Archivos de Audio</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Alarmes</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>Nível</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>mm/s (RMS)</source>
+        <translation>mm/s (RMS)</translation>
+    </message>
+    <message>
+        <source>g (PP)</source>
+        <translation>g (PP)</translation>
+    </message>
+    <message>
+        <source>m/s2 (Pk)</source>
+        <translation>m/s2 (Pk)</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>O histórico não contém um objeto JSON.</source>
@@ -970,6 +1067,21 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Arquivo de Backup</source>
         <translation>Archivo de Respaldo</translation>
+    </message>
+</context>
+<context>
+    <name>InformationPanel</name>
+    <message>
+        <source>Mostrou que todo sinal periódico é uma soma de senoides cujas frequências são múltiplos inteiros da fundamental: as harmônicas. No espectro cada harmônica é uma raia.</source>
+        <translation>Demostró que toda señal periódica es una suma de senoides cuyas frecuencias son múltiplos enteros de la fundamental: los armónicos. En el espectro cada armónico es una línea.</translation>
+    </message>
+    <message>
+        <source>Segunda lei do movimento: a força é a massa vezes a aceleração (F = m·a). Por isso a aceleração medida num mancal revela as forças que agem nele.</source>
+        <translation>Segunda ley del movimiento: la fuerza es la masa por la aceleración (F = m·a). Por eso la aceleración medida en un cojinete revela las fuerzas que actúan sobre él.</translation>
+    </message>
+    <message>
+        <source>Criou o cálculo integral e o seu símbolo. Integrar a aceleração no tempo dá a velocidade; integrar a velocidade dá o deslocamento.</source>
+        <translation>Creó el cálculo integral y su símbolo. Integrar la aceleración en el tiempo da la velocidad; integrar la velocidad da el desplazamiento.</translation>
     </message>
 </context>
 <context>
@@ -1861,6 +1973,201 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPane</name>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Opções</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Incluir níveis de alarmes</source>
+        <translation>Incluir niveles de alarma</translation>
+    </message>
+    <message>
+        <source>Só Máquinas Alarmadas</source>
+        <translation>Solo Máquinas en Alarma</translation>
+    </message>
+    <message>
+        <source>Só parâmetros alarmados</source>
+        <translation>Solo parámetros en alarma</translation>
+    </message>
+    <message>
+        <source>Apenas última medida</source>
+        <translation>Solo la última medición</translation>
+    </message>
+    <message>
+        <source>Aceleração</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Velocidade</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Envelope</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Usar Diretório</source>
+        <translation>Usar Carpeta</translation>
+    </message>
+    <message>
+        <source>Usar Lista Rota</source>
+        <translation>Usar Lista de Ruta</translation>
+    </message>
+    <message>
+        <source>Data Início</source>
+        <translation>Fecha Inicio</translation>
+    </message>
+    <message>
+        <source>Data Fim</source>
+        <translation>Fecha Fin</translation>
+    </message>
+    <message>
+        <source>Exportar para Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exportar para Calc</source>
+        <translation>Exportar a Calc</translation>
+    </message>
+    <message>
+        <source>Vizualizar Abaixo</source>
+        <translation>Ver Abajo</translation>
+    </message>
+    <message>
+        <source>Copia Seleção</source>
+        <translation>Copiar Selección</translation>
+    </message>
+    <message>
+        <source>Salvar para planilha</source>
+        <translation>Guardar como planilla</translation>
+    </message>
+    <message>
+        <source>Salvar para HTML</source>
+        <translation>Guardar como HTML</translation>
+    </message>
+    <message>
+        <source>Impressão</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Numero de Páginas</source>
+        <translation>Número de Páginas</translation>
+    </message>
+    <message>
+        <source>Borda</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Ajustar à página</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Centrado</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Criando Relatório</source>
+        <translation>Creando Informe</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Limpado Relatório</source>
+        <translation>Limpiando Informe</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 foi gravado mas não pôde ser aberto.</source>
+        <translation>El archivo %1 fue grabado pero no se pudo abrir.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Arquivos Lidos</source>
+        <translation>Archivos Leídos</translation>
+    </message>
+    <message>
+        <source>Arquivos com Erros</source>
+        <translation>Archivos con Errores</translation>
+    </message>
+    <message>
+        <source>Máquinas no Diretório</source>
+        <translation>Máquinas en la Carpeta</translation>
+    </message>
+    <message>
+        <source>Alarme</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Máquinas OK</source>
+        <translation>Máquinas OK</translation>
+    </message>
+    <message>
+        <source>Sem Alarme Definido</source>
+        <translation>Sin Alarma Definida</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
+        <translation>INFORME DE MEDICIONES DE VIBRACIONES</translation>
+    </message>
+    <message>
+        <source> - ZUNO VALDRENA</source>
+        <translation> - ZUNO VALDRENA</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir.</source>
+        <translation>No se pudo imprimir.</translation>
+    </message>
+</context>
+<context>
     <name>ReportProperties</name>
     <message>
         <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
@@ -1914,6 +2221,13 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>&quot;%1&quot; é um dado do balanceamento; escolha outro nome para o campo.</source>
         <translation>&quot;%1&quot; es un dato del balanceo; elija otro nombre para el campo.</translation>
+    </message>
+</context>
+<context>
+    <name>RouteEditor</name>
+    <message>
+        <source>A foto %1 não pôde ser movida para a lixeira: %2</source>
+        <translation>La foto %1 no pudo moverse a la papelera: %2</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2914,17 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Nenhuma câmera encontrada.</source>
         <translation>No se encontró ninguna cámara.</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o manual: %1</source>
+        <translation>Ningún programa abrió el manual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSobre</name>
+    <message>
+        <source>Entra na web</source>
+        <translation>Ir al sitio web</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3654,114 @@ Integración Digital</translation>
     <message>
         <source>Relatórios</source>
         <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Aguarde o fim da operação em andamento.</source>
+        <translation>Espere a que termine la operación en curso.</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>%1 linhas em %2 arquivos de histórico não têm mais o seu arquivo de sinal (movido por um backup?) e não voltariam ao refazer o histórico; o histórico anterior fica guardado como cópia numerada.</source>
+        <translation>%1 filas en %2 archivos de histórico ya no tienen su archivo de señal (¿movido por una copia de seguridad?) y no volverían al rehacer el histórico; el histórico anterior queda guardado como copia numerada.</translation>
+    </message>
+    <message>
+        <source>Sim: manter essas linhas nos históricos refeitos.</source>
+        <translation>Sí: mantener esas filas en los históricos rehechos.</translation>
+    </message>
+    <message>
+        <source>Não: refazer os históricos só com os arquivos de sinal presentes.</source>
+        <translation>No: rehacer los históricos solo con los archivos de señal presentes.</translation>
+    </message>
+    <message>
+        <source>Cancelar: não refazer nada.</source>
+        <translation>Cancelar: no rehacer nada.</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Abas refeitas: %1; não refeitas: %2</source>
+        <translation>Pestañas rehechas: %1; no rehechas: %2</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(y %1 más)</translation>
+    </message>
+    <message>
+        <source>Mensagens ao refazer os históricos:</source>
+        <translation>Mensajes al rehacer los históricos:</translation>
+    </message>
+    <message>
+        <source>Refaz Histórico</source>
+        <translation>Rehacer Histórico</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Modo Análise</source>
+        <translation>Modo Análisis</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Exportar Inspección</translation>
+    </message>
+    <message>
+        <source>Def. Alarmes Globais</source>
+        <translation>Def. Alarmas Globales</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Ícones Pequenos</source>
+        <translation>Iconos Pequeños</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Subir un nivel</translation>
+    </message>
+    <message>
+        <source>Notas do Espectro</source>
+        <translation>Notas del Espectro</translation>
+    </message>
+    <message>
+        <source>Dir=</source>
+        <translation>Dir=</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Pico</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações</source>
+        <translation>Guardar los Cambios</translation>
+    </message>
+    <message>
+        <source>Nenhuma configuração encontrada para o sinal %1</source>
+        <translation>No se encontró ninguna configuración para la señal %1</translation>
     </message>
 </context>
 <context>
@@ -6370,6 +6803,174 @@ Integración Digital</translation>
     <message>
         <source>Editor de Rotas</source>
         <translation>Editor de Rutas</translation>
+    </message>
+    <message>
+        <source>Cria Nova Rota</source>
+        <translation>Crea una nueva ruta</translation>
+    </message>
+    <message>
+        <source>Nova</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Editar Ruta</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Salvar Rota (pode usar Leitor de barras)</source>
+        <translation>Guardar Ruta (puede usar lector de códigos de barras)</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Ícones</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Um nível acima</source>
+        <translation>Un nivel arriba</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Busca</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Asociar</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Arraste a Foto Aqui</source>
+        <translation>Arrastre la foto aquí</translation>
+    </message>
+    <message>
+        <source>Incluir Todo Diretório</source>
+        <translation>Incluir Toda la Carpeta</translation>
+    </message>
+    <message>
+        <source>Subir máquina um nível</source>
+        <translation>Subir máquina un nivel</translation>
+    </message>
+    <message>
+        <source>Descer máquina um nível</source>
+        <translation>Bajar máquina un nivel</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Expandir todos</source>
+        <translation>Expandir todos</translation>
+    </message>
+    <message>
+        <source>Comprimir todos</source>
+        <translation>Contraer todos</translation>
+    </message>
+    <message>
+        <source>Expandir Nó</source>
+        <translation>Expandir nodo</translation>
+    </message>
+    <message>
+        <source>Comprimir Nó</source>
+        <translation>Contraer nodo</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Excluir config</source>
+        <translation>Eliminar config</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO</source>
+        <translation>ATENCIÓN</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja limpar o arquivo de rotas?</source>
+        <translation>¿Está seguro de que desea limpiar el archivo de rutas?</translation>
+    </message>
+    <message>
+        <source>Tem certeza de que deseja excluir este arquivo de config?</source>
+        <translation>¿Está seguro de que desea eliminar este archivo de config?</translation>
+    </message>
+    <message>
+        <source>Só configurações dentro do diretório base entram numa rota. Ficaram de fora:</source>
+        <translation>Solo las configuraciones dentro de la carpeta base entran en una ruta. Quedaron fuera:</translation>
+    </message>
+    <message>
+        <source>Só um Arquivo por vez</source>
+        <translation>Solo un archivo a la vez</translation>
+    </message>
+    <message>
+        <source>Arquivo Inválido</source>
+        <translation>Archivo inválido</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rotas</source>
+        <translation>Archivos de Rutas</translation>
+    </message>
+    <message>
+        <source>Salvar Rota</source>
+        <translation>Guardar Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos de Rota</source>
+        <translation>Archivos de Ruta</translation>
+    </message>
+    <message>
+        <source>Arquivos</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Arquivos de imagens</source>
+        <translation>Archivos de imágenes</translation>
+    </message>
+    <message>
+        <source>Arquivo existe. substituir?</source>
+        <translation>¿El archivo existe. Sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja excluir este arquivo?</source>
+        <translation>¿Está seguro de que desea eliminar este archivo?</translation>
     </message>
 </context>
 <context>

@@ -338,6 +338,27 @@ bool RouteTreeModel::moveDown(const QModelIndex &index)
     return true;
 }
 
+bool RouteTreeModel::removeNode(const QModelIndex &index)
+{
+    Node *n = nodeOf(index);
+    if (!n)
+        return false;
+    Node *p = n->parent;
+    const int r = n->row;
+    const int size = n->size;
+    if (!m_building)
+        beginRemoveRows(indexOf(p), r, r);
+    p->children.erase(p->children.begin() + r);
+    for (std::size_t k = std::size_t(r); k < p->children.size(); ++k)
+        p->children[k]->row = int(k);
+    for (Node *a = p; a; a = a->parent)
+        a->size -= size;
+    m_count -= size;
+    if (!m_building)
+        endRemoveRows();
+    return true;
+}
+
 namespace RouteTree {
 
 QString PrimeiroComponente(QChar separator, const QString &text)

@@ -80,6 +80,8 @@ public:
     // sibling; false when nothing moved.
     bool moveUp(const QModelIndex &index);
     bool moveDown(const QModelIndex &index);
+    // Removes a node with its sub-tree; false for an invalid index.
+    bool removeNode(const QModelIndex &index);
 
 private:
     struct Node;

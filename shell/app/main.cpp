@@ -1,4 +1,7 @@
+#include "platform/core/io/ProgramData.h"
 #include "platform/ui/prompt/QtPrompter.h"
+#include "platform/ui/window/ProgramIcon.h"
+#include "shell/core/ShellText.h"
 #include "shell/core/SingleInstance.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/ui/TFormMain.h"
@@ -40,6 +43,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zuno"));
     // No display name: the window system would append it to every caption, and the main
     // window's caption already is the program's name or the open data folder's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zuno"));
+    ProgramIcon::apply();
 
     QStringList paths;
     bool demo = false;
@@ -47,6 +52,16 @@ int main(int argc, char *argv[])
         if (arg == QLatin1String("--demo")) {
             demo = true;
             continue;
+        }
+        if (arg == QLatin1String("--manual")) {
+            // Where the manual that F1 opens was found (beside the program or in the data folder).
+            const QString manual = ProgramData::locate(ShellText::helpFileName());
+            if (manual.isEmpty()) {
+                report(QStringLiteral("manual não encontrado: %1").arg(ShellText::helpFileName()));
+                return 1;
+            }
+            std::printf("%s\n", qPrintable(QDir::toNativeSeparators(manual)));
+            return 0;
         }
         if (arg.startsWith(QLatin1String("--"))) {
             report(QStringLiteral("opção desconhecida: %1").arg(arg));

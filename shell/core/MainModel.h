@@ -58,6 +58,8 @@ public:
     void beginBusy() override;
     void endBusy() override;
     bool busy() const override { return m_busy > 0; }
+    bool refazHist() const override { return RefazHist; }
+    void setRefazHist(bool running) override { RefazHist = running; }
 
     void setChannelWindowCount(int count) { m_channelWindows = count; }
     // The collector's identification as reported by the instrument link.
@@ -93,6 +95,8 @@ public:
     bool CadastroAlterado = false;
     // The scheduler's run state (its start button is down).
     bool AgendadorAtivo = false;
+    // The file browser's history rebuild is running.
+    bool RefazHist = false;
 
 signals:
     void nomeConfigChanged(const QString &path);

@@ -20,4 +20,8 @@ QPoint clampToScreen(const QRect &frame, const QRect &screen);
 // wizard picture name. base is the update server address without a trailing "/".
 QString argumentoAtualizador(const QString &versao, const QString &base);
 
+// The manual that "Ajuda" (F1) opens: its file name beside the program or in the installed data
+// folder (ProgramData).
+inline QString helpFileName() { return QStringLiteral("ZUNO 2017.pdf"); }
+
 } // namespace ShellText

@@ -6,6 +6,7 @@
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
 #include "platform/ui/chart/RChart.h"
+#include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "signal/ui/TFrameSinal.h"
@@ -30,6 +31,9 @@ void TFormMain::setupMedia()
         for (QWidget *w : std::as_const(m_toolWindows))
             if (auto *rotas = qobject_cast<TfrmRotas *>(w))
                 rotas->cameraPicture = [] { return FrmCamera ? FrmCamera->currentPicture() : QImage(); };
+        // And the route editor, as the picture of the point it is about to associate.
+        if (frmEditorRotas)
+            frmEditorRotas->cameraPicture = [] { return FrmCamera ? FrmCamera->currentPicture() : QImage(); };
     }
     if (FrmWord) {
         FrmWord->setSettings(m_settings);

@@ -7,6 +7,7 @@
 #include "ui_TFormMain.h"
 
 #include "channels/ui/TFrmCanal.h"
+#include "signal/ui/TFrameSinal.h"
 #include "common/core/StoredPath.h"
 #include "channels/core/config/ConfigController.h"
 #include "common/iface/CollectorAlarmWriter.h"
@@ -29,6 +30,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QScopeGuard>
 
@@ -82,6 +85,35 @@ public:
             msn->setEnabled(open);
     }
     void setSaveFolder(const QString &folder) override { m->setPastaSelecionada(folder); }
+    bool salvaConfigComo() override { return m->MenuSalvaConfigClick(); }
+    void mostraLeitura(double dayTime, int mode) override
+    {
+        for (TFrmCanal *w : m->channelWindows()) {
+            int activate = -1;
+            for (int t = 0; t < w->tabCount(); ++t) {
+                TFrameSinal *f = w->frame(t);
+                if (!f)
+                    continue;
+                if (mode >= 0 && activate < 0 && f->setup().modeIndex == mode)
+                    activate = t;
+                const TrendTableModel *rows = f->history().model();
+                int row = 0;
+                if (dayTime > 0) {
+                    for (int r = 0; r < rows->rowCount(); ++r)
+                        if (rows->dateAt(r) <= dayTime) {
+                            row = r;
+                            break;
+                        }
+                }
+                auto *table = f->findChild<QTableWidget *>(QStringLiteral("TabTendencia"));
+                if (table && rows->rowCount() > 0)
+                    table->setCurrentCell(11 + row, std::max(0, table->currentColumn()));
+            }
+            if (activate >= 0)
+                if (auto *pages = w->findChild<QTabWidget *>(QStringLiteral("PageControlCanal")))
+                    pages->setCurrentIndex(activate);
+        }
+    }
 
 private:
     TFormMain *m;

@@ -95,6 +95,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     FormMain = this;
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
+    setupWindowTools();
     setupRoutes();
     setupBearings();
     setupDataTree();
@@ -109,14 +110,14 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
         m_model->EnderSenha = m_settings->settingsFolder().isEmpty()
                                   ? QString() : SettingsFile::senhaPath(m_settings->settingsFolder());
     }
-    m_helpFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ZUNO 2017.pdf"));
+    m_helpFile = ShellText::helpFileName();
     setupLink();
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
+            const FramePreferences before = m_framePrefs;
             applyPreferences();
-            for (TFrmCanal *w : channelWindows())
-                w->applyPreferences();
+            refreshPreferences(before);
         });
     setupAcquisition();
 
@@ -221,6 +222,7 @@ void TFormMain::setupExtras()
     connect(ui->actMinimizar, &QAction::triggered, this, &TFormMain::actMinimizarExecute);
     connect(ui->actFechar, &QAction::triggered, this, &TFormMain::actFecharExecute);
     connect(ui->actAjuda, &QAction::triggered, this, &TFormMain::actAjudaExecute);
+    connect(ui->MenuValdrena, &QAction::triggered, this, &TFormMain::MenuValdrenaClick);
     connect(ui->MenuPrefrencias, &QAction::triggered, this, &TFormMain::MenuPrefrenciasClick);
     connect(ui->MenuSalvaConfig, &QAction::triggered, this, &TFormMain::MenuSalvaConfigClick);
     connect(ui->ActStop, &QAction::triggered, this, [this] {
@@ -229,11 +231,6 @@ void TFormMain::setupExtras()
     });
 
     // Drop-down items: the button takes the item's hint and the matching action.
-    connect(ui->NJanela, &QAction::triggered, this, [this] {
-        m_model->Stop = true;
-        NovaJanela();
-        m_buttonJanela->setToolTip(ui->NJanela->toolTip());
-    });
     connect(ui->Vertical, &QAction::triggered, this, [this] { actJanelasVerExecute(); });
     connect(ui->Horizontal, &QAction::triggered, this, [this] { actJanelasHorExecute(); });
     connect(ui->Cascata, &QAction::triggered, this, [this] { actCascataExecute(); });
@@ -455,10 +452,9 @@ void TFormMain::actNovaJanelaExecute()
         Organiza_Janelas();
 }
 
-namespace {
-// Tiles the visible subwindows side by side (vertical) or one above the other.
-void tile(QMdiArea *area, bool vertical)
+void TFormMain::tileChannelWindows(bool vertical)
 {
+    QMdiArea *area = ui->MdiArea;
     QList<QMdiSubWindow *> subs;
     for (QMdiSubWindow *s : area->subWindowList())
         if (s->isVisible() && !s->isMinimized())
@@ -478,17 +474,16 @@ void tile(QMdiArea *area, bool vertical)
         }
     }
 }
-} // namespace
 
 void TFormMain::actJanelasVerExecute()
 {
-    tile(ui->MdiArea, true);
+    tileChannelWindows(true);
     takeSplitAction(ui->Vertical, ui->actJanelasVer);
 }
 
 void TFormMain::actJanelasHorExecute()
 {
-    tile(ui->MdiArea, false);
+    tileChannelWindows(false);
     takeSplitAction(ui->Horizontal, ui->actJanelasHor);
 }
 
@@ -507,7 +502,10 @@ void TFormMain::actMinimizarExecute()
 
 void TFormMain::actFecharExecute()
 {
-    if (!FCanal.isEmpty()) {
+    // Without channel windows there is nothing to close and nothing changes.
+    if (FCanal.isEmpty())
+        return;
+    {
         const bool ask = !m_model->FecharTodas;
         if (!ask
             || Prompter::instance().question(tr("Confirmação"), tr("Fechar todas as janelas?"),
@@ -541,6 +539,7 @@ void TFormMain::takeSplitAction(QAction *menuItem, QAction *action)
 
 void TFormMain::toggleToolWindow(QAction *button, const char *windowName, bool on)
 {
+    toggleSideEffects(button, on);
     if (toggleMediaWindow(button, windowName, on))
         return;
     QWidget *window = nullptr;
@@ -573,15 +572,6 @@ void TFormMain::MenuPrefrenciasClick()
         FrmPreferencias->raise();
         FrmPreferencias->activateWindow();
     }
-}
-
-void TFormMain::actAjudaExecute()
-{
-    if (!QFileInfo::exists(m_helpFile)) {
-        My_Message(tr("Arquivo de ajuda não encontrado: %1").arg(m_helpFile));
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFile));
 }
 
 void TFormMain::hideToolWindows()
@@ -810,6 +800,7 @@ void TFormMain::setupLink()
 {
     m_linkModel = std::make_unique<LinkModel>();
     m_link = std::make_unique<InstrumentLinkController>(m_linkModel.get());
+    m_link->historyRebuildActive = [this] { return m_model->refazHist(); };
     m_link->refreshPorts = [] {
         QStringList ports;
         for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())

@@ -27,6 +27,7 @@ class ConfigController;
 class DataTreePanel;
 class QThread;
 class GlobalHotKey;
+class InformationPanel;
 class InstrumentLinkController;
 class LinkModel;
 class MainModel;
@@ -37,6 +38,7 @@ class QTimer;
 class QToolButton;
 class SettingsModel;
 class TFrmCanal;
+class TFrameSinal;
 class TfrmConfigUDP;
 class QLineEdit;
 class QToolBar;
@@ -191,6 +193,7 @@ public:
     {
         m_toolWindows = windows;
         setupMedia();
+        setupBrowser();
     }
 
     // ---- routes (MainRoutes.cpp) ------------------------------------------------------------
@@ -253,8 +256,34 @@ public:
     void BuscaRol();
     BearingSearchPanel *panelBaseRol() const;
 
+    // ---- about box and help (MainAbout.cpp) --------------------------------------------------
+    // "&Valdrena": the about box, shown modally; nothing while one is open.
+    void MenuValdrenaClick();
+
     // The window of the split button's last command.
     QToolButton *buttonJanela() const { return m_buttonJanela; }
+
+    // ---- window tools (MainWindowTools.cpp) ---------------------------------------------------
+    // Refreshes of the chart preferences, each over every tab of every channel window (a
+    // window without tabs is passed over): grid, colours and redraw, background picture, side
+    // icons, label angle and font, splitter orientations and positions.
+    void Grid_ON();
+    void SetGraficos();
+    void MostraFiguraFundo();
+    void IconesLaterias();
+    void InclinaTexto();
+    void JanOpEsqV();
+    void JanOpCentV();
+    void JanOpDirV();
+    void SplitEsquerdoChange();
+    void SplitCentralChange();
+    void SplitDireitoChange();
+    // The refreshes of what differs between before and the preferences now in effect; what
+    // none of them covers is applied by each window as a whole.
+    void refreshPreferences(const FramePreferences &before);
+    // PanelPrima, PanelSecunda, PanelTercia.
+    void showInfoPanel(InfoPanelId which, bool show) override;
+    InformationPanel *infoPanel(InfoPanelId which) const;
 
     // ---- data tree and folder tools (MainDataTree.cpp) ---------------------------------------
     DataTreePanel *dataTree() const { return m_dataTree; }
@@ -315,6 +344,8 @@ private:
     void setupBearings();
     // Camera and word-processor report windows (MainMedia.cpp).
     void setupMedia();
+    // The file browser's host (MainBrowser.cpp).
+    void setupBrowser();
     bool toggleMediaWindow(QAction *button, const char *windowName, bool on);
     void updateWordLabels(int window, int tab);
     void closeMedia();
@@ -324,6 +355,18 @@ private:
     void retranslateExtras();
     void toggleToolWindow(QAction *button, const char *windowName, bool on);
     void takeSplitAction(QAction *menuItem, QAction *action);
+    // Tiles the shown channel windows side by side (vertical) or one above the other.
+    void tileChannelWindows(bool vertical);
+    // Hidden items of "Funções", the split button's items and the information panels.
+    void setupWindowTools();
+    // The hidden items "Nova Janela", "Janelas Hor." and "Janelas Ver." of "Funções".
+    void NJanelaClick();
+    void HorizontalClick();
+    void VerticalClick();
+    // What a tool-bar toggle does besides showing or hiding its window.
+    void toggleSideEffects(QAction *button, bool on);
+    void forEachFrame(const std::function<void(TFrameSinal *)> &apply, bool skipFailures = false);
+    InformationPanel *m_infoPanels[3] = {nullptr, nullptr, nullptr};
     void updateChannelActions();
     void setupLink();
     void showLinkChoice(LinkKind kind);
@@ -392,7 +435,7 @@ private:
     QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
-    QString m_helpFile;
+    QString m_helpFile;   // the manual's file name, looked up by ProgramData when F1 opens it
     QPointer<BearingSearchPanel> PanelBaseRol;
     MotorPanel *PanelMotores = nullptr;
     QToolButton *btnbuscarol = nullptr;

@@ -12,6 +12,7 @@
 #include "shell/core/command/ExternalCommand.h"
 #include "shell/core/prefs/PreferencesRules.h"
 #include "shell/core/settings/SettingsFile.h"
+#include "shell/ui/SpinFill.h"
 #include "shell/ui/TFormMain.h"
 
 #include <QAbstractItemView>
@@ -342,6 +343,8 @@ void TFrmPreferencias::connectHandlers()
         connect(box, &QSpinBox::valueChanged, this, [this, field](int n) { change([field, n](SettingsValues &v) { v.*field = n; }); });
     };
     spin(ui->SpinEditInclinaTexto, &SettingsValues::inclinaTexto);
+    // An angle left empty is 45 degrees before the labels turn.
+    fillWhenEmpty(ui->SpinEditInclinaTexto, 45);
     spin(ui->SpinEditFreqPrinc, &SettingsValues::freqPrincipal);
     spin(ui->SpinnerEditLinha, &SettingsValues::espesLinha);
     spin(ui->SpinnerFonteSize, &SettingsValues::fonteGrafSize);

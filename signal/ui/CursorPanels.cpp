@@ -273,13 +273,6 @@ void TFrameSinal::buildCursorPanels()
         ui->RChartFreq->redrawOverlay();
     });
     connect(ui->BtnHarmonica, &QToolButton::clicked, this, &TFrameSinal::BtnHarmonicaClick);
-    new EventHook(ui->BtnHarmonica, [this](QEvent *e) {
-        if (e->type() == QEvent::Enter && (QApplication::keyboardModifiers() & Qt::ShiftModifier))
-            m_host->showPanelPrima(true);
-        else if (e->type() == QEvent::Leave)
-            m_host->showPanelPrima(false);
-        return false;
-    });
 
     // sideband panel
     QWidget *pb = ui->PanelBandas;

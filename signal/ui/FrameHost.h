@@ -14,6 +14,9 @@
 class QPrinter;
 class TFrameSinal;
 
+// The main window's three information panels, each shown from its own frame button.
+enum class InfoPanelId { Prima, Secunda, Tercia };
+
 // The chart preferences of the settings store, as a frame uses them. One source of defaults:
 // a FramePreferences made without settings holds the settings' own defaults.
 struct FramePreferences
@@ -123,8 +126,10 @@ public:
     virtual void freqCursorMoved(TFrameSinal *, float) {}
     // The locate button went down or up: the channel's "Define RPM" item follows.
     virtual void setDefineRpmEnabled(bool) {}
-    // Shift held over "Harmônicas": the main window's information panel shown or hidden.
-    virtual void showPanelPrima(bool) {}
+    // Shift held over a frame button: the main window's information panel shown; the pointer
+    // leaving the button hides it ("Harmônicas": PanelPrima, the mode button in mode A:
+    // PanelSecunda, the integration button: PanelTercia).
+    virtual void showInfoPanel(InfoPanelId, bool) {}
     // "Salvar" of the mark menu: the open configuration saved without overwriting the history
     // choice (a save-as when none is open).
     virtual void saveConfig() {}

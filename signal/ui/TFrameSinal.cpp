@@ -73,6 +73,7 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildAutoBands();
     buildHistoryBar();
     connectPanels();
+    hookInfoPanels();
     m_trend = new TrendPanel(this, host);
     buildCursorPanels();
     buildMarksNotes();
@@ -634,12 +635,20 @@ void TFrameSinal::applyPreferences()
     const FramePreferences p = m_host->preferences();
     for (QSplitter *s : {ui->SplitterCentral, ui->SplitterEsquerdo, ui->SplitterDireito})
         s->setHandleWidth(p.espessSplit);
-    ui->SplitterEsquerdo->setOrientation(p.splitEsquerdoV ? Qt::Vertical : Qt::Horizontal);
-    ui->SplitterCentral->setOrientation(p.splitCentralV ? Qt::Vertical : Qt::Horizontal);
-    ui->SplitterDireito->setOrientation(p.splitDireitoV ? Qt::Vertical : Qt::Horizontal);
+    for (QChar which : {QLatin1Char('E'), QLatin1Char('C'), QLatin1Char('D')})
+        applySplitterOrientation(which);
     AjustaGrid();
     AjustaIconesLaterias();
     SetFiguraGrafico();
+    setLabelStyle();
+    if (FreqPrinc.size() != size_t(std::max(0, p.freqPrinc)))
+        FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});
+    IniGraficos();   // colours and widths; a shown reading is drawn again, marks at the new angle
+}
+
+void TFrameSinal::setLabelStyle()
+{
+    const FramePreferences p = m_host->preferences();
     const int font = p.fonteSize + 8;
     for (int n : {13, 14})
         ui->RChartFreq->setLabelFont(n, font);
@@ -651,9 +660,17 @@ void TFrameSinal::applyPreferences()
         ui->RChartTendencia->setLabelFont(n, font);
     }
     placePolarLabels();
-    if (FreqPrinc.size() != size_t(std::max(0, p.freqPrinc)))
-        FreqPrinc.assign(size_t(std::max(0, p.freqPrinc)), TFreqPrinc{});
-    IniGraficos();   // colours and widths; a shown reading is drawn again, marks at the new angle
+}
+
+void TFrameSinal::applySplitterOrientation(QChar which)
+{
+    const FramePreferences p = m_host->preferences();
+    if (which == QLatin1Char('E'))
+        ui->SplitterEsquerdo->setOrientation(p.splitEsquerdoV ? Qt::Vertical : Qt::Horizontal);
+    else if (which == QLatin1Char('C'))
+        ui->SplitterCentral->setOrientation(p.splitCentralV ? Qt::Vertical : Qt::Horizontal);
+    else if (which == QLatin1Char('D'))
+        ui->SplitterDireito->setOrientation(p.splitDireitoV ? Qt::Vertical : Qt::Horizontal);
 }
 
 void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)

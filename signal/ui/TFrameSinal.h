@@ -78,6 +78,11 @@ public:
     // redrawn (numbers with the user's decimals). The spectrum scale and the set-up defaults
     // taken at creation stay the tab's own.
     void applyPreferences();
+    // Label fonts of the spectrum, waveform, trend and polar charts and the angle of the
+    // spectrum's and trend's mark labels, from the preferences (the charts are not redrawn).
+    void setLabelStyle();
+    // One splitter ('E', 'C' or 'D') takes the orientation of the preferences.
+    void applySplitterOrientation(QChar which);
     // Places the three splitters at the given percentages (left part, trend, spectrum).
     void setSplitterPercents(int central, int esquerdo, int direito);
     // Sizes of one splitter ('E', 'C' or 'D') copied from another tab of the same window.
@@ -366,6 +371,9 @@ private:
     void buildAutoBands();
     void buildHistoryBar();
     void connectPanels();
+    // Shift over "Harmônicas", the mode button (mode A) or the integration button shows the
+    // main window's information panel of that button (FrameInfoPanels.cpp).
+    void hookInfoPanels();
     int selectedBand() const;
     int selectedExcl() const;
     void storeEditorField(int field);

@@ -164,15 +164,45 @@ private slots:
         QCOMPARE(main->FCanal.size(), 2);
         auto *area = main->findChild<QMdiArea *>("MdiArea");
         const QList<QMdiSubWindow *> subs = area->subWindowList();
-        if (action == "actJanelasVer") {
-            QCOMPARE(subs[0]->y(), subs[1]->y());          // side by side
-            QVERIFY(subs[0]->x() != subs[1]->x());
-        } else if (action == "actJanelasHor") {
-            QCOMPARE(subs[0]->x(), subs[1]->x());          // one above the other
-            QVERIFY(subs[0]->y() != subs[1]->y());
-        } else if (action == "actMinimizar") {
-            QVERIFY(subs[0]->isMinimized() && subs[1]->isMinimized());
+        const auto arranged = [&] {
+            if (action == "actJanelasVer") {
+                QCOMPARE(subs[0]->y(), subs[1]->y());          // side by side
+                QVERIFY(subs[0]->x() != subs[1]->x());
+            } else if (action == "actJanelasHor") {
+                QCOMPARE(subs[0]->x(), subs[1]->x());          // one above the other
+                QVERIFY(subs[0]->y() != subs[1]->y());
+            } else if (action == "actCascata") {
+                QVERIFY(subs[1]->x() != subs[0]->x() && subs[1]->y() != subs[0]->y());   // each a step apart
+            } else if (action == "actMinimizar") {
+                QVERIFY(subs[0]->isMinimized() && subs[1]->isMinimized());
+            }
+        };
+        arranged();
+        // A plain click on the button repeats the choice on windows put back on one spot.
+        for (QMdiSubWindow *s : subs) {
+            s->showNormal();
+            s->setGeometry(5, 5, 200, 150);
         }
+        main->buttonJanela()->click();
+        arranged();
+        QCOMPARE(main->FCanal.size(), 2);
+    }
+
+    void closeAllWithoutWindowsDoesNothing()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        main->findChild<QAction *>("Cascata")->trigger();
+        QWidget *cadastro = nullptr;
+        for (QWidget *w : app.startup->toolWindows())
+            if (w->objectName() == "FrmCadMaquina")
+                cadastro = w;
+        QVERIFY(cadastro);
+        cadastro->setWindowTitle(QStringLiteral("Bomba 3"));
+        main->findChild<QAction *>("FecharTodas1")->trigger();
+        QVERIFY(prompter.calls.isEmpty());
+        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actCascata"));
+        QCOMPARE(cadastro->windowTitle(), QStringLiteral("Bomba 3"));
     }
 
     void closingIsRefusedWhileBusy_data()

@@ -1,0 +1,104 @@
+#include "shell/ui/TFormSobre.h"
+
+#include "platform/ui/window/MakerMark.h"
+#include "shell/core/ShellText.h"
+#include "shell/ui/Version.h"
+#include "ui_TFormSobre.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+TFormSobre::TFormSobre(QWidget *parent, const MakerInfo &maker)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      ui(std::make_unique<Ui::TFormSobre>()), m_web(maker.webAddress.trimmed())
+{
+    ui->setupUi(this);
+    setWindowTitle(caption());
+    setFixedSize(kWidth, kHeight);
+    // The box in the button-highlight colour; the maker's name stands on the button face.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Light));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    QStringList contact;
+    for (const QString &text : {maker.postalAddress.trimmed(), maker.telephone.trimmed()})
+        if (!text.isEmpty())
+            contact << text;
+    ui->Label1->setText(maker.company.trimmed());
+    ui->Label2->setText(contact.join(QStringLiteral("  ")));
+    ui->LabelWeb->setText(m_web);
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->LabelWeb})
+        label->setVisible(!label->text().isEmpty());
+    ui->LabelWeb->installEventFilter(this);
+}
+
+TFormSobre::~TFormSobre() = default;
+
+QString TFormSobre::caption()
+{
+    return QStringLiteral("Sistema Zuno - ") + VersaoPrograma();
+}
+
+void TFormSobre::asAboutBox()
+{
+    ui->lbStep->hide();
+    ui->prgbStep->hide();
+}
+
+void TFormSobre::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    MakerMark::paint(painter, width(), palette().color(QPalette::Button));
+}
+
+void TFormSobre::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the main window the first time it shows.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QWidget *main = parentWidget()->window();
+        move(main->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+void TFormSobre::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (m_clamping)
+        return;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint p = ShellText::clampToScreen(frameGeometry(), screen->geometry());
+    if (p != frameGeometry().topLeft()) {
+        m_clamping = true;
+        move(p);
+        m_clamping = false;
+    }
+}
+
+bool TFormSobre::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->LabelWeb && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && ui->LabelWeb->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+        LabelWebClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormSobre::LabelWebClick()
+{
+    if (m_web.isEmpty())
+        return;
+    QDesktopServices::openUrl(QUrl::fromUserInput(m_web));
+}

@@ -1,0 +1,384 @@
+// The history report pane driven through its widgets by object name: the options, a report into
+// the grid, Cancel, the spreadsheet target, double click on a row, and printing to PDF.
+
+#include "common/core/DayTime.h"
+#include "common/core/NumberFormat.h"
+#include "common/iface/RouteHost.h"
+#include "files/ui/ReportPane.h"
+#include "platform/core/json/JsonFile.h"
+#include "platform/core/prompt/Prompter.h"
+#include "platform/ui/chart/RChart.h"
+#include "platform/ui/grid/GridPrinter.h"
+#include "shell/core/MainModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+double at(int y, int mo, int d) { return DayTime::fromDateTime(QDateTime(QDate(y, mo, d), QTime(12, 0))); }
+
+// A history of one tab: rows (date, RMS, peak), RMS levels 3 / 5.
+QByteArray history(const std::vector<std::tuple<double, const char *, const char *>> &rows)
+{
+    Json doc = Json::object();
+    Json nome = Json::array({"RMS", "Pico"}), ativo = Json::array({true, true});
+    Json n1 = Json::array({"3", "8"}), n2 = Json::array({"5", "12"});
+    doc["Bandas"] = Json::object({{"Nome", nome}, {"Ativo", ativo}, {"Nivel1", n1}, {"Nivel2", n2}});
+    doc["Data"] = Json::array();
+    for (const auto &[date, rms, pico] : rows)
+        doc["Data"].push_back(Json::array({JsonFile::fromQString(DayTime::toText(date)), true, "0", "0", rms, pico}));
+    return QByteArray::fromStdString(JsonFile::dump(doc));
+}
+
+void machine(const QString &folder, const QString &name, const QStringList &channels)
+{
+    Json canais = Json::array();
+    for (const QString &c : channels)
+        canais.push_back(Json::object({{"Nome", JsonFile::fromQString(c)},
+                                       {"Abas", Json::array({Json::object({{"Norma", 2}, {"FreqMax", 5}, {"NroPontos", 2}}),
+                                                             Json::object({{"Norma", 1}, {"FreqMax", 5}, {"NroPontos", 2}})})}}));
+    writeBytes(folder + name + QStringLiteral(".CFG9"),
+               QByteArray::fromStdString(JsonFile::dump(Json::object({{"Canais", canais}}))));
+    for (const QString &c : channels) {
+        writeBytes(folder + c + QStringLiteral("/V 2kHz 8k/V 2kHz 8k.HST9"),
+                   history({{at(2026, 11, 5), "2", "3"}, {at(2026, 11, 20), "4", "6"}}));
+        writeBytes(folder + c + QStringLiteral("/A 2kHz 8k/A 2kHz 8k.HST9"), history({{at(2026, 11, 20), "1", "7"}}));
+    }
+}
+
+class RecordingHost : public RouteHost
+{
+public:
+    int windows = 1;
+    QStringList opened;
+    QList<QPair<double, int>> shown;
+    int saves = 0;
+    bool abreConfig(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
+    int channelWindowCount() const override { return windows; }
+    bool salvaConfigComo() override
+    {
+        ++saves;
+        return true;
+    }
+    void mostraLeitura(double dayTime, int mode) override { shown.append({dayTime, mode}); }
+};
+
+// Prints into a PDF file instead of asking; the preview paints into one too.
+class PdfDialogs : public GridPrintDialogs
+{
+public:
+    QString file;
+    bool choosePrinter(QPrinter &printer, QWidget *) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    void preview(QPrinter &printer, const std::function<void(QPrinter *)> &paint, QWidget *) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        paint(&printer);
+    }
+};
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestReportPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void optionsFollowTheKind();
+    void gridReportShowsRowsCountersAndChart();
+    void cancelKeepsTheCountersAndReleasesTheButtons();
+    void spreadsheetTargetWritesAndOpensAWorkbook();
+    void doubleClickOpensTheConfigurationAtTheReading();
+    void printsTitleAndPageNumbersToPdf();
+
+private:
+    template <class T> T *find(const char *name) const
+    {
+        T *w = browser->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    void runGrid()
+    {
+        find<QDateEdit>("PickerInicio")->setDate(QDate(2026, 11, 1));
+        find<QDateEdit>("PickerFim")->setDate(QDate(2026, 11, 30));
+        find<QPushButton>("BtnVerAbaixo")->click();
+    }
+
+    QTemporaryDir tmp;
+    QString base;
+    std::unique_ptr<QWidget> browser;
+    ReportPane *pane = nullptr;
+    std::unique_ptr<MainModel> state;
+    RecordingHost host;
+    ScriptedPrompter prompter;
+};
+
+void TestReportPane::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    NumberFormat::setDecimals(2);
+    NumberFormat::setDecimalSeparator(u',');
+    base = tmp.path() + QStringLiteral("/base/");
+    QDir(base).removeRecursively();
+    machine(base + QStringLiteral("Planta/Bomba/"), QStringLiteral("Bomba"), {QStringLiteral("Motor LA"), QStringLiteral("Motor LOA")});
+    machine(base + QStringLiteral("Planta/Ventilador/"), QStringLiteral("Ventilador"), {QStringLiteral("Mancal")});
+    state = std::make_unique<MainModel>();
+    state->DiretorioBase = base;
+    MainStateView::setInstance(state.get());
+    RouteHost::setInstance(&host);
+    prompter.answers.clear();
+    prompter.calls.clear();
+    Prompter::setInstance(&prompter);
+    browser = std::make_unique<QWidget>();
+    auto *status = new QLabel(browser.get());
+    status->setObjectName(QStringLiteral("StatusPaneStatus"));
+    auto *lidos = new QLabel(browser.get());
+    lidos->setObjectName(QStringLiteral("StatusPaneLidos"));
+    pane = new ReportPane(browser.get());
+    auto *v = new QVBoxLayout(browser.get());
+    v->addWidget(pane->optionsButton());
+    v->addWidget(pane->sidePanel());
+    v->addWidget(pane->gridPanel());
+    pane->setSourceFolder(base + QStringLiteral("Planta"));
+    browser->resize(1000, 700);
+    browser->show();
+}
+
+void TestReportPane::cleanup()
+{
+    browser.reset();
+    RouteHost::setInstance(nullptr);
+    MainStateView::setInstance(nullptr);
+    Prompter::setInstance(nullptr);
+    GridPrintDialogs::setInstance(nullptr);
+    ReportPane::setOpener({});
+    host = RecordingHost();
+}
+
+void TestReportPane::optionsFollowTheKind()
+{
+    auto *kind = find<QComboBox>("cmbxReport");
+    QCOMPARE(kind->count(), 7);
+    QCOMPARE(kind->currentIndex(), -1);
+    find<QToolButton>("ControlDropDownArquivos")->click();
+    QCOMPARE(kind->currentIndex(), 1);   // "Relatório Padrão 2" when the panel opens without a choice
+    pane->optionsPanel()->hide();
+
+    auto *niveis = find<QCheckBox>("CheckBoxIncluiNiveis");
+    auto *soMaq = find<QCheckBox>("CheckBoxSoMaqAla");
+    auto *apenas = find<QCheckBox>("CheckApenasAla");
+    auto *ultima = find<QCheckBox>("CheckBoxUltimaMedida");
+    struct Case { int kind; bool niveis, soMaq, apenas, ultima; };
+    for (const Case &c : {Case{0, true, true, true, true}, Case{1, false, true, false, false}, Case{2, true, true, false, false},
+                          Case{3, false, false, false, false}, Case{6, false, false, false, false}}) {
+        soMaq->setEnabled(true);
+        soMaq->setChecked(true);
+        kind->setCurrentIndex(c.kind);
+        QCOMPARE(niveis->isEnabled(), c.niveis);
+        QCOMPARE(soMaq->isEnabled(), c.soMaq);
+        QCOMPARE(apenas->isEnabled(), c.apenas);
+        QCOMPARE(ultima->isEnabled(), c.ultima);
+        QVERIFY(!soMaq->isChecked());   // unticked at every change of kind
+    }
+    kind->setCurrentIndex(0);
+    apenas->click();
+    QVERIFY(soMaq->isChecked());
+
+    auto *list = find<QRadioButton>("RdBtnUsarLista");
+    QVERIFY(!find<QWidget>("PanelRelDir")->isVisible());
+    list->click();
+    QVERIFY(find<QWidget>("PanelRelDir")->isVisible());
+    QCOMPARE(pane->sidePanel()->width(), 720);
+    find<QRadioButton>("RdBtnUsarDir")->click();
+    QCOMPARE(pane->sidePanel()->width(), 320);
+
+    // The route window's list goes into MemoListaDir and back, one folder a line.
+    pane->setReportFolders({QStringLiteral("Planta\\Bomba\\"), QStringLiteral("Planta\\Ventilador\\")});
+    QCOMPARE(find<QPlainTextEdit>("MemoListaDir")->toPlainText(), QStringLiteral("Planta\\Bomba\\\nPlanta\\Ventilador\\"));
+    QCOMPARE(pane->reportFolders().size(), 2);
+}
+
+void TestReportPane::gridReportShowsRowsCountersAndChart()
+{
+    find<QComboBox>("cmbxReport")->setCurrentIndex(1);
+    runGrid();
+    ReportTableModel *m = pane->model();
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Relatório Padrão 2 01/11/2026 a 30/11/2026"));
+    QCOMPARE(m->rowCount(), 12);
+    QCOMPARE(m->index(5, 0).data().toString(), QStringLiteral("Motor LA"));
+    auto *view = find<QTableView>("GridRelatorio");
+    QVERIFY(view->isColumnHidden(4));
+    QCOMPARE(view->model()->index(4, 1).data(Qt::DecorationRole).typeId(), QMetaType::QIcon);
+    QCOMPARE(view->model()->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+    QCOMPARE(find<QLabel>("StatusPaneStatus")->text(), QStringLiteral("Pronto"));
+    QCOMPARE(find<QLabel>("StatusPaneLidos")->text(), QStringLiteral("Arquivos Lidos= 6  Arquivos com Erros= 0"));
+    QVERIFY(find<QLabel>("LegendaCresce")->text().contains(QStringLiteral("Máquinas no Diretório = 2")));
+    QCOMPARE(find<QPushButton>("BtnVerAbaixo")->text(), QStringLiteral("Vizualizar Abaixo"));
+    QVERIFY(!find<QPushButton>("BtnVerAbaixo")->isChecked());
+    QVERIFY(find<QWidget>("ToolBarRelatorio")->isVisible());
+    auto *chart = find<RChart>("RChartCresce");
+    QCOMPARE(chart->labelText(1), QStringLiteral("0%"));     // no machine below level 1 everywhere
+    QCOMPARE(chart->labelText(2), QStringLiteral("100%"));   // both machines above level 1
+    // For a look by eye: ZUNO_SCREENSHOTS names a folder for pictures of the pane.
+    if (const QString shots = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !shots.isEmpty()) {
+        browser->grab().save(QDir(shots).filePath(QStringLiteral("report-grid.png")));
+        pane->optionsPanel()->adjustSize();
+        pane->optionsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("report-options.png")));
+    }
+}
+
+void TestReportPane::cancelKeepsTheCountersAndReleasesTheButtons()
+{
+    find<QComboBox>("cmbxReport")->setCurrentIndex(2);
+    int folders = 0;
+    connect(pane, &ReportPane::statusChanged, this, [&](const QString &p, const QString &text) {
+        if (p == QLatin1String("StatusPaneArquivo") && !text.isEmpty() && pane->isRunning() && ++folders == 1) {
+            QCOMPARE(find<QPushButton>("BtnVerAbaixo")->text(), QStringLiteral("Cancelar"));
+            QVERIFY(!find<QPushButton>("btnExpExcel")->isEnabled());
+            find<QPushButton>("BtnVerAbaixo")->click();   // "Cancelar"
+        }
+    });
+    runGrid();
+    QVERIFY(!pane->isRunning());
+    // The first configuration's first history was read before the stop was seen.
+    QCOMPARE(pane->counters().lidos, 1);
+    QCOMPARE(find<QLabel>("StatusPaneLidos")->text(), QStringLiteral("Arquivos Lidos= 1  Arquivos com Erros= 0"));
+    QCOMPARE(find<QPushButton>("BtnVerAbaixo")->text(), QStringLiteral("Vizualizar Abaixo"));
+    QVERIFY(find<QPushButton>("btnExpExcel")->isEnabled());
+    QVERIFY(find<QDateEdit>("PickerInicio")->isEnabled());
+}
+
+void TestReportPane::spreadsheetTargetWritesAndOpensAWorkbook()
+{
+    QStringList opened;
+    ReportPane::setOpener([&](const QString &path) {
+        opened << path;
+        return true;
+    });
+    find<QComboBox>("cmbxReport")->setCurrentIndex(1);
+    find<QDateEdit>("PickerInicio")->setDate(QDate(2026, 11, 1));
+    find<QDateEdit>("PickerFim")->setDate(QDate(2026, 11, 30));
+    find<QPushButton>("btnExpExcel")->click();
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].endsWith(QStringLiteral(".xlsx")));
+    QCOMPARE(pane->model()->rowCount(), 1);   // the grid is not the target
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import openpyxl,sys\nws=openpyxl.load_workbook(sys.argv[1])['Planilha1']\n"
+                            "print(ws['A1'].value)\nprint('|'.join(str(c.value) for c in ws[5][:4]))\n"
+                            "print('|'.join(str(c.value) for c in ws[6][:4]))"),
+             opened[0]});
+    QVERIFY(p.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Relatório Padrão 2 01/11/2026 a 30/11/2026"));
+    QCOMPARE(lines.value(1), QStringLiteral("Ponto|g (PP)|m/s2 (Pk)|mm/s (RMS)"));
+    QCOMPARE(lines.value(2), QStringLiteral("Motor LA|None|7|4"));
+    QFile::remove(opened[0]);
+}
+
+void TestReportPane::doubleClickOpensTheConfigurationAtTheReading()
+{
+    find<QComboBox>("cmbxReport")->setCurrentIndex(1);
+    runGrid();
+    ReportTableModel *m = pane->model();
+    // Column 0 and header rows open nothing.
+    pane->GridRelatorioDblClickCell(5, 0);
+    pane->GridRelatorioDblClickCell(4, 1);
+    QVERIFY(host.opened.isEmpty());
+
+    state->MudouConfig = true;
+    prompter.push(Prompter::Button::Cancel);
+    pane->GridRelatorioDblClickCell(5, 3);
+    QVERIFY(host.opened.isEmpty());
+    QCOMPARE(prompter.calls.last().text, QStringLiteral("Salvar as Alterações?"));
+
+    prompter.push(Prompter::Button::Yes);
+    pane->GridRelatorioDblClickCell(5, 3);
+    QCOMPARE(host.saves, 1);
+    QCOMPARE(host.opened, QStringList{base + QStringLiteral("Planta/Bomba/Bomba.CFG9")});
+    QCOMPARE(host.shown.size(), 1);
+    QCOMPARE(host.shown[0].first, m->rowDate(5));
+    QCOMPARE(host.shown[0].second, 1);   // the acceleration column makes the acceleration tab active
+
+    state->MudouConfig = false;
+    host.windows = 0;
+    pane->GridRelatorioDblClickCell(5, 1);
+    QCOMPARE(host.opened.size(), 2);
+    QCOMPARE(host.shown.last().second, 2);
+    state->AbrindoConfig = true;
+    pane->GridRelatorioDblClickCell(5, 1);
+    QCOMPARE(host.opened.size(), 2);   // nothing while a configuration is being opened
+}
+
+void TestReportPane::printsTitleAndPageNumbersToPdf()
+{
+    find<QComboBox>("cmbxReport")->setCurrentIndex(0);
+    runGrid();
+    PdfDialogs dialogs;
+    dialogs.file = tmp.filePath(QStringLiteral("relatorio.pdf"));
+    GridPrintDialogs::setInstance(&dialogs);
+    find<QRadioButton>("RdBtnRetrato")->setChecked(true);
+    find<QToolButton>("ButtonImprimir")->click();
+    const QString text = pdfText(dialogs.file);
+    QVERIFY2(text.contains(QStringLiteral("RELATÓRIO DE MEDIDAS DE VIBRAÇÕES - ZUNO VALDRENA")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Página 1 de ")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Motor LOA")));
+
+    // Enough rows for several pages: every page is numbered.
+    for (int i = 0; i < 400; ++i)
+        pane->model()->setCell(pane->model()->addRow(), 0, QStringLiteral("linha %1").arg(i));
+    pane->model()->flush();
+    QFile::remove(dialogs.file);
+    find<QToolButton>("ButtonPreview")->click();
+    const QString more = pdfText(dialogs.file);
+    QVERIFY2(more.contains(QStringLiteral("Página 2 de ")), qPrintable(more));
+    QVERIFY(more.count(QStringLiteral("RELATÓRIO DE MEDIDAS DE VIBRAÇÕES")) >= 2);
+}
+
+QTEST_MAIN(TestReportPane)
+#include "tst_reportpane.moc"
