@@ -232,11 +232,12 @@ private slots:
                                      "ActPrevMaq", "actMSN"}));
         QCOMPARE(keys, (QStringList{"F7", "", "", "Alt+R", "Alt+E", "", "F8", "F9", "", "F10", "F11", "Ctrl+Shift+F12"}));
         QVERIFY(!rig.main->findChild<QMenu *>(QStringLiteral("Funcoes1"))->actions().contains(menu->actions().last()));
-        // One key, one action: a key on two actions of the window would run neither.
+        // One key, one action: a key on two actions of the window would run neither (a hidden
+        // item's key is not active).
         QHash<QString, QString> owner;
         for (QAction *a : rig.main->findChildren<QAction *>()) {
             const Qt::ShortcutContext c = a->shortcutContext();
-            if (a->shortcut().isEmpty() || c == Qt::WidgetShortcut || c == Qt::WidgetWithChildrenShortcut)
+            if (a->shortcut().isEmpty() || !a->isVisible() || c == Qt::WidgetShortcut || c == Qt::WidgetWithChildrenShortcut)
                 continue;
             const QString key = a->shortcut().toString();
             QVERIFY2(!owner.contains(key), qPrintable(key + ": " + owner.value(key) + ", " + a->objectName()));
