@@ -14,13 +14,15 @@ public:
 
     // Opens a configuration (full path) into channel windows; false when it was not opened.
     virtual bool abreConfig(const QString &path) { (void)path; return false; }
-    // The acquisition of every channel window (F4); false when no reading ran.
+    // The acquisition of every channel window (F4); false when no reading ran or it was stopped.
     virtual bool adquire() { return false; }
     // "Salvar Todos" (F2); false when not everything was saved. unattended: a save without a
     // person (scheduler): no question, no message box, existing files kept and reported.
     virtual bool salvarTodos(bool unattended = false) { (void)unattended; return false; }
     // "Adquire e Salva" (F5): acquire, then save all; false when not everything was saved.
     virtual bool medirSalvar(bool unattended = false) { (void)unattended; return false; }
+    // The main window's "Mede, Salva e Abre Próximo Ponto" (nothing while it is disabled).
+    virtual void medeSalvaProximo() {}
     // Writes the speed text into the speed edit of every channel window.
     virtual void setSpeed(const QString &rpm) { (void)rpm; }
     // The program's message box (caption "ATENÇÃO"); a reading without a person never waits on it.

@@ -66,6 +66,7 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     MenuCopiaPasta = action("MenuCopiaPasta");
     MenuRenomeiaConfig = action("MenuRenomeiaConfig");
     MenuCopiaConfig = action("MenuCopiaConfig");
+    MenuExportaInspec = action("MenuExportaInspec");
     MenuRenomearArquivos->setShortcut(QKeySequence(Qt::Key_F2));
     MenuRenomearArquivos->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_tree->addAction(MenuRenomearArquivos);
@@ -73,6 +74,8 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     m_popup->setObjectName(QStringLiteral("PopupMenuDirDados"));
     m_popup->addActions({MenuNovaPastaArquivos, MenuApagarPasta, MenuAtualizarArquivos, MenuRenomearArquivos,
                          MenuCopiaPasta});
+    m_popup->addSeparator();
+    m_popup->addAction(MenuExportaInspec);
     m_list->addActions({MenuRenomeiaConfig, MenuCopiaConfig});
     connect(m_tree, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { m_popup->popup(m_tree->viewport()->mapToGlobal(p)); });
@@ -266,6 +269,7 @@ void DataTreePanel::retranslate()
     MenuCopiaPasta->setText(tr("Copia Pasta e Config."));
     MenuRenomeiaConfig->setText(tr("Renomeia Configuração"));
     MenuCopiaConfig->setText(tr("Copia Configuração"));
+    MenuExportaInspec->setText(tr("Exporta Inspeção"));
     m_listTitle->setText(tr("Lista de Configurações"));
     m_open->setText(tr("Abrir"));
 }

@@ -55,6 +55,7 @@ public:
     QAction *MenuCopiaPasta = nullptr;
     QAction *MenuRenomeiaConfig = nullptr;
     QAction *MenuCopiaConfig = nullptr;
+    QAction *MenuExportaInspec = nullptr;   // "Exporta Inspeção" of the selected folder
 
 signals:
     void folderSelected(const QString &folder);

@@ -3,10 +3,12 @@
 #include "ui_TfrmRotas.h"
 
 #include "common/core/StoredPath.h"
+#include "common/iface/InspectionExport.h"
 #include "common/iface/MainState.h"
 #include "common/iface/RouteHost.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
+#include "routes/core/RouteNavigation.h"
 #include "routes/ui/InspectionPanel.h"
 #include "routes/ui/RouteImages.h"
 #include "routes/ui/TfrmEditorRotas.h"
@@ -88,7 +90,16 @@ void TfrmRotas::connectControls()
         f.setPointSize(size);
         TreeViewRota->setFont(f);
     });
-    connect(glwbtnMeasure, &QToolButton::clicked, this, &TfrmRotas::glwbtnMeasureClick);
+    connect(glwbtnMeasure, &QToolButton::clicked, this, [this] { glwbtnMeasureClick(); });
+    // The route commands of the toolbar and the navigation panel.
+    connect(BtnMaqAnterior, &QToolButton::clicked, this, [this] { MaquinaAnterior(); });
+    connect(BtnProxMaq, &QToolButton::clicked, this, [this] { ProximaMaquina(); });
+    connect(BtnAbrirConfigRota, &QToolButton::clicked, this, [this] { TreeViewRotaDblClick(); });
+    connect(btnProximaConfig, &QPushButton::clicked, this, [this] { ProximaConfig(); });
+    connect(btnConfigAnterior, &QPushButton::clicked, this, [this] { ConfigAnterior(); });
+    connect(btnMSP, &QPushButton::clicked, this, [] { RouteHost::instance().medeSalvaProximo(); });
+    connect(GBtnMSAPP_RPM, &QToolButton::clicked, this, &TfrmRotas::GBtnMSAPP_RPMClick);
+    connect(btnExportaTodaInspec, &QToolButton::clicked, this, &TfrmRotas::exportInspection);
     connect(BtnSalvarTodos, &QToolButton::clicked, this, [] { RouteHost::instance().salvarTodos(); });
     connect(btnUp, &QPushButton::clicked, this, &TfrmRotas::btnUpClick);
     connect(btnDown, &QPushButton::clicked, this, &TfrmRotas::btnDownClick);
@@ -160,6 +171,10 @@ bool TfrmRotas::analysisMode() const
 void TfrmRotas::setRouteOpen(bool open)
 {
     glwbtnMeasure->setEnabled(open);
+    for (QWidget *w : std::initializer_list<QWidget *>{BtnMaqAnterior, BtnProxMaq, BtnAbrirConfigRota, GBtnMSAPP_RPM,
+                                                       btnExportaTodaInspec, btnProximaConfig, btnConfigAnterior})
+        w->setEnabled(open);
+    btnMSP->setEnabled(open && m_runner.model().isPoint(focusedNode()));
     RouteHost::instance().setRouteOpen(open);
     if (MainStateView *s = MainStateView::instance())
         s->setNomeArquivoRota(open ? m_runner.routePath() : QString());
@@ -257,6 +272,7 @@ void TfrmRotas::TreeViewRotaFocusedNodeChanged()
     btnUp->setEnabled(true);
     btnDown->setEnabled(true);
     BitBtnJustificaRota->setEnabled(true);
+    btnMSP->setEnabled(m_runner.isOpen() && m.isPoint(node));
     const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
     if (const TRotaFile *p = m.point(node)) {
         QString rel = StoredPath::toStored(p->FileName);
@@ -329,11 +345,11 @@ void TfrmRotas::Set_Usuario_Rota()
     PainelInspec->Set_Usuario_Rota();
 }
 
-void TfrmRotas::TreeViewRotaDblClick()
+bool TfrmRotas::TreeViewRotaDblClick()
 {
     const QModelIndex node = focusedNode();
     if (!m_runner.model().isPoint(node))
-        return;
+        return true;
     MainStateView *s = MainStateView::instance();
     if (s)
         s->setAbrindoConfig(true);
@@ -344,8 +360,9 @@ void TfrmRotas::TreeViewRotaDblClick()
     const bool already = host.channelWindowCount() > 0 && !open.isEmpty()
                          && QFileInfo(StoredPath::findExisting(open)).absoluteFilePath().compare(
                                 QFileInfo(path).absoluteFilePath(), Qt::CaseInsensitive) == 0;
+    bool opened = true;
     if (!already) {
-        host.abreConfig(path);
+        opened = host.abreConfig(path);
         host.setSaveFolder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     }
     if (s)
@@ -353,6 +370,7 @@ void TfrmRotas::TreeViewRotaDblClick()
     if (analysisMode())
         showNewestReadings();
     TreeViewRota->setFocus();
+    return opened;
 }
 
 void TfrmRotas::showNewestReadings()
@@ -394,21 +412,89 @@ void TfrmRotas::SetJanelaRotaState()
         showNormal();
 }
 
-void TfrmRotas::glwbtnMeasureClick()
+bool TfrmRotas::glwbtnMeasureClick()
 {
     const QModelIndex node = focusedNode();
     if (!node.isValid())
-        return;
+        return false;
     GetJanelaRotaState();
     if (isWindow())
         showMinimized();
+    bool read = false;
     if (m_runner.model().isPoint(node)) {
         if (RouteHost::instance().channelWindowCount() == 0)
             TreeViewRotaDblClick();
-        RouteHost::instance().adquire();
+        read = RouteHost::instance().adquire();
         SetJanelaRotaState();
     }
     glwbtnMeasure->setEnabled(m_runner.isOpen());
+    return read;
+}
+
+void TfrmRotas::GBtnMSAPP_RPMClick()
+{
+    if (!m_runner.model().isPoint(focusedNode()))
+        return;
+    RouteHost &host = RouteHost::instance();
+    // A reading that failed or was stopped is not saved: saving it would mark the point read.
+    if (!glwbtnMeasureClick())
+        return;
+    host.setSpeed(LabeledEditRPM->text());
+    if (!host.salvarTodos())
+        return;
+    ProximaConfig();
+}
+
+bool TfrmRotas::step(QModelIndex (*to)(const RouteTreeModel &, const QModelIndex &), bool open)
+{
+    const QModelIndex node = focusedNode();
+    if (!node.isValid())
+        return false;
+    const QModelIndex target = to(m_runner.model(), node);
+    if (target != node)
+        setFocusedNode(target);
+    else
+        TreeViewRota->scrollTo(m_view->mapFromSource(target));
+    if (open)
+        TreeViewRotaDblClick();
+    return true;
+}
+
+bool TfrmRotas::ProximaConfig()
+{
+    return step(RouteNavigation::nextPoint, true);
+}
+
+bool TfrmRotas::ConfigAnterior()
+{
+    return step(RouteNavigation::previousPoint, true);
+}
+
+bool TfrmRotas::ProximaMaquina()
+{
+    return step(RouteNavigation::nextMachine, false);
+}
+
+bool TfrmRotas::MaquinaAnterior()
+{
+    return step(RouteNavigation::previousMachine, false);
+}
+
+bool TfrmRotas::focusNextPoint()
+{
+    return step(RouteNavigation::nextPoint, false);
+}
+
+void TfrmRotas::exportInspection()
+{
+    // "Exporta Inspeção": the inspection files of the open route's machines into the route's
+    // workbook beside the route file.
+    if (!m_runner.isOpen())
+        return;
+    ListaInspecRota();
+    MainStateView *s = MainStateView::instance();
+    const QStringList files = s ? s->listaInspec() : m_runner.inspectionFiles();
+    InspectionExporter::instance().exportFiles(files, InspectionExporter::workbookOfRoute(m_runner.routePath()));
 }
 
 bool TfrmRotas::SalvaEstadoRota()

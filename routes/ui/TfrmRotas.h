@@ -49,9 +49,26 @@ public:
     void BitBtnJustificaRotaClick();
     void Set_Status_Rota();
     bool SalvaEstadoRota();
-    // Opens the focused point (double click, Enter, a click in analysis mode).
-    void TreeViewRotaDblClick();
-    void glwbtnMeasureClick();
+    // Opens the focused point (double click, Enter, a click in analysis mode); false when a
+    // point is focused but its configuration could not be opened.
+    bool TreeViewRotaDblClick();
+    // "Mede": reads the focused point (opened first when no channel window exists); true when
+    // a reading ran to its end.
+    bool glwbtnMeasureClick();
+    // "Mede, Salva e Abre Próximo Ponto com RPM padrão": read, the default speed into every
+    // channel window, save, next point; a reading or a save that fails ends it there.
+    void GBtnMSAPP_RPMClick();
+
+    // The route commands of the main window ("Próxima Config.", "Config. Anterior", "Próxima
+    // Máquina", "Máquina Anterior"): the focus moves (RouteNavigation) and is scrolled into
+    // view; a point reached by "Próxima Config." or "Config. Anterior" is opened. Nothing
+    // happens without a focused node; false then.
+    bool ProximaConfig();
+    bool ConfigAnterior();
+    bool ProximaMaquina();
+    bool MaquinaAnterior();
+    // The focus to the next point, not opened.
+    bool focusNextPoint();
     void btnUpClick();
     void btnDownClick();
     void chkbxAnaliseClick();
@@ -119,6 +136,8 @@ private:
     QString machineFolder(const QModelIndex &machine) const;
     void dock(bool on);
     void message(const QString &text);
+    bool step(QModelIndex (*to)(const RouteTreeModel &, const QModelIndex &), bool open);
+    void exportInspection();
 
     std::unique_ptr<Ui::TfrmRotas> ui;
     RouteRunner m_runner;

@@ -239,7 +239,7 @@ void TfrmRotas::buildLayout()
     LimparListaRelatorio = named(PopupMenuRota->addAction(QString()), "LimparListaRelatorio");
     AdicListaRelatorio->setEnabled(false);
 
-    // Buttons of the route actions that are not part of this window yet.
+    // The route commands wait for a route.
     for (QWidget *w : std::initializer_list<QWidget *>{BtnMaqAnterior, BtnProxMaq, BtnAbrirConfigRota, GBtnMSAPP_RPM,
                                                        btnExportaTodaInspec, btnMSP, btnProximaConfig,
                                                        btnConfigAnterior})

@@ -14,10 +14,13 @@
 #include "common/iface/RouteHost.h"
 #include "files/core/alarmstate/CollectorAlarmState.h"
 #include "platform/core/prompt/Prompter.h"
+#include "routes/core/MeasureSaveNext.h"
 #include "routes/ui/TFrmImpExpRota.h"
 #include "routes/ui/TFrmLogRota.h"
+#include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -30,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 namespace {
 
@@ -44,7 +48,7 @@ public:
     }
 
     bool abreConfig(const QString &path) override { return m->AbreConfig(path); }
-    bool adquire() override { return m->actAdquireExecute(); }
+    bool adquire() override { return m->actAdquireExecute() && !m->acquisition().stopped(); }
     bool salvarTodos(bool unattended) override
     {
         if (!unattended)
@@ -58,6 +62,11 @@ public:
     bool medirSalvar(bool unattended) override
     {
         return m->actMedirSalvarExecute(unattended ? SignalFile::SavePolicy::Unattended : SignalFile::SavePolicy::Ask).ok();
+    }
+    void medeSalvaProximo() override
+    {
+        if (QAction *msn = m->findChild<QAction *>(QStringLiteral("actMSN")))
+            msn->trigger();
     }
     void setSpeed(const QString &rpm) override
     {
@@ -105,6 +114,33 @@ public:
                     pages->setCurrentIndex(activate);
         }
     }
+
+private:
+    TFormMain *m;
+};
+
+// What "Mede, Salva e Abre Próximo Ponto" does through the route window and this window.
+class MainMsnHost : public MeasureSaveNextHost
+{
+public:
+    explicit MainMsnHost(TFormMain *main) : m(main) {}
+
+    bool pointFocused() const override
+    {
+        return frmRotas && frmRotas->runner().model().isPoint(frmRotas->focusedNode());
+    }
+    void keepWindowState() override
+    {
+        m->GetJanelaRotaState();
+        if (frmRotas && frmRotas->isWindow())
+            frmRotas->showMinimized();
+    }
+    void restoreWindowState() override { m->SetJanelaRotaState(); }
+    bool openFocusedPoint() override { return frmRotas && frmRotas->TreeViewRotaDblClick(); }
+    bool acquire() override { return m->actAdquireExecute() && !m->acquisition().stopped(); }
+    bool saveAll() override { return m->actSalvarTodosExecute().ok(); }
+    bool focusNextPoint() override { return frmRotas && frmRotas->focusNextPoint(); }
+    void message(const QString &text) override { m->My_Message(text); }
 
 private:
     TFormMain *m;
@@ -160,7 +196,40 @@ void TFormMain::setupRoutes()
     report->setToolTip(tr("Abrir Relatório de Rota"));
     report->setShortcut(QKeySequence(Qt::Key_F9));
     connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
-    for (QAction *a : {rotas, transfer, abrir, report}) {
+    // "Editar Rota" shows the route editor.
+    auto *editar = new QAction(tr("Editar Rota"), this);
+    editar->setObjectName(QStringLiteral("actEditarRotas"));
+    editar->setToolTip(tr("Editar Rotas"));
+    connect(editar, &QAction::triggered, this, &TFormMain::actEditarRotasExecute);
+    // Stepping through the route. "Próxima Config." has no key of its own: F7 belongs to
+    // "Rotas", and one key on two actions would run neither.
+    const auto routeAction = [this](const char *name, const QString &text, const QString &hint, const QKeySequence &key,
+                                    void (TFormMain::*slot)()) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QAction *anterior = routeAction("actPreviousConfig", tr("Config. Anterior"), tr("Configuração Anterior"),
+                                    QKeySequence(Qt::ALT | Qt::Key_E), &TFormMain::actPreviousConfigExecute);
+    QAction *proxima = routeAction("actNextConfig", tr("Próxima Config."), tr("Próxima Configuração"), QKeySequence(),
+                                   &TFormMain::actNextConfigExecute);
+    QAction *abrirConfig = routeAction("actAbrirConfigRota", tr("Abrir Config Rota"), tr("Abre config rota"),
+                                       QKeySequence(Qt::Key_F8), &TFormMain::actAbrirConfigRotaExecute);
+    QAction *proxMaq = routeAction("ActNextMaq", tr("Próxima Máquina"), tr("Próxima Máquina"), QKeySequence(Qt::Key_F10),
+                                   &TFormMain::ActNextMaqExecute);
+    QAction *prevMaq = routeAction("ActPrevMaq", tr("Máquina Anterior"), tr("Máquina Anterior"),
+                                   QKeySequence(Qt::Key_F11), &TFormMain::ActPrevMaqExecute);
+    ui->actMSN->setToolTip(tr("Medir, salvar e abrir próximo ponto"));
+    for (QAction *a : {rotas, editar, transfer, abrir, anterior, proxima, abrirConfig, report}) {
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(a);
+        ui->Rota1->addAction(a);
+    }
+    ui->Rota1->addSeparator();
+    for (QAction *a : {proxMaq, prevMaq, ui->actMSN}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);
         ui->Rota1->addAction(a);
@@ -202,6 +271,56 @@ void TFormMain::actAbrirRotaExecute()
     m_model->NomeRota = file;
     frmRotas->AbreRota(file);
     QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormMain::actEditarRotasExecute()
+{
+    if (!frmEditorRotas)
+        return;
+    frmEditorRotas->showNormal();
+    frmEditorRotas->raise();
+    frmEditorRotas->activateWindow();
+}
+
+void TFormMain::actPreviousConfigExecute()
+{
+    if (frmRotas)
+        frmRotas->ConfigAnterior();
+}
+
+void TFormMain::actNextConfigExecute()
+{
+    if (frmRotas)
+        frmRotas->ProximaConfig();
+}
+
+void TFormMain::actAbrirConfigRotaExecute()
+{
+    if (frmRotas && frmRotas->focusedNode().isValid())
+        frmRotas->TreeViewRotaDblClick();
+}
+
+void TFormMain::ActNextMaqExecute()
+{
+    if (frmRotas)
+        frmRotas->ProximaMaquina();
+}
+
+void TFormMain::ActPrevMaqExecute()
+{
+    if (frmRotas)
+        frmRotas->MaquinaAnterior();
+}
+
+bool TFormMain::actMSNExecute()
+{
+    // A second press while the sequence waits on the reading or the save does nothing.
+    if (m_msnRunning)
+        return false;
+    m_msnRunning = true;
+    const auto done = qScopeGuard([this] { m_msnRunning = false; });
+    MainMsnHost host(this);
+    return MeasureSaveNext::run(host) == MeasureSaveNext::Outcome::Done;
 }
 
 void TFormMain::actReportRotaExecute()

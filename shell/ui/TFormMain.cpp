@@ -99,6 +99,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setupRoutes();
     setupBearings();
     setupDataTree();
+    setupInspectionExport();
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -131,7 +132,10 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
         });
     }
 
-    // The hot key of "Mede, Salva e Abre Próximo Ponto" is registered once, here.
+    // The hot key of "Mede, Salva e Abre Próximo Ponto" is registered once, here. While it is
+    // registered the key reaches the hot key alone (its filter takes the key press before any
+    // window sees it), so one press runs acquire-and-save and never actMSN as well; where no
+    // hot key could be registered, the same keys run actMSN as its shortcut.
     m_hotKey = new GlobalHotKey(this);
     m_hotKey->setObjectName(QStringLiteral("HotKey"));
     connect(m_hotKey, &GlobalHotKey::activated, this, [this] {
@@ -948,7 +952,7 @@ void TFormMain::setupAcquisition()
     });
     connect(ui->actSalvarTodos, &QAction::triggered, this, [this] { actSalvarTodosExecute(); });
     connect(ui->actMedirSalvar, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
-    connect(ui->actMSN, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
+    connect(ui->actMSN, &QAction::triggered, this, [this] { actMSNExecute(); });
     connect(ui->actSalvaConfig, &QAction::triggered, this, [this] { actSalvaConfigExecute(); });
     connect(ui->actAbreConfig, &QAction::triggered, this, [this] { actAbreConfigExecute(); });
     connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);

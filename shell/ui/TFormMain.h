@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -204,11 +205,36 @@ public:
     void actAbrirRotaExecute();
     // "Abrir Relatório de Rota" (F9): the route log window in front.
     void actReportRotaExecute();
+    // "Editar Rota": the route editor shown normal, in front.
+    void actEditarRotasExecute();
+    // "Config. Anterior" (Alt+E), "Próxima Config.", "Abrir Config Rota" (F8), "Próxima
+    // Máquina" (F10), "Máquina Anterior" (F11): the route window's focus moves and the point
+    // is opened as each command says.
+    void actPreviousConfigExecute();
+    void actNextConfigExecute();
+    void actAbrirConfigRotaExecute();
+    void ActNextMaqExecute();
+    void ActPrevMaqExecute();
+    // "Mede, Salva e Abre Próximo Ponto" (MeasureSaveNext); true when it ran to its end.
+    bool actMSNExecute();
     // Opens a route file in the route window (command line, second start); false when it failed.
     bool openRoute(const QString &path);
     // The route window's show state around a measurement.
     void GetJanelaRotaState();
     void SetJanelaRotaState();
+
+    // ---- inspection export (MainInspection.cpp) -------------------------------------------------
+    // Adds every inspection file below Dir to ListaInspec ("Buscando" in StatusPaneDir).
+    void BuscaArquivoInspec(const QString &Dir);
+    // Exports ListaInspec into the workbook NomeExcel (empty: the user chooses where) and opens
+    // it; false when nothing was written.
+    bool ExportaInspecExcel(const QString &NomeExcel);
+    // "Exporta Inspeção" of a folder: ListaInspec emptied, filled from the folder, exported.
+    void exportInspectionFolder(const QString &folder);
+    // Opens a written workbook (QDesktopServices; tests replace it).
+    std::function<void(const QString &)> openWorkbook;
+    std::array<int, 5> Conta_Condicao{};   // items per condition code of the last export
+    QLabel *StatusPaneDir = nullptr;
 
     // ---- collector network (MainNetwork.cpp) -------------------------------------------------
     // The network fields of the link and the collector buttons; the collector window joins once
@@ -316,6 +342,7 @@ private slots:
 private:
     void setupExtras();
     void setupRoutes();
+    void setupInspectionExport();
     void setupBearings();
     // Camera and word-processor report windows (MainMedia.cpp).
     void setupMedia();
@@ -420,6 +447,7 @@ private:
     QString m_pastaRenomeada;             // Pasta_a_Renomear
     QString m_renomeadaDe;                // its path before the rename
     QStringList m_busyFolders;            // folders a walk writes below
+    bool m_msnRunning = false;            // actMSNExecute runs
 };
 
 // The one reference to the main window (null while none exists).

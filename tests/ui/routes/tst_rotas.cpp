@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
+#include <QLineEdit>
 #include <QtTest>
 
 using B = Prompter::Button;
@@ -39,6 +40,7 @@ struct RecordingHost : RouteHost
     int windows = 0;
     bool routeOpen = false;
     bool minimisedWhileAcquiring = false;
+    bool readingRuns = true;
     std::function<bool()> whileAcquiring;
 
     bool abreConfig(const QString &path) override
@@ -55,8 +57,9 @@ struct RecordingHost : RouteHost
         calls << QStringLiteral("adquire");
         if (whileAcquiring)
             minimisedWhileAcquiring = whileAcquiring();
-        return true;
+        return readingRuns;
     }
+    void setSpeed(const QString &rpm) override { calls << QStringLiteral("setSpeed ") + rpm; }
     bool salvarTodos(bool) override
     {
         calls << QStringLiteral("salvarTodos");
@@ -216,6 +219,27 @@ private slots:
         host.calls.clear();
         rotas->glwbtnMeasure->click();
         QCOMPARE(host.calls, QStringList{"adquire"});
+    }
+
+    void measureSaveNextWithTheDefaultSpeed()
+    {
+        rotas->show();
+        QVERIFY(rotas->AbreRota(route));
+        rotas->LabeledEditRPM->setText(QStringLiteral("1780"));
+        // A reading that does not run: nothing saved, the focus stays.
+        host.readingRuns = false;
+        rotas->setFocusedNode(node("Usina\\M1\\A"));
+        rotas->GBtnMSAPP_RPM->click();
+        QCOMPARE(host.calls, (QStringList{"abreConfig", "adquire"}));
+        QCOMPARE(rotas->focusedNode(), node("Usina\\M1\\A"));
+
+        host.calls.clear();
+        host.readingRuns = true;
+        rotas->GBtnMSAPP_RPM->click();
+        QCOMPARE(host.calls, (QStringList{"adquire", "setSpeed 1780", "salvarTodos", "abreConfig"}));
+        QCOMPARE(rotas->focusedNode(), node("Usina\\M1\\B"));
+        QVERIFY(host.opened.endsWith(QStringLiteral("/Usina/M1/B.CFG9")));
+        QVERIFY(!rotas->isMinimized());
     }
 
     void resetAfterYesAndMoves()

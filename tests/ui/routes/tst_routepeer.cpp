@@ -10,6 +10,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
 #include "routes/ui/TFrmLogRota.h"
+#include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -19,13 +20,19 @@
 #include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
 #include "tests/support/CollectorLoopback.h"
+#include "tests/support/XlsxDump.h"
+#include "files/ui/DataTreePanel.h"
 #include "tests/support/PrivateHomeMain.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,13 +66,13 @@ struct Rig
     }
 
     // One channel with a velocity tab whose RMS levels lie below any reading.
-    QString writeConfig(const QString &name)
+    QString writeConfig(const QString &name, const QString &folder = QStringLiteral("Maquina"))
     {
         ConfigDocument doc;
         doc.link.usb = true;
         doc.link.ip = QStringLiteral("0.0.0.0");
         doc.versao = QStringLiteral("1.0.0.0");
-        doc.nomeConfig = QStringLiteral("Maquina\\") + name + QStringLiteral(".CFG9");
+        doc.nomeConfig = folder + QLatin1Char('\\') + name + QStringLiteral(".CFG9");
         ChannelConfig c;
         c.nrCanal = 1;
         c.nome = QStringLiteral("Motor LA");
@@ -81,7 +88,8 @@ struct Rig
         s.alarme.Nivel2[0] = 0.0002f;
         c.abas.push_back(s);
         doc.canais.push_back(ChannelConfigIO::toJson(c));
-        const QString path = base + QStringLiteral("Maquina/") + name + QStringLiteral(".CFG9");
+        QDir().mkpath(base + folder);
+        const QString path = base + folder + QLatin1Char('/') + name + QStringLiteral(".CFG9");
         JsonFile::save(path, ConfigFile::toJson(doc));
         return path;
     }
@@ -216,11 +224,28 @@ private slots:
         auto *menu = rig.main->findChild<QMenu *>(QStringLiteral("Rota1"));
         QStringList names, keys;
         for (QAction *a : menu->actions()) {
-            names << a->objectName();
+            names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
             keys << a->shortcut().toString();
         }
-        QCOMPARE(names, (QStringList{"actRotas", "actTransferencia", "actAbrirRota", "actReportRota"}));
-        QCOMPARE(keys, (QStringList{"F7", "", "Alt+R", "F9"}));
+        QCOMPARE(names, (QStringList{"actRotas", "actEditarRotas", "actTransferencia", "actAbrirRota", "actPreviousConfig",
+                                     "actNextConfig", "actAbrirConfigRota", "actReportRota", "-", "ActNextMaq",
+                                     "ActPrevMaq", "actMSN"}));
+        QCOMPARE(keys, (QStringList{"F7", "", "", "Alt+R", "Alt+E", "", "F8", "F9", "", "F10", "F11", "Ctrl+Shift+F12"}));
+        QVERIFY(!rig.main->findChild<QMenu *>(QStringLiteral("Funcoes1"))->actions().contains(menu->actions().last()));
+        // One key, one action: a key on two actions of the window would run neither (a hidden
+        // item's key is not active).
+        QHash<QString, QString> owner;
+        for (QAction *a : rig.main->findChildren<QAction *>()) {
+            const Qt::ShortcutContext c = a->shortcutContext();
+            if (a->shortcut().isEmpty() || !a->isVisible() || c == Qt::WidgetShortcut || c == Qt::WidgetWithChildrenShortcut)
+                continue;
+            const QString key = a->shortcut().toString();
+            QVERIFY2(!owner.contains(key), qPrintable(key + ": " + owner.value(key) + ", " + a->objectName()));
+            owner.insert(key, a->objectName());
+        }
+
+        rig.main->findChild<QAction *>(QStringLiteral("actEditarRotas"))->trigger();
+        QVERIFY(frmEditorRotas->isVisible());
 
         const QString route = rig.base + QStringLiteral("Linha.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
@@ -240,6 +265,120 @@ private slots:
         frmRotas->hide();
         rig.main->findChild<QAction *>(QStringLiteral("actRotas"))->trigger();
         QVERIFY(frmRotas->isVisible());
+    }
+
+    void stepsAndMeasureSaveNextWalkTheRoute()
+    {
+        Rig rig;
+        QVERIFY(rig.main->selectLink(LinkKind::Virtual));
+        for (const char *p : {"Ponto 1", "Ponto 2", "Ponto 3"})
+            rig.writeConfig(QString::fromLatin1(p));
+        rig.writeConfig(QStringLiteral("Ponto 4"), QStringLiteral("Outra"));
+        const QString route = rig.base + QStringLiteral("Rota.ROTA8");
+        QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}, {"Maquina\\Ponto 2"},
+                                                               {"Maquina\\Ponto 3"}, {"Outra\\Ponto 4"}})));
+        QVERIFY(rig.main->openRoute(route));
+        const RouteTreeModel &m = frmRotas->runner().model();
+        const auto node = [&](const char *path) { return RouteTree::MyFindNode(m, QString::fromLatin1(path)); };
+        const auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            frmRotas->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(frmRotas));
+            QTest::keyClick(frmRotas->TreeViewRota, Qt::Key(k), Qt::KeyboardModifiers(mods));
+        };
+        const auto openConfig = [&] { return QFileInfo(rig.main->model()->NomeConfig).fileName(); };
+
+        // The route keys from the route window: machines are only focused, points opened.
+        frmRotas->setFocusedNode(node("Maquina\\Ponto 1"));
+        key(Qt::Key_F10);
+        QCOMPARE(frmRotas->focusedNode(), node("Outra\\Ponto 4"));
+        QVERIFY(rig.main->FCanal.isEmpty());
+        key(Qt::Key_F11);
+        QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 3"));
+        key(Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 2"));
+        QCOMPARE(openConfig(), QStringLiteral("Ponto 2.CFG9"));
+        frmRotas->btnProximaConfig->click();
+        QCOMPARE(openConfig(), QStringLiteral("Ponto 3.CFG9"));
+        frmRotas->setFocusedNode(node("Maquina\\Ponto 1"));
+        key(Qt::Key_F8);
+        QCOMPARE(openConfig(), QStringLiteral("Ponto 1.CFG9"));
+
+        // Measure, save, next, three times: from the menu, the route window's button and the
+        // shortcut (no hot key is registered offscreen).
+        QVERIFY(frmRotas->btnMSP->isEnabled());
+        rig.main->findChild<QAction *>(QStringLiteral("actMSN"))->trigger();
+        QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 2"));
+        QCOMPARE(openConfig(), QStringLiteral("Ponto 2.CFG9"));
+        // Signal files are named by the second of their reading: the next one in another second.
+        const auto nextSecond = [] {
+            const int now = QTime::currentTime().second();
+            QTRY_VERIFY(QTime::currentTime().second() != now);
+        };
+        nextSecond();
+        QVERIFY(frmRotas->btnMSP->isEnabled());
+        frmRotas->btnMSP->click();
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        QCOMPARE(frmRotas->focusedNode(), node("Maquina\\Ponto 3"));
+        nextSecond();
+        key(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(frmRotas->focusedNode(), node("Outra\\Ponto 4"));
+        QCOMPARE(openConfig(), QStringLiteral("Ponto 4.CFG9"));
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+        QCOMPARE(rig.signalFiles(), 3);
+        const Json doc = Json::parse(routetest::read(route).toStdString());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(doc[std::size_t(i)]["Lido"].get<bool>(), i < 3);
+        QVERIFY(frmRotas->isVisible());
+        QVERIFY(!frmRotas->isMinimized());
+
+        // A reading that does not run (no data folder below the base) saves nothing and the
+        // focus stays, after its message.
+        rig.main->setPastaSelecionada(rig.base);
+        rig.main->findChild<QAction *>(QStringLiteral("actMSN"))->trigger();
+        QCOMPARE(frmRotas->focusedNode(), node("Outra\\Ponto 4"));
+        QCOMPARE(rig.signalFiles(), 3);
+        QVERIFY(!g_prompter->calls.isEmpty());
+        QCOMPARE(g_prompter->calls.last().text, QStringLiteral("Ocorreu um erro na leitura"));
+        QVERIFY(!frmRotas->isMinimized());
+    }
+
+    void inspectionExportFromTheRouteWindowAndTheDataTree()
+    {
+        Rig rig;
+        QStringList opened;
+        rig.main->openWorkbook = [&](const QString &path) { opened << path; };
+        QVERIFY(routetest::write(rig.base + QStringLiteral("Maquina/Maquina.INSP1"),
+                                 R"({"Tabelas": [{"Titulo": "Ru\u00eddo", "Linhas": [["Mancal", 4, "", "0", ""]]}]})"));
+        const QString route = rig.base + QStringLiteral("Rota.ROTA8");
+        QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
+        QVERIFY(rig.main->openRoute(route));
+
+        // The route's workbook beside the route file, then opened.
+        frmRotas->btnExportaTodaInspec->click();
+        const QString book = rig.base + QStringLiteral("Rota.xlsx");
+        QCOMPARE(opened, QStringList{book});
+        QString error;
+        QJsonArray sheets = xlsxDump(book, &error);
+        QVERIFY2(sheets.size() == 1, qPrintable(error));
+        const QJsonObject cells = sheets[0].toObject()[QStringLiteral("cells")].toObject();
+        QCOMPARE(cells[QStringLiteral("A1")].toArray().at(1).toString(), QStringLiteral("Maquina"));
+        QCOMPARE(cells[QStringLiteral("A5")].toArray().at(1).toString(), QStringLiteral("Mancal"));
+        QCOMPARE(cells[QStringLiteral("I5")].toArray().at(1).toInt(), 1);
+
+        // The data tree's "Exporta Inspeção": the folder's files, into the workbook the user names.
+        DataTreePanel *tree = rig.main->dataTree();
+        tree->setRoot(rig.base);
+        QTRY_VERIFY(tree->selectFolder(rig.base + QStringLiteral("Maquina")));
+        const QString chosen = rig.dir.filePath(QStringLiteral("escolhida.xlsx"));
+        g_prompter->push(chosen);
+        tree->MenuExportaInspec->trigger();
+        QCOMPARE(opened.last(), chosen);
+        QCOMPARE(rig.main->model()->ListaInspec, QStringList{QStringLiteral("Maquina\\Maquina.INSP1")});
+        QVERIFY(rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneDir"))->text().isEmpty());
+        QCOMPARE(xlsxDump(chosen).size(), 1);
+        // Cancelled: nothing written, nothing opened.
+        tree->MenuExportaInspec->trigger();
+        QCOMPARE(opened.size(), 2);
     }
 
     void routeFileIsOpenedFromTheCommandLine()

@@ -112,10 +112,8 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QVERIFY(main && frmWzdTeclas);
-        // stand-ins for the route actions, which the route windows bring
-        auto *previous = new QAction(main);
-        previous->setObjectName("actPreviousConfig");
-        main->addAction(previous);
+        QAction *previous = main->findChild<QAction *>("actPreviousConfig");
+        QVERIFY(previous);
 
         // row 3 takes row 9's key; both change at Finish
         pick(frmWzdTeclas, 3, "F7");

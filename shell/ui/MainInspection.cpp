@@ -1,0 +1,117 @@
+// The main window's inspection export: collecting the inspection files below a folder
+// (BuscaArquivoInspec, "Buscando" in StatusPaneDir) and exporting ListaInspec into a workbook
+// (ExportaInspecExcel), which is then opened. The data-folder tree's "Exporta Inspeção", the
+// file browser and the route window reach it through InspectionExporter.
+
+#include "shell/ui/TFormMain.h"
+
+#include "common/core/StoredPath.h"
+#include "common/iface/InspectionExport.h"
+#include "files/ui/DataTreePanel.h"
+#include "platform/core/prompt/Prompter.h"
+#include "routes/core/inspection/InspectionWorkbook.h"
+#include "shell/core/MainModel.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+class MainInspectionExporter : public QObject, public InspectionExporter
+{
+public:
+    explicit MainInspectionExporter(TFormMain *main) : QObject(main), m(main) { InspectionExporter::setInstance(this); }
+    ~MainInspectionExporter() override
+    {
+        if (&InspectionExporter::instance() == this)
+            InspectionExporter::setInstance(nullptr);
+    }
+
+    void exportFolder(const QString &folder) override { m->exportInspectionFolder(folder); }
+    void exportFiles(const QStringList &files, const QString &workbook) override
+    {
+        m->model()->ListaInspec = files;
+        m->ExportaInspecExcel(workbook);
+    }
+
+private:
+    TFormMain *m;
+};
+
+} // namespace
+
+void TFormMain::setupInspectionExport()
+{
+    new MainInspectionExporter(this);
+    // The written workbook is opened in the spreadsheet program of the desktop; a program
+    // running without a screen (the tests) opens nothing.
+    openWorkbook = [](const QString &path) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+
+    StatusPaneDir = new QLabel(this);
+    StatusPaneDir->setObjectName(QStringLiteral("StatusPaneDir"));
+    statusBar()->addWidget(StatusPaneDir);
+
+    if (m_dataTree) {
+        connect(m_dataTree->MenuExportaInspec, &QAction::triggered, this, [this] {
+            const QString folder = m_dataTree->selectedFolder();
+            if (!folder.isEmpty())
+                exportInspectionFolder(folder);
+        });
+    }
+}
+
+void TFormMain::BuscaArquivoInspec(const QString &Dir)
+{
+    InspectionWorkbook::BuscaArquivoInspec(m_model->DiretorioBase, Dir, m_model->ListaInspec, [this](const QString &rel) {
+        StatusPaneDir->setText(rel.isEmpty() ? QString() : tr("Buscando") + QLatin1Char(' ') + QDir::toNativeSeparators(rel));
+        StatusPaneDir->repaint();
+    });
+}
+
+void TFormMain::exportInspectionFolder(const QString &folder)
+{
+    m_model->ListaInspec.clear();
+    BuscaArquivoInspec(folder);
+    ExportaInspecExcel(QString());
+}
+
+bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString workbook = NomeExcel;
+    if (workbook.isEmpty()) {
+        // No workbook of its own: the user says where it goes, the sheet's name proposed.
+        QString folder = m_model->DiretorioBase;
+        const QStringList files = m_model->ListaInspec;
+        if (!files.isEmpty())
+            folder = QFileInfo(StoredPath::resolve(m_model->DiretorioBase, files.first())).absolutePath();
+        workbook = Prompter::instance().saveFileName(
+            tr("Exporta Inspeção"), QDir(folder).filePath(InspectionWorkbook::sheetName(now) + QStringLiteral(".xlsx")),
+            tr("Planilhas") + QStringLiteral(" (*.xlsx)"));
+        if (workbook.isEmpty())
+            return false;
+        if (QFileInfo(workbook).suffix().isEmpty())
+            workbook += QStringLiteral(".xlsx");
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const InspectionWorkbook::Result r =
+        InspectionWorkbook::exportTo(m_model->DiretorioBase, m_model->ListaInspec, workbook, now);
+    QGuiApplication::restoreOverrideCursor();
+    for (int code = 0; code < int(r.counts.size()); ++code)
+        Conta_Condicao[code] = r.counts[size_t(code)];
+    if (!r.message.isEmpty())
+        My_Message(r.message);
+    if (r.status == InspectionWorkbook::Result::Status::Failed)
+        return false;
+    if (openWorkbook)
+        openWorkbook(r.path);
+    return true;
+}
