@@ -865,6 +865,10 @@ Repeat the measurement with the trial masses.</translation>
         <source>Abrir</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Export Inspection</translation>
+    </message>
 </context>
 <context>
     <name>DocxPackage</name>
@@ -1409,6 +1413,35 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionWorkbook</name>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>A planilha %1 não pôde ser lida e foi mantida como está (%2).
+A inspeção foi exportada para %3.</source>
+        <translation>The workbook %1 could not be read and was left as it is (%2).
+The inspection was exported to %3.</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentLinkController</name>
     <message>
         <source>Porta</source>
@@ -1601,6 +1634,21 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>&amp;Wizard</source>
         <translation>&amp;Wizard</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureSaveNext</name>
+    <message>
+        <source>Ocorreu um erro na leitura</source>
+        <translation>An error occurred during the reading</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao avançar para o próximo ponto</source>
+        <translation>An error occurred while moving to the next point</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao abrir o próximo ponto</source>
+        <translation>An error occurred while opening the next point</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3238,62 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Nenhum programa abriu o manual: %1</source>
         <translation>No program opened the manual: %1</translation>
+    </message>
+    <message>
+        <source>Buscando</source>
+        <translation>Searching</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Export Inspection</translation>
+    </message>
+    <message>
+        <source>Planilhas</source>
+        <translation>Workbooks</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Edit Route</translation>
+    </message>
+    <message>
+        <source>Editar Rotas</source>
+        <translation>Edit Routes</translation>
+    </message>
+    <message>
+        <source>Config. Anterior</source>
+        <translation>Previous Config.</translation>
+    </message>
+    <message>
+        <source>Configuração Anterior</source>
+        <translation>Previous Configuration</translation>
+    </message>
+    <message>
+        <source>Próxima Config.</source>
+        <translation>Next Config.</translation>
+    </message>
+    <message>
+        <source>Próxima Configuração</source>
+        <translation>Next Configuration</translation>
+    </message>
+    <message>
+        <source>Abrir Config Rota</source>
+        <translation>Open Route Config</translation>
+    </message>
+    <message>
+        <source>Abre config rota</source>
+        <translation>Opens route config</translation>
+    </message>
+    <message>
+        <source>Próxima Máquina</source>
+        <translation>Next Machine</translation>
+    </message>
+    <message>
+        <source>Máquina Anterior</source>
+        <translation>Previous Machine</translation>
+    </message>
+    <message>
+        <source>Medir, salvar e abrir próximo ponto</source>
+        <translation>Measure, save and open next point</translation>
     </message>
 </context>
 <context>
@@ -8002,6 +8106,57 @@ and set the number of pages of the report.</translation>
     <message>
         <source>Arquivo não encontrado: %1</source>
         <translation>File not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxRead</name>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>not a zip package</translation>
+    </message>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>damaged zip package</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
+    </message>
+    <message>
+        <source>a planilha tem células demais</source>
+        <translation>the sheet has too many cells</translation>
+    </message>
+    <message>
+        <source>a planilha tem linhas demais</source>
+        <translation>the sheet has too many rows</translation>
+    </message>
+    <message>
+        <source>referência de célula inválida</source>
+        <translation>invalid cell reference</translation>
+    </message>
+    <message>
+        <source>a planilha tem colunas demais</source>
+        <translation>the sheet has too many columns</translation>
+    </message>
+    <message>
+        <source>XML inválido (%1)</source>
+        <translation>invalid XML (%1)</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>the package holds no workbook</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não é uma planilha de valores</source>
+        <translation>the sheet &quot;%1&quot; is not a worksheet of values</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho não tem planilhas</source>
+        <translation>the workbook has no sheets</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>Could not read %1: %2</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Repita la medición con las masas de prueba.</translation>
         <source>Abrir</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Exportar Inspección</translation>
+    </message>
 </context>
 <context>
     <name>DocxPackage</name>
@@ -1409,6 +1413,35 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>InspectionWorkbook</name>
+    <message>
+        <source>Item</source>
+        <translation>Ítem</translation>
+    </message>
+    <message>
+        <source>Condição</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <source>Obs.</source>
+        <translation>Obs.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Inspetor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>A planilha %1 não pôde ser lida e foi mantida como está (%2).
+A inspeção foi exportada para %3.</source>
+        <translation>No se pudo leer la planilla %1 y se dejó como está (%2).
+La inspección se exportó a %3.</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentLinkController</name>
     <message>
         <source>Porta</source>
@@ -1601,6 +1634,21 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>&amp;Wizard</source>
         <translation>&amp;Asistente</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureSaveNext</name>
+    <message>
+        <source>Ocorreu um erro na leitura</source>
+        <translation>Ocurrió un error en la lectura</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao avançar para o próximo ponto</source>
+        <translation>Ocurrió un error al avanzar al próximo punto</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro ao abrir o próximo ponto</source>
+        <translation>Ocurrió un error al abrir el próximo punto</translation>
     </message>
 </context>
 <context>
@@ -3190,6 +3238,62 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Nenhum programa abriu o manual: %1</source>
         <translation>Ningún programa abrió el manual: %1</translation>
+    </message>
+    <message>
+        <source>Buscando</source>
+        <translation>Buscando</translation>
+    </message>
+    <message>
+        <source>Exporta Inspeção</source>
+        <translation>Exportar Inspección</translation>
+    </message>
+    <message>
+        <source>Planilhas</source>
+        <translation>Planillas</translation>
+    </message>
+    <message>
+        <source>Editar Rota</source>
+        <translation>Editar Ruta</translation>
+    </message>
+    <message>
+        <source>Editar Rotas</source>
+        <translation>Editar Rutas</translation>
+    </message>
+    <message>
+        <source>Config. Anterior</source>
+        <translation>Config. Anterior</translation>
+    </message>
+    <message>
+        <source>Configuração Anterior</source>
+        <translation>Configuración Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima Config.</source>
+        <translation>Próxima Config.</translation>
+    </message>
+    <message>
+        <source>Próxima Configuração</source>
+        <translation>Próxima Configuración</translation>
+    </message>
+    <message>
+        <source>Abrir Config Rota</source>
+        <translation>Abrir Config Ruta</translation>
+    </message>
+    <message>
+        <source>Abre config rota</source>
+        <translation>Abre config ruta</translation>
+    </message>
+    <message>
+        <source>Próxima Máquina</source>
+        <translation>Próxima Máquina</translation>
+    </message>
+    <message>
+        <source>Máquina Anterior</source>
+        <translation>Máquina Anterior</translation>
+    </message>
+    <message>
+        <source>Medir, salvar e abrir próximo ponto</source>
+        <translation>Medir, guardar y abrir próximo punto</translation>
     </message>
 </context>
 <context>
@@ -8002,6 +8106,57 @@ y el número de páginas del informe.</translation>
     <message>
         <source>Arquivo não encontrado: %1</source>
         <translation>Archivo no encontrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxRead</name>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>no es un paquete zip</translation>
+    </message>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>paquete zip dañado</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
+    </message>
+    <message>
+        <source>a planilha tem células demais</source>
+        <translation>la hoja tiene demasiadas celdas</translation>
+    </message>
+    <message>
+        <source>a planilha tem linhas demais</source>
+        <translation>la hoja tiene demasiadas filas</translation>
+    </message>
+    <message>
+        <source>referência de célula inválida</source>
+        <translation>referencia de celda inválida</translation>
+    </message>
+    <message>
+        <source>a planilha tem colunas demais</source>
+        <translation>la hoja tiene demasiadas columnas</translation>
+    </message>
+    <message>
+        <source>XML inválido (%1)</source>
+        <translation>XML inválido (%1)</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>el paquete no tiene libro de trabajo</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não é uma planilha de valores</source>
+        <translation>la hoja &quot;%1&quot; no es una planilla de valores</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho não tem planilhas</source>
+        <translation>el libro de trabajo no tiene hojas</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
