@@ -6373,63 +6373,6 @@ Digital Integration</translation>
     </message>
 </context>
 <context>
-    <name>TfrmGeradorRelatorio</name>
-    <message>
-        <source>Gerador de Relatório</source>
-        <translation>Report Generator</translation>
-    </message>
-    <message>
-        <source>Designer</source>
-        <translation>Designer</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Novo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Visualizar</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Sobre...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Help Contents...</translation>
-    </message>
-    <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>The manual was not found:
-%1</translation>
-    </message>
-</context>
-<context>
     <name>TfrmReport</name>
     <message>
         <source>Relatório</source>

@@ -6373,63 +6373,6 @@ Integración Digital</translation>
     </message>
 </context>
 <context>
-    <name>TfrmGeradorRelatorio</name>
-    <message>
-        <source>Gerador de Relatório</source>
-        <translation>Generador de informes</translation>
-    </message>
-    <message>
-        <source>Designer</source>
-        <translation>Diseñador</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Novo</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>Visualizar</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Sobre...</source>
-        <translation>Acerca de...</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Contenido de la ayuda...</translation>
-    </message>
-    <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>No se encontró el manual:
-%1</translation>
-    </message>
-</context>
-<context>
     <name>TfrmReport</name>
     <message>
         <source>Relatório</source>
