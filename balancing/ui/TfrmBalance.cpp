@@ -817,9 +817,17 @@ void TfrmBalance::changeEvent(QEvent *event)
         if (miligramas())
             mgCaptions(true);   // the milligram captions again, values untouched
         ui->StatusPaneMess->setText(status);
-        for (int i = 0; i < 5; ++i)
+        for (QLineEdit *e : {ui->Edit_R1M1, ui->Edit_R2M1, ui->Edit_R1M2, ui->Edit_R2M2})
+            e->setPlaceholderText(tr("Reação"));
+        ui->NumIOPesoRotor->setToolTip(HintPesoRotor());
+        const QString campoHint = tr("Dois cliques para mudar o nome do campo") + QLatin1Char('\n')
+            + tr("Deixar vazio para não aparecer no relatório");
+        for (int i = 0; i < 5; ++i) {
             if (m_campoLabel[std::size_t(i)]->property("renamed").toBool() == false)
                 m_campoLabel[std::size_t(i)]->setText(tr("Campo ") + QString::number(i + 1));
+            m_campoLabel[std::size_t(i)]->setToolTip(campoHint);
+            m_campo[std::size_t(i)]->setToolTip(campoHint);
+        }
         for (TVectormeter *m : m_meter) {
             m->ButtonArc()->setToolTip(tr("Arco / Graus"));
             m->ButtonInvertAngle()->setToolTip(m->ButtonInvertAngle()->isChecked() ? tr("Adicionar") : tr("Remover"));

@@ -1386,6 +1386,37 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Stay on &amp;Top</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Não foi possível criar a pasta %1</source>
@@ -1394,6 +1425,25 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4672,22 @@ Digital Integration</translation>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
         <translation>The connected collector does not measure the maximum frequency %1. Choose another frequency.</translation>
+    </message>
+    <message>
+        <source>1 e 2</source>
+        <translation>1 and 2</translation>
+    </message>
+    <message>
+        <source>3 e 4</source>
+        <translation>3 and 4</translation>
+    </message>
+    <message>
+        <source>5 e 6</source>
+        <translation>5 and 6</translation>
+    </message>
+    <message>
+        <source>7 e 8</source>
+        <translation>7 and 8</translation>
     </message>
 </context>
 <context>

@@ -1386,6 +1386,37 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Não foi possível criar a pasta %1</source>
@@ -1394,6 +1425,25 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4672,22 @@ Integración Digital</translation>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
         <translation>El colector conectado no mide la frecuencia máxima %1. Elija otra frecuencia.</translation>
+    </message>
+    <message>
+        <source>1 e 2</source>
+        <translation>1 y 2</translation>
+    </message>
+    <message>
+        <source>3 e 4</source>
+        <translation>3 y 4</translation>
+    </message>
+    <message>
+        <source>5 e 6</source>
+        <translation>5 y 6</translation>
+    </message>
+    <message>
+        <source>7 e 8</source>
+        <translation>7 y 8</translation>
     </message>
 </context>
 <context>
