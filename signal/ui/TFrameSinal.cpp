@@ -1,4 +1,5 @@
 #include "signal/ui/TFrameSinal.h"
+#include "platform/ui/window/TrText.h"
 
 #include "signal/ui/TrendPanel.h"
 
@@ -707,6 +708,7 @@ void TFrameSinal::changeEvent(QEvent *event)
         for (const auto &[pane, text] : kept)
             pane->setText(text);
         retranslateMenus();
+        TrText::retranslate(this);   // the panels, tool buttons and menu items made in code
         applyNormaButton();
         // The layout's text of the name bar is empty: the point's name comes back from the window.
         ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);

@@ -220,10 +220,9 @@ QAction *DesignerWidget::barAction(QToolBar *bar, const char *source, const QStr
 {
     const QIcon themed = !icon.isEmpty() && QIcon::hasThemeIcon(icon) ? QIcon::fromTheme(icon) : QIcon();
     auto *a = bar->addAction(themed.isNull() ? drawnIcon(objectName) : themed, QString());
-    const QString text = TrText::remember(a, staticMetaObject.className(), source);
-    a->setText(text);
+    a->setText(TrText::remember(a, staticMetaObject.className(), source));
     a->setObjectName(objectName);
-    a->setToolTip(text);
+    a->setToolTip(TrText::remember(a, staticMetaObject.className(), source, "toolTip"));
     a->setCheckable(checkable);
     m_formatActions << a;
     return a;

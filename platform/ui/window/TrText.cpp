@@ -3,51 +3,59 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QToolBar>
 
 namespace {
-const char *const kContext = "zunoTrContext";
-const char *const kSource = "zunoTrSource";
+// Each remembered property is a dynamic property "zunoTr:<property>" holding context, a unit
+// separator and the source.
+const QByteArray kPrefix = QByteArrayLiteral("zunoTr:");
+
+const char *defaultProperty(const QObject *o)
+{
+    if (qobject_cast<const QMenu *>(o) || qobject_cast<const QGroupBox *>(o))
+        return "title";
+    if (qobject_cast<const QAction *>(o) || qobject_cast<const QAbstractButton *>(o) || qobject_cast<const QLabel *>(o))
+        return "text";
+    return "windowTitle";
+}
 
 void apply(QObject *o)
 {
-    const QByteArray context = o->property(kContext).toByteArray();
-    const QByteArray source = o->property(kSource).toByteArray();
-    if (source.isEmpty())
-        return;
-    const QString text = QCoreApplication::translate(context.constData(), source.constData());
-    if (auto *a = qobject_cast<QAction *>(o)) {
-        a->setText(text);
-        a->setToolTip(QString(text).remove(QLatin1Char('&')));
-    } else if (auto *m = qobject_cast<QMenu *>(o)) {
-        m->setTitle(text);
-    } else if (auto *b = qobject_cast<QAbstractButton *>(o)) {
-        b->setText(text);
-    } else if (auto *l = qobject_cast<QLabel *>(o)) {
-        l->setText(text);
-    } else if (auto *g = qobject_cast<QGroupBox *>(o)) {
-        g->setTitle(text);
-    } else if (auto *w = qobject_cast<QWidget *>(o)) {
-        w->setWindowTitle(text);
+    for (const QByteArray &name : o->dynamicPropertyNames()) {
+        if (!name.startsWith(kPrefix))
+            continue;
+        const QByteArray value = o->property(name.constData()).toByteArray();
+        const int split = value.indexOf('\x1f');
+        if (split < 0)
+            continue;
+        const QByteArray context = value.left(split), source = value.mid(split + 1);
+        o->setProperty(name.mid(kPrefix.size()).constData(),
+                       QCoreApplication::translate(context.constData(), source.constData()));
     }
 }
 } // namespace
 
 namespace TrText {
 
-QString remember(QObject *o, const char *context, const char *source)
+QString remember(QObject *o, const char *context, const char *source, const char *property)
 {
-    o->setProperty(kContext, QByteArray(context));
-    o->setProperty(kSource, QByteArray(source));
+    const QByteArray name = kPrefix + (property ? property : defaultProperty(o));
+    o->setProperty(name.constData(), QByteArray(context) + '\x1f' + QByteArray(source));
     return QCoreApplication::translate(context, source);
+}
+
+void set(QObject *o, const char *context, const char *source, const char *property)
+{
+    const QString text = remember(o, context, source, property);
+    o->setProperty(property ? property : defaultProperty(o), text);
 }
 
 void retranslate(QObject *root)
 {
+    if (!root)
+        return;
     apply(root);
     for (QObject *o : root->findChildren<QObject *>())
         apply(o);

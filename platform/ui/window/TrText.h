@@ -14,9 +14,22 @@ class QObject;
 
 namespace TrText {
 
-// Remembers where o's text comes from and returns it translated. An action's hint follows its text,
-// a menu's, group box's or dock's title and a tool bar's caption likewise.
-QString remember(QObject *o, const char *context, const char *source);
+// Remembers where o's property (a Qt property: "text", "title", "toolTip", "placeholderText", ...)
+// comes from and returns it translated. Without a property: a menu's or group box's title, an
+// action's, button's or label's text, any other widget's caption. An action whose hint was never
+// set shows its text as the hint.
+QString remember(QObject *o, const char *context, const char *source, const char *property = nullptr);
+
+// remember(), and sets the property to the text at once.
+void set(QObject *o, const char *context, const char *source, const char *property = nullptr);
+
+// w with its text (or title) remembered and set: TrText::made(new QLabel(parent), "Ctx", QT_TR_NOOP("..."))
+template <class W>
+W *made(W *w, const char *context, const char *source)
+{
+    set(w, context, source);
+    return w;
+}
 
 // Sets every remembered text of root and of the objects under it again.
 void retranslate(QObject *root);
