@@ -250,7 +250,8 @@ void TFrmCanal::changeEvent(QEvent *event)
         for (int g = 0; g < 7; ++g)
             if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
                 b->setText(tr(kGroupCaptions[g]));
-        TrText::retranslate(this);   // the speed pane's menu, the recordings button and list
+        TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
+        retranslateAnalysis();
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);

@@ -3373,6 +3373,10 @@ Digital Integration</translation>
         <source>Copiar Dados</source>
         <translation>Copy data</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>

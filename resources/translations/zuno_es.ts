@@ -3373,6 +3373,10 @@ Integración Digital</translation>
         <source>Copiar Dados</source>
         <translation>Copiar datos</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>

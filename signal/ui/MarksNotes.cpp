@@ -116,7 +116,7 @@ void TFrameSinal::buildMarksNotes()
     grid->verticalHeader()->hide();
     grid->setItemDelegate(new NoteMemoDelegate(grid));
     grid->setWordWrap(true);
-    auto *h0 = new QTableWidgetItem(QStringLiteral("Show"));
+    auto *h0 = new QTableWidgetItem(tr("Show"));
     auto *h1 = new QTableWidgetItem(tr("Notas"));
     for (QTableWidgetItem *h : {h0, h1})
         h->setFlags(Qt::ItemIsEnabled);

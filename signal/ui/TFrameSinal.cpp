@@ -720,8 +720,11 @@ void TFrameSinal::retranslateCodeTexts()
             c->setItemText(0, tr("Meses"));
             c->setItemText(1, tr("Dias"));
         }
-    if (auto *notas = findChild<QTableWidget *>(QStringLiteral("GridNotas")); notas && notas->item(0, 1))
+    if (auto *notas = findChild<QTableWidget *>(QStringLiteral("GridNotas")); notas && notas->item(0, 1)) {
+        if (notas->item(0, 0))
+            notas->item(0, 0)->setText(tr("Show"));
         notas->item(0, 1)->setText(tr("Notas"));
+    }
     if (auto *valor = findChild<QRadioButton *>(QStringLiteral("RdTabHarmValor")))
         valor->setText(tr("Valor"));
     if (auto *g = findChild<QTableWidget *>(QStringLiteral("GridCPB")))
