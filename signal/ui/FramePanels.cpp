@@ -330,7 +330,9 @@ void TFrameSinal::buildHistoryBar()
     pilha->setRange(1, 1000);
     pilha->setValue(8);
     gl->addWidget(pilha, 0, 1);
-    gl->addWidget(new QLabel(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"), op), 0, 2);
+    auto *pilhaText = make<QLabel>(op, "LabelPilhaEspectros");
+    pilhaText->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
+    gl->addWidget(pilhaText, 0, 2);
     auto ageRow = [op, gl](int r, const char *check, const char *caption, const char *spin, const char *combo) {
         gl->addWidget(makeCheck(op, check, caption), r, 0);
         auto *s = make<QSpinBox>(op, spin);

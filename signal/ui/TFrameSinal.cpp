@@ -725,6 +725,8 @@ void TFrameSinal::retranslateCodeTexts()
             notas->item(0, 0)->setText(tr("Show"));
         notas->item(0, 1)->setText(tr("Notas"));
     }
+    if (auto *pilha = findChild<QLabel *>(QStringLiteral("LabelPilhaEspectros")))
+        pilha->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
     if (auto *valor = findChild<QRadioButton *>(QStringLiteral("RdTabHarmValor")))
         valor->setText(tr("Valor"));
     if (auto *g = findChild<QTableWidget *>(QStringLiteral("GridCPB")))
