@@ -1,4 +1,5 @@
 #include "balancing/ui/TFrmOrbita.h"
+#include "platform/ui/window/TrText.h"
 
 #include "ui_TFrmOrbita.h"
 
@@ -168,12 +169,24 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     // PopupMenuCopia on the charts.
     auto *copia = new QMenu(this);
     copia->setObjectName(QStringLiteral("PopupMenuCopia"));
-    QMenu *orbita = copia->addMenu(tr("Copia &Orbita"));
-    orbita->addAction(tr("&Figura"), this, &TFrmOrbita::copyFigura);
-    orbita->addAction(tr("&Dados"), this, &TFrmOrbita::copyOrbita);
-    copia->addMenu(tr("Copia &Espectro"))->addAction(tr("&Dados"), this, &TFrmOrbita::copyEspectro);
-    copia->addMenu(tr("Copia &Tempo"))->addAction(tr("&Dados"), this, &TFrmOrbita::copyTempo);
-    QAction *defineRpm = copia->addAction(tr("Define RPM"), this, [this] {
+    // Its texts are remembered, to be set again after a language switch.
+    const char *const context = "TFrmOrbita";
+    auto sub = [&](const char *title) {
+        QMenu *m = copia->addMenu(QString());
+        m->setTitle(TrText::remember(m, context, title));
+        return m;
+    };
+    auto item = [&](QMenu *m, const char *text, auto slot) {
+        QAction *a = m->addAction(QString(), this, slot);
+        a->setText(TrText::remember(a, context, text));
+        return a;
+    };
+    QMenu *orbita = sub(QT_TR_NOOP("Copia &Orbita"));
+    item(orbita, QT_TR_NOOP("&Figura"), &TFrmOrbita::copyFigura);
+    item(orbita, QT_TR_NOOP("&Dados"), &TFrmOrbita::copyOrbita);
+    item(sub(QT_TR_NOOP("Copia &Espectro")), QT_TR_NOOP("&Dados"), &TFrmOrbita::copyEspectro);
+    item(sub(QT_TR_NOOP("Copia &Tempo")), QT_TR_NOOP("&Dados"), &TFrmOrbita::copyTempo);
+    QAction *defineRpm = item(copia, QT_TR_NOOP("Define RPM"), [this] {
         ui->EditRPM->setText(FormataValor(float(Orbit::rpmOfLine(ui->ScrollBarPrincipal->value(), m_block.df))));
     });
     defineRpm->setObjectName(QStringLiteral("MenuDefineRPM"));
@@ -218,6 +231,8 @@ void TFrmOrbita::changeEvent(QEvent *event)
         ui->ComboBoxLinhas->setCurrentIndex(p);
         ui->NumFreqIntegral->setText(fc);
         ui->StringGridNotas->setHorizontalHeaderLabels({tr("Show"), tr("Notas")});
+        if (auto *copia = findChild<QMenu *>(QStringLiteral("PopupMenuCopia")))
+            TrText::retranslate(copia);
     }
     QWidget::changeEvent(event);
 }

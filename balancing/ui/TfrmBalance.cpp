@@ -526,27 +526,33 @@ void TfrmBalance::PageCalibraChange(int)
     ui->BtnLerBalance->setChecked(false);
     ui->BtnLerBalance->setEnabled(m_reading && tab != BalanceTab::ISO && tab != BalanceTab::Opcoes
                                   && !(m_host && m_host->readAllDown()));
+    if (tab != BalanceTab::Opcoes) {
+        ui->StatusPaneMess->setText(tabStatus(tab));
+        m_tabStatusShown = true;
+        m_statusTab = tab;
+    }
+    if (tab == BalanceTab::MassaPlano1)
+        sugerePeso(0);
+    else if (tab == BalanceTab::MassaPlano2)
+        sugerePeso(1);
+}
+
+QString TfrmBalance::tabStatus(BalanceTab tab) const
+{
     switch (tab) {
     case BalanceTab::ISO:
-        ui->StatusPaneMess->setText(tr("Dados para balanceamento"));
-        break;
+        return tr("Dados para balanceamento");
     case BalanceTab::SemMassa:
-        ui->StatusPaneMess->setText(tr("Medir sem massa de prova"));
-        break;
+        return tr("Medir sem massa de prova");
     case BalanceTab::MassaPlano1:
-        ui->StatusPaneMess->setText(tr("Colocar massa de prova no plano") + QStringLiteral(" 1"));
-        sugerePeso(0);
-        break;
+        return tr("Colocar massa de prova no plano") + QStringLiteral(" 1");
     case BalanceTab::MassaPlano2:
-        ui->StatusPaneMess->setText(tr("Colocar massa de prova no plano") + QStringLiteral(" 2"));
-        sugerePeso(1);
-        break;
+        return tr("Colocar massa de prova no plano") + QStringLiteral(" 2");
     case BalanceTab::Vectometros:
-        ui->StatusPaneMess->clear();
-        break;
     case BalanceTab::Opcoes:
         break;
     }
+    return QString();
 }
 
 void TfrmBalance::sugerePeso(int p)
@@ -734,6 +740,7 @@ void TfrmBalance::speedShown(float rpm, SpeedGate gate)
 void TfrmBalance::status(const QString &text)
 {
     ui->StatusPaneMess->setText(text);
+    m_tabStatusShown = false;
 }
 
 void TfrmBalance::overUnder(bool visible, const QString &caption)
@@ -816,10 +823,19 @@ void TfrmBalance::changeEvent(QEvent *event)
         IOSensi[1]->setText(sensiLabels[1]);
         if (miligramas())
             mgCaptions(true);   // the milligram captions again, values untouched
-        ui->StatusPaneMess->setText(status);
-        for (int i = 0; i < 5; ++i)
+        // The tab's own message follows the language; a reading's message stays as it came.
+        ui->StatusPaneMess->setText(m_tabStatusShown ? tabStatus(m_statusTab) : status);
+        for (QLineEdit *e : {ui->Edit_R1M1, ui->Edit_R2M1, ui->Edit_R1M2, ui->Edit_R2M2})
+            e->setPlaceholderText(tr("Reação"));
+        ui->NumIOPesoRotor->setToolTip(HintPesoRotor());
+        const QString campoHint = tr("Dois cliques para mudar o nome do campo") + QLatin1Char('\n')
+            + tr("Deixar vazio para não aparecer no relatório");
+        for (int i = 0; i < 5; ++i) {
             if (m_campoLabel[std::size_t(i)]->property("renamed").toBool() == false)
                 m_campoLabel[std::size_t(i)]->setText(tr("Campo ") + QString::number(i + 1));
+            m_campoLabel[std::size_t(i)]->setToolTip(campoHint);
+            m_campo[std::size_t(i)]->setToolTip(campoHint);
+        }
         for (TVectormeter *m : m_meter) {
             m->ButtonArc()->setToolTip(tr("Arco / Graus"));
             m->ButtonInvertAngle()->setToolTip(m->ButtonInvertAngle()->isChecked() ? tr("Adicionar") : tr("Remover"));

@@ -117,6 +117,7 @@ private:
     void applyPanelStyles();
     void updateHints();
     void sugerePeso(int p);
+    QString tabStatus(BalanceTab tab) const;
 
     // results
     void MostraResultado(int p);
@@ -176,6 +177,8 @@ private:
     QString FiguraRotor;
     float m_rotacaoShown = 0.0f;
     bool m_translating = false;
+    bool m_tabStatusShown = false;   // the status pane shows the message of the tab m_statusTab
+    BalanceTab m_statusTab = BalanceTab::ISO;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

@@ -147,17 +147,37 @@ void BearingSearchPanel::clearPanes()
         l->clear();
 }
 
+namespace {
+QStringList headersOf(bool english)
+{
+    return english ? QStringList{QStringLiteral("Manufac"), QStringLiteral("Model"), QStringLiteral("Nr_Elem")}
+                   : QStringList{QStringLiteral("Fabricante"), QStringLiteral("Modelo"), QStringLiteral("Elem Nr.")};
+}
+QString allOf(bool english) { return english ? QStringLiteral("ALL") : QStringLiteral("Todos"); }
+} // namespace
+
+void BearingSearchPanel::setEnglish(bool english)
+{
+    if (english == m_english)
+        return;
+    const QString before = allOf(m_english);
+    m_english = english;
+    m_model->headers = headersOf(english);
+    emit m_model->headerDataChanged(Qt::Horizontal, 0, int(m_model->headers.size()) - 1);
+    if (ComboBoxRol->count() > 0 && ComboBoxRol->itemText(0).startsWith(before))
+        ComboBoxRol->setItemText(0, allOf(english) + ComboBoxRol->itemText(0).mid(before.size()));
+}
+
 bool BearingSearchPanel::CarregaRolamentos(const QString &path, bool english)
 {
     m_english = english;
     m_path = path;
-    m_model->headers = english ? QStringList{QStringLiteral("Manufac"), QStringLiteral("Model"), QStringLiteral("Nr_Elem")}
-                               : QStringList{QStringLiteral("Fabricante"), QStringLiteral("Modelo"), QStringLiteral("Elem Nr.")};
+    m_model->headers = headersOf(english);
     m_model->reset({});
     for (int c = 3; c < 7; ++c)
         GridBuscaRol->setColumnHidden(c, true);
     clearPanes();
-    const QString all = english ? QStringLiteral("ALL") : QStringLiteral("Todos");
+    const QString all = allOf(english);
     const bool ok = !path.isEmpty() && m_db.load(path);
     {
         const QSignalBlocker block(ComboBoxRol);

@@ -26,6 +26,8 @@ public:
     // the all-makers item follow the English menu. False with the message when there is no
     // file.
     bool CarregaRolamentos(const QString &path, bool english);
+    // The headers and the "all makers" item in English or in Portuguese, the file left loaded.
+    void setEnglish(bool english);
     void BuscaRol();
     void MostraRolamento();
     // The search text, as a motor bearing edit hands it over.

@@ -6,6 +6,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 
+#include "platform/ui/window/TrText.h"
 #include "ui_TFrmCanal.h"
 
 #include "channels/core/bearings/Calculators.h"
@@ -18,6 +19,7 @@
 #include "signal/ui/TFrameSinal.h"
 
 #include <QButtonGroup>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -91,7 +93,7 @@ QWidget *TFrmCanal::buildGroupContent(Group g, QWidget *parent)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setMinimumHeight(120);
-        auto *chk = new QCheckBox(tr("Lista de Rolamentos"), w);
+        auto *chk = TrText::made(new QCheckBox(w), "TFrmCanal", QT_TR_NOOP("Lista de Rolamentos"));
         chk->setObjectName(QStringLiteral("ChkBxBuscaRol"));
         lay->addWidget(grid);
         lay->addWidget(chk);
@@ -106,7 +108,7 @@ QWidget *TFrmCanal::buildGroupContent(Group g, QWidget *parent)
         return w;
     }
     if (g == GroupRolSel) {
-        auto *box = new QGroupBox(tr("Freq.:"), parent);
+        auto *box = TrText::made(new QGroupBox(parent), "TFrmCanal", QT_TR_NOOP("Freq.:"));
         box->setObjectName(QStringLiteral("RadioGroupRol"));
         auto *lay = new QVBoxLayout(box);
         auto *group = new QButtonGroup(box);
@@ -146,6 +148,24 @@ QWidget *TFrmCanal::buildGroupContent(Group g, QWidget *parent)
 float TFrmCanal::realRpm() const
 {
     return float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
+}
+
+void TFrmCanal::retranslateAnalysis()
+{
+    // Texts of the analysis panels that are table headers, list items or follow the bearing shown.
+    if (auto *g = gridRol())
+        g->setHorizontalHeaderLabels({tr("Rol."), tr("Marca / Modelo")});
+    if (auto *g = gridFreqFalha())
+        g->setHorizontalHeaderLabels({UserFrequencies::header(ui->BtnCPM->isChecked()), tr("xRPM"), tr("Descrição")});
+    if (auto *group = findChild<QButtonGroup *>(QStringLiteral("RadioGroupRolButtons")))
+        for (int i = 0; i < 5; ++i)
+            if (QAbstractButton *b = group->button(i))
+                b->setText(tr(kRadioItems[i]));
+    Show_Rolamento();
+    if (findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioRed")))
+        SpinEditEstagioRedChange();
+    if (findChild<QSpinBox *>(QStringLiteral("SpinEditEstagioPlanetario")))
+        SpinEditEstagioPlanetarioChange();
 }
 
 QTableWidget *TFrmCanal::gridRol() const { return findChild<QTableWidget *>(QStringLiteral("GridRol")); }

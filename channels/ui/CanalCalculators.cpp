@@ -7,6 +7,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 
+#include "platform/ui/window/TrText.h"
 #include "ui_TFrmCanal.h"
 
 #include "channels/core/bearings/Calculators.h"
@@ -130,6 +131,19 @@ QGroupBox *radioGroup(const QString &name, const QString &title, const QStringLi
     return box;
 }
 
+// The same with texts of the channel window's (QT_TR_NOOP), set again after a language switch.
+QGroupBox *radioGroup(const QString &name, const char *title, std::initializer_list<const char *> items,
+                      QWidget *parent, bool column = false)
+{
+    auto *box = radioGroup(name, QString(), QStringList(qsizetype(items.size()), QString()), parent, column);
+    TrText::set(box, "TFrmCanal", title);
+    int i = 0;
+    for (const char *item : items)
+        if (auto *r = box->findChild<QRadioButton *>(name + QStringLiteral("Item%1").arg(i++)))
+            TrText::set(r, "TFrmCanal", item);
+    return box;
+}
+
 QButtonGroup *buttons(const QWidget *w, const char *name)
 {
     return w->findChild<QButtonGroup *>(QLatin1String(name) + QStringLiteral("Buttons"));
@@ -182,7 +196,7 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         auto *lay = new QVBoxLayout(w);
         lay->setContentsMargins(0, 0, 0, 0);
         auto *top = new QHBoxLayout;
-        top->addWidget(new QLabel(tr(" Estágio:"), w));
+        top->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP(" Estágio:")));
         auto *spin = new QSpinBox(w);
         spin->setObjectName(QStringLiteral("SpinEditEstagioRed"));
         spin->setRange(1, 1);
@@ -190,23 +204,24 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         lay->addLayout(top);
         auto *grid = new QTableWidget(6, 2, w);
         grid->setObjectName(QStringLiteral("GridRedutor"));
-        grid->setToolTip(tr("Frequencias de engrenamento e rolamento do Redutor"));
+        TrText::set(grid, "TFrmCanal", QT_TR_NOOP("Frequencias de engrenamento e rolamento do Redutor"), "toolTip");
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setItemDelegateForColumn(1, new TeethDelegate(kMaxTeeth, grid));
         grid->setMinimumHeight(180);
         lay->addWidget(grid);
-        auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), tr("Entrada:"),
-                                {tr("RPM Principal"), tr("Saída Planetário")}, w);
+        auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), QT_TR_NOOP("Entrada:"),
+                                {QT_TR_NOOP("RPM Principal"), QT_TR_NOOP("Saída Planetário")}, w);
         checkItem(buttons(entr, "RdGroupEntrRedutor"), 0);   // a new window's input
         lay->addWidget(entr);
         auto *btns = new QHBoxLayout;
-        const std::pair<const char *, QString> bs[3] = {
-            {"BtnExportaRedutor", tr("Exporta")}, {"BtnImportaRedutor", tr("Importa")}, {"BtnApagaRedutor", tr("Apaga")}};
+        const std::pair<const char *, const char *> bs[3] = {{"BtnExportaRedutor", QT_TR_NOOP("Exporta")},
+                                                             {"BtnImportaRedutor", QT_TR_NOOP("Importa")},
+                                                             {"BtnApagaRedutor", QT_TR_NOOP("Apaga")}};
         QPushButton *pb[3];
         for (int i = 0; i < 3; ++i) {
-            pb[i] = new QPushButton(bs[i].second, w);
+            pb[i] = TrText::made(new QPushButton(w), "TFrmCanal", bs[i].second);
             pb[i]->setObjectName(QLatin1String(bs[i].first));
             btns->addWidget(pb[i]);
         }
@@ -250,9 +265,9 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         sat->setObjectName(QStringLiteral("SpinEditQntSatelites"));
         sat->setRange(2, 255);
         sat->setValue(3);
-        top->addWidget(new QLabel(tr(" Estágio:"), w));
+        top->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP(" Estágio:")));
         top->addWidget(stage);
-        top->addWidget(new QLabel(tr("Satelites:"), w));
+        top->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Satelites:")));
         top->addWidget(sat);
         lay->addLayout(top);
         auto *gp = new QTableWidget(6, 3, w);
@@ -262,17 +277,18 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         gp->setItemDelegateForColumn(2, new TeethDelegate(kMaxByteTeeth, gp, 3, kMaxTeeth));   // row 3: ring
         gp->setMinimumHeight(170);
         lay->addWidget(gp);
-        const QStringList members = {tr("Gaiola"), tr("Central"), tr("Circular")};
+        const std::initializer_list<const char *> members = {QT_TR_NOOP("Gaiola"), QT_TR_NOOP("Central"),
+                                                             QT_TR_NOOP("Circular")};
         auto *memberRow = new QHBoxLayout;
-        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), tr("Estacionária"), members, w, true));
-        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), tr("Entrada Rot."), members, w, true));
+        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), QT_TR_NOOP("Estacionária"), members, w, true));
+        memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), QT_TR_NOOP("Entrada Rot."), members, w, true));
         lay->addLayout(memberRow);
-        lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), tr("Entrada:"),
-                                  {tr("RPM Principal"), tr("Saída Redutor")}, w));
+        lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), QT_TR_NOOP("Entrada:"),
+                                  {QT_TR_NOOP("RPM Principal"), QT_TR_NOOP("Saída Redutor")}, w));
         checkItem(buttons(w, "RdGroupEntrPlanetario"), 0);
         auto *gr = new QTableWidget(12, 5, w);
         gr->setObjectName(QStringLiteral("GridRolPlanetario"));
-        gr->setToolTip(tr("Rolamentos no Redutor"));
+        TrText::set(gr, "TFrmCanal", QT_TR_NOOP("Rolamentos no Redutor"), "toolTip");
         gr->horizontalHeader()->hide();
         gr->verticalHeader()->hide();
         gr->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -315,13 +331,13 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
             return e;
         };
         QLineEdit *d1 = edit("NumIODiamPMenor"), *d2 = edit("NumIODiamPMaior"), *c = edit("NumericEditDistanciaPolia");
-        lay->addWidget(new QLabel(tr("Diâmetro da polia 1 (mm)"), w), 0, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Diâmetro da polia 1 (mm)")), 0, 0);
         lay->addWidget(d1, 0, 1);
-        lay->addWidget(new QLabel(tr("Diâmetro da polia 2 (mm)"), w), 1, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Diâmetro da polia 2 (mm)")), 1, 0);
         lay->addWidget(d2, 1, 1);
-        lay->addWidget(new QLabel(tr("Distância entre centros (mm)"), w), 2, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Distância entre centros (mm)")), 2, 0);
         lay->addWidget(c, 2, 1);
-        auto *entr = new QGroupBox(tr("Entrada"), w);
+        auto *entr = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TR_NOOP("Entrada"));
         auto *el = new QHBoxLayout(entr);
         auto *e1 = new QRadioButton(QStringLiteral("P1"), entr);
         e1->setObjectName(QStringLiteral("RadioButtonEntradaP1"));
@@ -331,7 +347,7 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         el->addWidget(e2);
         e1->setChecked(true);
         lay->addWidget(entr, 3, 0, 1, 2);
-        auto *freqs = new QGroupBox(tr("Frequências"), w);
+        auto *freqs = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TR_NOOP("Frequências"));
         auto *fl = new QVBoxLayout(freqs);
         auto *show = new QButtonGroup(freqs);
         const char *names[3] = {"RadioButtonPoliaP1", "RadioButtonPoliaP2", "RadioButtonCorreia"};
@@ -346,9 +362,9 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         auto *len = new QLabel(w);
         len->setObjectName(QStringLiteral("LabelComprimentoCorreia"));
         lay->addWidget(len, 5, 0, 1, 2);
-        auto *modeFreq = new QRadioButton(tr("Análise de Vibração"), w);
+        auto *modeFreq = TrText::made(new QRadioButton(w), "TFrmCanal", QT_TR_NOOP("Análise de Vibração"));
         modeFreq->setObjectName(QStringLiteral("RadioFreqCorreia"));
-        auto *modeTens = new QRadioButton(tr("Tensionamento"), w);
+        auto *modeTens = TrText::made(new QRadioButton(w), "TFrmCanal", QT_TR_NOOP("Tensionamento"));
         modeTens->setObjectName(QStringLiteral("RadioTensaoCorreia"));
         modeFreq->setChecked(true);
         auto *modes = new QButtonGroup(w);
@@ -365,9 +381,9 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         QLineEdit *m = edit("NumIOGramasPorMetro"), *t = edit("NumIOTensao");
         m->setParent(pt);
         t->setParent(pt);
-        tl->addWidget(new QLabel(tr("Massa (g/m)"), pt), 0, 0);
+        tl->addWidget(TrText::made(new QLabel(pt), "TFrmCanal", QT_TR_NOOP("Massa (g/m)")), 0, 0);
         tl->addWidget(m, 0, 1);
-        tl->addWidget(new QLabel(tr("Tensão (N)"), pt), 1, 0);
+        tl->addWidget(TrText::made(new QLabel(pt), "TFrmCanal", QT_TR_NOOP("Tensão (N)")), 1, 0);
         tl->addWidget(t, 1, 1);
         auto *res = new QLabel(pt);
         res->setObjectName(QStringLiteral("LabelResultFreq"));
@@ -420,7 +436,7 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
     if (g == GroupCorrente) {
         auto *w = new QWidget(parent);
         w->setObjectName(QStringLiteral("PanelGroupCorrente"));
-        w->setToolTip(tr("Cálculo para definição de barras quebradas em motores de gaiola"));
+        TrText::set(w, "TFrmCanal", QT_TR_NOOP("Cálculo para definição de barras quebradas em motores de gaiola"), "toolTip");
         auto *lay = new QGridLayout(w);
         lay->setContentsMargins(0, 0, 0, 0);
         auto edit = [w](const char *name, bool decimal) {
@@ -433,28 +449,28 @@ QWidget *TFrmCanal::buildCalculatorContent(Group g, QWidget *parent)
         auto *ns = new QLineEdit(w);
         ns->setObjectName(QStringLiteral("EditRotNominal"));
         ns->setReadOnly(true);
-        lay->addWidget(new QLabel(tr("Freq. elétrica:"), w), 0, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Freq. elétrica:")), 0, 0);
         lay->addWidget(f, 0, 1);
-        lay->addWidget(new QLabel(tr("Nr. Polos: "), w), 1, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Nr. Polos: ")), 1, 0);
         lay->addWidget(p, 1, 1);
-        lay->addWidget(new QLabel(tr("Nr. Ranhuras: "), w), 2, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Nr. Ranhuras: ")), 2, 0);
         lay->addWidget(r, 2, 1);
-        lay->addWidget(new QLabel(tr("Rotação Nominal"), w), 3, 0);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("Rotação Nominal")), 3, 0);
         lay->addWidget(ns, 3, 1);
-        auto *list = new QGroupBox(tr("Freq. Ranhuras"), w);
+        auto *list = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TR_NOOP("Freq. Ranhuras"));
         list->setObjectName(QStringLiteral("GroupFreqRanhuras"));
-        list->setToolTip(tr("Frequências de Ranhuras"));
+        TrText::set(list, "TFrmCanal", QT_TR_NOOP("Frequências de Ranhuras"), "toolTip");
         new QVBoxLayout(list);
         auto *group = new QButtonGroup(list);
         group->setObjectName(QStringLiteral("GroupFreqRanhurasButtons"));
         lay->addWidget(list, 4, 0, 1, 2);
-        lay->addWidget(new QLabel(tr("* É necessário um sensor de corrente AC."), w), 5, 0, 1, 2);
+        lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TR_NOOP("* É necessário um sensor de corrente AC.")), 5, 0, 1, 2);
         auto *memo = new QPlainTextEdit(w);
         memo->setObjectName(QStringLiteral("MemoDiagCorrente"));
         memo->setReadOnly(true);
         memo->setMinimumHeight(120);
         lay->addWidget(memo, 6, 0, 1, 2);
-        auto *calc = new QPushButton(tr("Calcular"), w);
+        auto *calc = TrText::made(new QPushButton(w), "TFrmCanal", QT_TR_NOOP("Calcular"));
         calc->setObjectName(QStringLiteral("ButtonCalcBarras"));
         lay->addWidget(calc, 7, 0, 1, 2);
         for (QLineEdit *e : {f, p, r})

@@ -1,4 +1,5 @@
 #include "channels/ui/TFrmCanal.h"
+#include "platform/ui/window/TrText.h"
 
 #include "channels/core/calculators/Gearbox.h"
 #include "platform/ui/window/ScreenFit.h"
@@ -190,10 +191,15 @@ void TFrmCanal::connectControls()
     ui->EditRPM->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^(10000000([.,]0*)?|\\d{0,7}([.,]\\d*)?)$")), ui->EditRPM));
     ui->PanelRPM->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *copiar = new QAction(tr("Copiar"), ui->PanelRPM);
-    auto *colar = new QAction(tr("Colar"), ui->PanelRPM);
-    auto *colarTodas = new QAction(tr("Colar em Todas Janelas"), ui->PanelRPM);
-    auto *define = new QAction(tr("Define RPM"), ui->PanelRPM);
+    auto rpmItem = [this](const char *text) {
+        auto *a = new QAction(ui->PanelRPM);
+        a->setText(TrText::remember(a, "TFrmCanal", text));
+        return a;
+    };
+    auto *copiar = rpmItem(QT_TR_NOOP("Copiar"));
+    auto *colar = rpmItem(QT_TR_NOOP("Colar"));
+    auto *colarTodas = rpmItem(QT_TR_NOOP("Colar em Todas Janelas"));
+    auto *define = rpmItem(QT_TR_NOOP("Define RPM"));
     copiar->setObjectName(QStringLiteral("MenuCopiarRPM"));
     colar->setObjectName(QStringLiteral("MenuColarRPM"));
     colarTodas->setObjectName(QStringLiteral("MenuColarTodasRPM"));
@@ -243,6 +249,8 @@ void TFrmCanal::changeEvent(QEvent *event)
         for (int g = 0; g < 7; ++g)
             if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
                 b->setText(tr(kGroupCaptions[g]));
+        TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
+        retranslateAnalysis();
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);

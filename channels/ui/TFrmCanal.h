@@ -85,6 +85,7 @@ public:
 
     // ---- bearing and user-frequency groups (CanalBearings.cpp) -------------------------------
     void Show_Rolamento();
+    void retranslateAnalysis();
     void RadioGroupRolClick();
     void Calc_Fre_Falha();
     void MostraFF(int row);

@@ -92,6 +92,7 @@ TfrmWzdTeclas::TfrmWzdTeclas(QWidget *actionOwner, const QString &settingsFolder
     if (m_actionOwner)
         m_actionOwner->installEventFilter(this);
     FormCreate();
+    retranslateWizardButtons();
 }
 
 TfrmWzdTeclas::~TfrmWzdTeclas()
@@ -238,7 +239,22 @@ void TfrmWzdTeclas::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // Rows bind by position: their labels follow the language (and are written in it).
+        const QStringList labels = Shortcuts::labels();
+        for (qsizetype i = 0; i < m_rows.size() && i < labels.size(); ++i)
+            m_rows[i].label = labels.at(i);
         fillList();
+        retranslateWizardButtons();
     }
     QDialog::changeEvent(event);
+}
+
+void TfrmWzdTeclas::retranslateWizardButtons()
+{
+    // Qt keeps the wizard's buttons in the language they were made in, and has no Spanish for them.
+    QWizard *w = ui->jvwzdTeclas;
+    w->setButtonText(QWizard::BackButton, QCoreApplication::translate("QWizard", "< &Back"));
+    w->setButtonText(QWizard::NextButton, QCoreApplication::translate("QWizard", "&Next >"));
+    w->setButtonText(QWizard::FinishButton, QCoreApplication::translate("QWizard", "&Finish"));
+    w->setButtonText(QWizard::CancelButton, QCoreApplication::translate("QWizard", "Cancel"));
 }

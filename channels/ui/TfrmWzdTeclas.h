@@ -53,6 +53,7 @@ protected:
 private:
     void FormCreate();
     void fillList();
+    void retranslateWizardButtons();
 
     std::unique_ptr<Ui::TfrmWzdTeclas> ui;
     QPointer<QWidget> m_actionOwner;

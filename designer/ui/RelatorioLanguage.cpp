@@ -18,7 +18,7 @@ bool installLanguage(const QString &language)
     std::unique_ptr<QTranslator> program, qt;
     if (language == QLatin1String("en") || language == QLatin1String("es")) {
         program = std::make_unique<QTranslator>();
-        if (!program->load(QStringLiteral(":/relatorio/i18n/zuno_%1.qm").arg(language)))
+        if (!program->load(QStringLiteral(":/relatorio/i18n/relatorio_%1.qm").arg(language)))
             return false;
         qt = std::make_unique<QTranslator>();
         if (!qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),

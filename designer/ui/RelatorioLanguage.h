@@ -1,6 +1,6 @@
 #pragma once
-// The translation catalogue of the template designer program. Its texts are those of zuno's
-// catalogues (the designer is shared), embedded in the program under :/relatorio/i18n/.
+// The translation catalogue of the template designer program (relatorio_en, relatorio_es: its own
+// texts and those of the shared report designer), embedded in the program under :/relatorio/i18n/.
 
 #include <QString>
 

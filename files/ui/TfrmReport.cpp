@@ -1,5 +1,6 @@
 #include "files/ui/TfrmReport.h"
 #include "platform/core/io/ProgramData.h"
+#include "platform/ui/window/TrText.h"
 
 #include "ui_TfrmReport.h"
 
@@ -50,7 +51,7 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     auto *dl = new QVBoxLayout(designerSheet);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->addWidget(m_designer);
-    m_pages->addTab(designerSheet, tr("Designer"));
+    m_pages->addTab(designerSheet, QString());
 
     auto *previewSheet = new QWidget(m_pages);
     previewSheet->setObjectName(QStringLiteral("PreviewSheet"));
@@ -60,24 +61,28 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     bar->setObjectName(QStringLiteral("PreviewBar"));
     m_preview = new Report::ReportPreview(previewSheet);
     m_preview->setObjectName(QStringLiteral("frxPreview1"));
-    const QList<QPair<QString, QPair<QString, QString>>> exports = {
-        {tr("Exportar PDF"), {QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf")}},
-        {tr("Exportar HTML"), {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
-        {tr("Exportar JPEG"), {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("jpg")}},
-        {tr("Exportar BMP"), {QStringLiteral("BMP (*.bmp)"), QStringLiteral("bmp")}}};
+    const QList<QPair<const char *, QPair<QString, QString>>> exports = {
+        {QT_TR_NOOP("Exportar PDF"), {QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf")}},
+        {QT_TR_NOOP("Exportar HTML"), {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
+        {QT_TR_NOOP("Exportar JPEG"), {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("jpg")}},
+        {QT_TR_NOOP("Exportar BMP"), {QStringLiteral("BMP (*.bmp)"), QStringLiteral("bmp")}}};
     for (const auto &e : exports) {
-        QAction *a = bar->addAction(e.first);
+        QAction *a = bar->addAction(QString());
+        a->setText(TrText::remember(a, "TfrmReport", e.first));
         a->setObjectName(QStringLiteral("Export") + e.second.second.toUpper());
         connect(a, &QAction::triggered, this, [this, e] { exportAsk(e.second.first, e.second.second); });
     }
     bar->addSeparator();
-    bar->addAction(tr("Página inteira"), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::WholePage); });
-    bar->addAction(tr("Largura da página"), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::PageWidth); });
+    QAction *whole = bar->addAction(QString(), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::WholePage); });
+    whole->setText(TrText::remember(whole, "TfrmReport", QT_TR_NOOP("Página inteira")));
+    QAction *width = bar->addAction(QString(), this, [this] { m_preview->setZoomMode(Report::ReportPreview::ZoomMode::PageWidth); });
+    width->setText(TrText::remember(width, "TfrmReport", QT_TR_NOOP("Largura da página")));
     bar->addAction(QStringLiteral("<"), m_preview, [this] { m_preview->priorPage(); });
     bar->addAction(QStringLiteral(">"), m_preview, [this] { m_preview->nextPage(); });
     pl->addWidget(bar);
     pl->addWidget(m_preview);
-    m_pages->addTab(previewSheet, tr("Preview"));
+    m_pages->addTab(previewSheet, QString());
+    retranslateExtras();
     m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmReport::PageControl1Change);
     connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(1); });
@@ -106,8 +111,9 @@ void TfrmReport::buildMenus()
 {
     using D = DesignerWidget;
     struct Item { D::Command command; bool separatorAfter; };
-    auto menu = [this](const QString &title, const QString &name, const QList<Item> &items) {
-        QMenu *m = m_menu->addMenu(title);
+    auto menu = [this](const char *title, const QString &name, const QList<Item> &items) {
+        QMenu *m = m_menu->addMenu(QString());
+        m->setTitle(TrText::remember(m, "TfrmReport", title));
         m->setObjectName(name);
         for (const Item &it : items) {
             QAction *a = m->addAction(QString());
@@ -118,23 +124,24 @@ void TfrmReport::buildMenus()
         }
         return m;
     };
-    QMenu *file = menu(tr("Arquivo"), QStringLiteral("FileMenu"),
+    QMenu *file = menu(QT_TR_NOOP("Arquivo"), QStringLiteral("FileMenu"),
                        {{D::NewCmd, false}, {D::NewReportCmd, false}, {D::NewPageCmd, false}, {D::NewDialogCmd, true},
                         {D::OpenCmd, false}, {D::SaveCmd, false}, {D::SaveAsCmd, true}, {D::PreviewCmd, false},
                         {D::PageSettingsCmd, true}});
-    QAction *exit = file->addAction(tr("Exit"), this, &TfrmReport::ExitMIClick);
+    QAction *exit = file->addAction(QString(), this, &TfrmReport::ExitMIClick);
+    exit->setText(TrText::remember(exit, "TfrmReport", QT_TR_NOOP("Exit")));
     exit->setObjectName(QStringLiteral("ExitMI"));
-    menu(tr("Editar"), QStringLiteral("EditMenu"),
+    menu(QT_TR_NOOP("Editar"), QStringLiteral("EditMenu"),
          {{D::UndoCmd, false}, {D::RedoCmd, true}, {D::CutCmd, false}, {D::CopyCmd, false}, {D::PasteCmd, true},
           {D::DeleteCmd, false}, {D::DeletePageCmd, false}, {D::SelectAllCmd, true}, {D::GroupCmd, false},
           {D::UngroupCmd, true}, {D::EditCmd, true}, {D::FindCmd, false}, {D::ReplaceCmd, false},
           {D::FindNextCmd, true}, {D::BringToFrontCmd, false}, {D::SendToBackCmd, false}});
-    menu(tr("Relatório"), QStringLiteral("ReportMenu"),
+    menu(QT_TR_NOOP("Relatório"), QStringLiteral("ReportMenu"),
          {{D::ReportDataCmd, false}, {D::VariablesCmd, false}, {D::ReportStylesCmd, false}, {D::ReportOptionsCmd, false}});
-    menu(tr("Visualizar"), QStringLiteral("ViewMenu"),
+    menu(QT_TR_NOOP("Visualizar"), QStringLiteral("ViewMenu"),
          {{D::ToolbarsCmd, true}, {D::ObjectInspectorCmd, false}, {D::DataTreeCmd, false}, {D::ReportTreeCmd, true},
           {D::ShowRulersCmd, false}, {D::ShowGuidesCmd, false}, {D::DeleteGuidesCmd, true}, {D::OptionsCmd, false}});
-    menu(tr("Ajuda"), QStringLiteral("HelpMenu"), {{D::HelpContentsCmd, false}});
+    menu(QT_TR_NOOP("Ajuda"), QStringLiteral("HelpMenu"), {{D::HelpContentsCmd, false}});
 }
 
 bool TfrmReport::loadTemplate(const QString &path)
@@ -225,7 +232,19 @@ void TfrmReport::exportAsk(const QString &filter, const QString &suffix)
 
 void TfrmReport::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        retranslateExtras();
+    }
     QWidget::changeEvent(event);
+}
+
+void TfrmReport::retranslateExtras()
+{
+    // The menus and the preview's tool bar are made in code (the designer's commands translate
+    // themselves).
+    TrText::retranslate(m_menu);
+    TrText::retranslate(this->findChild<QToolBar *>(QStringLiteral("PreviewBar")));
+    m_pages->setTabText(0, tr("Designer"));
+    m_pages->setTabText(1, tr("Preview"));
 }

@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenus();
+    void retranslateExtras();
     void exportAsk(const QString &filter, const QString &suffix);
 
     std::unique_ptr<Ui::TfrmReport> ui;

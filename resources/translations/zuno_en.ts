@@ -1818,6 +1818,37 @@ The inspection was exported to %3.</translation>
     </message>
 </context>
 <context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Stay on &amp;Top</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Não foi possível criar a pasta %1</source>
@@ -1826,6 +1857,25 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>Could not copy %1</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4074,10 @@ Digital Integration</translation>
         <source>Copiar Dados</source>
         <translation>Copy data</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -5431,6 +5485,22 @@ Digital Integration</translation>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
         <translation>The connected collector does not measure the maximum frequency %1. Choose another frequency.</translation>
+    </message>
+    <message>
+        <source>1 e 2</source>
+        <translation>1 and 2</translation>
+    </message>
+    <message>
+        <source>3 e 4</source>
+        <translation>3 and 4</translation>
+    </message>
+    <message>
+        <source>5 e 6</source>
+        <translation>5 and 6</translation>
+    </message>
+    <message>
+        <source>7 e 8</source>
+        <translation>7 and 8</translation>
     </message>
 </context>
 <context>
@@ -7347,63 +7417,6 @@ Digital Integration</translation>
     <message>
         <source>Tem certeza que deseja excluir este arquivo?</source>
         <translation>Are you sure you want to delete this file?</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmGeradorRelatorio</name>
-    <message>
-        <source>Gerador de Relatório</source>
-        <translation>Report Generator</translation>
-    </message>
-    <message>
-        <source>Designer</source>
-        <translation>Designer</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Novo</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Visualizar</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Sobre...</source>
-        <translation>About...</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Help Contents...</translation>
-    </message>
-    <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>The manual was not found:
-%1</translation>
     </message>
 </context>
 <context>

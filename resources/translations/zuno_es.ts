@@ -1818,6 +1818,37 @@ La inspección se exportó a %3.</translation>
     </message>
 </context>
 <context>
+    <name>QMdiSubWindow</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>Mi&amp;nimize</source>
+        <translation>Mi&amp;nimizar</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ximize</source>
+        <translation>Ma&amp;ximizar</translation>
+    </message>
+    <message>
+        <source>Stay on &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Não foi possível criar a pasta %1</source>
@@ -1826,6 +1857,25 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Não foi possível copiar %1</source>
         <translation>No fue posible copiar %1</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Siguiente &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4024,6 +4074,10 @@ Integración Digital</translation>
         <source>Copiar Dados</source>
         <translation>Copiar datos</translation>
     </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
 </context>
 <context>
     <name>TFrmArquivos</name>
@@ -5431,6 +5485,22 @@ Integración Digital</translation>
     <message>
         <source>O coletor conectado não mede a frequência máxima %1. Escolha outra frequência.</source>
         <translation>El colector conectado no mide la frecuencia máxima %1. Elija otra frecuencia.</translation>
+    </message>
+    <message>
+        <source>1 e 2</source>
+        <translation>1 y 2</translation>
+    </message>
+    <message>
+        <source>3 e 4</source>
+        <translation>3 y 4</translation>
+    </message>
+    <message>
+        <source>5 e 6</source>
+        <translation>5 y 6</translation>
+    </message>
+    <message>
+        <source>7 e 8</source>
+        <translation>7 y 8</translation>
     </message>
 </context>
 <context>
@@ -7347,63 +7417,6 @@ Integración Digital</translation>
     <message>
         <source>Tem certeza que deseja excluir este arquivo?</source>
         <translation>¿Está seguro de que desea eliminar este archivo?</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmGeradorRelatorio</name>
-    <message>
-        <source>Gerador de Relatório</source>
-        <translation>Generador de informes</translation>
-    </message>
-    <message>
-        <source>Designer</source>
-        <translation>Diseñador</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Novo</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Arquivo</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Editar</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Relatório</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
-        <source>Visualizar</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Sobre...</source>
-        <translation>Acerca de...</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Contenido de la ayuda...</translation>
-    </message>
-    <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>No se encontró el manual:
-%1</translation>
     </message>
 </context>
 <context>

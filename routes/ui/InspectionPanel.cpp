@@ -48,6 +48,18 @@ InspectionPanel::InspectionPanel(QWidget *parent) : QWidget(parent), ui(std::mak
 
 InspectionPanel::~InspectionPanel() = default;
 
+void InspectionPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        QToolButton *buttons[] = {ui->BtnInspecNaoVerificado, ui->BtnInspecBom, ui->BtnInspecAceitavel,
+                                  ui->BtnInspecAtencao, ui->BtnInspecRuim};
+        for (int code = 0; code < InspectionConditionCount; ++code)
+            buttons[code]->setToolTip(conditionText(code));
+    }
+    QWidget::changeEvent(event);
+}
+
 int InspectionPanel::level() const
 {
     MainStateView *state = MainStateView::instance();

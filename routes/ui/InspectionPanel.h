@@ -44,6 +44,9 @@ public:
     QLabel *userPane() const;
     QLabel *userGlyph() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     int level() const;
     void rebuildTabs();

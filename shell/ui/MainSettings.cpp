@@ -1,5 +1,6 @@
 // The main window's settings: reading them at start, applying the preferences, writing them back.
 #include "shell/ui/TFormMain.h"
+#include "channels/ui/BearingSearchPanel.h"
 
 #include "balancing/ui/TFrmCascata.h"
 #include "files/ui/TfrmReport.h"
@@ -128,7 +129,14 @@ void TFormMain::connectSimulator()
     m_simulatorJoined = true;
     m_acq->setSimulator(&FrmSimula->machine());
     FrmSimula->setStopFlag(&m_linkModel->s.Stop);
-    FrmSimula->statusComunica = [this](const QString &t) { m_linkModel->setStatusComunica(t); };
+    FrmSimula->statusComunica = [this](const QString &t) {
+        // The simulator's state texts follow a language switch.
+        const char *source = FrmSimula ? FrmSimula->machine().statusSource : nullptr;
+        if (source && t == VirtualMachine::tr(source))
+            m_linkModel->setStatusComunicaTr("VirtualMachine", source);
+        else
+            m_linkModel->setStatusComunica(t);
+    };
     FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
     FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
     FrmSimula->closed = [this] {
@@ -308,6 +316,8 @@ void TFormMain::EspanholMenuClick()
         return;
     }
     m_language = code;
+    if (PanelBaseRol)
+        PanelBaseRol->setEnglish(code == QLatin1String("en"));
 }
 
 void TFormMain::setLanguage(const QString &code)

@@ -286,6 +286,24 @@ void TFormMain::setupExtras()
 void TFormMain::retranslateExtras()
 {
     retranslateDataTree();
+    // Actions and tool-bar items made in code.
+    const std::pair<const char *, QString> actions[] = {{"actRotas", tr("Rotas")},
+                                                        {"actTransferencia", tr("Transferência")},
+                                                        {"actAbrirRota", tr("Abrir Rota")},
+                                                        {"actReportRota", tr("Abrir Relatório de Rota")}};
+    for (const auto &[name, text] : actions)
+        if (auto *a = findChild<QAction *>(QLatin1String(name))) {
+            a->setText(text);
+            a->setToolTip(text);
+        }
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("btnbuscarol"))) {
+        b->setText(tr("Rolamentos"));
+        b->setToolTip(tr("Dados de Rolamentos"));
+    }
+    if (auto *b = findChild<QToolButton *>(QStringLiteral("ControlDropDownMotores")))
+        b->setText(tr("Dados de Motores"));
+    if (auto *l = findChild<QLabel *>(QStringLiteral("lblNomeIP")))
+        l->setText(tr("Nome"));
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
 }
@@ -302,6 +320,25 @@ void TFormMain::changeEvent(QEvent *event)
         retranslateExtras();
         Gera_Menu_Canais();
         m_linkModel->retranslate();   // a state text in the status bar follows the language
+        // Qt leaves the window menu of a channel window in the language it was made in.
+        static const char *const systemItems[] = {QT_TRANSLATE_NOOP("QMdiSubWindow", "&Restore"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "&Move"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "&Size"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "Mi&nimize"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "Ma&ximize"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "Stay on &Top"),
+                                                  QT_TRANSLATE_NOOP("QMdiSubWindow", "&Close")};
+        for (QMdiSubWindow *sub : ui->MdiArea->subWindowList()) {
+            if (!sub->systemMenu())
+                continue;
+            QList<QAction *> items;
+            for (QAction *a : sub->systemMenu()->actions())
+                if (!a->isSeparator())
+                    items << a;
+            if (items.size() == int(std::size(systemItems)))
+                for (qsizetype i = 0; i < items.size(); ++i)
+                    items[i]->setText(QCoreApplication::translate("QMdiSubWindow", systemItems[i]));
+        }
     }
     QMainWindow::changeEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "signal/ui/TFrameSinal.h"
 
+#include "platform/ui/window/TrText.h"
 #include "common/core/Codecs.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/BearingLines.h"
@@ -40,8 +41,8 @@ void TFrameSinal::buildPolarPanel()
     // BtnPolar on the waveform tool bar, before its closing spacer
     auto *btn = new QToolButton(ui->ToolbarTempo);
     btn->setObjectName(QStringLiteral("BtnPolar"));
-    btn->setText(tr("Polar"));
-    btn->setToolTip(tr("Gráfico Polar"));
+    TrText::set(btn, "TFrameSinal", QT_TR_NOOP("Polar"), "text");
+    TrText::set(btn, "TFrameSinal", QT_TR_NOOP("Gráfico Polar"), "toolTip");
     btn->setCheckable(true);
     btn->setAutoRaise(true);
     if (auto *lay = qobject_cast<QBoxLayout *>(ui->ToolbarTempo->layout())) {
@@ -64,10 +65,10 @@ void TFrameSinal::buildPolarPanel()
     bar->setObjectName(QStringLiteral("ScrollBarZeroPolar"));
     bar->setRange(0, 100);
     bar->setValue(0);
-    bar->setToolTip(tr("Ajuste de Zero"));
+    TrText::set(bar, "TFrameSinal", QT_TR_NOOP("Ajuste de Zero"), "toolTip");
     auto *steps = new QFrame(zero);
     steps->setObjectName(QStringLiteral("BtnsPosPolar"));
-    steps->setToolTip(tr("Move Cursores do Tempo"));
+    TrText::set(steps, "TFrameSinal", QT_TR_NOOP("Move Cursores do Tempo"), "toolTip");
     auto *sl = new QHBoxLayout(steps);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
@@ -99,9 +100,9 @@ void TFrameSinal::buildPolarPanel()
     // PopupMenuPolar
     m_menuPolar = new QMenu(this);
     m_menuPolar->setObjectName(QStringLiteral("PopupMenuPolar"));
-    QAction *fig = m_menuPolar->addAction(tr("Copiar como Figura"));
+    QAction *fig = TrText::made(m_menuPolar->addAction(QString()), "TFrameSinal", QT_TR_NOOP("Copiar como Figura"));
     fig->setObjectName(QStringLiteral("MenuCopiarFiguraPolar"));
-    QAction *data = m_menuPolar->addAction(tr("Copiar Dados"));
+    QAction *data = TrText::made(m_menuPolar->addAction(QString()), "TFrameSinal", QT_TR_NOOP("Copiar Dados"));
     data->setObjectName(QStringLiteral("MenuCopiarDadosPolar"));
     connect(fig, &QAction::triggered, this, [this] { ui->RChartPolar->copyPicture(); });
     connect(data, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(polarDataText()); });

@@ -3,6 +3,7 @@
 // lines and the running speed. The arithmetic lives in signal/core/Cursors.
 
 #include "signal/ui/TFrameSinal.h"
+#include "platform/ui/window/TrText.h"
 #include "signal/ui/FitGrid.h"
 #include "signal/ui/TrendPanel.h"
 
@@ -82,6 +83,15 @@ QToolButton *makeTool(QWidget *parent, const char *name, const QString &text, co
     return b;
 }
 
+// The same with texts of the frame's (QT_TR_NOOP), set again after a language switch.
+QToolButton *makeTool(QWidget *parent, const char *name, const char *text, const char *hint, bool checkable)
+{
+    auto *b = makeTool(parent, name, QString(), QString(), checkable);
+    TrText::set(b, "TFrameSinal", text, "text");
+    TrText::set(b, "TFrameSinal", hint, "toolTip");
+    return b;
+}
+
 // Adds w to the tool bar's layout, before the closing spacer of a box layout.
 void addToBar(QWidget *bar, QWidget *w)
 {
@@ -154,7 +164,7 @@ void TFrameSinal::buildCursorPanels()
         relLay->addWidget(pane);
     }
     relLay->addStretch(1);
-    auto *keep = new QCheckBox(tr("Manter Cursor na Janela"), rel);
+    auto *keep = TrText::made(new QCheckBox(rel), "TFrameSinal", QT_TR_NOOP("Manter Cursor na Janela"));
     keep->setObjectName(QStringLiteral("CkBoxManterCursorJanela"));
     relLay->addWidget(keep);
     if (auto *lay = qobject_cast<QBoxLayout *>(ui->PanelGraficoFreq->layout()))
@@ -170,28 +180,28 @@ void TFrameSinal::buildCursorPanels()
 
     // spectrum tool bar
     QWidget *fbar = ui->ToolbarFreq;
-    addToBar(fbar, makeTool(fbar, "BtnCursorRelativoFreq", tr("Rel"), tr("Cursor Relativo"), true));
-    addToBar(fbar, makeTool(fbar, "Def_RPM", tr("Def RPM"), tr("Def RPM"), false));
-    addToBar(fbar, makeTool(fbar, "BtnDefinirMarca", tr("Marca"), tr("Definir Marca"), false));
-    addToBar(fbar, makeTool(fbar, "BtnEditNotasFreq", tr("Edit"), tr("Notas"), true));
-    addToBar(fbar, makeTool(fbar, "ToolBtnPrincFreq", tr("Princ"), tr("Principais Frequências"), true));
+    addToBar(fbar, makeTool(fbar, "BtnCursorRelativoFreq", QT_TR_NOOP("Rel"), QT_TR_NOOP("Cursor Relativo"), true));
+    addToBar(fbar, makeTool(fbar, "Def_RPM", QT_TR_NOOP("Def RPM"), QT_TR_NOOP("Def RPM"), false));
+    addToBar(fbar, makeTool(fbar, "BtnDefinirMarca", QT_TR_NOOP("Marca"), QT_TR_NOOP("Definir Marca"), false));
+    addToBar(fbar, makeTool(fbar, "BtnEditNotasFreq", QT_TR_NOOP("Edit"), QT_TR_NOOP("Notas"), true));
+    addToBar(fbar, makeTool(fbar, "ToolBtnPrincFreq", QT_TR_NOOP("Princ"), QT_TR_NOOP("Principais Frequências"), true));
     child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
     connect(child<QToolButton>(this, "BtnCursorRelativoFreq"), &QToolButton::clicked, this,
             &TFrameSinal::BtnCursorRelativoFreqClick);
     connect(child<QToolButton>(this, "Def_RPM"), &QToolButton::clicked, this, &TFrameSinal::Def_RPMClick);
-    ui->BtnLocate->setText(tr("Locate"));
-    ui->BtnLocateR->setText(tr("Locate"));
+    TrText::set(ui->BtnLocate, "TFrameSinal", QT_TR_NOOP("Locate"), "text");
+    TrText::set(ui->BtnLocateR, "TFrameSinal", QT_TR_NOOP("Locate"), "text");
     connect(ui->BtnLocate, &QToolButton::clicked, this, &TFrameSinal::BtnLocateClick);
     connect(ui->BtnLocateR, &QToolButton::clicked, this, &TFrameSinal::BtnLocateRClick);
-    auto *tl = makeTool(ui->ToolbarFrame, "ToolButtonLocate", tr("Locate"), tr("Locate"), true);
+    auto *tl = makeTool(ui->ToolbarFrame, "ToolButtonLocate", QT_TR_NOOP("Locate"), QT_TR_NOOP("Locate"), true);
     if (auto *lay = qobject_cast<QBoxLayout *>(ui->ToolbarFrame->layout()))
         lay->insertWidget(lay->indexOf(ui->BtnHarmonica) + 1, tl);
     connect(tl, &QToolButton::clicked, this, &TFrameSinal::ToolButtonLocateClick);
 
     // waveform tool bar
     QWidget *tbar = ui->ToolbarTempo;
-    addToBar(tbar, makeTool(tbar, "BtnCursorRelativoTempo", tr("Rel"), tr("Cursor Relativo"), true));
-    auto *fase = makeTool(tbar, "BtnDefineCicloTempo", tr("Fase"), tr("Medidor de Fase Relativa"), true);
+    addToBar(tbar, makeTool(tbar, "BtnCursorRelativoTempo", QT_TR_NOOP("Rel"), QT_TR_NOOP("Cursor Relativo"), true));
+    auto *fase = makeTool(tbar, "BtnDefineCicloTempo", QT_TR_NOOP("Fase"), QT_TR_NOOP("Medidor de Fase Relativa"), true);
     addToBar(tbar, fase);
     fase->setVisible(false);
     connect(child<QToolButton>(this, "BtnCursorRelativoTempo"), &QToolButton::clicked, this,
@@ -199,15 +209,16 @@ void TFrameSinal::buildCursorPanels()
     connect(fase, &QToolButton::clicked, this, &TFrameSinal::BtnDefineCicloTempoClick);
 
     // menus
-    auto addItem = [](QMenu *menu, const char *name, const QString &text) {
-        auto *a = menu->addAction(text);
+    auto addItem = [](QMenu *menu, const char *name, const char *text) {
+        auto *a = menu->addAction(QString());
+        TrText::set(a, "TFrameSinal", text);
         a->setObjectName(QLatin1String(name));
         a->setCheckable(true);
         return a;
     };
-    connect(addItem(m_menuFreq, "MenuCursorRelativoFreq", tr("Cursor &Relativo")), &QAction::triggered, this,
+    connect(addItem(m_menuFreq, "MenuCursorRelativoFreq", QT_TR_NOOP("Cursor &Relativo")), &QAction::triggered, this,
             &TFrameSinal::MenuCursorRelativoFreqClick);
-    connect(addItem(m_menuTempo, "MenuCursorRelativoTempo", tr("Cursor Relativo")), &QAction::triggered, this,
+    connect(addItem(m_menuTempo, "MenuCursorRelativoTempo", QT_TR_NOOP("Cursor Relativo")), &QAction::triggered, this,
             &TFrameSinal::MenuCursorRelativoTempoClick);
 
     // harmonic panel
@@ -215,7 +226,7 @@ void TFrameSinal::buildCursorPanels()
     ph->setMaximumWidth(300);
     auto *hl = new QVBoxLayout(ph);
     hl->setContentsMargins(2, 2, 2, 2);
-    auto *title = new QLabel(tr("Micro Ajuste Harmônicas"), ph);
+    auto *title = TrText::made(new QLabel(ph), "TFrameSinal", QT_TR_NOOP("Micro Ajuste Harmônicas"));
     title->setObjectName(QStringLiteral("LabelTituloMicro"));
     hl->addWidget(title);
     auto *track = new QSlider(Qt::Horizontal, ph);
@@ -225,26 +236,26 @@ void TFrameSinal::buildCursorPanels()
     auto *trackLabel = new QLabel(ph);
     trackLabel->setObjectName(QStringLiteral("LabelMicroChange"));
     hl->addWidget(trackLabel);
-    auto *defRpm = new QPushButton(tr("Define RPM"), ph);
+    auto *defRpm = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP("Define RPM"));
     defRpm->setObjectName(QStringLiteral("BtnDefRPM"));
     hl->addWidget(defRpm);
     auto *ordRow = new QHBoxLayout;
-    auto *byOrd = new QPushButton(tr(" Definir RPM pela Ordem"), ph);
+    auto *byOrd = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP(" Definir RPM pela Ordem"));
     byOrd->setObjectName(QStringLiteral("BtnDefRPMbyORD"));
     auto *ord = new QSpinBox(ph);
     ord->setObjectName(QStringLiteral("NumericEditORD"));
     ord->setRange(-100000, 100000);
-    ord->setToolTip(tr("Número de Ordem"));
+    TrText::set(ord, "TFrameSinal", QT_TR_NOOP("Número de Ordem"), "toolTip");
     ordRow->addWidget(byOrd);
     ordRow->addWidget(ord);
     hl->addLayout(ordRow);
     auto *grid = new FitGrid(1, 3, ph);
     grid->setObjectName(QStringLiteral("GridHarmonicas"));
     hl->addWidget(grid, 1);
-    auto *copy = new QPushButton(tr("Copia Tabela"), ph);
+    auto *copy = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP("Copia Tabela"));
     copy->setObjectName(QStringLiteral("BtnCopiaTabelaHar"));
     hl->addWidget(copy);
-    auto *unit = new QGroupBox(tr("Resultado em:"), ph);
+    auto *unit = TrText::made(new QGroupBox(ph), "TFrameSinal", QT_TR_NOOP("Resultado em:"));
     unit->setObjectName(QStringLiteral("RdGroupTabHarm"));
     auto *ul = new QHBoxLayout(unit);
     auto *group = new QButtonGroup(unit);

@@ -1,6 +1,7 @@
 // The signal frame's band editor, automatic bands, signal file and history actions.
 
 #include "signal/ui/TFrameSinal.h"
+#include "platform/ui/window/TrText.h"
 
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
@@ -94,6 +95,21 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &text)
     return b;
 }
 
+// The same with a text of the frame's (QT_TR_NOOP), set again after a language switch.
+QToolButton *makeButton(QWidget *parent, const char *name, const char *source, bool checkable = false)
+{
+    auto *b = makeButton(parent, name, QString(), checkable);
+    TrText::set(b, "TFrameSinal", source);
+    return b;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const char *name, const char *source)
+{
+    auto *b = makeCheck(parent, name, QString());
+    TrText::set(b, "TFrameSinal", source);
+    return b;
+}
+
 QLineEdit *makeEdit(QWidget *parent, const char *name)
 {
     auto *e = make<QLineEdit>(parent, name);
@@ -137,11 +153,11 @@ void TFrameSinal::buildBandEditor()
     QFrame *p = ui->PanelBaseAlarmes;
     auto *grid = new QGridLayout(p);
     grid->setContentsMargins(4, 4, 4, 4);
-    auto *lbl = new QLabel(tr("Banda"), p);
+    auto *lbl = TrText::made(new QLabel(p), "TFrameSinal", QT_TR_NOOP("Banda"));
     auto *spin = make<QSpinBox>(p, "SpinEditContaBanda");
     spin->setRange(1, BandCount);
-    auto *ativa = makeCheck(p, "CheckBoxBanda", tr("Ativa"));
-    auto *rele = makeCheck(p, "CheckBoxRele", tr("Relê"));
+    auto *ativa = makeCheck(p, "CheckBoxBanda", QT_TR_NOOP("Ativa"));
+    auto *rele = makeCheck(p, "CheckBoxRele", QT_TR_NOOP("Relê"));
     auto *nome = makeEdit(p, "EditNomeBanda");
     nome->setMaxLength(25);
     nome->setMaximumWidth(160);
@@ -152,13 +168,13 @@ void TFrameSinal::buildBandEditor()
     auto *lfi = make<QLabel>(p, "LabelFreqInf");
     auto *lfs = make<QLabel>(p, "LabelFreqSup");
     auto *atual = make<QPushButton>(p, "BtnAjustaFiltro");
-    atual->setText(tr("Define %Atual"));
+    TrText::set(atual, "TFrameSinal", QT_TR_NOOP("Define %Atual"), "text");
     auto *media = make<QPushButton>(p, "BtnAjustaPelaMedia");
-    media->setText(tr("Define %Média"));
+    TrText::set(media, "TFrameSinal", QT_TR_NOOP("Define %Média"), "text");
     auto *elimina = make<QPushButton>(p, "BtnEliminaBanda");
     elimina->setText(QStringLiteral("X"));
-    auto *ver = makeCheck(p, "CheckBoxVerBandas", tr("Visualizar Bandas no Gráfico"));
-    auto *cursor = makeCheck(p, "CheckCursorBandas", tr("Cursor de Bandas"));
+    auto *ver = makeCheck(p, "CheckBoxVerBandas", QT_TR_NOOP("Visualizar Bandas no Gráfico"));
+    auto *cursor = makeCheck(p, "CheckCursorBandas", QT_TR_NOOP("Cursor de Bandas"));
     int r = 0;
     grid->addWidget(lbl, r, 0);
     grid->addWidget(spin, r, 1);
@@ -166,9 +182,9 @@ void TFrameSinal::buildBandEditor()
     grid->addWidget(rele, r, 3);
     grid->addWidget(nome, ++r, 0, 1, 3);
     grid->addWidget(elimina, r, 3);
-    grid->addWidget(new QLabel(tr("Alarme 1"), p), ++r, 0);
+    grid->addWidget(TrText::made(new QLabel(p), "TFrameSinal", QT_TR_NOOP("Alarme 1")), ++r, 0);
     grid->addWidget(n1, r, 1);
-    grid->addWidget(new QLabel(tr("Alarme 2"), p), r, 2);
+    grid->addWidget(TrText::made(new QLabel(p), "TFrameSinal", QT_TR_NOOP("Alarme 2")), r, 2);
     grid->addWidget(n2, r, 3);
     grid->addWidget(lfi, ++r, 0);
     grid->addWidget(fi, r, 1);
@@ -180,27 +196,27 @@ void TFrameSinal::buildBandEditor()
     grid->addWidget(cursor, ++r, 0, 1, 4);
 
     auto *excl = make<QGroupBox>(p, "GroupBoxBandasExcl");
-    excl->setTitle(tr("Bandas Excluidas:"));
+    TrText::set(excl, "TFrameSinal", QT_TR_NOOP("Bandas Excluidas:"), "title");
     auto *eg = new QGridLayout(excl);
     auto *es = make<QSpinBox>(excl, "SpinEditBandaExcl");
     es->setRange(1, BandCount);
     eg->addWidget(es, 0, 0);
-    eg->addWidget(makeCheck(excl, "CkBxBandaExclAtiva", tr("Ativa")), 0, 1);
+    eg->addWidget(makeCheck(excl, "CkBxBandaExclAtiva", QT_TR_NOOP("Ativa")), 0, 1);
     auto *def = make<QPushButton>(excl, "BtnDefFreqExcl");
-    def->setText(tr("Define"));
+    TrText::set(def, "TFrameSinal", QT_TR_NOOP("Define"), "text");
     eg->addWidget(def, 0, 2);
     eg->addWidget(makeNumberEdit(excl, "NumIOExclInf"), 1, 0);
     eg->addWidget(makeNumberEdit(excl, "NumIOExclSup"), 1, 1);
-    eg->addWidget(makeCheck(excl, "CkBxFiltraBandas", tr("Exclui Bandas")), 1, 2);
+    eg->addWidget(makeCheck(excl, "CkBxFiltraBandas", QT_TR_NOOP("Exclui Bandas")), 1, 2);
     grid->addWidget(excl, ++r, 0, 1, 4);
 
     // Temperature levels: shown, stored nowhere, evaluated nowhere; they never touch the bands.
     auto *temp = make<QGroupBox>(p, "GroupBoxTemperatura");
-    temp->setTitle(tr("Temperatura"));
+    TrText::set(temp, "TFrameSinal", QT_TR_NOOP("Temperatura"), "title");
     auto *tg = new QGridLayout(temp);
-    tg->addWidget(new QLabel(tr("Alarme 1"), temp), 0, 0);
+    tg->addWidget(TrText::made(new QLabel(temp), "TFrameSinal", QT_TR_NOOP("Alarme 1")), 0, 0);
     tg->addWidget(makeNumberEdit(temp, "NumIOAlaTemp1"), 0, 1);
-    tg->addWidget(new QLabel(tr("Alarme 2"), temp), 0, 2);
+    tg->addWidget(TrText::made(new QLabel(temp), "TFrameSinal", QT_TR_NOOP("Alarme 2")), 0, 2);
     tg->addWidget(makeNumberEdit(temp, "NumIOAlaTemp2"), 0, 3);
     grid->addWidget(temp, ++r, 0, 1, 4);
     grid->setRowStretch(++r, 1);
@@ -221,7 +237,7 @@ void TFrameSinal::buildAutoBands()
     scroll->setWidget(p);
     auto *lay = new QVBoxLayout(p);
     auto *g = make<QGroupBox>(p, "GroupBoxAlarmeCPB");
-    g->setTitle(tr("Alarme Bandas Auto"));
+    TrText::set(g, "TFrameSinal", QT_TR_NOOP("Alarme Bandas Auto"), "title");
     auto *gl = new QGridLayout(g);
     auto *ala = make<QSpinBox>(g, "SpinEditAlaCPB");
     ala->setRange(1, 500);
@@ -233,18 +249,18 @@ void TFrameSinal::buildAutoBands()
     ini->setText(QStringLiteral("10"));
     auto *min = makeEdit(g, "NumAlaMinCPB");
     min->setText(NumberFormat::format(0.1, 1));   // the user's decimal separator, as every other number
-    gl->addWidget(new QLabel(tr("Nível Alarme"), g), 0, 0);
+    gl->addWidget(TrText::made(new QLabel(g), "TFrameSinal", QT_TR_NOOP("Nível Alarme")), 0, 0);
     gl->addWidget(ala, 0, 1);
-    gl->addWidget(new QLabel(tr("Banda Freq."), g), 1, 0);
+    gl->addWidget(TrText::made(new QLabel(g), "TFrameSinal", QT_TR_NOOP("Banda Freq.")), 1, 0);
     gl->addWidget(fq, 1, 1);
     gl->addWidget(make<QLabel>(g, "LblCPBIni"), 2, 0);
-    gl->addWidget(new QLabel(tr("Banda Freq. Inicial"), g), 3, 0);
+    gl->addWidget(TrText::made(new QLabel(g), "TFrameSinal", QT_TR_NOOP("Banda Freq. Inicial")), 3, 0);
     gl->addWidget(ini, 3, 1);
-    gl->addWidget(new QLabel(tr("Alar. Mín."), g), 4, 0);
+    gl->addWidget(TrText::made(new QLabel(g), "TFrameSinal", QT_TR_NOOP("Alar. Mín.")), 4, 0);
     gl->addWidget(min, 4, 1);
-    auto *v = makeCheck(g, "ChkBoxValCPB", tr("RMS"));
-    auto *a1 = makeCheck(g, "ChkBoxAla1CPB", tr("Alarme 1"));
-    auto *a2 = makeCheck(g, "ChkBoxAla2CPB", tr("Alarme 2"));
+    auto *v = makeCheck(g, "ChkBoxValCPB", QT_TR_NOOP("RMS"));
+    auto *a1 = makeCheck(g, "ChkBoxAla1CPB", QT_TR_NOOP("Alarme 1"));
+    auto *a2 = makeCheck(g, "ChkBoxAla2CPB", QT_TR_NOOP("Alarme 2"));
     for (QCheckBox *c : {v, a1, a2})
         c->setChecked(true);
     gl->addWidget(v, 5, 0);
@@ -254,8 +270,8 @@ void TFrameSinal::buildAutoBands()
     auto *g2 = make<QGroupBox>(p, "GroupBoxCPB");
     g2->setTitle(QStringLiteral("A.B.A."));
     auto *hl = new QHBoxLayout(g2);
-    auto *tab = makeButton(g2, "BtnTabelaCPB", tr("Tabela "), true);
-    auto *def = makeButton(g2, "BtnDefCPB", tr("Define "));
+    auto *tab = makeButton(g2, "BtnTabelaCPB", QT_TR_NOOP("Tabela "), true);
+    auto *def = makeButton(g2, "BtnDefCPB", QT_TR_NOOP("Define "));
     hl->addWidget(tab);
     hl->addWidget(def);
     lay->addWidget(g2);
@@ -271,11 +287,11 @@ void TFrameSinal::buildAutoBands()
     vl->addWidget(gridCpb, 1);
     auto *row = new QHBoxLayout;
     row->addWidget(make<QLabel>(pg, "LabelAjuste_CPB"));
-    child<QLabel>(pg, "LabelAjuste_CPB")->setText(tr("Ajuste:"));
+    TrText::set(child<QLabel>(pg, "LabelAjuste_CPB"), "TFrameSinal", QT_TR_NOOP("Ajuste:"), "text");
     row->addWidget(makeButton(pg, "BtnCPB_UP", QStringLiteral("\u25B2")));
     row->addWidget(makeButton(pg, "BtnCPB_Down", QStringLiteral("\u25BC")));
     row->addWidget(makeEdit(pg, "NumIOAjuste_CPB"));
-    row->addWidget(makeButton(pg, "Btn_Ajuste_CPB_OK", tr("OK")));
+    row->addWidget(makeButton(pg, "Btn_Ajuste_CPB_OK", QT_TR_NOOP("OK")));
     vl->addLayout(row);
 }
 
@@ -289,33 +305,35 @@ void TFrameSinal::buildHistoryBar()
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     bar->setSizePolicy(policy);
-    auto *salva = makeButton(bar, "BtnSalvaTendencia", tr("Salva Tendencia"));
+    auto *salva = makeButton(bar, "BtnSalvaTendencia", QT_TR_NOOP("Salva Tendencia"));
     salva->setEnabled(false);
-    auto *limpa = makeButton(bar, "BtnLimpaHistorico", tr("Limpa Tabela de Histórico"));
+    auto *limpa = makeButton(bar, "BtnLimpaHistorico", QT_TR_NOOP("Limpa Tabela de Histórico"));
     limpa->setVisible(false);
     hl->addWidget(salva);
     hl->addWidget(limpa);
-    hl->addWidget(makeButton(bar, "BtnRefaz", tr("Refaz Tabela a partir dos Arquivos")));
-    hl->addWidget(makeButton(bar, "BtnRefazTendencia", tr("Atualiza Tendencia")));
-    hl->addWidget(makeButton(bar, "BtnRemoveLinha", tr("Remove Linha")));
+    hl->addWidget(makeButton(bar, "BtnRefaz", QT_TR_NOOP("Refaz Tabela a partir dos Arquivos")));
+    hl->addWidget(makeButton(bar, "BtnRefazTendencia", QT_TR_NOOP("Atualiza Tendencia")));
+    hl->addWidget(makeButton(bar, "BtnRemoveLinha", QT_TR_NOOP("Remove Linha")));
     auto *prog = make<QProgressBar>(bar, "ProgressHistorico");
     prog->setVisible(false);
     prog->setMaximumWidth(120);
     hl->addWidget(prog);
-    auto *cancel = makeButton(bar, "BtnCancelaHistorico", tr("Cancelar"));
+    auto *cancel = makeButton(bar, "BtnCancelaHistorico", QT_TR_NOOP("Cancelar"));
     cancel->setVisible(false);
     hl->addWidget(cancel);
     static_cast<QVBoxLayout *>(ui->PanelTabela->layout())->insertWidget(0, bar);
 
     QFrame *op = ui->PanelOpTendencia;
     auto *gl = new QGridLayout(op);
-    gl->addWidget(makeCheck(op, "CheckBoxPilha", tr("Pilha de")), 0, 0);
+    gl->addWidget(makeCheck(op, "CheckBoxPilha", QT_TR_NOOP("Pilha de")), 0, 0);
     auto *pilha = make<QSpinBox>(op, "SpinnerPilhaEspectro");
     pilha->setRange(1, 1000);
     pilha->setValue(8);
     gl->addWidget(pilha, 0, 1);
-    gl->addWidget(new QLabel(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"), op), 0, 2);
-    auto ageRow = [op, gl](int r, const char *check, const QString &caption, const char *spin, const char *combo) {
+    auto *pilhaText = make<QLabel>(op, "LabelPilhaEspectros");
+    pilhaText->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
+    gl->addWidget(pilhaText, 0, 2);
+    auto ageRow = [op, gl](int r, const char *check, const char *caption, const char *spin, const char *combo) {
         gl->addWidget(makeCheck(op, check, caption), r, 0);
         auto *s = make<QSpinBox>(op, spin);
         s->setRange(1, 1000);
@@ -326,13 +344,13 @@ void TFrameSinal::buildHistoryBar()
                      QCoreApplication::translate("TFrameSinal", "Dias")});
         gl->addWidget(c, r, 2);
     };
-    ageRow(1, "ChkBxEliminaEspectros", tr("Apaga Espectros  anteriores à"), "SpinnerEliminaEspectro",
+    ageRow(1, "ChkBxEliminaEspectros", QT_TR_NOOP("Apaga Espectros  anteriores à"), "SpinnerEliminaEspectro",
            "ComboBoxEliminaEspectro");
-    ageRow(2, "ChkBxEliminaLinhas", tr("Apaga linhas de Tendencia e Espectros  anteriores à"), "SpinnerEliminaLinhas",
+    ageRow(2, "ChkBxEliminaLinhas", QT_TR_NOOP("Apaga linhas de Tendencia e Espectros  anteriores à"), "SpinnerEliminaLinhas",
            "ComboBoxEliminaLinhas");
     gl->addWidget(make<QLabel>(op, "StatusPaneBKP"), 3, 0, 1, 2);
-    gl->addWidget(makeButton(op, "GlyphStatusVerPasta", tr("Ver na Pasta")), 3, 2);
-    op->setToolTip(tr("Definições para Histórico"));
+    gl->addWidget(makeButton(op, "GlyphStatusVerPasta", QT_TR_NOOP("Ver na Pasta")), 3, 2);
+    TrText::set(op, "TFrameSinal", QT_TR_NOOP("Definições para Histórico"), "toolTip");
 }
 
 void TFrameSinal::connectPanels()

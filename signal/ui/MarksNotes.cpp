@@ -7,6 +7,7 @@
 
 #include "signal/ui/TFrameSinal.h"
 
+#include "platform/ui/window/TrText.h"
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
@@ -71,9 +72,10 @@ public:
     }
 };
 
-QAction *menuItem(QMenu *menu, const char *name, const QString &text)
+QAction *menuItem(QMenu *menu, const char *name, const char *source)
 {
-    auto *a = menu->addAction(text);
+    auto *a = menu->addAction(QString());
+    TrText::set(a, "TFrameSinal", source);
     a->setObjectName(QLatin1String(name));
     return a;
 }
@@ -85,20 +87,20 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &text)
 void TFrameSinal::buildMarksNotes()
 {
     // "&Marcações"
-    m_menuMarcas = m_menuFreq->addMenu(tr("&Marcações"));
+    m_menuMarcas = TrText::made(m_menuFreq->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("&Marcações"));
     m_menuMarcas->setObjectName(QStringLiteral("MenuMarcacoesFreq"));
-    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", tr("Definir"));
+    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TR_NOOP("Definir"));
     definir->setEnabled(false);
     connect(definir, &QAction::triggered, this, &TFrameSinal::MenuDefinirMarcaFreqClick);
-    m_menuRemoveMarca = m_menuMarcas->addMenu(tr("Remover"));
+    m_menuRemoveMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Remover"));
     m_menuRemoveMarca->setObjectName(QStringLiteral("MenuRemoverMarcaFreq"));
-    m_menuEditaMarca = m_menuMarcas->addMenu(tr("Editar"));
+    m_menuEditaMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Editar"));
     m_menuEditaMarca->setObjectName(QStringLiteral("MenuEditarMarcaFreq"));
-    m_menuMostraMarca = m_menuMarcas->addMenu(tr("Mostrar"));
+    m_menuMostraMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Mostrar"));
     m_menuMostraMarca->setObjectName(QStringLiteral("MenuMostrarMarcaFreq"));
-    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", tr("Mover")), &QAction::triggered, this,
+    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", QT_TR_NOOP("Mover")), &QAction::triggered, this,
             &TFrameSinal::MenuMoverMarcaFreqClick);
-    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", tr("Salvar")), &QAction::triggered, this,
+    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", QT_TR_NOOP("Salvar")), &QAction::triggered, this,
             &TFrameSinal::MenuSalvarMarcaFreqClick);
     connect(child<QToolButton>(this, "BtnDefinirMarca"), &QToolButton::clicked, this,
             &TFrameSinal::BtnDefinirMarcaClick);
@@ -114,7 +116,7 @@ void TFrameSinal::buildMarksNotes()
     grid->verticalHeader()->hide();
     grid->setItemDelegate(new NoteMemoDelegate(grid));
     grid->setWordWrap(true);
-    auto *h0 = new QTableWidgetItem(QStringLiteral("Show"));
+    auto *h0 = new QTableWidgetItem(tr("Show"));
     auto *h1 = new QTableWidgetItem(tr("Notas"));
     for (QTableWidgetItem *h : {h0, h1})
         h->setFlags(Qt::ItemIsEnabled);
@@ -133,16 +135,16 @@ void TFrameSinal::buildMarksNotes()
     auto *buttons = new QHBoxLayout;
     auto *realoca = new QToolButton(pn);
     realoca->setObjectName(QStringLiteral("BtnRealocaNotas"));
-    realoca->setText(tr("Realoca Notas"));
-    realoca->setToolTip(tr("Realoca Notas"));
+    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "text");
+    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "toolTip");
     auto *mover = new QToolButton(pn);
     mover->setObjectName(QStringLiteral("BitBtnMoverNotas"));
-    mover->setText(tr("Mover Notas"));
-    mover->setToolTip(tr("Mover Notas"));
+    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "text");
+    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "toolTip");
     auto *salva = new QToolButton(pn);
     salva->setObjectName(QStringLiteral("ButtonSalvaNotas"));
-    salva->setText(tr("Salvar"));
-    salva->setToolTip(tr("Salvar Notas"));
+    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar"), "text");
+    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar Notas"), "toolTip");
     for (QToolButton *b : {realoca, mover, salva})
         buttons->addWidget(b);
     nl->addLayout(buttons);
@@ -169,7 +171,7 @@ void TFrameSinal::buildMarksNotes()
     pp->setMaximumWidth(300);
     auto *pl = new QVBoxLayout(pp);
     pl->setContentsMargins(2, 2, 2, 2);
-    auto *title = new QLabel(tr("Principais Frequências"), pp);
+    auto *title = TrText::made(new QLabel(pp), "TFrameSinal", QT_TR_NOOP("Principais Frequências"));
     title->setObjectName(QStringLiteral("LabelPrincFreq"));
     pl->addWidget(title);
     auto *pg = new QTableWidget(1, 3, pp);
@@ -179,9 +181,9 @@ void TFrameSinal::buildMarksNotes()
     pg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pg->setSelectionBehavior(QAbstractItemView::SelectRows);
     pl->addWidget(pg, 1);
-    auto *copy = new QPushButton(tr("Copia"), pp);
+    auto *copy = TrText::made(new QPushButton(pp), "TFrameSinal", QT_TR_NOOP("Copia"));
     copy->setObjectName(QStringLiteral("BtnCopyFreqPrinc"));
-    copy->setToolTip(tr("Copia Tabela"));
+    TrText::set(copy, "TFrameSinal", QT_TR_NOOP("Copia Tabela"), "toolTip");
     pl->addWidget(copy);
     connect(pg, &QTableWidget::cellClicked, this, [this](int row, int) { GridPrincFreqSelectCell(row); });
     connect(copy, &QPushButton::clicked, this, &TFrameSinal::BtnCopyFreqPrincClick);

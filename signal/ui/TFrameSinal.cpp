@@ -1,4 +1,10 @@
 #include "signal/ui/TFrameSinal.h"
+#include "platform/ui/window/TrText.h"
+#include "signal/core/bands/AutoBands.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableWidget>
 
 #include "signal/ui/TrendPanel.h"
 
@@ -384,25 +390,11 @@ void TFrameSinal::FrameCreate()
     QTableWidget *tab = ui->TabTendencia;
     tab->setRowCount(12);
     tab->setColumnCount(19);
-    auto cell = [tab](int col, int row, const QString &text) { tab->setItem(row, col, new QTableWidgetItem(text)); };
-    cell(0, 2, tr("Canal") + QLatin1Char(' ') + ch.numeroCanal);
-    cell(1, 1, tr("Norma") + QStringLiteral(": "));
-    cell(2, 1, tr("Unidade") + QStringLiteral(": "));
-    cell(3, 1, tr("Freq. Max") + QStringLiteral(": "));
-    cell(4, 1, tr("N. ") + tr("Pontos"));
-    cell(0, 3, tr("Bandas"));
-    cell(1, 3, tr("Ativo"));
-    cell(2, 3, tr("RPM"));
-    cell(3, 3, tr("ºC"));
-    cell(0, 4, tr("Alarmes"));
-    cell(0, 5, tr("Nível") + QStringLiteral(" 1"));
-    cell(0, 6, tr("Nível") + QStringLiteral(" 2"));
-    cell(0, 7, tr("Freq. Inf"));
-    cell(0, 8, tr("Freq. Sup"));
-    cell(0, 10, tr("Data Hora"));
-    cell(1, 10, tr("Ativo"));
-    cell(2, 10, tr("RPM"));
-    cell(3, 10, tr("ºC"));
+    for (const TrendHeaderCell &c : trendHeaderTexts()) {
+        auto *item = new QTableWidgetItem(c.text);
+        item->setData(kTrendHeaderRole, true);   // a label of the header, set again on a language switch
+        tab->setItem(c.row, c.col, item);
+    }
 
     SetaNrPontos();
     Alarme.Nome[0] = QStringLiteral("RMS");
@@ -708,6 +700,56 @@ void TFrameSinal::onSplitterMoved(QChar which)
     }
 }
 
+QList<TFrameSinal::TrendHeaderCell> TFrameSinal::trendHeaderTexts() const
+{
+    return {
+        {0, 2, tr("Canal") + QLatin1Char(' ') + m_host->channel().numeroCanal},
+        {1, 1, tr("Norma") + QStringLiteral(": ")},
+        {2, 1, tr("Unidade") + QStringLiteral(": ")},
+        {3, 1, tr("Freq. Max") + QStringLiteral(": ")},
+        {4, 1, tr("N. ") + tr("Pontos")},
+        {0, 3, tr("Bandas")},
+        {1, 3, tr("Ativo")},
+        {2, 3, tr("RPM")},
+        {3, 3, tr("ºC")},
+        {0, 4, tr("Alarmes")},
+        {0, 5, tr("Nível") + QStringLiteral(" 1")},
+        {0, 6, tr("Nível") + QStringLiteral(" 2")},
+        {0, 7, tr("Freq. Inf")},
+        {0, 8, tr("Freq. Sup")},
+        {0, 10, tr("Data Hora")},
+        {1, 10, tr("Ativo")},
+        {2, 10, tr("RPM")},
+        {3, 10, tr("ºC")},
+    };
+}
+
+void TFrameSinal::retranslateCodeTexts()
+{
+    // Texts the constructor set on widgets of the layout or in tables (items are no objects).
+    for (const TrendHeaderCell &c : trendHeaderTexts())
+        if (QTableWidgetItem *item = ui->TabTendencia->item(c.row, c.col); item && item->data(kTrendHeaderRole).toBool())
+            item->setText(c.text);
+    ui->BtnHarmonica->setToolTip(tr("Visualizar Harmônicas") + QStringLiteral("\n(shift)"));
+    ui->BtnIntegral->setToolTip(tr("Integra o Sinal") + QStringLiteral("\n(shift)"));
+    for (const char *name : {"ComboBoxEliminaEspectro", "ComboBoxEliminaLinhas"})
+        if (auto *c = findChild<QComboBox *>(QLatin1String(name)); c && c->count() == 2) {
+            c->setItemText(0, tr("Meses"));
+            c->setItemText(1, tr("Dias"));
+        }
+    if (auto *notas = findChild<QTableWidget *>(QStringLiteral("GridNotas")); notas && notas->item(0, 1)) {
+        if (notas->item(0, 0))
+            notas->item(0, 0)->setText(tr("Show"));
+        notas->item(0, 1)->setText(tr("Notas"));
+    }
+    if (auto *pilha = findChild<QLabel *>(QStringLiteral("LabelPilhaEspectros")))
+        pilha->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
+    if (auto *valor = findChild<QRadioButton *>(QStringLiteral("RdTabHarmValor")))
+        valor->setText(tr("Valor"));
+    if (auto *g = findChild<QTableWidget *>(QStringLiteral("GridCPB")))
+        g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), ordinateTitle()));
+}
+
 void TFrameSinal::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -724,6 +766,8 @@ void TFrameSinal::changeEvent(QEvent *event)
         for (const auto &[pane, text] : kept)
             pane->setText(text);
         retranslateMenus();
+        TrText::retranslate(this);   // the panels, tool buttons and menu items made in code
+        retranslateCodeTexts();
         applyNormaButton();
         // The layout's text of the name bar is empty: the point's name comes back from the window.
         ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);

@@ -393,6 +393,10 @@ private:
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
     void retranslateMenus();
+    struct TrendHeaderCell { int col, row; QString text; };
+    static constexpr int kTrendHeaderRole = Qt::UserRole + 41;
+    QList<TrendHeaderCell> trendHeaderTexts() const;
+    void retranslateCodeTexts();
     void showAtivo(bool down);   // the active button's mark and hint
     void fillLists();
     void connectControls();

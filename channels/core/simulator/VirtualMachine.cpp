@@ -117,8 +117,10 @@ VirtualMachine::Result VirtualMachine::GeraSeno(const TNorma &norma, int nrCanal
         return Result::Busy;
     RunningScope running(m_running);
 
-    if (statusText)
-        statusText(tr("Convertendo dados"));
+    if (statusText) {
+        statusSource = QT_TR_NOOP("Convertendo dados");
+        statusText(tr(statusSource));
+    }
     synthesise(norma, nrCanal, gain, withMarks, marks, signal);
 
     // Pacing: the block takes about an eighth of a real acquisition, and a hammer blow
@@ -137,8 +139,10 @@ VirtualMachine::Result VirtualMachine::GeraSeno(const TNorma &norma, int nrCanal
             }
         }
     }
-    if (statusText)
-        statusText(tr("Pronto"));
+    if (statusText) {
+        statusSource = QT_TR_NOOP("Pronto");
+        statusText(tr(statusSource));
+    }
     return Result::Done;
 }
 

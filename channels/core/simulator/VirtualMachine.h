@@ -110,6 +110,7 @@ public:
     const bool *stop = nullptr;
     // Texts for the main window's communication pane ("Convertendo dados", "Pronto").
     std::function<void(const QString &)> statusText;
+    const char *statusSource = nullptr;   // the Portuguese source of the last text given to statusText
 
     // Fixed seed for repeatable blocks (tests, benchmarks); 0 re-seeds from entropy per block.
     void setSeed(std::uint32_t seed) { m_seed = seed; }

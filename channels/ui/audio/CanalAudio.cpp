@@ -1,5 +1,6 @@
 #include "CanalAudio.h"
 
+#include "platform/ui/window/TrText.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QAudioSource>
@@ -45,12 +46,13 @@ CanalAudio::CanalAudio(QWidget *window, QToolButton *record, Context context)
     BtnAudio = new QToolButton(window);
     BtnAudio->setObjectName(QStringLiteral("BtnAudio"));
     BtnAudio->setCheckable(true);
-    BtnAudio->setText(QCoreApplication::translate("CanalAudio", "Gravações"));
+    BtnAudio->setText(TrText::remember(BtnAudio, "CanalAudio", QT_TRANSLATE_NOOP("CanalAudio", "Gravações")));
     BtnAudio->hide();
 
     PanelListaAudio = new QWidget(window, Qt::Tool);
     PanelListaAudio->setObjectName(QStringLiteral("PanelListaAudio"));
-    PanelListaAudio->setWindowTitle(QCoreApplication::translate("CanalAudio", "Gravações"));
+    PanelListaAudio->setWindowTitle(
+        TrText::remember(PanelListaAudio, "CanalAudio", QT_TRANSLATE_NOOP("CanalAudio", "Gravações")));
     GridAudio = new QTableWidget(1, 1, PanelListaAudio);
     GridAudio->setObjectName(QStringLiteral("GridAudio"));
     GridAudio->horizontalHeader()->hide();

@@ -5,6 +5,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/report/ObjectProperties.h"
 #include "platform/ui/report/DesignerCanvas.h"
+#include "platform/ui/window/TrText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -214,13 +215,14 @@ void DesignerWidget::inspectorEdited(int row, int column)
     });
 }
 
-QAction *DesignerWidget::barAction(QToolBar *bar, const QString &text, const QString &objectName,
+QAction *DesignerWidget::barAction(QToolBar *bar, const char *source, const QString &objectName,
                                    const QString &icon, bool checkable)
 {
     const QIcon themed = !icon.isEmpty() && QIcon::hasThemeIcon(icon) ? QIcon::fromTheme(icon) : QIcon();
-    auto *a = bar->addAction(themed.isNull() ? drawnIcon(objectName) : themed, text);
+    auto *a = bar->addAction(themed.isNull() ? drawnIcon(objectName) : themed, QString());
+    a->setText(TrText::remember(a, staticMetaObject.className(), source));
     a->setObjectName(objectName);
-    a->setToolTip(text);
+    a->setToolTip(TrText::remember(a, staticMetaObject.className(), source, "toolTip"));
     a->setCheckable(checkable);
     m_formatActions << a;
     return a;
@@ -280,10 +282,10 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
         }
         editFormat([size](Object &o) { return Report::setProperty(o, QStringLiteral("fontSize"), size); });
     });
-    struct Style { QString text; const char *name; const char *icon; bool Font::*flag; };
-    const QList<Style> styles = {{tr("Negrito"), "BoldCmd", "format-text-bold", &Font::bold},
-                                 {tr("Itálico"), "ItalicCmd", "format-text-italic", &Font::italic},
-                                 {tr("Sublinhado"), "UnderlineCmd", "format-text-underline", &Font::underline}};
+    struct Style { const char *text; const char *name; const char *icon; bool Font::*flag; };
+    const QList<Style> styles = {{QT_TR_NOOP("Negrito"), "BoldCmd", "format-text-bold", &Font::bold},
+                                 {QT_TR_NOOP("Itálico"), "ItalicCmd", "format-text-italic", &Font::italic},
+                                 {QT_TR_NOOP("Sublinhado"), "UnderlineCmd", "format-text-underline", &Font::underline}};
     for (const Style &s : styles) {
         QAction *a = barAction(text, s.text, QString::fromLatin1(s.name), QString::fromLatin1(s.icon), true);
         connect(a, &QAction::triggered, this, [this, flag = s.flag](bool on) {
@@ -295,18 +297,18 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
             });
         });
     }
-    connect(barAction(text, tr("Cor da fonte"), QStringLiteral("FontColorCmd"), QStringLiteral("format-text-color")),
+    connect(barAction(text, QT_TR_NOOP("Cor da fonte"), QStringLiteral("FontColorCmd"), QStringLiteral("format-text-color")),
             &QAction::triggered, this, [this] { pickColour(QStringLiteral("fontColor")); });
     text->addSeparator();
-    struct Al { QString text; const char *name; const char *icon; const char *key; const char *value; };
+    struct Al { const char *text; const char *name; const char *icon; const char *key; const char *value; };
     const QList<Al> aligns = {
-        {tr("Alinhar texto à esquerda"), "TextLeftCmd", "format-justify-left", "hAlign", "left"},
-        {tr("Centralizar texto"), "TextCenterCmd", "format-justify-center", "hAlign", "center"},
-        {tr("Alinhar texto à direita"), "TextRightCmd", "format-justify-right", "hAlign", "right"},
-        {tr("Justificar texto"), "TextJustifyCmd", "format-justify-fill", "hAlign", "justify"},
-        {tr("Texto no topo"), "TextTopCmd", "", "vAlign", "top"},
-        {tr("Texto no meio"), "TextMiddleCmd", "", "vAlign", "center"},
-        {tr("Texto embaixo"), "TextBottomCmd", "", "vAlign", "bottom"}};
+        {QT_TR_NOOP("Alinhar texto à esquerda"), "TextLeftCmd", "format-justify-left", "hAlign", "left"},
+        {QT_TR_NOOP("Centralizar texto"), "TextCenterCmd", "format-justify-center", "hAlign", "center"},
+        {QT_TR_NOOP("Alinhar texto à direita"), "TextRightCmd", "format-justify-right", "hAlign", "right"},
+        {QT_TR_NOOP("Justificar texto"), "TextJustifyCmd", "format-justify-fill", "hAlign", "justify"},
+        {QT_TR_NOOP("Texto no topo"), "TextTopCmd", "", "vAlign", "top"},
+        {QT_TR_NOOP("Texto no meio"), "TextMiddleCmd", "", "vAlign", "center"},
+        {QT_TR_NOOP("Texto embaixo"), "TextBottomCmd", "", "vAlign", "bottom"}};
     for (const Al &al : aligns) {
         QAction *a = barAction(text, al.text, QString::fromLatin1(al.name), QString::fromLatin1(al.icon), true);
         connect(a, &QAction::triggered, this, [this, key = QString::fromLatin1(al.key), v = QString::fromLatin1(al.value)] {
@@ -316,13 +318,13 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
     }
 
     // Frame: sides, width, colours.
-    struct Side { QString text; const char *name; int bits; bool set; };
-    const QList<Side> sides = {{tr("Moldura completa"), "FrameAllCmd", FrameAll, true},
-                               {tr("Sem moldura"), "FrameNoneCmd", FrameAll, false},
-                               {tr("Linha à esquerda"), "FrameLeftCmd", FrameLeft, true},
-                               {tr("Linha em cima"), "FrameTopCmd", FrameTop, true},
-                               {tr("Linha à direita"), "FrameRightCmd", FrameRight, true},
-                               {tr("Linha embaixo"), "FrameBottomCmd", FrameBottom, true}};
+    struct Side { const char *text; const char *name; int bits; bool set; };
+    const QList<Side> sides = {{QT_TR_NOOP("Moldura completa"), "FrameAllCmd", FrameAll, true},
+                               {QT_TR_NOOP("Sem moldura"), "FrameNoneCmd", FrameAll, false},
+                               {QT_TR_NOOP("Linha à esquerda"), "FrameLeftCmd", FrameLeft, true},
+                               {QT_TR_NOOP("Linha em cima"), "FrameTopCmd", FrameTop, true},
+                               {QT_TR_NOOP("Linha à direita"), "FrameRightCmd", FrameRight, true},
+                               {QT_TR_NOOP("Linha embaixo"), "FrameBottomCmd", FrameBottom, true}};
     for (const Side &s : sides) {
         const bool toggle = s.bits != FrameAll;
         QAction *a = barAction(frame, s.text, QString::fromLatin1(s.name), QString(), toggle);
@@ -353,24 +355,24 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
         }
         editFormat([width](Object &o) { return Report::setProperty(o, QStringLiteral("frameWidth"), width); });
     });
-    connect(barAction(frame, tr("Cor da moldura"), QStringLiteral("FrameColorCmd"), QString()), &QAction::triggered,
+    connect(barAction(frame, QT_TR_NOOP("Cor da moldura"), QStringLiteral("FrameColorCmd"), QString()), &QAction::triggered,
             this, [this] { pickColour(QStringLiteral("frameColor")); });
-    connect(barAction(frame, tr("Cor de fundo"), QStringLiteral("FillColorCmd"), QStringLiteral("color-fill")),
+    connect(barAction(frame, QT_TR_NOOP("Cor de fundo"), QStringLiteral("FillColorCmd"), QStringLiteral("color-fill")),
             &QAction::triggered, this, [this] { pickColour(QStringLiteral("fill")); });
-    connect(barAction(frame, tr("Sem fundo"), QStringLiteral("NoFillCmd"), QString()), &QAction::triggered, this,
+    connect(barAction(frame, QT_TR_NOOP("Sem fundo"), QStringLiteral("NoFillCmd"), QString()), &QAction::triggered, this,
             [this] { editFormat([](Object &o) { return Report::setProperty(o, QStringLiteral("fill"), QString()); }); });
 
     // Alignment Palette: the first selected object is the reference.
-    struct Pal { QString text; const char *name; const char *icon; AlignMode mode; };
+    struct Pal { const char *text; const char *name; const char *icon; AlignMode mode; };
     const QList<Pal> palette = {
-        {tr("Alinhar à esquerda"), "AlignLeftsCmd", "align-horizontal-left", AlignMode::Left},
-        {tr("Centralizar na horizontal"), "AlignHCentersCmd", "align-horizontal-center", AlignMode::HCenter},
-        {tr("Alinhar à direita"), "AlignRightsCmd", "align-horizontal-right", AlignMode::Right},
-        {tr("Alinhar ao topo"), "AlignTopsCmd", "align-vertical-top", AlignMode::Top},
-        {tr("Centralizar na vertical"), "AlignVCentersCmd", "align-vertical-center", AlignMode::VCenter},
-        {tr("Alinhar embaixo"), "AlignBottomsCmd", "align-vertical-bottom", AlignMode::Bottom},
-        {tr("Mesma largura"), "SameWidthCmd", "", AlignMode::SameWidth},
-        {tr("Mesma altura"), "SameHeightCmd", "", AlignMode::SameHeight}};
+        {QT_TR_NOOP("Alinhar à esquerda"), "AlignLeftsCmd", "align-horizontal-left", AlignMode::Left},
+        {QT_TR_NOOP("Centralizar na horizontal"), "AlignHCentersCmd", "align-horizontal-center", AlignMode::HCenter},
+        {QT_TR_NOOP("Alinhar à direita"), "AlignRightsCmd", "align-horizontal-right", AlignMode::Right},
+        {QT_TR_NOOP("Alinhar ao topo"), "AlignTopsCmd", "align-vertical-top", AlignMode::Top},
+        {QT_TR_NOOP("Centralizar na vertical"), "AlignVCentersCmd", "align-vertical-center", AlignMode::VCenter},
+        {QT_TR_NOOP("Alinhar embaixo"), "AlignBottomsCmd", "align-vertical-bottom", AlignMode::Bottom},
+        {QT_TR_NOOP("Mesma largura"), "SameWidthCmd", "", AlignMode::SameWidth},
+        {QT_TR_NOOP("Mesma altura"), "SameHeightCmd", "", AlignMode::SameHeight}};
     for (const Pal &p : palette) {
         QAction *a = barAction(align, p.text, QString::fromLatin1(p.name), QString::fromLatin1(p.icon));
         a->setProperty("needsTwo", true);

@@ -1,4 +1,8 @@
 #include "platform/ui/report/ReportDesignerWidget.h"
+#include "platform/ui/window/TrText.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
 
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/report/ReportXml.h"
@@ -84,49 +88,50 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     connect(m_inspector, &QTableWidget::cellChanged, this, &DesignerWidget::inspectorEdited);
     installInspectorDelegate();
 
-    auto dock = [this](QWidget *w, const QString &title, const QString &name, Qt::DockWidgetArea area) {
-        auto *d = new QDockWidget(title, this);
+    auto dock = [this](QWidget *w, const char *title, const QString &name, Qt::DockWidgetArea area) {
+        auto *d = new QDockWidget(this);
+        d->setWindowTitle(TrText::remember(d, staticMetaObject.className(), title));
         d->setObjectName(name);
         d->setWidget(w);
         addDockWidget(area, d);
         return d;
     };
-    m_inspectorDock = dock(m_inspector, tr("Object Inspector"), QStringLiteral("FInspector"), Qt::LeftDockWidgetArea);
-    m_dataDock = dock(m_dataTree, tr("Data Tree"), QStringLiteral("FDataTree"), Qt::RightDockWidgetArea);
-    m_reportDock = dock(m_reportTree, tr("Report Tree"), QStringLiteral("FReportTree"), Qt::RightDockWidgetArea);
+    m_inspectorDock = dock(m_inspector, QT_TR_NOOP("Object Inspector"), QStringLiteral("FInspector"), Qt::LeftDockWidgetArea);
+    m_dataDock = dock(m_dataTree, QT_TR_NOOP("Data Tree"), QStringLiteral("FDataTree"), Qt::RightDockWidgetArea);
+    m_reportDock = dock(m_reportTree, QT_TR_NOOP("Report Tree"), QStringLiteral("FReportTree"), Qt::RightDockWidgetArea);
 
     // File
-    connect(make(NewCmd, tr("New..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
+    connect(make(NewCmd, QT_TR_NOOP("New..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
         if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
     });
-    connect(make(NewReportCmd, tr("New Report"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
+    connect(make(NewReportCmd, QT_TR_NOOP("New Report"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
             this, [this] {
                 if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
             });
-    connect(make(NewPageCmd, tr("New Page"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
+    connect(make(NewPageCmd, QT_TR_NOOP("New Page"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
             [this] { m_doc.newPage(); refresh(); });
-    make(NewDialogCmd, tr("New Dialog"), QStringLiteral("NewDialogCmd"));
-    connect(make(OpenCmd, tr("Open..."), QStringLiteral("OpenCmd"), QKeySequence::Open), &QAction::triggered, this, [this] {
+    make(NewDialogCmd, QT_TR_NOOP("New Dialog"), QStringLiteral("NewDialogCmd"));
+    connect(make(OpenCmd, QT_TR_NOOP("Open..."), QStringLiteral("OpenCmd"), QKeySequence::Open), &QAction::triggered, this, [this] {
         const QString path = Prompter::instance().openFileName(tr("Abrir modelo"), QFileInfo(m_doc.path()).path(),
                                                                tr("Modelos de relatório (*.fr3)"));
         if (!path.isEmpty())
             openTemplate(path);
     });
-    connect(make(SaveCmd, tr("Save"), QStringLiteral("SaveCmd"), QKeySequence::Save), &QAction::triggered, this,
+    connect(make(SaveCmd, QT_TR_NOOP("Save"), QStringLiteral("SaveCmd"), QKeySequence::Save), &QAction::triggered, this,
             &DesignerWidget::save);
-    connect(make(SaveAsCmd, tr("Save as..."), QStringLiteral("SaveAsCmd")), &QAction::triggered, this,
+    connect(make(SaveAsCmd, QT_TR_NOOP("Save as..."), QStringLiteral("SaveAsCmd")), &QAction::triggered, this,
             &DesignerWidget::saveAs);
-    connect(make(PreviewCmd, tr("Preview"), QStringLiteral("PreviewCmd")), &QAction::triggered, this,
+    connect(make(PreviewCmd, QT_TR_NOOP("Preview"), QStringLiteral("PreviewCmd")), &QAction::triggered, this,
             &DesignerWidget::previewRequested);
-    connect(make(PageSettingsCmd, tr("Page settings..."), QStringLiteral("PageSettingsCmd")), &QAction::triggered,
+    connect(make(PageSettingsCmd, QT_TR_NOOP("Page settings..."), QStringLiteral("PageSettingsCmd")), &QAction::triggered,
             this, &DesignerWidget::editPageSettings);
 
     // Edit
-    connect(make(UndoCmd, tr("Undo"), QStringLiteral("UndoCmd"), QKeySequence::Undo), &QAction::triggered, this,
+    connect(make(UndoCmd, QT_TR_NOOP("Undo"), QStringLiteral("UndoCmd"), QKeySequence::Undo), &QAction::triggered, this,
             [this] { m_doc.undo(); refresh(); });
-    connect(make(RedoCmd, tr("Redo"), QStringLiteral("RedoCmd"), QKeySequence::Redo), &QAction::triggered, this,
+    connect(make(RedoCmd, QT_TR_NOOP("Redo"), QStringLiteral("RedoCmd"), QKeySequence::Redo), &QAction::triggered, this,
             [this] { m_doc.redo(); refresh(); });
-    connect(make(CutCmd, tr("Cut"), QStringLiteral("CutCmd"), QKeySequence::Cut), &QAction::triggered, this, [this] {
+    connect(make(CutCmd, QT_TR_NOOP("Cut"), QStringLiteral("CutCmd"), QKeySequence::Cut), &QAction::triggered, this, [this] {
         QByteArray clip;
         if (m_doc.cut(&clip)) {
             auto *m = new QMimeData;
@@ -135,7 +140,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         }
         refresh();
     });
-    connect(make(CopyCmd, tr("Copy"), QStringLiteral("CopyCmd"), QKeySequence::Copy), &QAction::triggered, this, [this] {
+    connect(make(CopyCmd, QT_TR_NOOP("Copy"), QStringLiteral("CopyCmd"), QKeySequence::Copy), &QAction::triggered, this, [this] {
         const QByteArray clip = m_doc.copySelection();
         if (clip.isEmpty())
             return;
@@ -144,61 +149,65 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         QApplication::clipboard()->setMimeData(m);
         updateActions();
     });
-    connect(make(PasteCmd, tr("Paste"), QStringLiteral("PasteCmd"), QKeySequence::Paste), &QAction::triggered, this,
+    connect(make(PasteCmd, QT_TR_NOOP("Paste"), QStringLiteral("PasteCmd"), QKeySequence::Paste), &QAction::triggered, this,
             [this] {
                 const QMimeData *m = QApplication::clipboard()->mimeData();
                 if (m && m->hasFormat(kClipFormat))
                     m_doc.paste(m->data(kClipFormat));
                 refresh();
             });
-    connect(make(DeleteCmd, tr("Delete"), QStringLiteral("DeleteCmd"), QKeySequence::Delete), &QAction::triggered,
+    connect(make(DeleteCmd, QT_TR_NOOP("Delete"), QStringLiteral("DeleteCmd"), QKeySequence::Delete), &QAction::triggered,
             this, [this] { m_doc.deleteSelection(); refresh(); });
-    connect(make(DeletePageCmd, tr("Delete Page"), QStringLiteral("DeletePageCmd")), &QAction::triggered, this,
+    connect(make(DeletePageCmd, QT_TR_NOOP("Delete Page"), QStringLiteral("DeletePageCmd")), &QAction::triggered, this,
             [this] { m_doc.deletePage(); refresh(); });
-    connect(make(SelectAllCmd, tr("Select All"), QStringLiteral("SelectAllCmd"), QKeySequence::SelectAll),
+    connect(make(SelectAllCmd, QT_TR_NOOP("Select All"), QStringLiteral("SelectAllCmd"), QKeySequence::SelectAll),
             &QAction::triggered, this, [this] { m_doc.selectAll(); refresh(); });
-    connect(make(GroupCmd, tr("Group"), QStringLiteral("GroupCmd")), &QAction::triggered, this,
+    connect(make(GroupCmd, QT_TR_NOOP("Group"), QStringLiteral("GroupCmd")), &QAction::triggered, this,
             [this] { m_doc.group(); refresh(); });
-    connect(make(UngroupCmd, tr("Ungroup"), QStringLiteral("UngroupCmd")), &QAction::triggered, this,
+    connect(make(UngroupCmd, QT_TR_NOOP("Ungroup"), QStringLiteral("UngroupCmd")), &QAction::triggered, this,
             [this] { m_doc.ungroup(); refresh(); });
-    connect(make(EditCmd, tr("Edit"), QStringLiteral("EditCmd")), &QAction::triggered, this, &DesignerWidget::editSelected);
-    connect(make(FindCmd, tr("Find"), QStringLiteral("FindCmd"), QKeySequence::Find), &QAction::triggered, this,
+    connect(make(EditCmd, QT_TR_NOOP("Edit"), QStringLiteral("EditCmd")), &QAction::triggered, this, &DesignerWidget::editSelected);
+    connect(make(FindCmd, QT_TR_NOOP("Find"), QStringLiteral("FindCmd"), QKeySequence::Find), &QAction::triggered, this,
             [this] { findText(false); });
-    connect(make(ReplaceCmd, tr("Replace"), QStringLiteral("ReplaceCmd"), QKeySequence::Replace), &QAction::triggered,
+    connect(make(ReplaceCmd, QT_TR_NOOP("Replace"), QStringLiteral("ReplaceCmd"), QKeySequence::Replace), &QAction::triggered,
             this, [this] { findText(true); });
-    connect(make(FindNextCmd, tr("Find Next"), QStringLiteral("FindNextCmd"), QKeySequence::FindNext),
+    connect(make(FindNextCmd, QT_TR_NOOP("Find Next"), QStringLiteral("FindNextCmd"), QKeySequence::FindNext),
             &QAction::triggered, this, [this] {
                 if (!m_doc.findNext())
                     Prompter::instance().information(tr("Find"), tr("Texto não encontrado."));
                 refresh();
             });
-    connect(make(BringToFrontCmd, tr("Bring to Front"), QStringLiteral("BringToFrontCmd")), &QAction::triggered, this,
+    connect(make(BringToFrontCmd, QT_TR_NOOP("Bring to Front"), QStringLiteral("BringToFrontCmd")), &QAction::triggered, this,
             [this] { m_doc.bringToFront(); refresh(); });
-    connect(make(SendToBackCmd, tr("Send to Back"), QStringLiteral("SendToBackCmd")), &QAction::triggered, this,
+    connect(make(SendToBackCmd, QT_TR_NOOP("Send to Back"), QStringLiteral("SendToBackCmd")), &QAction::triggered, this,
             [this] { m_doc.sendToBack(); refresh(); });
 
     // Report
-    make(ReportDataCmd, tr("Data..."), QStringLiteral("ReportDataCmd"));
-    connect(make(VariablesCmd, tr("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
+    make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd"));
+    connect(make(VariablesCmd, QT_TR_NOOP("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
             &DesignerWidget::editVariables);
-    make(ReportStylesCmd, tr("Styles..."), QStringLiteral("ReportStylesCmd"));
-    connect(make(ReportOptionsCmd, tr("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
+    make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd"));
+    connect(make(ReportOptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
             &DesignerWidget::editReportOptions);
 
     // View: tool bars and tool windows
-    QToolBar *standard = addToolBar(tr("Standard"));
+    QToolBar *standard = addToolBar(QString());
     standard->setObjectName(QStringLiteral("StandardTB"));
+    standard->setWindowTitle(TrText::remember(standard, staticMetaObject.className(), QT_TR_NOOP("Standard")));
     for (Command c : {NewReportCmd, OpenCmd, SaveCmd, PreviewCmd, CutCmd, CopyCmd, PasteCmd, UndoCmd, RedoCmd})
         standard->addAction(action(c));
-    QToolBar *text = addToolBar(tr("Text"));
+    QToolBar *text = addToolBar(QString());
     text->setObjectName(QStringLiteral("TextTB"));
+    text->setWindowTitle(TrText::remember(text, staticMetaObject.className(), QT_TR_NOOP("Text")));
     text->addAction(action(EditCmd));
     text->addAction(action(FindCmd));
     text->addSeparator();
-    QToolBar *frame = addToolBar(tr("Frame"));
+    QToolBar *frame = addToolBar(QString());
     frame->setObjectName(QStringLiteral("FrameTB"));
-    QToolBar *align = addToolBar(tr("Alignment Palette"));
+    frame->setWindowTitle(TrText::remember(frame, staticMetaObject.className(), QT_TR_NOOP("Frame")));
+    QToolBar *align = addToolBar(QString());
     align->setObjectName(QStringLiteral("AlignTB"));
+    align->setWindowTitle(TrText::remember(align, staticMetaObject.className(), QT_TR_NOOP("Alignment Palette")));
     buildFormatBars(text, frame, align);
     // Two rows that fit a narrow window: Standard and Frame, then Text and the palette.
     addToolBar(Qt::TopToolBarArea, standard);
@@ -208,11 +217,11 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     addToolBar(Qt::TopToolBarArea, align);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
 
-    QAction *toolbars = make(ToolbarsCmd, tr("Toolbars"), QStringLiteral("ToolbarsCmd"));
+    QAction *toolbars = make(ToolbarsCmd, QT_TR_NOOP("Toolbars"), QStringLiteral("ToolbarsCmd"));
     auto *barsMenu = new QMenu(this);
     toolbars->setMenu(barsMenu);
-    const QList<QPair<Command, QString>> barCmds = {{StandardTBCmd, tr("Standard")}, {TextTBCmd, tr("Text")},
-                                                    {FrameTBCmd, tr("Frame")}, {AlignTBCmd, tr("Alignment Palette")}};
+    const QList<QPair<Command, const char *>> barCmds = {{StandardTBCmd, QT_TR_NOOP("Standard")}, {TextTBCmd, QT_TR_NOOP("Text")},
+                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")}};
     for (const auto &b : barCmds) {
         QAction *a = make(b.first, b.second, m_bars[b.first]->objectName() + QStringLiteral("Cmd"));
         a->setCheckable(true);
@@ -222,7 +231,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     }
     const QList<QPair<Command, QDockWidget *>> docks = {
         {ObjectInspectorCmd, m_inspectorDock}, {DataTreeCmd, m_dataDock}, {ReportTreeCmd, m_reportDock}};
-    const QStringList dockTexts = {tr("Object Inspector"), tr("Data Tree"), tr("Report Tree")};
+    const char *const dockTexts[] = {QT_TR_NOOP("Object Inspector"), QT_TR_NOOP("Data Tree"), QT_TR_NOOP("Report Tree")};
     const QStringList dockNames = {QStringLiteral("ObjectInspectorCmd"), QStringLiteral("DataTreeCmd"),
                                    QStringLiteral("ReportTreeCmd")};
     for (int i = 0; i < docks.size(); ++i) {
@@ -235,18 +244,18 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             a->setChecked(!d->isHidden());
         });
     }
-    QAction *rulers = make(ShowRulersCmd, tr("Rulers"), QStringLiteral("ShowRulersCmd"));
+    QAction *rulers = make(ShowRulersCmd, QT_TR_NOOP("Rulers"), QStringLiteral("ShowRulersCmd"));
     rulers->setCheckable(true);
     rulers->setChecked(true);
     connect(rulers, &QAction::toggled, m_canvas, &DesignerCanvas::setRulers);
     // Guides are pulled from the rulers; objects being moved snap to them while they show.
-    QAction *guides = make(ShowGuidesCmd, tr("Guides"), QStringLiteral("ShowGuidesCmd"));
+    QAction *guides = make(ShowGuidesCmd, QT_TR_NOOP("Guides"), QStringLiteral("ShowGuidesCmd"));
     guides->setCheckable(true);
     guides->setChecked(true);
     connect(guides, &QAction::toggled, m_canvas, qOverload<>(&QWidget::update));
-    connect(make(DeleteGuidesCmd, tr("Delete Guides"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
+    connect(make(DeleteGuidesCmd, QT_TR_NOOP("Delete Guides"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
             [this] { m_canvas->guides().clear(); m_canvas->update(); });
-    connect(make(OptionsCmd, tr("Options..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
+    connect(make(OptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
         DesignerOptionsDialog dlg(m_snap, m_zoom, this);
         if (dlg.exec() == QDialog::Accepted) {
             m_snap = dlg.snapToGrid();
@@ -254,7 +263,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             m_canvas->relayout();
         }
     });
-    connect(make(HelpContentsCmd, tr("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
+    connect(make(HelpContentsCmd, QT_TR_NOOP("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
             this, &DesignerWidget::helpRequested);
 
     for (Command c : {NewDialogCmd, ReportDataCmd, ReportStylesCmd})
@@ -274,9 +283,26 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     refresh();
 }
 
-QAction *DesignerWidget::make(Command c, const QString &text, const QString &objectName, const QKeySequence &key)
+void DesignerWidget::changeEvent(QEvent *event)
 {
-    auto *a = new QAction(text, this);
+    // The commands, tool bars and tool windows are made in code: their texts are set again.
+    if (event->type() == QEvent::LanguageChange && m_inspector) {
+        TrText::retranslate(this);
+        m_inspector->setHorizontalHeaderLabels({tr("Propriedade"), tr("Valor")});
+        if (m_fontName)
+            m_fontName->setToolTip(tr("Fonte"));
+        if (m_fontSize)
+            m_fontSize->setToolTip(tr("Tamanho da fonte"));
+        if (m_frameWidth)
+            m_frameWidth->setToolTip(tr("Espessura da moldura"));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QAction *DesignerWidget::make(Command c, const char *text, const QString &objectName, const QKeySequence &key)
+{
+    auto *a = new QAction(this);
+    a->setText(TrText::remember(a, staticMetaObject.className(), text));
     a->setObjectName(objectName);
     if (!key.isEmpty()) {
         a->setShortcut(key);

@@ -67,15 +67,18 @@ signals:
 public slots:
     void refresh();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
-    QAction *make(Command c, const QString &text, const QString &objectName, const QKeySequence &key = {});
+    QAction *make(Command c, const char *text, const QString &objectName, const QKeySequence &key = {});
     void refreshTrees();
     void refreshInspector();
     void inspectorEdited(int row, int column);
     void installInspectorDelegate();
     void buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *align);
     void updateFormatBars();
-    QAction *barAction(QToolBar *bar, const QString &text, const QString &objectName, const QString &icon,
+    QAction *barAction(QToolBar *bar, const char *source, const QString &objectName, const QString &icon,
                        bool checkable = false);
     void editFormat(const std::function<bool(Object &)> &edit);
     void pickColour(const QString &key);
@@ -92,7 +95,7 @@ private:
     DesignerCanvas *m_canvas;
     QScrollArea *m_scroll;
     QTreeWidget *m_dataTree, *m_reportTree;
-    QTableWidget *m_inspector;
+    QTableWidget *m_inspector = nullptr;
     QDockWidget *m_inspectorDock, *m_dataDock, *m_reportDock;
     QFontComboBox *m_fontName = nullptr;
     QComboBox *m_fontSize = nullptr, *m_frameWidth = nullptr;

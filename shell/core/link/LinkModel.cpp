@@ -6,8 +6,16 @@ LinkModel::LinkModel(QObject *parent) : QObject(parent) {}
 
 void LinkModel::setStatusComunica(const QString &text)
 {
+    m_comunicaContext = m_comunicaSource = nullptr;
     m_comunica = text;
     emit statusComunicaChanged(text);
+}
+
+void LinkModel::setStatusComunicaTr(const char *context, const char *source)
+{
+    setStatusComunica(QCoreApplication::translate(context, source));
+    m_comunicaContext = context;
+    m_comunicaSource = source;
 }
 
 void LinkModel::setStatusComando(const QString &text)
@@ -28,6 +36,8 @@ void LinkModel::retranslate()
 {
     if (m_comandoSource)
         setStatusComandoTr(m_comandoContext, m_comandoSource);
+    if (m_comunicaSource)
+        setStatusComunicaTr(m_comunicaContext, m_comunicaSource);
 }
 
 void LinkModel::setStatusWDT(const QString &text)

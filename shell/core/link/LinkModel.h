@@ -33,6 +33,10 @@ public:
     QString gainText() const { return m_gain; }
 
     void setStatusComunica(const QString &text);
+
+    // The same from a source text, set again by retranslate().
+
+    void setStatusComunicaTr(const char *context, const char *source);
     void setStatusComando(const QString &text);
     // A state text of the program's catalogue (context and Portuguese source, both string
     // literals): shown in the language in use, and again in the new one after retranslate().
@@ -63,4 +67,6 @@ private:
     int m_progress = 0;
     const char *m_comandoContext = nullptr;   // set while the command pane shows a state text
     const char *m_comandoSource = nullptr;
+    const char *m_comunicaContext = nullptr;   // likewise for the communication pane
+    const char *m_comunicaSource = nullptr;
 };

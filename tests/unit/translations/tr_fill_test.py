@@ -135,6 +135,94 @@ class TrFill(unittest.TestCase):
         self.assertIn("files/core/Lista.cpp: \"Lista vazia\" is filed under context ListaIO, "
                       "but the file's tr() translates in Lista", out)
 
+    def test_translations_keep_their_placeholders_and_accelerators(self):
+        self.write("resources/translations/untranslated.txt", "*\tOVER\n")
+        self.fill_all()
+        path = os.path.join(self.root, "resources/translations/zuno_es.ts")
+        with open(path, encoding="utf-8") as f:
+            good = f.read()
+        cases = [("<translation>&amp;Guardar</translation>", "<translation>Guardar</translation>",
+                  "zuno_es: Ctx \"&Salvar\" reads \"Guardar\": the accelerator (&) is lost"),
+                 ("fin \\ barra %1</translation>", "fin \\ barra</translation>",
+                  "placeholders %1 become none"),
+                 ("<translation>Texto dos</translation>", "<translation>Texto %1 dos</translation>",
+                  "zuno_es: Ctx \"Texto dois\" reads \"Texto %1 dos\": placeholders none become %1"),
+                 ("<translation>Texto dos</translation>", "<translation>Texto &amp;dos</translation>",
+                  "the accelerator (&) is added")]
+        for before, after, expected in cases:
+            self.assertIn(before, good)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(good.replace(before, after))
+            rc, out = self.run_tool("--check")
+            self.assertEqual(rc, 1, after)
+            self.assertIn(expected, out)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(good)
+        self.assertEqual(self.run_tool("--check")[0], 0)
+
+        # A pending line that would lose them is reported and not applied; "&&" is no accelerator.
+        self.write("shell/ui/Outra.cpp", '#include <QCoreApplication>\n'
+                   'QString e() { return QCoreApplication::translate("Ctx", "Canal %1 de %2"); }\n'
+                   'QString f() { return QCoreApplication::translate("Ctx", "&Abrir"); }\n'
+                   'QString g() { return QCoreApplication::translate("Ctx", "Peso && raio"); }\n')
+        self.write("resources/translations/pending/markers.tsv",
+                   "Ctx\tCanal %1 de %2\tChannel %1\tCanal %1 de %2\n"
+                   "Ctx\t&Abrir\tOpen\t&Abrir\n"
+                   "Ctx\tPeso && raio\tWeight and radius\tPeso y radio\n")
+        rc, out = self.run_tool()
+        self.assertEqual(rc, 1)
+        self.assertIn("markers.tsv:1: Ctx | Canal %1 de %2: en: placeholders %1 %2 become %1", out)
+        self.assertIn("markers.tsv:2: Ctx | &Abrir: en: the accelerator (&) is lost", out)
+        self.assertEqual(self.translation("en", "Canal %1 de %2"), ("", "unfinished"))
+        self.assertEqual(self.translation("es", "Peso && raio"), ("Peso y radio", None))
+
+    def test_a_catalogue_not_refreshed_is_reported_both_ways(self):
+        self.write("resources/translations/untranslated.txt", "*\tOVER\n")
+        self.fill_all()
+        self.assertEqual(self.run_tool("--check")[0], 0)
+        # A listed text needs no translation, yet the catalogue must hold it; a text whose source
+        # went away must leave the catalogue.
+        self.write("shell/ui/Janela.cpp", SOURCE.replace('"OVER"', '"UNDER"').replace("Texto dois", "Texto 2"))
+        self.write("resources/translations/untranslated.txt", "*\tOVER\n*\tUNDER\n")
+        rc, out = self.run_tool("--check")
+        self.assertEqual(rc, 1)
+        self.assertIn("zuno_en lacks Ctx \"UNDER\" (run scripts/tr-fill)", out)
+        self.assertIn("zuno_es still holds Ctx \"OVER\", which no source has", out)
+        self.assertIn("zuno_en still holds Ctx \"Texto dois\", which no source has", out)
+        self.assertIn("Ctx | Texto 2 | no en/es", out)
+
+    def test_each_program_has_its_own_catalogues_and_shares_the_texts_of_both(self):
+        self.write("resources/translations/untranslated.txt", "*\tOVER\n")
+        self.fill_all()
+        self.write("designer/ui/Gerador.cpp", '#include <QCoreApplication>\n'
+                   'QString h() { return QCoreApplication::translate("Gerador", "Modelo"); }\n')
+        self.write("platform/ui/Comum.cpp", '#include <QCoreApplication>\n'
+                   'QString i() { return QCoreApplication::translate("Comum", "Fechar"); }\n'
+                   'QString j() { return QCoreApplication::translate("Ctx", "Texto dois"); }\n')
+        rc, out = self.run_tool("--check")
+        self.assertEqual(rc, 1)
+        self.assertIn("Gerador | Modelo | no en/es | designer/ui/Gerador.cpp:2", out)
+        self.assertNotIn("zuno_en lacks Gerador", out)
+        self.write("resources/translations/pending/both.tsv",
+                   "Gerador\tModelo\tTemplate\tPlantilla\n"
+                   "Comum\tFechar\tClose\tCerrar\n")
+        rc, out = self.run_tool()
+        self.assertEqual(rc, 0, out)
+        self.assertEqual(self.run_tool("--check")[0], 0)
+
+        def texts(program, lang):
+            root = ET.parse(os.path.join(self.root, "resources/translations/%s_%s.ts" % (program, lang))).getroot()
+            return {(c.findtext("name"), m.findtext("source")): m.find("translation").text
+                    for c in root.iter("context") for m in c.iter("message")}
+        zuno, relatorio = texts("zuno", "es"), texts("relatorio", "es")
+        # The designer's texts only in its own; the shared folder's in both, filled from one line; a
+        # text the main program had translated already is taken over, not asked again.
+        self.assertNotIn(("Gerador", "Modelo"), zuno)
+        self.assertEqual(relatorio[("Gerador", "Modelo")], "Plantilla")
+        self.assertEqual((zuno[("Comum", "Fechar")], relatorio[("Comum", "Fechar")]), ("Cerrar", "Cerrar"))
+        self.assertEqual(relatorio[("Ctx", "Texto dois")], "Texto dos")
+        self.assertNotIn(("Ctx", "&Salvar"), relatorio)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,710 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>disco cheio</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>a pasta é somente leitura</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou escrita no disco</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>nome longo demais</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>o disco não aceitou os dados</source>
+        <translation>the disk did not accept the data</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar a gravação na pasta %1: %2</source>
+        <translation>Could not confirm the writes in the folder %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
+        <translation>Damaged file (more than %1 levels of lists and objects)</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: o arquivo está vazio</source>
+        <translation>Damaged file: the file is empty</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido na linha %1, coluna %2</source>
+        <translation>Damaged file: invalid content at line %1, column %2</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido</source>
+        <translation>Damaged file: invalid content</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido: %2</source>
+        <translation>The file %1 is damaged and was not read: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível substituir o arquivo %1</source>
+        <translation>Could not replace the file %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>Could not copy the file %1 to %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerOptionsDialog</name>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Alinhar à grade</source>
+        <translation>Snap to grid</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerWidget</name>
+    <message>
+        <source>Object Inspector</source>
+        <translation>Object Inspector</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho da fonte</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à esquerda</source>
+        <translation>Align text left</translation>
+    </message>
+    <message>
+        <source>Centralizar texto</source>
+        <translation>Centre text</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à direita</source>
+        <translation>Align text right</translation>
+    </message>
+    <message>
+        <source>Justificar texto</source>
+        <translation>Justify text</translation>
+    </message>
+    <message>
+        <source>Texto no topo</source>
+        <translation>Text at the top</translation>
+    </message>
+    <message>
+        <source>Texto no meio</source>
+        <translation>Text in the middle</translation>
+    </message>
+    <message>
+        <source>Texto embaixo</source>
+        <translation>Text at the bottom</translation>
+    </message>
+    <message>
+        <source>Moldura completa</source>
+        <translation>Full frame</translation>
+    </message>
+    <message>
+        <source>Sem moldura</source>
+        <translation>No frame</translation>
+    </message>
+    <message>
+        <source>Linha à esquerda</source>
+        <translation>Left line</translation>
+    </message>
+    <message>
+        <source>Linha em cima</source>
+        <translation>Top line</translation>
+    </message>
+    <message>
+        <source>Linha à direita</source>
+        <translation>Right line</translation>
+    </message>
+    <message>
+        <source>Linha embaixo</source>
+        <translation>Bottom line</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Alinhar à esquerda</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Centralizar na horizontal</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>Alinhar à direita</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Alinhar ao topo</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>Centralizar na vertical</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>Alinhar embaixo</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>Mesma largura</source>
+        <translation>Same width</translation>
+    </message>
+    <message>
+        <source>Mesma altura</source>
+        <translation>Same height</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Data Tree</source>
+        <translation>Data Tree</translation>
+    </message>
+    <message>
+        <source>Report Tree</source>
+        <translation>Report Tree</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>New Report</source>
+        <translation>New Report</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>New Page</translation>
+    </message>
+    <message>
+        <source>New Dialog</source>
+        <translation>New Dialog</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Open template</translation>
+    </message>
+    <message>
+        <source>Modelos de relatório (*.fr3)</source>
+        <translation>Report templates (*.fr3)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Page settings...</source>
+        <translation>Page settings...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>Texto não encontrado.</source>
+        <translation>Text not found.</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>Data...</source>
+        <translation>Data...</translation>
+    </message>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Alignment Palette</source>
+        <translation>Alignment Palette</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Rulers</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Delete Guides</source>
+        <translation>Delete Guides</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>Salvar modelo</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>O modelo foi alterado. Deseja salvá-lo?</source>
+        <translation>The template was changed. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Nome do relatório</source>
+        <translation>Report name</translation>
+    </message>
+    <message>
+        <source>Texto a procurar</source>
+        <translation>Text to find</translation>
+    </message>
+    <message>
+        <source>Substituir por</source>
+        <translation>Replace with</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n substituição(ões).</source>
+        <translation>
+            <numerusform>%n replacement.</numerusform>
+            <numerusform>%n replacements.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Report::PageSettingsDialog</name>
+    <message>
+        <source>Page settings...</source>
+        <translation>Page settings...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Orientação</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Margem esquerda</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <source>Margem superior</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <source>Margem direita</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <source>Margem inferior</source>
+        <translation>Bottom margin</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablesDialog</name>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
+        <translation>The property &quot;%1&quot; cannot be changed on this object.</translation>
+    </message>
+    <message>
+        <source>Valor inválido para &quot;%1&quot;: %2</source>
+        <translation>Invalid value for &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRender</name>
+    <message>
+        <source>O relatório não tem páginas.</source>
+        <translation>The report has no pages.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF %1.</source>
+        <translation>Could not create the PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>Modelo de relatório inválido (linha %1): %2</source>
+        <translation>Invalid report template (line %1): %2</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um modelo de relatório.</source>
+        <translation>The file is not a report template.</translation>
+    </message>
+    <message>
+        <source>Modelo de relatório com elementos aninhados demais.</source>
+        <translation>Report template with too deeply nested elements.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o modelo de relatório %1: %2</source>
+        <translation>Could not open the report template %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo de relatório %1 é grande demais.</source>
+        <translation>The report template %1 is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGeradorRelatorio</name>
+    <message>
+        <source>Gerador de Relatório</source>
+        <translation>Report Generator</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxRead</name>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>not a zip package</translation>
+    </message>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>damaged zip package</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
+    </message>
+    <message>
+        <source>a planilha tem células demais</source>
+        <translation>the sheet has too many cells</translation>
+    </message>
+    <message>
+        <source>a planilha tem linhas demais</source>
+        <translation>the sheet has too many rows</translation>
+    </message>
+    <message>
+        <source>referência de célula inválida</source>
+        <translation>invalid cell reference</translation>
+    </message>
+    <message>
+        <source>a planilha tem colunas demais</source>
+        <translation>the sheet has too many columns</translation>
+    </message>
+    <message>
+        <source>XML inválido (%1)</source>
+        <translation>invalid XML (%1)</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>the package holds no workbook</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não é uma planilha de valores</source>
+        <translation>the sheet &quot;%1&quot; is not a worksheet of values</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho não tem planilhas</source>
+        <translation>the workbook has no sheets</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>Could not write the spreadsheet %1: %2</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>out of memory</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,710 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>AtomicWrite</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>disco cheio</source>
+        <translation>disco lleno</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>a pasta é somente leitura</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou escrita no disco</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>nome longo demais</source>
+        <translation>nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>no es un archivo común</translation>
+    </message>
+    <message>
+        <source>o disco não aceitou os dados</source>
+        <translation>el disco no aceptó los datos</translation>
+    </message>
+    <message>
+        <source>Não foi possível confirmar a gravação na pasta %1: %2</source>
+        <translation>No fue posible confirmar la grabación en la carpeta %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridPrinter</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>GridXlsx</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1</source>
+        <translation>No se pudo grabar el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFile</name>
+    <message>
+        <source>Arquivo danificado (mais de %1 níveis de listas e objetos)</source>
+        <translation>Archivo dañado (más de %1 niveles de listas y objetos)</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: o arquivo está vazio</source>
+        <translation>Archivo dañado: el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido na linha %1, coluna %2</source>
+        <translation>Archivo dañado: contenido no válido en la línea %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Arquivo danificado: conteúdo inválido</source>
+        <translation>Archivo dañado: contenido no válido</translation>
+    </message>
+    <message>
+        <source>Arquivo não encontrado: %1</source>
+        <translation>Archivo no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 está danificado e não foi lido: %2</source>
+        <translation>El archivo %1 está dañado y no fue leído: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível substituir o arquivo %1</source>
+        <translation>No se pudo reemplazar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
+        <translation>No se pudo copiar el archivo %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerOptionsDialog</name>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Alinhar à grade</source>
+        <translation>Ajustar a la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+</context>
+<context>
+    <name>Report::DesignerWidget</name>
+    <message>
+        <source>Object Inspector</source>
+        <translation>Inspector de objetos</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Tamanho da fonte</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Color de fuente</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à esquerda</source>
+        <translation>Alinear texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Centralizar texto</source>
+        <translation>Centrar texto</translation>
+    </message>
+    <message>
+        <source>Alinhar texto à direita</source>
+        <translation>Alinear texto a la derecha</translation>
+    </message>
+    <message>
+        <source>Justificar texto</source>
+        <translation>Justificar texto</translation>
+    </message>
+    <message>
+        <source>Texto no topo</source>
+        <translation>Texto arriba</translation>
+    </message>
+    <message>
+        <source>Texto no meio</source>
+        <translation>Texto en el medio</translation>
+    </message>
+    <message>
+        <source>Texto embaixo</source>
+        <translation>Texto abajo</translation>
+    </message>
+    <message>
+        <source>Moldura completa</source>
+        <translation>Marco completo</translation>
+    </message>
+    <message>
+        <source>Sem moldura</source>
+        <translation>Sin marco</translation>
+    </message>
+    <message>
+        <source>Linha à esquerda</source>
+        <translation>Línea izquierda</translation>
+    </message>
+    <message>
+        <source>Linha em cima</source>
+        <translation>Línea superior</translation>
+    </message>
+    <message>
+        <source>Linha à direita</source>
+        <translation>Línea derecha</translation>
+    </message>
+    <message>
+        <source>Linha embaixo</source>
+        <translation>Línea inferior</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Grosor del marco</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>Sin fondo</translation>
+    </message>
+    <message>
+        <source>Alinhar à esquerda</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Centralizar na horizontal</source>
+        <translation>Centrar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Alinhar à direita</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Alinhar ao topo</source>
+        <translation>Alinear arriba</translation>
+    </message>
+    <message>
+        <source>Centralizar na vertical</source>
+        <translation>Centrar verticalmente</translation>
+    </message>
+    <message>
+        <source>Alinhar embaixo</source>
+        <translation>Alinear abajo</translation>
+    </message>
+    <message>
+        <source>Mesma largura</source>
+        <translation>Mismo ancho</translation>
+    </message>
+    <message>
+        <source>Mesma altura</source>
+        <translation>Misma altura</translation>
+    </message>
+    <message>
+        <source>Propriedade</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Data Tree</source>
+        <translation>Árbol de datos</translation>
+    </message>
+    <message>
+        <source>Report Tree</source>
+        <translation>Árbol del informe</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>New Report</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nueva página</translation>
+    </message>
+    <message>
+        <source>New Dialog</source>
+        <translation>Nuevo diálogo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Abrir modelo</source>
+        <translation>Abrir plantilla</translation>
+    </message>
+    <message>
+        <source>Modelos de relatório (*.fr3)</source>
+        <translation>Plantillas de informe (*.fr3)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Page settings...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Texto não encontrado.</source>
+        <translation>Texto no encontrado.</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Data...</source>
+        <translation>Datos...</translation>
+    </message>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Alignment Palette</source>
+        <translation>Paleta de alineación</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Delete Guides</source>
+        <translation>Eliminar guías</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>Salvar modelo</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>O modelo foi alterado. Deseja salvá-lo?</source>
+        <translation>La plantilla fue modificada. ¿Desea guardarla?</translation>
+    </message>
+    <message>
+        <source>Nome do relatório</source>
+        <translation>Nombre del informe</translation>
+    </message>
+    <message>
+        <source>Texto a procurar</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Substituir por</source>
+        <translation>Reemplazar por</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n substituição(ões).</source>
+        <translation>
+            <numerusform>%n sustitución.</numerusform>
+            <numerusform>%n sustituciones.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Report::PageSettingsDialog</name>
+    <message>
+        <source>Page settings...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Orientação</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Margem esquerda</source>
+        <translation>Margen izquierdo</translation>
+    </message>
+    <message>
+        <source>Margem superior</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Margem direita</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source>Margem inferior</source>
+        <translation>Margen inferior</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablesDialog</name>
+    <message>
+        <source>Variables...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportProperties</name>
+    <message>
+        <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
+        <translation>La propiedad &quot;%1&quot; no se puede cambiar en este objeto.</translation>
+    </message>
+    <message>
+        <source>Valor inválido para &quot;%1&quot;: %2</source>
+        <translation>Valor no válido para &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportRender</name>
+    <message>
+        <source>O relatório não tem páginas.</source>
+        <translation>El informe no tiene páginas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o PDF %1.</source>
+        <translation>No fue posible generar el PDF %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>Modelo de relatório inválido (linha %1): %2</source>
+        <translation>Plantilla de informe no válida (línea %1): %2</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um modelo de relatório.</source>
+        <translation>El archivo no es una plantilla de informe.</translation>
+    </message>
+    <message>
+        <source>Modelo de relatório com elementos aninhados demais.</source>
+        <translation>Plantilla de informe con elementos anidados en exceso.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o modelo de relatório %1: %2</source>
+        <translation>No fue posible abrir la plantilla de informe %1: %2</translation>
+    </message>
+    <message>
+        <source>O modelo de relatório %1 é grande demais.</source>
+        <translation>La plantilla de informe %1 es demasiado grande.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGeradorRelatorio</name>
+    <message>
+        <source>Gerador de Relatório</source>
+        <translation>Generador de informes</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseñador</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Novo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Sobre...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Help Contents...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>No se encontró el manual:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxRead</name>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>no es un paquete zip</translation>
+    </message>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>paquete zip dañado</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
+    </message>
+    <message>
+        <source>a planilha tem células demais</source>
+        <translation>la hoja tiene demasiadas celdas</translation>
+    </message>
+    <message>
+        <source>a planilha tem linhas demais</source>
+        <translation>la hoja tiene demasiadas filas</translation>
+    </message>
+    <message>
+        <source>referência de célula inválida</source>
+        <translation>referencia de celda inválida</translation>
+    </message>
+    <message>
+        <source>a planilha tem colunas demais</source>
+        <translation>la hoja tiene demasiadas columnas</translation>
+    </message>
+    <message>
+        <source>XML inválido (%1)</source>
+        <translation>XML inválido (%1)</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>el paquete no tiene libro de trabajo</translation>
+    </message>
+    <message>
+        <source>a folha &quot;%1&quot; não é uma planilha de valores</source>
+        <translation>la hoja &quot;%1&quot; no es una planilla de valores</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho não tem planilhas</source>
+        <translation>el libro de trabajo no tiene hojas</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxWorkbook</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>No se pudo grabar la hoja de cálculo %1: %2</translation>
+    </message>
+    <message>
+        <source>sem memória</source>
+        <translation>sin memoria</translation>
+    </message>
+</context>
+</TS>

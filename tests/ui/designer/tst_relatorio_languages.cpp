@@ -1,0 +1,52 @@
+// The template designer program in English and in Spanish: its window (menus, tool bars, the
+// designer's dialogs it holds) and its about box show no text left in Portuguese, with the
+// catalogue the program installs for that system language.
+#include "designer/core/RelatorioStart.h"
+#include "designer/ui/RelatorioLanguage.h"
+#include "designer/ui/TfrmAbout.h"
+#include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/core/prompt/Prompter.h"
+#include "tests/support/LanguageWalk.h"
+
+#include <QtTest>
+
+class TestRelatorioLanguages : public QObject
+{
+    Q_OBJECT
+    ScriptedPrompter prompter;
+
+private slots:
+    void initTestCase() { Prompter::setInstance(&prompter); }
+    void cleanupTestCase()
+    {
+        Relatorio::installLanguage(QStringLiteral("pt"));
+        Prompter::setInstance(nullptr);
+    }
+
+    void everyWindowInEnglishAndSpanish()
+    {
+        const QString root = QStringLiteral(ZUNO_SOURCE_DIR);
+        for (const char *system : {"en_GB", "es_AR"}) {
+            const QString language = Relatorio::languageFor(QLocale(QString::fromLatin1(system)));
+            QVERIFY(Relatorio::installLanguage(language));
+            TfrmGeradorRelatorio window;
+            window.setAbout(new TfrmAbout(&window));
+            window.show();
+            window.menuItem(QStringLiteral("AboutFastReportMI"))->trigger();
+            QCoreApplication::processEvents();
+
+            LanguageWalk::Walker walker;
+            walker.walkAll();
+            QVERIFY(walker.texts.size() > 100);
+            const LanguageWalk::Detector detector(
+                {root + QStringLiteral("/resources/translations/relatorio_%1.ts").arg(language)},
+                root + QStringLiteral("/resources/translations/untranslated.txt"));
+            const QStringList left = walker.portuguese(detector);
+            QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Portuguese in \"%2\":\n")
+                                                     .arg(left.size()).arg(language) + left.join(QLatin1Char('\n'))));
+        }
+    }
+};
+
+QTEST_MAIN(TestRelatorioLanguages)
+#include "tst_relatorio_languages.moc"
