@@ -4,12 +4,14 @@
 #include "common/iface/RouteHost.h"
 #include "common/ui/NumIO.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/ui/window/TrText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -35,15 +37,17 @@ QString listed(const QStringList &items)
     return shown.join(QLatin1Char('\n'));
 }
 
-QButtonGroup *radioGroup(QWidget *owner, QVBoxLayout *layout, const char *name, const QString &title,
-                         const QStringList &items, const QList<int> &ids, int chosen)
+constexpr const char *kContext = "GlobalAlarmPanel";
+
+QButtonGroup *radioGroup(QWidget *owner, QVBoxLayout *layout, const char *name, const char *title,
+                         const QList<const char *> &items, const QList<int> &ids, int chosen)
 {
-    auto *box = new QGroupBox(title, owner);
+    auto *box = TrText::made(new QGroupBox(owner), kContext, title);
     box->setObjectName(QLatin1String(name));
     auto *v = new QVBoxLayout(box);
     auto *group = new QButtonGroup(box);
     for (int i = 0; i < items.size(); ++i) {
-        auto *b = new QRadioButton(items[i], box);
+        auto *b = TrText::made(new QRadioButton(box), kContext, items[i]);
         b->setObjectName(QLatin1String(name) + QString::number(i));
         b->setChecked(ids[i] == chosen);
         group->addButton(b, ids[i]);
@@ -122,19 +126,19 @@ GlobalAlarmPanel::GlobalAlarmPanel(QWidget *parent) : QWidget(parent)
     ButtonDefAlaGlobal->setCheckable(true);
     layout->addWidget(ButtonDefAlaGlobal);
 
-    m_norma = radioGroup(this, layout, "RadioGroupNorma", tr("Norma"), {tr("Acel."), tr("Vel."), tr("Enve.")},
-                         {1, 2, 0}, 2);
-    m_modo = radioGroup(this, layout, "RadioGroupModoAlarme", tr("Alarme"), {tr("RMS"), tr("Pico Max."), tr("F. Crista")},
-                        {0, 1, 2}, 0);
+    m_norma = radioGroup(this, layout, "RadioGroupNorma", QT_TR_NOOP("Norma"),
+                         {QT_TR_NOOP("Acel."), QT_TR_NOOP("Vel."), QT_TR_NOOP("Enve.")}, {1, 2, 0}, 2);
+    m_modo = radioGroup(this, layout, "RadioGroupModoAlarme", QT_TR_NOOP("Alarme"),
+                        {QT_TR_NOOP("RMS"), QT_TR_NOOP("Pico Max."), QT_TR_NOOP("F. Crista")}, {0, 1, 2}, 0);
 
-    CheckBoxAtivaAlaGeral = new QCheckBox(tr("Ativa"), this);
+    CheckBoxAtivaAlaGeral = TrText::made(new QCheckBox(this), kContext, QT_TR_NOOP("Ativa"));
     CheckBoxAtivaAlaGeral->setObjectName(QStringLiteral("CheckBoxAtivaAlaGeral"));
     CheckBoxAtivaAlaGeral->setChecked(true);
     layout->addWidget(CheckBoxAtivaAlaGeral);
 
-    const auto levelRow = [&](const char *name, const QString &caption) {
+    const auto levelRow = [&](const char *name, const char *caption) {
         auto *row = new QHBoxLayout;
-        auto *label = new QLabel(caption, this);
+        auto *label = TrText::made(new QLabel(this), kContext, caption);
         auto *edit = new NumIO(this);
         edit->setObjectName(QLatin1String(name));
         label->setBuddy(edit);
@@ -143,11 +147,11 @@ GlobalAlarmPanel::GlobalAlarmPanel(QWidget *parent) : QWidget(parent)
         layout->addLayout(row);
         return edit;
     };
-    DefAlaGlobalBandaNivel1 = levelRow("DefAlaGlobalBandaNivel1", tr("Alarme 1"));
-    DefAlaGlobalBandaNivel2 = levelRow("DefAlaGlobalBandaNivel2", tr("Alarme 2"));
+    DefAlaGlobalBandaNivel1 = levelRow("DefAlaGlobalBandaNivel1", QT_TR_NOOP("Alarme 1"));
+    DefAlaGlobalBandaNivel2 = levelRow("DefAlaGlobalBandaNivel2", QT_TR_NOOP("Alarme 2"));
 
     auto *filterRow = new QHBoxLayout;
-    ChkBoxFiltro = new QCheckBox(tr("Ajustar Filtro"), this);
+    ChkBoxFiltro = TrText::made(new QCheckBox(this), kContext, QT_TR_NOOP("Ajustar Filtro"));
     ChkBoxFiltro->setObjectName(QStringLiteral("ChkBoxFiltro"));
     NumIOFiltro = new NumIO(this);
     NumIOFiltro->setObjectName(QStringLiteral("NumIOFiltro"));
@@ -155,15 +159,15 @@ GlobalAlarmPanel::GlobalAlarmPanel(QWidget *parent) : QWidget(parent)
     NumIOFiltro->setEnabled(false);
     filterRow->addWidget(ChkBoxFiltro);
     filterRow->addWidget(NumIOFiltro);
-    filterRow->addWidget(new QLabel(tr("Hz"), this));
+    filterRow->addWidget(TrText::made(new QLabel(this), kContext, QT_TR_NOOP("Hz")));
     layout->addLayout(filterRow);
 
-    ChkBoxNaoAlteraPrevio = new QCheckBox(tr("Não Alterar Valores Anteriores"), this);
+    ChkBoxNaoAlteraPrevio = TrText::made(new QCheckBox(this), kContext, QT_TR_NOOP("Não Alterar Valores Anteriores"));
     ChkBoxNaoAlteraPrevio->setObjectName(QStringLiteral("ChkBoxNaoAlteraPrevio"));
     ChkBoxNaoAlteraPrevio->setChecked(true);
     layout->addWidget(ChkBoxNaoAlteraPrevio);
 
-    ChckBoxTodoDiretorio = new QCheckBox(tr("Todo Diretório"), this);
+    ChckBoxTodoDiretorio = TrText::made(new QCheckBox(this), kContext, QT_TR_NOOP("Todo Diretório"));
     ChckBoxTodoDiretorio->setObjectName(QStringLiteral("ChckBoxTodoDiretorio"));
     ChckBoxTodoDiretorio->setChecked(true);
     layout->addWidget(ChckBoxTodoDiretorio);
@@ -287,8 +291,19 @@ void GlobalAlarmPanel::showRunning(bool running)
     ButtonDefAlaGlobal->setPalette(pal);
 }
 
+void GlobalAlarmPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        TrText::retranslate(this);
+        showRunning(running());
+        showCounter(m_shownTabs);
+    }
+    QWidget::changeEvent(event);
+}
+
 void GlobalAlarmPanel::showCounter(int tabs)
 {
+    m_shownTabs = tabs;
     PanelContaMudaAlarme->setText(tr("Arquivos Lidos") + QStringLiteral("= ") + QString::number(tabs));
 }
 

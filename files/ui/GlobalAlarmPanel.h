@@ -55,6 +55,9 @@ signals:
     // A run ended (also when cancelled); lastReport() holds its outcome.
     void runFinished();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void ButtonDefAlaGlobalClick(bool down);
     void ChckBoxTodoDiretorioClick();
@@ -75,6 +78,7 @@ private:
     QPointer<QAbstractItemDelegate> m_listDelegate;   // the list's own, given back afterwards
     CheckDelegate *m_checks = nullptr;
     QStringList m_ticked;
+    int m_shownTabs = 0;
 
     QPushButton *ButtonDefAlaGlobal = nullptr;
     QButtonGroup *m_norma = nullptr;

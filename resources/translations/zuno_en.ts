@@ -1097,11 +1097,11 @@ Repeat the measurement with the trial masses.</translation>
     </message>
     <message>
         <source>Pico Max.</source>
-        <translation>Max. Peak</translation>
+        <translation>Pico Max.</translation>
     </message>
     <message>
         <source>F. Crista</source>
-        <translation>Crest F.</translation>
+        <translation>F. Crista</translation>
     </message>
     <message>
         <source>Ativa</source>

@@ -1097,11 +1097,11 @@ Repita la medición con las masas de prueba.</translation>
     </message>
     <message>
         <source>Pico Max.</source>
-        <translation>Pico Máx.</translation>
+        <translation>Pico Max.</translation>
     </message>
     <message>
         <source>F. Crista</source>
-        <translation>F. Cresta</translation>
+        <translation>F. Crista</translation>
     </message>
     <message>
         <source>Ativa</source>

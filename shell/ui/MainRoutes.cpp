@@ -2,6 +2,7 @@
 // or handed over by a second start, the dock panel of the route window's analysis mode, and
 // the services the route window asks of the main window (RouteHost).
 
+#include "platform/ui/window/TrText.h"
 #include "shell/ui/TFormMain.h"
 
 #include "ui_TFormMain.h"
@@ -196,33 +197,43 @@ void TFormMain::setupRoutes()
     report->setToolTip(tr("Abrir Relatório de Rota"));
     report->setShortcut(QKeySequence(Qt::Key_F9));
     connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
+    // Texts made here are remembered, so that a language switch sets them again.
+    const auto named = [this](const char *name, const char *text, const char *hint) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(name));
+        TrText::set(a, "TFormMain", text);
+        TrText::set(a, "TFormMain", hint, "toolTip");
+        return a;
+    };
     // "Editar Rota" shows the route editor.
-    auto *editar = new QAction(tr("Editar Rota"), this);
-    editar->setObjectName(QStringLiteral("actEditarRotas"));
-    editar->setToolTip(tr("Editar Rotas"));
+    QAction *editar = named("actEditarRotas", QT_TRANSLATE_NOOP("TFormMain", "Editar Rota"),
+                            QT_TRANSLATE_NOOP("TFormMain", "Editar Rotas"));
     connect(editar, &QAction::triggered, this, &TFormMain::actEditarRotasExecute);
     // Stepping through the route. "Próxima Config." has no key of its own: F7 belongs to
     // "Rotas", and one key on two actions would run neither.
-    const auto routeAction = [this](const char *name, const QString &text, const QString &hint, const QKeySequence &key,
-                                    void (TFormMain::*slot)()) {
-        auto *a = new QAction(text, this);
-        a->setObjectName(QLatin1String(name));
-        a->setToolTip(hint);
+    const auto routeAction = [this, named](const char *name, const char *text, const char *hint, const QKeySequence &key,
+                                           void (TFormMain::*slot)()) {
+        QAction *a = named(name, text, hint);
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QAction *anterior = routeAction("actPreviousConfig", tr("Config. Anterior"), tr("Configuração Anterior"),
-                                    QKeySequence(Qt::ALT | Qt::Key_E), &TFormMain::actPreviousConfigExecute);
-    QAction *proxima = routeAction("actNextConfig", tr("Próxima Config."), tr("Próxima Configuração"), QKeySequence(),
+    QAction *anterior = routeAction("actPreviousConfig", QT_TRANSLATE_NOOP("TFormMain", "Config. Anterior"),
+                                    QT_TRANSLATE_NOOP("TFormMain", "Configuração Anterior"), QKeySequence(Qt::ALT | Qt::Key_E),
+                                    &TFormMain::actPreviousConfigExecute);
+    QAction *proxima = routeAction("actNextConfig", QT_TRANSLATE_NOOP("TFormMain", "Próxima Config."),
+                                   QT_TRANSLATE_NOOP("TFormMain", "Próxima Configuração"), QKeySequence(),
                                    &TFormMain::actNextConfigExecute);
-    QAction *abrirConfig = routeAction("actAbrirConfigRota", tr("Abrir Config Rota"), tr("Abre config rota"),
-                                       QKeySequence(Qt::Key_F8), &TFormMain::actAbrirConfigRotaExecute);
-    QAction *proxMaq = routeAction("ActNextMaq", tr("Próxima Máquina"), tr("Próxima Máquina"), QKeySequence(Qt::Key_F10),
+    QAction *abrirConfig = routeAction("actAbrirConfigRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Config Rota"),
+                                       QT_TRANSLATE_NOOP("TFormMain", "Abre config rota"), QKeySequence(Qt::Key_F8),
+                                       &TFormMain::actAbrirConfigRotaExecute);
+    QAction *proxMaq = routeAction("ActNextMaq", QT_TRANSLATE_NOOP("TFormMain", "Próxima Máquina"),
+                                   QT_TRANSLATE_NOOP("TFormMain", "Próxima Máquina"), QKeySequence(Qt::Key_F10),
                                    &TFormMain::ActNextMaqExecute);
-    QAction *prevMaq = routeAction("ActPrevMaq", tr("Máquina Anterior"), tr("Máquina Anterior"),
-                                   QKeySequence(Qt::Key_F11), &TFormMain::ActPrevMaqExecute);
-    ui->actMSN->setToolTip(tr("Medir, salvar e abrir próximo ponto"));
+    QAction *prevMaq = routeAction("ActPrevMaq", QT_TRANSLATE_NOOP("TFormMain", "Máquina Anterior"),
+                                   QT_TRANSLATE_NOOP("TFormMain", "Máquina Anterior"), QKeySequence(Qt::Key_F11),
+                                   &TFormMain::ActPrevMaqExecute);
+    TrText::set(ui->actMSN, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Medir, salvar e abrir próximo ponto"), "toolTip");
     for (QAction *a : {rotas, editar, transfer, abrir, anterior, proxima, abrirConfig, report}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);

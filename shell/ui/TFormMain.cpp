@@ -1,4 +1,5 @@
 #include "shell/ui/TFormMain.h"
+#include "platform/ui/window/TrText.h"
 
 #include "balancing/ui/TFrmCascata.h"
 #include "files/ui/TfrmReport.h"
@@ -286,6 +287,7 @@ void TFormMain::setupExtras()
 void TFormMain::retranslateExtras()
 {
     retranslateDataTree();
+    TrText::retranslate(this);
     // Actions and tool-bar items made in code.
     const std::pair<const char *, QString> actions[] = {{"actRotas", tr("Rotas")},
                                                         {"actTransferencia", tr("Transferência")},
