@@ -579,6 +579,8 @@ private slots:
         }
         QVERIFY2(w.LabelData->text().contains(QLocale().toString(started.date(), QLocale::ShortFormat)),
                  qPrintable(w.LabelData->text()));
+        // The names differ only in their last digits: the list shows them whole.
+        QTRY_VERIFY(list->columnWidth(0) > list->fontMetrics().horizontalAdvance(QFileInfo(signal).fileName()));
         keep("arquivos-1-previa.png");
 
         // "Usar Diretório" over the demo machine's folder, into the grid below.
