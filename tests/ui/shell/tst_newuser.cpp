@@ -36,6 +36,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -577,7 +578,8 @@ private slots:
             const QString value = label->text().section(QStringLiteral(" = "), 1);
             QVERIFY2(NumberFormat::parse(value).value_or(0) > 0, qPrintable(label->text()));
         }
-        QVERIFY2(w.LabelData->text().contains(QLocale().toString(started.date(), QLocale::ShortFormat)),
+        QVERIFY2(w.LabelData->text().contains(QLocale().toString(started.date(), QLocale::ShortFormat))
+                     || w.LabelData->text().contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)),
                  qPrintable(w.LabelData->text()));
         // The names differ only in their last digits: the list shows them whole.
         QTRY_VERIFY(list->columnWidth(0) > list->fontMetrics().horizontalAdvance(QFileInfo(signal).fileName()));
@@ -591,6 +593,9 @@ private slots:
         QVERIFY(options->isVisible());
         options->findChild<QRadioButton *>(QStringLiteral("RdBtnUsarDir"))->click();
         QVERIFY(options->findChild<QRadioButton *>(QStringLiteral("RdBtnUsarDir"))->isChecked());
+        // The window holds today, also when the day changed since the browser was made.
+        options->findChild<QDateEdit *>(QStringLiteral("PickerInicio"))->setDate(started.date());
+        options->findChild<QDateEdit *>(QStringLiteral("PickerFim"))->setDate(QDate::currentDate());
         QVERIFY(options->grab().save(QStringLiteral("arquivos-2-opcoes.png")));
         options->findChild<QPushButton *>(QStringLiteral("BtnVerAbaixo"))->click();
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
