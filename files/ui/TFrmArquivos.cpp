@@ -29,6 +29,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -225,6 +226,18 @@ void TFrmArquivos::buildLayout()
     ShellListView->sortByColumn(0, Qt::AscendingOrder);
     ShellListView->setRootIndex(QModelIndex());
     centre->addWidget(ShellListView, 3);
+    // The name column fits the names of the folder listed: signal files differ only at the end
+    // of their names (the time of the reading), which a narrow column cuts off. The model lists a
+    // folder in batches, so the fit waits for a quiet moment.
+    m_fitNames = new QTimer(this);
+    m_fitNames->setSingleShot(true);
+    m_fitNames->setInterval(50);
+    connect(m_fitNames, &QTimer::timeout, this, [this] { ShellListView->resizeColumnToContents(0); });
+    connect(m_listModel, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex &parent) {
+        if (parent == ShellListView->rootIndex())
+            m_fitNames->start();
+    });
+    connect(m_listModel, &QFileSystemModel::directoryLoaded, m_fitNames, qOverload<>(&QTimer::start));
 
     auto *previewRow = new QHBoxLayout;
     ImageRota = named(new QLabel(m_centre), "ImageRota");
@@ -408,6 +421,7 @@ void TFrmArquivos::setListPath(const QString &folder)
 {
     m_listModel->setRootPath(folder);
     ShellListView->setRootIndex(m_listModel->index(folder));
+    m_fitNames->start();   // a folder listed before brings its rows at once
     clearPreview();
 }
 

@@ -24,6 +24,7 @@ class QModelIndex;
 class QSplitter;
 class QStatusBar;
 class QTableWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeView;
@@ -136,6 +137,7 @@ private:
     QSplitter *m_upper = nullptr;         // left, centre, right
     QWidget *m_left = nullptr;
     QWidget *m_centre = nullptr;
+    QTimer *m_fitNames = nullptr;         // fits the list's name column once a folder is listed
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QString m_recording;                  // the recording loaded into the player

@@ -81,7 +81,7 @@ int curvePixels(const QImage &before, const QImage &shot)
 class Program
 {
 public:
-    // language: "en" or "es" starts with that interface language (a settings file naming it).
+    // language: "pt", "en" or "es" starts with that interface language (a settings file naming it).
     Program(const QString &home, const QString &language = QString())
     {
         if (!language.isEmpty()) {
@@ -89,7 +89,8 @@ public:
             QFile ini(home + QStringLiteral("/config/zuno/ZUNO 2017.ini"));
             if (ini.open(QIODevice::WriteOnly))
                 ini.write(QByteArray("[Idioma]\r\nEnglish=") + (language == QLatin1String("en") ? "1" : "0")
-                          + "\r\nPortugues=0\r\nEspanhol=" + (language == QLatin1String("es") ? "1" : "0") + "\r\n");
+                          + "\r\nPortugues=" + (language == QLatin1String("pt") ? "1" : "0")
+                          + "\r\nEspanhol=" + (language == QLatin1String("es") ? "1" : "0") + "\r\n");
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
@@ -251,6 +252,88 @@ private slots:
         QTest::qWait(500);
         shot = screenshot();
         QVERIFY(shot.save(QStringLiteral("demo-f4-%1.png").arg(language)));
+    }
+
+    // The main window in each language with the about box opened from the menu bar by keys: the
+    // accelerator of "&Funções" (the one no other menu shares in any of the three languages),
+    // Left to the last menu ("&Sobre") and "&Valdrena". The screen is kept as sobre-pt.png,
+    // sobre-en.png and sobre-es.png in the working folder.
+    void aboutBoxFromTheMenuInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("functions");
+        QTest::newRow("pt") << QStringLiteral("pt") << QStringLiteral("alt+f");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("alt+u");
+        QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("alt+f");
+    }
+    void aboutBoxFromTheMenuInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, functions);
+        if (g_server->display.isEmpty())
+            QSKIP(qPrintable(g_server->why));
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        QTemporaryDir home;
+        Program zuno(home.path(), language);
+        QTRY_VERIFY_WITH_TIMEOUT(!zuno.windows(QStringLiteral("Motobomba 01")).isEmpty() || !zuno.running(), 60000);
+        QVERIFY(zuno.running());
+        const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
+        QCOMPARE(mains.size(), 1);
+        QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), functions,
+                         QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
+                         QStringLiteral("v")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!zuno.windows(QStringLiteral("Sistema Zuno - ")).isEmpty(), 10000);
+        const QString about = zuno.windows(QStringLiteral("Sistema Zuno - ")).constFirst();
+        // The box lies over the main window, wholly on the screen.
+        const QRect box = windowGeometry(about);
+        QVERIFY(box.width() > 100 && box.height() > 100);
+        QVERIFY(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()).contains(box));
+        QVERIFY(windowGeometry(mains.first()).contains(box.center()));
+        QTest::qWait(300);   // painted
+        QVERIFY(screenshot().save(QStringLiteral("sobre-%1.png").arg(language)));
+    }
+
+    // The report designer started on its own under the same server: its window shows; the
+    // screen is kept as relatorio.png.
+    void relatorioStartsOnItsOwn()
+    {
+        if (g_server->display.isEmpty())
+            QSKIP(qPrintable(g_server->why));
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(g_server->display));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        QProcess relatorio;
+        relatorio.setProcessEnvironment(env);
+        relatorio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        relatorio.start(QStringLiteral(ZUNO_BIN_DIR "/relatorio"), {});
+        QVERIFY(relatorio.waitForStarted(10000));
+        const auto shown = [&] {
+            for (const QString &w : windowsNamed(relatorio.processId(), QStringLiteral(".")))
+                if (windowGeometry(w).width() > 300)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() || relatorio.state() != QProcess::Running, 30000);
+        QVERIFY(relatorio.state() == QProcess::Running);
+        QTest::qWait(300);   // painted
+        const QImage shot = screenshot();
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() > 8, "the screen shows no window");
+        QVERIFY(shot.save(QStringLiteral("relatorio.png")));
+        relatorio.kill();
+        relatorio.waitForFinished(5000);
     }
 };
 

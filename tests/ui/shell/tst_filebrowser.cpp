@@ -134,6 +134,9 @@ private slots:
             shown << model->index(r, 0, list->rootIndex()).data().toString();
         QVERIFY(shown.contains(QStringLiteral("foto.jpg")));
         QVERIFY(!shown.contains(QStringLiteral("leia-me.txt")));
+        // Signal files differ only at the end of their names: the name column shows them whole.
+        QTRY_VERIFY2(list->columnWidth(0) > list->fontMetrics().horizontalAdvance(QStringLiteral("250110_093000.ZUNO8")),
+                     qPrintable(QString::number(list->columnWidth(0))));
 
         const QString signal = tab + QStringLiteral("/250110_093000.ZUNO8");
         list->setCurrentIndex(model->index(signal));

@@ -77,7 +77,8 @@ private slots:
             QVERIFY2(std::abs(after[c].pp - before[c].pp) <= 0.01f * before[c].pp,
                      qPrintable(QStringLiteral("%1 %2").arg(after[c].pp).arg(before[c].pp)));
             QVERIFY(std::abs(after[c].rms - before[c].rms) <= 0.01f * before[c].rms);
-            QVERIFY(std::abs(after[c].fase - before[c].fase) <= 1.0f);
+            QVERIFY2(std::abs(after[c].fase - before[c].fase) <= 1.0f,
+                     qPrintable(QStringLiteral("%1 %2").arg(after[c].fase).arg(before[c].fase)));
         }
         o.close();
         prompter.calls.clear();

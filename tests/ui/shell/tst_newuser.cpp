@@ -25,9 +25,18 @@
 #include "signal/ui/ExtrapolationPanel.h"
 #include "signal/ui/TrendPanel.h"
 #include "signal/core/history/TabHistory.h"
+#include "common/core/DayTime.h"
+#include "files/core/report/HistoryReport.h"
+#include "files/ui/ReportPane.h"
+#include "files/ui/TFrmArquivos.h"
+#include "shell/core/save/SaveAll.h"
 
 #include <QCheckBox>
+#include <QFileSystemModel>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -515,6 +524,138 @@ private slots:
         linesOnEveryTab("Motor Gaiola");
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
         QVERIFY(keepPicture(w, 0, QStringLiteral("calculadoras-demo.png")));
+    }
+
+    // The history reports as a new user reaches them: two rounds of F4 and F2 on the demo,
+    // "Relatórios" on the tool bar, the preview of a saved signal file, the report of the demo
+    // machine's folder into the grid ("Usar Diretório", "Vizualizar Abaixo") and into a
+    // spreadsheet ("Exportar para Excel"), read back with openpyxl. The browser is kept after
+    // each step as arquivos-1-previa.png ... arquivos-4-planilha.png in the working folder.
+    void demoReportsOfTheReadingsJustSaved()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
+        const QString machine = QFileInfo(main->model()->nomeConfig()).absolutePath();
+        // Readings are dated to the second: the report rows must come from these.
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        QStringList saved;
+        for (int round = 0; round < 2; ++round) {
+            if (round)
+                QTest::qWait(1100);   // signal files are named by the second
+            QVERIFY(main->actAdquireExecute());
+            const SaveResult r = main->actSalvarTodosExecute();
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            for (const TabSaveResult &t : r.tabs)
+                saved << t.signalPath;
+        }
+        QCOMPARE(saved.size(), 8);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+
+        auto *open = main->findChild<QAction *>(QStringLiteral("BtnArquivos"));
+        QVERIFY(open && open->isEnabled());
+        open->setChecked(true);
+        QVERIFY(FrmArquivos && FrmArquivos->isVisible());
+        TFrmArquivos &w = *FrmArquivos;
+        w.resize(1400, 900);
+        const auto keep = [&w](const char *name) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QVERIFY2(w.grab().save(QLatin1String(name)), name);
+        };
+
+        // The preview of the last signal file saved: its values and its date as date and time.
+        const QString signal = saved.last();
+        w.selectFolder(QFileInfo(signal).absolutePath());
+        auto *list = w.ShellListView;
+        auto *files = qobject_cast<QFileSystemModel *>(list->model());
+        QVERIFY(files);
+        QTRY_VERIFY(files->index(signal).isValid() && files->rowCount(list->rootIndex()) > 0);
+        list->setCurrentIndex(files->index(signal));
+        QVERIFY(w.GridNotasArquivo->isVisible());
+        for (QLabel *label : {w.LabelRMS, w.LabelPICO, w.LabelRPM}) {
+            const QString value = label->text().section(QStringLiteral(" = "), 1);
+            QVERIFY2(NumberFormat::parse(value).value_or(0) > 0, qPrintable(label->text()));
+        }
+        QVERIFY2(w.LabelData->text().contains(QLocale().toString(started.date(), QLocale::ShortFormat))
+                     || w.LabelData->text().contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)),
+                 qPrintable(w.LabelData->text()));
+        // The names differ only in their last digits: the list shows them whole.
+        QTRY_VERIFY(list->columnWidth(0) > list->fontMetrics().horizontalAdvance(QFileInfo(signal).fileName()));
+        keep("arquivos-1-previa.png");
+
+        // "Usar Diretório" over the demo machine's folder, into the grid below.
+        w.selectFolder(machine);
+        ReportPane *pane = w.report();
+        qobject_cast<QToolButton *>(pane->optionsButton())->click();
+        QWidget *options = pane->optionsPanel();
+        QVERIFY(options->isVisible());
+        options->findChild<QRadioButton *>(QStringLiteral("RdBtnUsarDir"))->click();
+        QVERIFY(options->findChild<QRadioButton *>(QStringLiteral("RdBtnUsarDir"))->isChecked());
+        // The window holds today, also when the day changed since the browser was made.
+        options->findChild<QDateEdit *>(QStringLiteral("PickerInicio"))->setDate(started.date());
+        options->findChild<QDateEdit *>(QStringLiteral("PickerFim"))->setDate(QDate::currentDate());
+        QVERIFY(options->grab().save(QStringLiteral("arquivos-2-opcoes.png")));
+        options->findChild<QPushButton *>(QStringLiteral("BtnVerAbaixo"))->click();
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        auto *grid = w.findChild<QTableView *>(QStringLiteral("GridRelatorio"));
+        QVERIFY(grid && grid->isVisible());
+        const QAbstractItemModel *rows = grid->model();
+        QStringList points;
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            const double day = rows->index(r, 0).data(ReportTableModel::DateRole).toDouble();
+            if (day == 0)
+                continue;   // the machine's path, date and heading rows
+            QVERIFY2(DayTime::toDateTime(day) >= started, qPrintable(DayTime::toDateTime(day).toString()));
+            QVERIFY(rows->index(r, 0).data(ReportTableModel::ConfigRole).toString().endsWith(QStringLiteral("Mancais do motor.CFG9")));
+            bool value = false;
+            for (int c = 1; c < rows->columnCount() - 1; ++c)
+                value = value || NumberFormat::parse(rows->index(r, c).data().toString()).value_or(0) > 0;
+            QVERIFY2(value, qPrintable(rows->index(r, 0).data().toString()));
+            points << rows->index(r, 0).data().toString();
+        }
+        points.sort();
+        QCOMPARE(points, (QStringList{QStringLiteral("Motor LA"), QStringLiteral("Motor LO")}));
+        keep("arquivos-3-relatorio.png");
+
+        // "Exportar para Excel": the spreadsheet is written and handed to the opener.
+        QStringList opened;
+        ReportPane::setOpener([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        qobject_cast<QToolButton *>(pane->optionsButton())->click();
+        options->findChild<QPushButton *>(QStringLiteral("btnExpExcel"))->click();
+        ReportPane::setOpener(nullptr);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QCOMPARE(opened.size(), 1);
+        const QString sheet = opened.first();
+        QVERIFY(sheet.endsWith(QStringLiteral(".xlsx")) && QFileInfo::exists(sheet));
+        const auto removeSheet = qScopeGuard([&sheet] { QFile::remove(sheet); });
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys\n"
+                                                           "ws = openpyxl.load_workbook(sys.argv[1])['Planilha1']\n"
+                                                           "for row in ws.iter_rows(values_only=True):\n"
+                                                           "    print('\\t'.join('' if v is None else str(v) for v in row))\n"),
+                      sheet});
+        QVERIFY(python.waitForFinished(30000));
+        const QString err = QString::fromUtf8(python.readAllStandardError());
+        if (err.contains(QLatin1String("No module named 'openpyxl'")))
+            QSKIP("openpyxl is not installed");
+        QVERIFY2(python.exitCode() == 0, qPrintable(err));
+        const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.first().section(QLatin1Char('\t'), 0, 0), HistReport::reportTitle(pane->options()));
+        QStringList sheetPoints;
+        for (const QString &line : lines)
+            if (line.startsWith(QStringLiteral("Motor L")))
+                sheetPoints << line.section(QLatin1Char('\t'), 0, 0);
+        sheetPoints.sort();
+        QCOMPARE(sheetPoints, points);
+        options->hide();
+        keep("arquivos-4-planilha.png");
+        open->setChecked(false);
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
