@@ -2883,7 +2883,7 @@ La inspección se exportó a %3.</translation>
     </message>
     <message>
         <source>&amp;Sobre</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
