@@ -2,6 +2,7 @@
 
 #include "platform/ui/window/MakerMark.h"
 #include "shell/core/ShellText.h"
+#include "shell/ui/KeepOnScreen.h"
 #include "shell/ui/Version.h"
 #include "ui_TFormSobre.h"
 
@@ -72,17 +73,7 @@ void TFormSobre::showEvent(QShowEvent *event)
 void TFormSobre::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
-    if (m_clamping)
-        return;
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QPoint p = ShellText::clampToScreen(frameGeometry(), screen->geometry());
-    if (p != frameGeometry().topLeft()) {
-        m_clamping = true;
-        move(p);
-        m_clamping = false;
-    }
+    keepOnScreen(this, m_clamping);
 }
 
 bool TFormSobre::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #include "shell/ui/TfrmSplash.h"
 
 #include "shell/core/ShellText.h"
+#include "shell/ui/KeepOnScreen.h"
 #include "shell/ui/Version.h"
 #include "ui_TfrmSplash.h"
 
@@ -73,15 +74,5 @@ void TfrmSplash::Execute()
 void TfrmSplash::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (m_clamping)
-        return;
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QPoint p = ShellText::clampToScreen(frameGeometry(), screen->geometry());
-    if (p != frameGeometry().topLeft()) {
-        m_clamping = true;
-        move(p);
-        m_clamping = false;
-    }
+    keepOnScreen(this, m_clamping);
 }
