@@ -94,7 +94,13 @@ void BackupJob::done()
     delete m_thread;
     m_thread = nullptr;
     m_report = *m_result;
-    delete m_dialog;
+    // A window-modal progress dialog pumps events inside setValue(): this can run from there,
+    // with the dialog still on the stack, so it goes once control is back in the event loop.
+    if (m_dialog) {
+        m_dialog->hide();
+        m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
     m_busy.reset();
     if (m_button)
         m_button->setEnabled(true);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +70,9 @@ private slots:
         QVERIFY(state.busy());
         QVERIFY(done.wait(30000));
         QVERIFY(button.isEnabled());
+        // The progress dialog goes with the job (it may still be inside its own event pumping
+        // when the job ends: run repeatedly, this test crashed there).
+        QTRY_VERIFY(!window.findChild<QProgressDialog *>(QStringLiteral("ProgressBackup")));
         QVERIFY(!state.busy());
 
         QCOMPARE(prompter.calls.size(), 3);
