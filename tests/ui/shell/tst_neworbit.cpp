@@ -7,6 +7,7 @@
 #include "balancing/ui/CascadePaintBox.h"
 #include "balancing/ui/TFrmCascata.h"
 #include "balancing/ui/TFrmOrbita.h"
+#include "channels/ui/TFrmSimula.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/save/SaveAll.h"
@@ -51,6 +52,11 @@ private slots:
         o.findChild<QLineEdit *>(QStringLiteral("EditNomeSensor2"))->setText(QStringLiteral("Motor LA V"));
         auto *ler = o.findChild<QToolButton *>(QStringLiteral("BtnLerOrbita"));
         QVERIFY(ler->isEnabled());
+        // Fixed blocks: without a key phasor the revolutions are the zero crossings of the larger
+        // signal, and a random block whose noise crosses zero between two code steps would give
+        // the stored copy one crossing more or less than the reading it came from.
+        QVERIFY(FrmSimula);
+        FrmSimula->machine().setSeed(5);
         ler->click();
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
         QVERIFY(o.findChild<RChart *>(QStringLiteral("RChartOrbita"))->plottableCount() > 0);
@@ -64,7 +70,9 @@ private slots:
         QVERIFY2(QFile::exists(path), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
         const OrbitFile::Record saved = o.record();
         // Reopened over a different reading: the values come back from the file (within one code step).
+        FrmSimula->machine().setSeed(6);
         ler->click();
+        FrmSimula->machine().setSeed(0);
         prompter.push(path);
         o.findChild<QToolButton *>(QStringLiteral("BtnAbrirOrbita"))->click();
         QVERIFY2(prompter.texts(Prompter::Kind::Error).isEmpty(), qPrintable(prompter.texts(Prompter::Kind::Error).join('|')));
