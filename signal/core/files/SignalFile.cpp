@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace SignalFile {
@@ -87,7 +88,9 @@ QString floatText(float value)
 float numberOr(const QString &text, float def)
 {
     const std::optional<double> v = NumberFormat::parse(text.trimmed());
-    if (!v || !std::isfinite(*v))
+    // A value beyond a float's range would become infinite, and such a reading could never be
+    // written again: it counts as unreadable.
+    if (!v || !std::isfinite(*v) || std::abs(*v) > double(std::numeric_limits<float>::max()))
         return def;
     return float(*v);
 }

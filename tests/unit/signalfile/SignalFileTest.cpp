@@ -414,6 +414,22 @@ TEST_F(SignalFileTest, OpeningNeverWritesAndReadsOlderForms)
     EXPECT_FALSE(SignalFile::storeDateAsNumber(p, r.reading.dataHora));
 }
 
+// A value beyond a float's range counts as unreadable (0): read as infinite, the reading could be
+// opened but never saved again.
+TEST_F(SignalFileTest, ValuesBeyondAFloatReadAsUnreadable)
+{
+    const QByteArray bytes = "[Geral]\r\nData=45000,5\r\nPico=1666666666666666666666666666666666666666666666666\r\n"
+                             "RMS=-1e39\r\nRPM=3e38\r\n[Tempo]\r\nSinal1=x\xf3x\xf3\r\n";
+    const SignalFile::ReadResult r = SignalFile::readBytes(bytes);
+    ASSERT_EQ(r.status, SignalFile::Status::Ok);
+    EXPECT_EQ(r.reading.pico, 0.0f);
+    EXPECT_EQ(r.reading.rms, 0.0f);
+    EXPECT_FLOAT_EQ(r.reading.rpm, 3e38f);
+    IniFile doc(IniFile::Encoding::Windows1252);
+    EXPECT_TRUE(SignalFile::encode(doc, r.reading));
+    EXPECT_EQ(SignalFile::readBytes(doc.toBytes()).status, SignalFile::Status::Ok);
+}
+
 TEST_F(SignalFileTest, IncompleteFilesGiveTheirStatus)
 {
     struct Case { QByteArray bytes; SignalFile::Status status; bool damaged; std::size_t samples; };
