@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
@@ -66,16 +67,48 @@ QImage screenshot()
 
 // Pixels that turned to the black of the chart curves (the trace colour of a new user's
 // settings) since the shot before: texts and the empty screen are black too.
-int curvePixels(const QImage &before, const QImage &shot)
+int curvePixels(const QImage &beforeShot, const QImage &shot)
 {
-    const auto dark = [](const QColor &c) { return c.blue() < 50 && c.red() < 50 && c.green() < 50; };
-    if (before.size() != shot.size())
+    const auto dark = [](QRgb c) { return qBlue(c) < 50 && qRed(c) < 50 && qGreen(c) < 50; };
+    if (beforeShot.size() != shot.size())
         return 0;
+    const QImage before = beforeShot.convertToFormat(QImage::Format_RGB32);
+    const QImage after = shot.convertToFormat(QImage::Format_RGB32);
     int n = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            n += dark(shot.pixelColor(x, y)) && !dark(before.pixelColor(x, y));
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        for (int x = 0; x < after.width(); ++x)
+            n += dark(a[x]) && !dark(b[x]);
+    }
     return n;
+}
+
+int colourCount(const QImage &shot)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    return int(colours.size());
+}
+
+// The screen once the program's windows are painted and stay still: a window is mapped
+// (and found by xdotool) before its first paint, and on a loaded machine that paint can come
+// seconds later. A null image when the screen never settles.
+QImage settledScreen(int timeoutMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QImage last;
+    while (clock.elapsed() < timeoutMs) {
+        const QImage shot = screenshot();
+        if (!shot.isNull() && colourCount(shot) > 8 && shot == last)
+            return shot;
+        last = shot;
+        QTest::qWait(400);
+    }
+    return {};
 }
 
 class Program
@@ -166,14 +199,9 @@ private slots:
                 QVERIFY(xdotool({QStringLiteral("windowmove"), w, QStringLiteral("4000"), QStringLiteral("4000")}));
             QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
 
-            QImage shot;
-            QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull(), 10000);
+            QImage shot = settledScreen();
+            QVERIFY2(!shot.isNull(), "the screen shows no painted window");
             const QImage before = shot;
-            QSet<QRgb> colours;
-            for (int y = 0; y < shot.height(); y += 4)
-                for (int x = 0; x < shot.width(); x += 4)
-                    colours.insert(shot.pixel(x, y));
-            QVERIFY2(colours.size() > 8, "the screen shows no window");
 
             QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
@@ -244,8 +272,8 @@ private slots:
         const QStringList mains = zuno.windows(QStringLiteral("Motobomba 01"));
         QCOMPARE(mains.size(), 1);
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
-        QImage shot;
-        QTRY_VERIFY_WITH_TIMEOUT(!(shot = screenshot()).isNull(), 10000);
+        QImage shot = settledScreen();
+        QVERIFY2(!shot.isNull(), "the screen shows no painted window");
         const QImage before = shot;
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
         QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 90000);
@@ -282,6 +310,7 @@ private slots:
         QCOMPARE(mains.size(), 1);
         QVERIFY(xdotool({QStringLiteral("windowraise"), mains.first()}));
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
+        QVERIFY2(!settledScreen().isNull(), "the screen shows no painted window");
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150"), functions,
                          QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
                          QStringLiteral("v")}));
@@ -292,8 +321,9 @@ private slots:
         QVERIFY(box.width() > 100 && box.height() > 100);
         QVERIFY(QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->size()).contains(box));
         QVERIFY(windowGeometry(mains.first()).contains(box.center()));
-        QTest::qWait(300);   // painted
-        QVERIFY(screenshot().save(QStringLiteral("sobre-%1.png").arg(language)));
+        const QImage shot = settledScreen();
+        QVERIFY2(!shot.isNull(), "the about box is not painted");
+        QVERIFY(shot.save(QStringLiteral("sobre-%1.png").arg(language)));
     }
 
     // The report designer started on its own under the same server: its window shows; the
@@ -324,13 +354,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(shown() || relatorio.state() != QProcess::Running, 30000);
         QVERIFY(relatorio.state() == QProcess::Running);
-        QTest::qWait(300);   // painted
-        const QImage shot = screenshot();
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 4)
-            for (int x = 0; x < shot.width(); x += 4)
-                colours.insert(shot.pixel(x, y));
-        QVERIFY2(colours.size() > 8, "the screen shows no window");
+        const QImage shot = settledScreen();
+        QVERIFY2(!shot.isNull(), "the screen shows no painted window");
         QVERIFY(shot.save(QStringLiteral("relatorio.png")));
         relatorio.kill();
         relatorio.waitForFinished(5000);
