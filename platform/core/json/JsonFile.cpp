@@ -325,25 +325,30 @@ QString copyAside(const QString &path, const QString &suffix, QString *error)
 {
     QString target;
     if (!suffix.isEmpty()) {
-        target = path + suffix;
-        if (QFileInfo::exists(target) && !QFile::remove(target)) {
-            if (error)
-                *error = tr("Não foi possível substituir o arquivo %1").arg(nativePath(target));
-            return QString();
-        }
+        target = path + suffix;   // an older copy under this name is replaced once the new one is whole
     } else {
         target = path + QStringLiteral(".damaged");
         for (int n = 2; QFileInfo::exists(target); ++n)
             target = path + QStringLiteral(".damaged") + QString::number(n);
     }
     QFile source(path);
-    if (!source.copy(target)) {
+    if (!source.open(QIODevice::ReadOnly)) {
         if (error) {
             *error = tr("Não foi possível copiar o arquivo %1 para %2: %3")
                          .arg(nativePath(path), nativePath(target), source.errorString());
         }
         return QString();
     }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        if (error) {
+            *error = tr("Não foi possível copiar o arquivo %1 para %2: %3")
+                         .arg(nativePath(path), nativePath(target), source.errorString());
+        }
+        return QString();
+    }
+    if (!AtomicWrite::writeFile(target, bytes, error))
+        return QString();
     return target;
 }
 

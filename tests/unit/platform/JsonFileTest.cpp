@@ -1,9 +1,11 @@
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -151,6 +153,17 @@ TEST(JsonFile, ReadingFilesOfEveryKind)
         EXPECT_EQ(readAll(p), damaged) << p.toStdString();
     EXPECT_TRUE(JsonFile::copyAside(dir.filePath("nao-existe.json"), QString(), &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
+
+    // A copy that cannot be written (a full disk) keeps the older copy under that name.
+    ASSERT_TRUE(writeAll(path, "{\"novo\": 1}"));
+    AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &) {
+        return step == AtomicWrite::Step::Write ? ENOSPC : 0;
+    });
+    error.clear();
+    EXPECT_TRUE(JsonFile::copyAside(path, ".bak", &error).isEmpty());
+    AtomicWrite::setFaultHook({});
+    EXPECT_TRUE(error.contains("Hist.HST9.bak")) << error.toStdString();
+    EXPECT_EQ(readAll(path + ".bak"), damaged);
 }
 
 TEST(JsonFile, SaveIsAtomic)
