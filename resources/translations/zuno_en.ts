@@ -1563,10 +1563,6 @@ The inspection was exported to %3.</translation>
         <translation>The file %1 is damaged and was not read: %2</translation>
     </message>
     <message>
-        <source>Não foi possível substituir o arquivo %1</source>
-        <translation>Could not replace the file %1</translation>
-    </message>
-    <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>Could not copy the file %1 to %2: %3</translation>
     </message>

@@ -1563,10 +1563,6 @@ La inspección se exportó a %3.</translation>
         <translation>El archivo %1 está dañado y no fue leído: %2</translation>
     </message>
     <message>
-        <source>Não foi possível substituir o arquivo %1</source>
-        <translation>No se pudo reemplazar el archivo %1</translation>
-    </message>
-    <message>
         <source>Não foi possível copiar o arquivo %1 para %2: %3</source>
         <translation>No se pudo copiar el archivo %1 a %2: %3</translation>
     </message>
