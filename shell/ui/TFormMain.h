@@ -312,6 +312,8 @@ public:
     void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {});
     // A fix-up or copy is writing below the folder: saves and readings there wait.
     bool folderBusy(const QString &folder) const;
+    // A fix-up or a folder copy is running (the base folder must not change meanwhile).
+    bool folderWalksRunning() const { return !m_busyFolders.isEmpty(); }
     // Waits for a running fix-up and folder copy (before the window closes).
     void waitFolderWalks();
     // The register was written (register or photo): its copy goes to the summary folder.

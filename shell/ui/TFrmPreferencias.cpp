@@ -450,7 +450,7 @@ void TFrmPreferencias::DirectoryEditBaseChange()
     const QString chosen = SettingsFile::withTrailingSlash(ui->DirectoryEditBase->text().trimmed());
     if (chosen == model->DiretorioBase)
         return;
-    if (model->busy()) {
+    if (model->busy() || FormMain->folderWalksRunning()) {
         // Not while a reading, a backup or a folder walk is using the base folder.
         const QSignalBlocker block(ui->DirectoryEditBase);
         ui->DirectoryEditBase->setText(model->DiretorioBase);

@@ -280,21 +280,27 @@ private slots:
         const QString other = rig.app->dir.filePath(QStringLiteral("outra-base/"));
         QDir().mkpath(other);
         QLineEdit *edit = rig.c<QLineEdit>("DirectoryEditBase");
-        const struct { const char *what; QString typed; bool busy; QString base; int messages; } cases[] = {
-            {"busy", other, true, rig.baseDir, 1},
-            {"missing folder", rig.app->dir.filePath(QStringLiteral("nada")), false, rig.baseDir, 1},
-            {"idle, existing folder", other, false, other, 0},
+        const struct { const char *what; QString typed; bool busy; bool walk; QString base; int messages; } cases[] = {
+            {"busy", other, true, false, rig.baseDir, 1},
+            {"folder walk running", other, false, true, rig.baseDir, 1},
+            {"missing folder", rig.app->dir.filePath(QStringLiteral("nada")), false, false, rig.baseDir, 1},
+            {"idle, existing folder", other, false, false, other, 0},
         };
         for (const auto &c : cases) {
             g_prompter->calls.clear();
             if (c.busy)
                 m->beginBusy();
+            // A reference fix-up stays running for the window until its end comes through the
+            // event loop.
+            if (c.walk)
+                rig.app->main->startFixup(rig.baseDir);
             const QString before = m->DiretorioBase;
             edit->setText(c.typed);
             QCOMPARE(m->DiretorioBase, before);   // the text alone changes nothing
             emit edit->editingFinished();
             if (c.busy)
                 m->endBusy();
+            QTRY_VERIFY(!rig.app->main->folderWalksRunning());
             QVERIFY2(m->DiretorioBase == c.base, c.what);
             QVERIFY2(g_prompter->calls.size() == c.messages, c.what);
         }
