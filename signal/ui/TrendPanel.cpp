@@ -697,7 +697,9 @@ void TrendPanel::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, in
         if (NewCol >= 4 && NewCol - 4 < m_list->count()) {
             QSignalBlocker b(m_list);
             m_list->setCurrentIndex(NewCol - 4);
-            redraw();
+            redraw();   // with the machine history and the automatic scale
+        } else {
+            drawMachineHistory();   // applies the automatic scale when it is on
         }
     }
     openRow(row, Source::Table);
