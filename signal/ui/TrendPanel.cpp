@@ -117,6 +117,8 @@ void TrendPanel::build()
     hl->addWidget(toolButton(bar, "BtnCursorTend"));
     hl->addWidget(toolButton(bar, "BtnEditNotasTend"));
     ui->PanelTendenciaLayout->insertWidget(0, bar);
+    // The chart takes the height the bar's lines leave.
+    ui->PanelTendenciaLayout->setStretchFactor(ui->RChartTendencia, 1);
     m_extra = new ExtrapolationPanel(this, m_frame, bar);
     hl->addWidget(m_extra->checkBox());
 

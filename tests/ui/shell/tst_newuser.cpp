@@ -371,6 +371,10 @@ private slots:
         QCOMPARE(f->RChartTendencia()->labelMode(1), RChart::LabelMode::Box);
         QVERIFY(!f->RChartTendencia()->labelText(1).isEmpty());
         QVERIFY(keepPicture(w, tab, QStringLiteral("tendencia-demo.png")));
+        // The tool bar above the chart is as tall as its lines of buttons: the chart has the rest.
+        auto *bar = f->findChild<QWidget *>(QStringLiteral("ToolbarTendencia"));
+        QVERIFY2(bar->height() <= bar->layout()->heightForWidth(bar->width()) + 4,
+                 qPrintable(QStringLiteral("bar %1 px, chart %2 px").arg(bar->height()).arg(f->RChartTendencia()->height())));
     }
 
     // The cursors after a reading of the demo: "Locate" on the 1x peak, "Harmônicas", "Def RPM",
