@@ -413,6 +413,8 @@ void TestReportPane::growthRowShowsItsFitOnTheChart()
         return h;
     };
 
+    // The run ends showing its first finding.
+    QCOMPARE(find<QLabel>("LegendaCresce")->text(), QStringLiteral("Mancal  RMS  +214%"));
     const std::vector<double> days = {0, 1, 2, 3, 4, 5};
     struct Case { const char *band; const char *const *values; const char *percent; };
     const Case cases[] = {{"RMS", rms, "+214%"}, {"Pico", pico, "+72%"}};
