@@ -591,7 +591,16 @@ void ReportPane::CriaRelatorioClick(Target target)
     setStatus(QStringLiteral("StatusPaneStatus"), tr("Pronto"));
     setStatus(QStringLiteral("StatusPaneLidos"), tr("Arquivos Lidos") + QStringLiteral("= %1  ").arg(m_counters.lidos)
                                                      + tr("Arquivos com Erros") + QStringLiteral("= %1").arg(m_counters.erros));
-    MontaGraficoEstatistica(run.statistics());
+    if (charted) {
+        MontaGraficoEstatistica(run.statistics());
+    } else {
+        // The growth report shows the fit of its first finding until another row is chosen.
+        int first = -1;
+        for (int r = 0; toGrid && first < 0 && r < m_model->rows(); ++r)
+            if (m_model->rowGrowth(r))
+                first = r;
+        MontaGraficoCrescimento(first);
+    }
     if (toGrid)
         m_toolBar->show();
     emit finished();
@@ -613,48 +622,13 @@ bool ReportPane::writeSpreadsheet(const ReportTableModel &model, const std::vect
     return GridXlsx::write(path, model, columns, QStringLiteral("Planilha1"), error);
 }
 
-// ---- statistics chart -----------------------------------------------------------------------
-
-void ReportPane::MontaGraficoEstatistica(const Statistics &s)
-{
-    m_chart->removeClass(1);
-    m_chart->setItemClass(1);
-    const QColor colours[4] = {QColor(0x00, 0xa0, 0x00), QColor(0xff, 0xd8, 0x00), QColor(0xe0, 0x00, 0x00),
-                               QColor(0xff, 0xfb, 0xf0)};
-    const int grades[4] = {1, 2, 3, 0};   // green OK, yellow alarm 1, red alarm 2, cream without alarm
-    int largest = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int count = s.perGrade[std::size_t(grades[i])];
-        largest = std::max(largest, count);
-        const double x0 = 20.0 * i, x1 = x0 + 10;
-        const std::vector<double> x = {x0, x0 + 1e-9, x1 - 1e-9, x1};
-        const std::vector<double> y = {0, double(count), double(count), 0};
-        if (QCPGraph *g = m_chart->addCurve(x, y, colours[i].darker(130))) {
-            g->setBrush(colours[i]);
-        }
-        const int pct = s.machines > 0 ? count * 100 / s.machines : 0;
-        const int n = i + 1;
-        m_chart->setLabel(n, QStringLiteral("%1%").arg(pct));
-        m_chart->setLabelPos(n, x0 + 5, -10, true);
-        m_chart->setLabelMode(n, RChart::LabelMode::Box);
-        m_chart->setLabelFont(n, 10);
-        m_chart->setLabelAlignment(n, Qt::AlignCenter);
-    }
-    m_chart->setXRange(-10, 80);
-    m_chart->setYRange(-20, std::max(50.0, 1.1 * largest));
-    m_chart->redraw();
-    m_legend->setText(tr("Máquinas no Diretório") + QStringLiteral(" = %1\n").arg(s.machines) + tr("Alarme")
-                      + QStringLiteral(" 1 = %1\n").arg(s.perGrade[2]) + tr("Alarme")
-                      + QStringLiteral(" 2 = %1\n").arg(s.perGrade[3]) + tr("Máquinas OK")
-                      + QStringLiteral(" = %1\n").arg(s.perGrade[1]) + tr("Sem Alarme Definido")
-                      + QStringLiteral(" = %1").arg(s.perGrade[0]));
-}
-
 // ---- grid actions -----------------------------------------------------------------------------
 
 void ReportPane::GridRelatorioClickCell(int row, int column)
 {
     m_clickedRow = row;
+    if (m_gridKind == Kind::Crescimento && !m_running)
+        MontaGraficoCrescimento(row);
     if (m_browser)
         if (auto *analise = m_browser->findChild<QAbstractButton *>(QStringLiteral("ChkBoxAnalise")))
             if (analise->isChecked())

@@ -82,6 +82,9 @@ public:
     void ButtonPreviewClick();
     void ButtonImprimirClick();
     void MontaGraficoEstatistica(const HistReport::Statistics &stats);
+    // The growth fit of a row of the growth report: its readings, the fitted cubic and its ten
+    // samples as bars. A row without a fit leaves the chart empty.
+    void MontaGraficoCrescimento(int row);
     GridPrintOptions AjustaImpressao() const;
 
     // Sheet columns of a kind: the visible grid columns, those of "Relatório Padrão 2" in the

@@ -111,9 +111,20 @@ void TFrmArquivos::setHost(FileBrowserHost *host)
     m_host = host;
     if (!host)
         return;
-    const QString base = baseFolder();
-    if (!base.isEmpty() && QFileInfo(base).isDir())
-        selectFolder(base);
+    setBaseFolder(baseFolder());
+}
+
+void TFrmArquivos::setBaseFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString base = QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath();
+    if (base == m_base)
+        return;
+    m_base = base;
+    selectFolder(base);
+    // Already there: the status pane still shows the folder against the new base.
+    StatusPaneArquivo->setText(FileBrowser::withoutBase(ShellListPath, folder));
 }
 
 QString TFrmArquivos::baseFolder() const
@@ -364,11 +375,8 @@ void TFrmArquivos::changeEvent(QEvent *event)
 void TFrmArquivos::showEvent(QShowEvent *event)
 {
     // Shown for the first time (or no folder chosen yet): the base data folder.
-    if (ShellListPath.isEmpty()) {
-        const QString base = baseFolder();
-        if (!base.isEmpty() && QFileInfo(base).isDir())
-            selectFolder(base);
-    }
+    if (ShellListPath.isEmpty())
+        setBaseFolder(baseFolder());
     QWidget::showEvent(event);
 }
 

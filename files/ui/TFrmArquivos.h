@@ -79,6 +79,10 @@ public:
     // The media player, made on the first play (null until then).
     QMediaPlayer *MPlayer() const { return m_player; }
 
+    // The base data folder changed (the main window tells): the tree and the list move to it at
+    // once, shown or not. The same folder again changes nothing.
+    void setBaseFolder(const QString &folder);
+
     // ---- handlers ------------------------------------------------------------------------------
     // Selects a folder in the tree (full path) and lists it.
     void selectFolder(const QString &folder);
@@ -141,6 +145,7 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QString m_recording;                  // the recording loaded into the player
+    QString m_base;                       // the base data folder the tree last moved to
     bool m_rebuilding = false;
     // Analysis mode: where the window was before it docked.
     QPointer<QWidget> m_dockPanel;

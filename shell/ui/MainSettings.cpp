@@ -223,6 +223,8 @@ void TFormMain::DefDirBase()
         FrmCascata->setBaseFolder(m_model->DiretorioBase);
     if (FrmOrbita)
         FrmOrbita->setBaseFolder(m_model->DiretorioBase);
+    if (FrmArquivos)
+        FrmArquivos->setBaseFolder(m_model->DiretorioBase);
 }
 
 bool TFormMain::SalvaPreferencias(QString *error)

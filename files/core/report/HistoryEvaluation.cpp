@@ -94,35 +94,48 @@ Evaluation evaluate(const HistoryData &data, const QString &fileName, const Wind
     return e;
 }
 
-std::optional<int> growthPercent(const std::vector<double> &x, const std::vector<double> &y,
-                                 std::array<double, 10> *samples)
+std::optional<GrowthFit> fitGrowth(const std::vector<double> &x, const std::vector<double> &y)
 {
     const std::size_t n = std::min(x.size(), y.size());
     if (n < 5)
         return std::nullopt;
     if (std::set<double>(x.begin(), x.begin() + std::ptrdiff_t(n)).size() < 4)
         return std::nullopt;   // a cubic needs four distinct abscissas
-    const Trend::Polynomial p = Trend::Polynomial::fit(std::span(x.data(), n), std::span(y.data(), n), 3);
-    if (p.isEmpty() || p.degree() < 3)
+    GrowthFit g;
+    g.x.assign(x.begin(), x.begin() + std::ptrdiff_t(n));
+    g.y.assign(y.begin(), y.begin() + std::ptrdiff_t(n));
+    g.curve = Trend::Polynomial::fit(std::span(g.x.data(), n), std::span(g.y.data(), n), 3);
+    if (g.curve.isEmpty() || g.curve.degree() < 3)
         return std::nullopt;
-    const auto [lo, hi] = std::minmax_element(x.begin(), x.begin() + std::ptrdiff_t(n));
-    std::array<double, 10> s{};
+    const auto [lo, hi] = std::minmax_element(g.x.begin(), g.x.end());
+    g.first = *lo;
+    g.last = *hi;
     double sum = 0;
     bool allZero = true;
     for (int i = 0; i < 10; ++i) {
-        s[std::size_t(i)] = p(*lo + (*hi - *lo) * i / 9.0);
-        sum += s[std::size_t(i)];
-        allZero = allZero && s[std::size_t(i)] == 0;
+        const double s = g.curve(g.sampleX(i));
+        g.samples[std::size_t(i)] = s;
+        sum += s;
+        allZero = allZero && s == 0;
     }
-    if (samples)
-        *samples = s;
     const double mean = sum / 10;
     if (allZero || !(mean > 0) || !std::isfinite(mean))
         return std::nullopt;
-    const double ratio = s[9] / mean;
-    if (!(ratio > 1.6))
+    const double ratio = g.samples[9] / mean;
+    g.grows = ratio > 1.6;
+    g.percent = std::isfinite(ratio) ? int(NumberFormat::round((ratio - 1) * 100)) : 0;
+    return g;
+}
+
+std::optional<int> growthPercent(const std::vector<double> &x, const std::vector<double> &y,
+                                 std::array<double, 10> *samples)
+{
+    const std::optional<GrowthFit> g = fitGrowth(x, y);
+    if (g && samples)
+        *samples = g->samples;
+    if (!g || !g->grows)
         return std::nullopt;
-    return int(NumberFormat::round((ratio - 1) * 100));
+    return g->percent;
 }
 
 std::vector<Finding> growthFindings(const HistoryData &data, const Window &window)
@@ -143,8 +156,11 @@ std::vector<Finding> growthFindings(const HistoryData &data, const Window &windo
                 y.push_back(r.values[std::size_t(b)]);
             }
         }
-        if (const auto pct = growthPercent(x, y))
-            out.push_back({b, QStringLiteral("+%1%").arg(*pct), {}});
+        if (std::optional<GrowthFit> g = fitGrowth(x, y); g && g->grows) {
+            g->origin = origin;
+            const int pct = g->percent;
+            out.push_back({b, QStringLiteral("+%1%").arg(pct), {}, std::make_shared<const GrowthFit>(std::move(*g))});
+        }
     }
     return out;
 }
@@ -155,7 +171,7 @@ std::vector<Finding> levelFindings(const HistoryData &data)
     for (int b = 0; b < BandCount; ++b) {
         const std::size_t k = std::size_t(b);
         if (data.nivel1[k] > 200 || data.nivel2[k] > 200)
-            out.push_back({b, tr("Alarme 1 = ") + data.nivel1Text[k], tr("Alarme 2 = ") + data.nivel2Text[k]});
+            out.push_back({b, tr("Alarme 1 = ") + data.nivel1Text[k], tr("Alarme 2 = ") + data.nivel2Text[k], {}});
     }
     return out;
 }
@@ -183,7 +199,7 @@ std::vector<Finding> outlierFindings(const HistoryData &data)
             continue;
         const double mean = sum / count;
         if (mean > 0 && data.readings[std::size_t(largest)].values[std::size_t(b)] > 5 * mean)
-            out.push_back({b, History::displayDate(data.readings[std::size_t(largest)].date), {}});
+            out.push_back({b, History::displayDate(data.readings[std::size_t(largest)].date), {}, {}});
     }
     return out;
 }

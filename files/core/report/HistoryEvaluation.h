@@ -8,11 +8,13 @@
 // level of 0 means "not set"); comparisons are strict ("above").
 
 #include "files/core/report/HistoryReading.h"
+#include "signal/core/trend/TrendExtrapolation.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -73,8 +75,25 @@ Evaluation evaluate(const HistoryData &data, const QString &fileName, const Wind
 // Growth of a band over the readings in the window: a cubic least-squares fit (x in days
 // since the first reading of the file), sampled at ten equal steps from the first to the last
 // x; the band grows when the last sample exceeds 1.6 times the mean of the samples. The
-// percentage is (last / mean - 1) x 100, rounded. Needs at least 5 points, four distinct
-// abscissas and a positive mean; nullopt otherwise or when the band does not grow.
+// percentage is (last / mean - 1) x 100, rounded.
+struct GrowthFit
+{
+    std::vector<double> x, y;           // the readings fitted (days since the file's first reading, value)
+    Trend::Polynomial curve;            // the cubic through them
+    std::array<double, 10> samples{};   // the curve at sampleX(0) .. sampleX(9)
+    double first = 0, last = 0;         // the smallest and the largest x
+    double origin = 0;                  // date-time of the file's first reading (x = 0)
+    int percent = 0;
+    bool grows = false;                 // last sample / mean > 1.6
+
+    double sampleX(int i) const { return first + (last - first) * i / 9.0; }
+};
+
+// The fit of a band; nullopt with fewer than 5 points or four distinct abscissas, a fit that
+// is all zero, or a mean of the samples not above 0.
+std::optional<GrowthFit> fitGrowth(const std::vector<double> &x, const std::vector<double> &y);
+
+// The percentage of a growing band; nullopt when fitGrowth has no fit or the band does not grow.
 std::optional<int> growthPercent(const std::vector<double> &x, const std::vector<double> &y,
                                  std::array<double, 10> *samples = nullptr);
 
@@ -83,6 +102,7 @@ struct Finding
     int band = 0;
     QString text;   // third column: "+45%", "Alarme 1 = 250", the reading's date
     QString text2;  // fourth column (levels only)
+    std::shared_ptr<const GrowthFit> growth;   // growth findings: the fit behind the percentage
 };
 
 // Kind "Relatório de crescimento": bands 0, 1 and the active bands whose trend grows.

@@ -448,6 +448,7 @@ void Run::rowsFindings(Machine &m, const std::vector<Finding> &findings, const Q
         if (!f.text2.isEmpty())
             m_model.setCell(row, 3, f.text2);
         m_model.setRowInfo(row, m_config, m_reportedDate);
+        m_model.setRowGrowth(row, f.growth);
         m.lastRow = row;
         ++m_counters.erros;
     }

@@ -20,7 +20,7 @@ void ReportTableModel::reset(int columns, const QString &title)
     beginResetModel();
     m_columns = std::max(1, columns);
     m_rows.clear();
-    m_rows.push_back({std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0});
+    m_rows.push_back({std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0, {}});
     if (m_columns > 1)
         m_rows[0].cells[0].text = title;
     m_shown = 1;
@@ -35,7 +35,7 @@ QString ReportTableModel::title() const
 
 int ReportTableModel::addRow()
 {
-    m_rows.push_back({std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0});
+    m_rows.push_back({std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0, {}});
     return int(m_rows.size()) - 1;
 }
 
@@ -44,7 +44,7 @@ void ReportTableModel::insertRowAt(int row)
     flush();
     row = std::clamp(row, 0, int(m_rows.size()));
     beginInsertRows({}, row, row);
-    m_rows.insert(m_rows.begin() + row, Row{std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0});
+    m_rows.insert(m_rows.begin() + row, Row{std::vector<Cell>(std::size_t(m_columns - 1)), {}, 0, {}});
     m_shown = int(m_rows.size());
     endInsertRows();
 }

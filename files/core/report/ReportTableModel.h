@@ -15,7 +15,10 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+namespace HistReport { struct GrowthFit; }
 
 class ReportTableModel : public QAbstractTableModel
 {
@@ -57,6 +60,12 @@ public:
     void setRowInfo(int row, const QString &configPath, double date);
     QString rowConfig(int row) const { return m_rows[std::size_t(row)].config; }
     double rowDate(int row) const { return m_rows[std::size_t(row)].date; }
+    // The growth fit behind a row of the growth report (null for every other row).
+    void setRowGrowth(int row, std::shared_ptr<const HistReport::GrowthFit> fit) { m_rows[std::size_t(row)].growth = std::move(fit); }
+    const HistReport::GrowthFit *rowGrowth(int row) const
+    {
+        return row >= 0 && row < int(m_rows.size()) ? m_rows[std::size_t(row)].growth.get() : nullptr;
+    }
     // Hands the staged rows and changes to the views.
     void flush();
     // Collapses every run of empty rows (no text in any column) to one row.
@@ -72,6 +81,7 @@ private:
         std::vector<Cell> cells;
         QString config;
         double date = 0;
+        std::shared_ptr<const HistReport::GrowthFit> growth;
     };
     int m_columns = 1;
     std::vector<Row> m_rows;

@@ -4,6 +4,7 @@
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/RouteHost.h"
+#include "files/core/report/HistoryEvaluation.h"
 #include "files/ui/ReportPane.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
@@ -132,6 +133,7 @@ private slots:
     void spreadsheetTargetWritesAndOpensAWorkbook();
     void doubleClickOpensTheConfigurationAtTheReading();
     void printsTitleAndPageNumbersToPdf();
+    void growthRowShowsItsFitOnTheChart();
 
 private:
     template <class T> T *find(const char *name) const
@@ -378,6 +380,99 @@ void TestReportPane::printsTitleAndPageNumbersToPdf()
     const QString more = pdfText(dialogs.file);
     QVERIFY2(more.contains(QStringLiteral("Página 2 de ")), qPrintable(more));
     QVERIFY(more.count(QStringLiteral("RELATÓRIO DE MEDIDAS DE VIBRAÇÕES")) >= 2);
+}
+
+// A growth report over a machine whose two bands rise at different rates: choosing a finding's
+// row draws that band's readings, the cubic the engine fits to them and its ten samples as
+// bars; a row without a fit leaves the chart empty.
+void TestReportPane::growthRowShowsItsFitOnTheChart()
+{
+    const QString compressor = base + QStringLiteral("Planta/Compressor/");
+    machine(compressor, QStringLiteral("Compressor"), {QStringLiteral("Mancal")});
+    const char *rms[] = {"1", "1", "1", "1,2", "2", "6"};
+    const char *pico[] = {"2", "2", "2,1", "2,4", "3", "4,5"};
+    std::vector<std::tuple<double, const char *, const char *>> rows;
+    for (int i = 0; i < 6; ++i)
+        rows.emplace_back(at(2026, 11, 1 + i), rms[i], pico[i]);
+    writeBytes(compressor + QStringLiteral("Mancal/V 2kHz 8k/V 2kHz 8k.HST9"), history(rows));
+
+    find<QComboBox>("cmbxReport")->setCurrentIndex(3);
+    runGrid();
+    ReportTableModel *m = pane->model();
+    auto *view = find<QTableView>("GridRelatorio");
+    auto *chart = find<RChart>("RChartCresce");
+    auto choose = [&](int row) { view->setCurrentIndex(view->model()->index(row, 1)); };
+    auto barHeights = [&] {
+        std::vector<double> h;
+        for (QCPGraph *g : chart->findChildren<QCPGraph *>(QStringLiteral("BarraCrescimento"))) {
+            double top = 0;
+            for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+                top = std::abs(it->value) > std::abs(top) ? it->value : top;
+            h.push_back(top);
+        }
+        return h;
+    };
+
+    // The run ends showing its first finding.
+    QCOMPARE(find<QLabel>("LegendaCresce")->text(), QStringLiteral("Mancal  RMS  +214%"));
+    const std::vector<double> days = {0, 1, 2, 3, 4, 5};
+    struct Case { const char *band; const char *const *values; const char *percent; };
+    const Case cases[] = {{"RMS", rms, "+214%"}, {"Pico", pico, "+72%"}};
+    std::vector<std::vector<double>> heights;
+    for (const Case &c : cases) {
+        int row = -1;
+        for (int r = 0; r < m->rows(); ++r)
+            if (m->cell(r, 1).text == QLatin1String(c.band))
+                row = r;
+        QVERIFY2(row > 0, c.band);
+        QCOMPARE(m->cell(row, 2).text, QLatin1String(c.percent));
+        std::vector<double> y;
+        for (int i = 0; i < 6; ++i)
+            y.push_back(QString::fromLatin1(c.values[i]).replace(u',', u'.').toDouble());
+        const std::optional<HistReport::GrowthFit> fit = HistReport::fitGrowth(days, y);
+        QVERIFY(fit && fit->grows);
+
+        choose(row);
+        auto *curve = chart->findChild<QCPCurve *>(QStringLiteral("CurvaCrescimento"));
+        QVERIFY2(curve, c.band);
+        // The drawn curve runs from the first to the last reading and lies on the engine's cubic.
+        QCOMPARE(curve->data()->constBegin()->key, 0.0);
+        QCOMPARE((curve->data()->constEnd() - 1)->key, 5.0);
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+            QVERIFY2(std::abs(it->value - fit->curve(it->key)) < 1e-9, qPrintable(QString::number(it->key)));
+        const double probes[] = {0.0, 2.5, 5.0};
+        for (double x : probes) {
+            auto it = std::find_if(curve->data()->constBegin(), curve->data()->constEnd(),
+                                   [&](const QCPCurveData &d) { return std::abs(d.key - x) < 1e-9; });
+            QVERIFY2(it != curve->data()->constEnd(), qPrintable(QString::number(x)));
+            QVERIFY(std::abs(it->value - fit->curve(x)) < 1e-9);
+        }
+        auto *readings = chart->findChild<QCPGraph *>(QStringLiteral("LeiturasCrescimento"));
+        QVERIFY(readings);
+        QCOMPARE(readings->dataCount(), 6);
+        QCOMPARE((readings->data()->constEnd() - 1)->value, y.back());
+        // The bars are the ten samples; the last over their mean is the row's percentage.
+        const std::vector<double> h = barHeights();
+        QCOMPARE(int(h.size()), 10);
+        double mean = 0;
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(std::abs(h[std::size_t(i)] - fit->samples[std::size_t(i)]) < 1e-9);
+            mean += h[std::size_t(i)] / 10;
+        }
+        QCOMPARE(QStringLiteral("+%1%").arg(std::lround((h[9] / mean - 1) * 100)), QLatin1String(c.percent));
+        QVERIFY(find<QLabel>("LegendaCresce")->text().contains(QLatin1String(c.percent)));
+        heights.push_back(h);
+    }
+    QVERIFY(std::abs(heights[0][9] - heights[1][9]) > 1);
+
+    // A path row has no fit: nothing is left of the last one.
+    choose(1);
+    QVERIFY(!chart->findChild<QCPCurve *>(QStringLiteral("CurvaCrescimento")));
+    QVERIFY(barHeights().empty());
+    if (const QString shots = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !shots.isEmpty()) {
+        choose(int(m->rows()) - 1);
+        chart->grab().save(QDir(shots).filePath(QStringLiteral("report-growth.png")));
+    }
 }
 
 QTEST_MAIN(TestReportPane)

@@ -4,6 +4,7 @@
 #include "../shell/ShellTestApp.h"
 
 #include "channels/ui/TFrmCanal.h"
+#include "files/ui/TFrmArquivos.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -272,14 +275,28 @@ private slots:
     }
 
     // The base folder changes when the edit ends, never while the program is busy, and only
-    // to a folder that exists.
+    // to a folder that exists. The file browser's tree and list follow it at once, though the
+    // browser is not shown.
     void baseFolderChangesWhenIdle()
     {
         Rig rig;
         MainModel *m = rig.app->main->model();
         const QString other = rig.app->dir.filePath(QStringLiteral("outra-base/"));
-        QDir().mkpath(other);
+        QDir().mkpath(other + QStringLiteral("Compressor"));
         QLineEdit *edit = rig.c<QLineEdit>("DirectoryEditBase");
+        QVERIFY(FrmArquivos && !FrmArquivos->isVisible());
+        auto *tree = FrmArquivos->findChild<QTreeView *>(QStringLiteral("ShellTree"));
+        auto *list = FrmArquivos->findChild<QTreeView *>(QStringLiteral("ShellListView"));
+        QVERIFY(tree && list);
+        auto folderOf = [](QTreeView *view, const QModelIndex &i) {
+            return QDir::cleanPath(qobject_cast<QFileSystemModel *>(view->model())->filePath(i));
+        };
+        auto browserAt = [&](const QString &folder) {
+            const QString want = QDir::cleanPath(folder);
+            return folderOf(tree, tree->currentIndex()) == want && folderOf(list, list->rootIndex()) == want
+                   && FrmArquivos->ShellListPath == want;
+        };
+        QVERIFY(browserAt(rig.baseDir));
         const struct { const char *what; QString typed; bool busy; bool walk; QString base; int messages; } cases[] = {
             {"busy", other, true, false, rig.baseDir, 1},
             {"folder walk running", other, false, true, rig.baseDir, 1},
@@ -303,8 +320,14 @@ private slots:
             QTRY_VERIFY(!rig.app->main->folderWalksRunning());
             QVERIFY2(m->DiretorioBase == c.base, c.what);
             QVERIFY2(g_prompter->calls.size() == c.messages, c.what);
+            QVERIFY2(browserAt(c.base), qPrintable(QStringLiteral("%1: %2").arg(c.what, FrmArquivos->ShellListPath)));
         }
         QCOMPARE(rig.v().diretorioBase, other);
+        // The new base's folders are listed, and the status pane shows the folder against it.
+        auto *listed = qobject_cast<QFileSystemModel *>(list->model());
+        QTRY_COMPARE(listed->rowCount(list->rootIndex()), 1);
+        QCOMPARE(listed->index(0, 0, list->rootIndex()).data().toString(), QStringLiteral("Compressor"));
+        QVERIFY(FrmArquivos->StatusPaneArquivo->text().isEmpty());
         rig.app->main->close();
     }
 

@@ -218,6 +218,12 @@ TEST_F(Env, GrowthFindingsUseOnlyReadingsInTheWindow)
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].band, 0);
     EXPECT_TRUE(f[0].text.startsWith(u'+') && f[0].text.endsWith(u'%')) << f[0].text.toStdString();
+    // The fit kept for the chart: the window's six readings, x counted from the file's first one.
+    ASSERT_TRUE(f[0].growth);
+    EXPECT_EQ(f[0].growth->y, (std::vector<double>{1, 1, 1, 1.2, 2, 6}));
+    EXPECT_DOUBLE_EQ(f[0].growth->origin, d.readings.front().date);
+    EXPECT_DOUBLE_EQ(f[0].growth->first, d.readings[3].date - d.readings.front().date);
+    EXPECT_EQ(f[0].text, QStringLiteral("+%1%").arg(f[0].growth->percent));
     // Four readings in the window are not enough, whatever the file holds besides.
     EXPECT_TRUE(growthFindings(d, Window::of(QDate(2026, 11, 3), QDate(2026, 11, 30))).empty());
 }
