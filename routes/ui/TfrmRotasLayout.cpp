@@ -4,6 +4,7 @@
 
 #include "routes/ui/TfrmRotas.h"
 
+#include "platform/ui/button/WrapButton.h"
 #include "routes/ui/InspectionPanel.h"
 #include "routes/ui/RouteImages.h"
 
@@ -37,17 +38,20 @@ T *named(T *w, const char *name)
     return w;
 }
 
-QToolButton *toolButton(QWidget *parent, const char *name)
+// The tool bar's captions of two or more words take two lines, so that the seven buttons fit
+// the window's width.
+QToolButton *toolButton(QWidget *parent, const char *name, bool wrap = false)
 {
-    auto *b = named(new QToolButton(parent), name);
+    auto *b = named(wrap ? new WrapToolButton(parent) : new QToolButton(parent), name);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return b;
 }
 
+// A long path or name is shown shortened rather than widening the window.
 QLabel *pane(QWidget *parent, const char *name)
 {
-    auto *l = named(new QLabel(parent), name);
+    auto *l = named(new ElidedLabel(parent), name);
     l->setFrameShape(QFrame::StyledPanel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumHeight(20);
@@ -81,13 +85,13 @@ void TfrmRotas::buildLayout()
     auto *bar = new QHBoxLayout(ToolBarRota);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
-    BtnMaqAnterior = toolButton(ToolBarRota, "BtnMaqAnterior");
-    BtnProxMaq = toolButton(ToolBarRota, "BtnProxMaq");
-    BtnAbrirConfigRota = toolButton(ToolBarRota, "BtnAbrirConfigRota");
-    glwbtnMeasure = toolButton(ToolBarRota, "glwbtnMeasure");
-    BtnSalvarTodos = toolButton(ToolBarRota, "BtnSalvarTodos");
-    GBtnMSAPP_RPM = toolButton(ToolBarRota, "GBtnMSAPP_RPM");
-    btnExportaTodaInspec = toolButton(ToolBarRota, "btnExportaTodaInspec");
+    BtnMaqAnterior = toolButton(ToolBarRota, "BtnMaqAnterior", true);
+    BtnProxMaq = toolButton(ToolBarRota, "BtnProxMaq", true);
+    BtnAbrirConfigRota = toolButton(ToolBarRota, "BtnAbrirConfigRota", true);
+    glwbtnMeasure = toolButton(ToolBarRota, "glwbtnMeasure", true);
+    BtnSalvarTodos = toolButton(ToolBarRota, "BtnSalvarTodos", true);
+    GBtnMSAPP_RPM = toolButton(ToolBarRota, "GBtnMSAPP_RPM", true);
+    btnExportaTodaInspec = toolButton(ToolBarRota, "btnExportaTodaInspec", true);
     // The seven buttons share the width; the measure-save-next button takes two shares.
     for (QToolButton *b : {BtnMaqAnterior, BtnProxMaq, BtnAbrirConfigRota, glwbtnMeasure, BtnSalvarTodos,
                            GBtnMSAPP_RPM, btnExportaTodaInspec})
@@ -198,9 +202,9 @@ void TfrmRotas::buildLayout()
     pnlNavega = named(new QFrame(SplitterRota), "pnlNavega");
     auto *nav = new QVBoxLayout(pnlNavega);
     nav->setContentsMargins(0, 0, 0, 0);
-    btnMSP = named(new QPushButton(pnlNavega), "btnMSP");
-    btnProximaConfig = named(new QPushButton(pnlNavega), "btnProximaConfig");
-    btnConfigAnterior = named(new QPushButton(pnlNavega), "btnConfigAnterior");
+    btnMSP = named(new WrapPushButton(pnlNavega), "btnMSP");
+    btnProximaConfig = named(new WrapPushButton(pnlNavega), "btnProximaConfig");
+    btnConfigAnterior = named(new WrapPushButton(pnlNavega), "btnConfigAnterior");
     for (QPushButton *b : {btnMSP, btnProximaConfig, btnConfigAnterior}) {
         b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         nav->addWidget(b, b == btnMSP ? 2 : 1);

@@ -2,15 +2,21 @@
 // with the virtual machine: "Editar Rota", "Incluir Todo Diretório" on the demo machine's folder,
 // "Salvar" under a new name; "Abrir Rota" in the route window; F11 and F10 between machines; the
 // measure-save-next button reading and saving the focused point. A save in the editor over the
-// route the route window has open shows there what the file then holds. Pictures of the editor
-// and of the route window are kept in the working folder (editor-rota-demo.png, rota-demo.png).
+// route the route window has open shows there what the file then holds. The demo machine's
+// checklists on the inspection tab and in the route's inspection workbook; the window keeps its
+// width of 740 pixels on both tabs. Pictures of the editor and of the route window are kept in
+// the working folder (editor-rota-demo.png, rota-demo.png, rota-demo-inspecao.png).
 // Runs on an offscreen screen of 1600 x 1000 pixels in a private home.
 
 #include "tests/ui/shell/ShellTestApp.h"
 
+#include "common/core/DayTime.h"
+#include "common/core/Geral.h"
+#include "platform/core/grid/XlsxRead.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/core/RouteFile.h"
+#include "routes/ui/InspectionPanel.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -23,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QtTest>
 
@@ -173,7 +180,55 @@ private slots:
         QVERIFY(frmRotas->isVisible() && !frmRotas->isMinimized());
         QCOMPARE(frmRotas->StatusPaneContaPontoRota->text(), QStringLiteral("1/2"));
         frmRotas->resize(740, 435);
+        QCOMPARE(frmRotas->width(), 740);
         QVERIFY(keepPicture(frmRotas, QStringLiteral("rota-demo.png")));
+
+        // The machine focused: its checklists on the inspection tab, and the window still
+        // fits its width with them.
+        frmRotas->setFocusedNode(first.parent());
+        QVERIFY(frmRotas->PageControlRota->isTabVisible(1));
+        QCOMPARE(frmRotas->PainelInspec->tabCount(), 3);
+        frmRotas->PageControlRota->setCurrentIndex(1);
+        frmRotas->resize(740, 435);
+        QCOMPARE(frmRotas->width(), 740);
+        QVERIFY(keepPicture(frmRotas, QStringLiteral("rota-demo-inspecao.png")));
+        frmRotas->PageControlRota->setCurrentIndex(0);
+
+        // "Exporta Inspeção": the demo machine's checklists in the route's workbook, one block
+        // with its three tables, and the count of each condition two columns after it.
+        QString opened;
+        main->openWorkbook = [&](const QString &path) { opened = path; };
+        frmRotas->btnExportaTodaInspec->click();
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QCOMPARE(opened, base + QStringLiteral("Minha rota.xlsx"));
+        std::vector<grid::XlsxSheet> sheets;
+        QString error;
+        QVERIFY2(grid::readXlsxFile(opened, sheets, &error), qPrintable(error));
+        QCOMPARE(sheets.size(), size_t(1));
+        const grid::XlsxSheet &sheet = sheets.front();
+        const auto text = [&](int row, int col) {
+            const grid::XlsxSheet::Cell *c = sheet.cell(row, col);
+            return c ? c->text : QString();
+        };
+        QCOMPARE(text(0, 0), QStringLiteral("Motobomba 01"));
+        QCOMPARE(text(2, 0), QStringLiteral("Item"));
+        const QStringList titles{text(3, 0), text(8, 0), text(13, 0)};
+        QCOMPARE(titles, (QStringList{QStringLiteral("Lubrificação"), QStringLiteral("Proteções e fixação"),
+                                      QStringLiteral("Ruído e temperatura")}));
+        QCOMPARE(text(5, 1), conditionText(3));
+        QVERIFY(text(5, 2).startsWith(QStringLiteral("Graxa")));
+        QCOMPARE(text(10, 1), conditionText(4));
+        const grid::XlsxSheet::Cell *checked = sheet.cell(5, 3);
+        QVERIFY(checked && checked->kind == grid::XlsxSheet::Kind::Number && checked->format >= 0);
+        QVERIFY(sheet.formats().at(size_t(checked->format)).numberFormat.contains(QStringLiteral("yyyy")));
+        QCOMPARE(DayTime::toDateTime(checked->number).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+                 QStringLiteral("2025-12-10 10:07"));
+        QCOMPARE(text(16, 1), conditionText(0));   // not checked yet: no date, no inspector
+        QVERIFY(!sheet.cell(16, 3) || sheet.cell(16, 3)->kind == grid::XlsxSheet::Kind::Empty);
+        QList<double> counts;
+        for (int code = 0; code < 5; ++code)
+            counts << (sheet.cell(code, 8) ? sheet.cell(code, 8)->number : -1);
+        QCOMPARE(counts, (QList<double>{1, 5, 1, 1, 1}));
 
         // The editor saves its route over the open one: every point unread again, and the
         // route window shows that rather than its old marks.
