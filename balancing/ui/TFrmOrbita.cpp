@@ -20,11 +20,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -90,11 +92,20 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     }
     m_chartOrbita = chartIn(ui->PanelOrbita, QStringLiteral("RChartOrbita"));
     m_chartTransf = chartIn(ui->PanelTransf, QStringLiteral("RChartTransf"));
+    // The transfer chart shares the orbit's column only while it is shown.
     m_chartTransf->setVisible(false);
+    ui->PanelTransf->setVisible(false);
 
-    ui->StringGridNotas->setColumnCount(2);
-    ui->StringGridNotas->setRowCount(OrbitFile::NoteCount);
-    ui->StringGridNotas->setHorizontalHeaderLabels({tr("Show"), tr("Notas")});
+    QTableWidget *notas = ui->StringGridNotas;
+    notas->setColumnCount(2);
+    notas->setRowCount(OrbitFile::NoteCount);
+    notas->setHorizontalHeaderLabels({tr("Show"), tr("Notas")});
+    // The notes grid is as tall as its five rows, so that the charts get the window's height.
+    notas->horizontalHeader()->setStretchLastSection(true);
+    notas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notas->setFixedHeight(notas->horizontalHeader()->sizeHint().height() + notas->verticalHeader()->length()
+                          + 2 * notas->frameWidth());
     ui->BtnLerOrbita->setEnabled(false);
     ui->ToolButton1n->setVisible(false);
     ui->ToolButton2n->setVisible(false);
@@ -152,6 +163,7 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     });
     connect(ui->BtnTransfer, &QToolButton::toggled, this, [this](bool on) {
         m_chartTransf->setVisible(on);
+        ui->PanelTransf->setVisible(on);
         drawSpectra();
     });
     connect(ui->BtnSobeEscala, &QToolButton::clicked, this, [this] {

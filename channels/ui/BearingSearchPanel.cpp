@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -106,6 +107,9 @@ BearingSearchPanel::BearingSearchPanel(QWidget *parent) : QFrame(parent), m_home
     panes->addWidget(StatusPaneNrBusca, 2, 1);
     lay->addLayout(panes);
     resize(300, 420);
+    // A fixed width: lent to a window it takes a column of its own beside the charts.
+    setFixedWidth(300);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     retranslate();
 
     connect(go, &QAction::triggered, this, &BearingSearchPanel::BuscaRol);
@@ -241,35 +245,18 @@ void BearingSearchPanel::MostraRolamento()
     emit rolSelectedChanged();
 }
 
-void BearingSearchPanel::attachTo(QWidget *window, int reserve, int top)
+void BearingSearchPanel::attachTo(QWidget *window, QBoxLayout *dock)
 {
-    if (m_window)
-        m_window->removeEventFilter(this);
     m_window = window;
-    m_reserve = reserve;
-    m_top = top;
     if (!window) {
-        setParent(m_home);
+        setParent(m_home);   // leaves the window's layout too
         hide();
         return;
     }
-    setParent(window);
-    window->installEventFilter(this);
-    place();
+    if (dock)
+        dock->addWidget(this);   // the widget that holds the dock becomes the parent
+    else
+        setParent(window);
     show();
     raise();
-}
-
-void BearingSearchPanel::place()
-{
-    if (!m_window)
-        return;
-    move(std::max(0, m_window->width() - width() - m_reserve), m_top);
-}
-
-bool BearingSearchPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Resize)
-        place();
-    return QFrame::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QPointer>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,9 +38,10 @@ public:
 
     TRol RolSelected;
 
-    // Moves the panel into a window: its right edge kept reserve pixels from the window's
-    // right edge, at top, also when the window is resized. Null: back to home, hidden.
-    void attachTo(QWidget *window, int reserve, int top);
+    // Moves the panel into a window, at the end of dock, a row layout of that window, so that
+    // it takes a column of its own beside the charts instead of lying over them; the layout
+    // keeps it in place when the window is resized. Null window: back to home, hidden.
+    void attachTo(QWidget *window, QBoxLayout *dock);
     QWidget *attachedWindow() const { return m_window; }
 
 signals:
@@ -50,11 +52,9 @@ signals:
     void rolSelectedChanged();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void place();
     void clearPanes();
     void retranslate();
 
@@ -71,7 +71,5 @@ private:
     QLabel *StatusPaneMarcaBusca, *StatusPaneNrBusca;
     QWidget *m_home;
     QPointer<QWidget> m_window;
-    int m_reserve = 0;
-    int m_top = 0;
     int m_found = 0;
 };

@@ -9,16 +9,18 @@
 #include "channels/ui/BearingSearchPanel.h"
 #include "channels/ui/MotorPanel.h"
 #include "channels/ui/TFrmCanal.h"
+#include "ui_TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
-#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 void TFormMain::setupBearings()
 {
@@ -101,9 +103,11 @@ void TFormMain::btnbuscarolClick(bool down)
 
 void TFormMain::placePanelBaseRol()
 {
+    // Below the tool bar, at the left edge of the bearing button, kept inside the window.
     const QRect area(ui->MdiArea->mapTo(this, QPoint(0, 0)), ui->MdiArea->size());
     PanelBaseRol->resize(PanelBaseRol->width(), std::min(PanelBaseRol->sizeHint().height() + 200, std::max(200, area.height())));
-    PanelBaseRol->move(std::max(0, area.right() - PanelBaseRol->width() - 20), area.top());
+    const int left = btnbuscarol->mapTo(this, QPoint(0, 0)).x();
+    PanelBaseRol->move(std::clamp(left, 0, std::max(0, width() - PanelBaseRol->width())), area.top());
 }
 
 void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
@@ -111,15 +115,14 @@ void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
     if (!PanelBaseRol)
         return;
     if (!window) {
-        PanelBaseRol->attachTo(nullptr, 0, 0);
+        PanelBaseRol->attachTo(nullptr, nullptr);
         if (btnbuscarol)
             btnbuscarol->setChecked(false);
         return;
     }
-    const auto *groups = window->findChild<QScrollArea *>(QStringLiteral("GroupBarAnalise"));
-    const QWidget *bar = window->findChild<QWidget *>(QStringLiteral("PanelTopo"));
-    const int reserve = (groups && groups->isVisible() ? groups->width() : 0) + 20;
-    PanelBaseRol->attachTo(window, reserve, bar ? bar->height() : 0);
+    // A column of its own right of the tabs, below the tool bar: the spectra it draws on
+    // stay in view.
+    PanelBaseRol->attachTo(window, window->form()->LayoutMeio);
 }
 
 bool TFormMain::panelBuscaRolIn(const TFrmCanal *window) const

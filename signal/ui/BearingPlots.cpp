@@ -14,13 +14,40 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
+
+// The side the polar chart is given where the frame has room: its circle, angle captions and
+// trace stay readable.
+constexpr int kPolarSide = 200;
+
+// Calls back after every resize of the widgets it watches.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QObject *parent, std::function<void(QObject *)> onResize)
+        : QObject(parent), m_onResize(std::move(onResize))
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_onResize(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onResize;
+};
 
 QToolButton *polarButton(QWidget *parent, const char *name, Qt::ArrowType arrow)
 {
@@ -109,6 +136,43 @@ void TFrameSinal::buildPolarPanel()
     c->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_menuPolar->popup(ui->RChartPolar->mapToGlobal(at)); });
+
+    // The panel stays square whatever changes the waveform panel's height (the splitter, the
+    // window, the frame's tool bars), and the angle captions follow the chart's size.
+    auto *watch = new ResizeWatch(this, [this](QObject *watched) {
+        if (watched == ui->RChartPolar)
+            placePolarLabels();
+        else if (ui->PanelPolar->isVisibleTo(this))
+            squarePolarPanel();
+    });
+    ui->PanelTempo->installEventFilter(watch);
+    c->installEventFilter(watch);
+}
+
+void TFrameSinal::squarePolarPanel()
+{
+    // The chart, not the panel with the zero bar under it, is made square, so that the circle
+    // is drawn round.
+    const auto *zero = findChild<QWidget *>(QStringLiteral("PanelZeroPolar"));
+    const int below = (zero ? zero->sizeHint().height() : 0) + ui->PanelPolarLayout->spacing();
+    ui->PanelPolar->setFixedWidth(std::max(40, ui->PanelTempo->contentsRect().height() - below));
+}
+
+void TFrameSinal::makeRoomForPolar()
+{
+    QSplitter *s = ui->SplitterDireito;
+    const QList<int> sizes = s->sizes();   // spectrum, waveform
+    if (s->orientation() != Qt::Vertical || sizes.size() != 2)
+        return;
+    const auto *zero = findChild<QWidget *>(QStringLiteral("PanelZeroPolar"));
+    const int want = kPolarSide + (zero ? zero->sizeHint().height() : 0) + ui->PanelPolarLayout->spacing();
+    const int total = sizes[0] + sizes[1];
+    const int wave = std::min(want, total / 2);
+    if (wave <= sizes[1])
+        return;
+    s->setSizes({total - wave, wave});
+    // As a move of the splitter by hand: every tab follows.
+    onSplitterMoved(QLatin1Char('D'));
 }
 
 bool TFrameSinal::polarShown() const
@@ -212,7 +276,8 @@ void TFrameSinal::BtnPolarClick()
     ui->PanelPolar->setVisible(down);
     if (!down)
         return;
-    ui->PanelPolar->setFixedWidth(std::max(40, ui->PanelPolar->height()));
+    makeRoomForPolar();
+    squarePolarPanel();
     placePolarLabels();
     if (auto *rel = findChild<QToolButton *>(QStringLiteral("BtnCursorRelativoTempo"))) {
         rel->setChecked(true);

@@ -694,10 +694,8 @@ void TFrameSinal::onSplitterMoved(QChar which)
     QSplitter *s = which == QLatin1Char('E') ? ui->SplitterEsquerdo
                    : which == QLatin1Char('C') ? ui->SplitterCentral : ui->SplitterDireito;
     m_host->splitterMoved(this, which, s->sizes());
-    if (which == QLatin1Char('D')) {
-        ui->PanelPolar->setFixedWidth(std::max(40, ui->PanelPolar->height()));
-        placePolarLabels();
-    }
+    if (which == QLatin1Char('D'))
+        squarePolarPanel();
 }
 
 QList<TFrameSinal::TrendHeaderCell> TFrameSinal::trendHeaderTexts() const

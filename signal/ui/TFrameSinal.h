@@ -411,6 +411,11 @@ private:
     void buildCursorPanels();
     void buildMarksNotes();
     void buildPolarPanel();
+    // The polar chart square, as tall as the waveform panel leaves it.
+    void squarePolarPanel();
+    // The waveform panel made tall enough for a readable polar chart, where the spectrum keeps
+    // at least half of the right splitter.
+    void makeRoomForPolar();
     void stepTimeCursors(bool forward);
     void drawLocateCurve(const Cursors::Located &l, const QColor &colour);
     void showHarmonicTable();

@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -391,8 +392,27 @@ private slots:
         const auto &sig = f->engine().Dados.Sinal;
         QVERIFY(sig.size() > 100);
         auto *btn = f->findChild<QToolButton *>(QStringLiteral("BtnPolar"));
+        // A short waveform panel grows for a readable polar chart; the spectrum keeps half.
+        TFrmCanal *w = rig.main->FCanal[0];
+        QWidget *outer = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : w;
+        rig.main->resize(1500, 1000);
+        rig.main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.main));
+        outer->resize(1200, 800);
+        outer->show();
+        w->form()->PageControlCanal->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QSplitter *rightSplit = f->form()->SplitterDireito;
+        const int total = rightSplit->sizes().value(0) + rightSplit->sizes().value(1);
+        QVERIFY2(total > 450, qPrintable(QString::number(total)));
+        rightSplit->setSizes({total - 80, 80});
         btn->click();
         QVERIFY(f->form()->PanelPolar->isVisibleTo(f));
+        QVERIFY(rightSplit->sizes().value(1) >= 200 && rightSplit->sizes().value(0) >= total / 2);
+        QCoreApplication::processEvents();
+        const QSize side = f->RChartPolar()->size();
+        QVERIFY2(side.height() >= 150 && std::abs(side.width() - side.height()) <= 2,
+                 qPrintable(QStringLiteral("%1x%2").arg(side.width()).arg(side.height())));
         QVERIFY(f->findChild<QToolButton *>(QStringLiteral("BtnCursorRelativoTempo"))->isChecked());
         QScrollBar *t1 = f->form()->ScrollBarT1, *t2 = f->form()->ScrollBarT2;
         RChart *polar = f->RChartPolar();

@@ -14,8 +14,10 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
@@ -62,6 +64,15 @@ private slots:
         QVERIFY(o.findChild<RChart *>(QStringLiteral("RChartOrbita"))->plottableCount() > 0);
         const auto before = o.values();
         QVERIFY(before[0].pp > 0.0f && before[1].pp > 0.0f);
+        // The charts get the window's height: the notes grid is only as tall as its five rows,
+        // and shows them whole.
+        auto height = [&o](const char *name) { return o.findChild<QWidget *>(QLatin1String(name))->height(); };
+        auto *notes = o.findChild<QTableView *>(QStringLiteral("StringGridNotas"));
+        QVERIFY(notes->viewport()->height() >= notes->verticalHeader()->length());
+        QVERIFY2(height("RchartT1") + height("RchartT2") > 2 * notes->height()
+                     && height("RChartOrbita") > 2 * notes->height(),
+                 qPrintable(QStringLiteral("%1+%2, %3 against %4").arg(height("RchartT1")).arg(height("RchartT2"))
+                                .arg(height("RChartOrbita")).arg(notes->height())));
         QVERIFY(o.grab().save(QStringLiteral("orbita-demo.png")));
 
         const QString path = QDir(demo).filePath(QStringLiteral("orbita-demo.Orbita"));

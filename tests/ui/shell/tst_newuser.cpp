@@ -477,6 +477,19 @@ private slots:
         QVERIFY(f->polarTables().x.size() >= 10);
         QVERIFY(longestCurve(f->RChartPolar()) >= 10);
         QVERIFY(keepPicture(w, 0, QStringLiteral("rolamentos-demo.png")));
+        // Laid out in the large window: the lent panel leaves the spectrum it draws on in view,
+        // and the polar chart, shown while the window was smaller, is round and readable.
+        const QRect panelArea(panel->mapTo(w, QPoint(0, 0)), panel->size());
+        RChart *spectrum = f->RChartFreq();
+        const QRect plot = spectrum->axisRect()->rect().translated(spectrum->mapTo(w, QPoint(0, 0)));
+        QVERIFY(panel->isVisible() && !plot.isEmpty());
+        QVERIFY2(!panelArea.intersects(plot), qPrintable(QStringLiteral("panel %1,%2 %3x%4 over plot %5,%6 %7x%8")
+                 .arg(panelArea.x()).arg(panelArea.y()).arg(panelArea.width()).arg(panelArea.height())
+                 .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+        const QSize polar = f->RChartPolar()->size();
+        QVERIFY2(polar.width() >= 150 && polar.height() >= 150
+                     && std::max(polar.width(), polar.height()) <= 1.5 * std::min(polar.width(), polar.height()),
+                 qPrintable(QStringLiteral("%1x%2").arg(polar.width()).arg(polar.height())));
     }
 
     // The demo's calculators after a reading: "Redutor", "Correias" and "Motor Gaiola" opened
