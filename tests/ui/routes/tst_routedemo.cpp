@@ -193,6 +193,16 @@ private slots:
         QCOMPARE(frmRotas->width(), 740);
         QVERIFY(keepPicture(frmRotas, QStringLiteral("rota-demo-inspecao.png")));
         frmRotas->PageControlRota->setCurrentIndex(0);
+        // The width holds in the other languages too, whose captions are longer.
+        for (const char *language : {"en", "es"}) {
+            main->setLanguage(QString::fromLatin1(language));
+            for (int tab : {1, 0}) {
+                frmRotas->PageControlRota->setCurrentIndex(tab);
+                frmRotas->resize(740, 435);
+                QVERIFY2(frmRotas->width() == 740, qPrintable(QStringLiteral("%1, tab %2: %3 px").arg(language).arg(tab).arg(frmRotas->width())));
+            }
+        }
+        main->setLanguage(QStringLiteral("pt"));
 
         // "Exporta Inspeção": the demo machine's checklists in the route's workbook, one block
         // with its three tables, and the count of each condition two columns after it.
