@@ -54,6 +54,7 @@ function(zuno_program name folder)
 endfunction()
 
 if(ZUNO_FUZZ)
-  target_compile_options(zuno_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_compile_options(zuno_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                               -fno-sanitize-recover=undefined)
   target_link_options(zuno_flags INTERFACE -fsanitize=address,undefined)
 endif()

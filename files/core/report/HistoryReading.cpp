@@ -141,7 +141,8 @@ private:
                 d = number;
             else if (kind == Item::Text)
                 d = dateText(text);
-            m_rowDate = (std::isfinite(d) && d > 0) ? d : 0;
+            // A day beyond 9999-12-31 is no date a reading can have (and no whole day number).
+            m_rowDate = (std::isfinite(d) && d > 0 && d < 2958466.0) ? d : 0;
         } else if (m_item == 1) {
             if (kind == Item::Bool)
                 m_rowActive = number != 0;

@@ -32,6 +32,8 @@ TEST_F(Env, DatesOfEveryStoredFormAreReadAndTheOthersAreNotReadings)
         {"null", Json(nullptr), 0},
         {"garbage", Json("ontem"), 0},
         {"empty", Json(""), 0},
+        {"beyond the year 9999 (number)", Json(1e308), 0},
+        {"beyond the year 9999 (text)", Json("3000000"), 0},
     };
     for (const Case &c : cases) {
         const HistoryData d = read({row(c.date, {QStringLiteral("1,5")})});
