@@ -1,6 +1,7 @@
 #include "files/core/backup/DataBackup.h"
 
 #include "common/core/FastCopy.h"
+#include "files/core/datatree/DataFolders.h"
 #include "platform/core/io/AtomicWrite.h"
 
 #include <QDir>
@@ -50,14 +51,6 @@ QString resolved(const QString &path)
     }
     const QString canonical = QFileInfo(head.isEmpty() ? QStringLiteral("/") : head).canonicalFilePath();
     return QDir::cleanPath((canonical.isEmpty() ? head : canonical) + tail);
-}
-
-bool inside(const QString &inner, const QString &outer)
-{
-    if (inner == outer)
-        return true;
-    const QString prefix = outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/');
-    return inner.startsWith(prefix);
 }
 
 // Byte-for-byte comparison of two files.
@@ -355,10 +348,10 @@ QString refusal(const QString &base, const QString &target)
         return Text::tr("O destino do backup não é uma pasta: %1").arg(QDir::toNativeSeparators(target));
     const QString b = resolved(base);
     const QString t = resolved(target);
-    if (inside(t, b))
+    if (DataFolders::isInside(t, b))
         return Text::tr("A pasta de destino do backup não pode ficar dentro da pasta de dados:\n%1")
             .arg(QDir::toNativeSeparators(target));
-    if (inside(b, t))
+    if (DataFolders::isInside(b, t))
         return Text::tr("A pasta de dados não pode ficar dentro da pasta de destino do backup:\n%1")
             .arg(QDir::toNativeSeparators(target));
     return QString();
