@@ -55,7 +55,7 @@ BackupJob::BackupJob(QWidget *parent, const QString &base, const QString &target
     const auto cancelFlag = m_cancel;
     const auto result = m_result;
     m_thread = QThread::create([b, t, cancelFlag, result, job = this] {
-        // Progress goes to the GUI thread a few times a second at most.
+        // Progress goes to the GUI thread once per 25 files at most, and for the last one.
         int lastShown = -1;
         *result = DataBackup::run(b, t, cancelFlag.get(), [&](int doneFiles, int total, const QString &rel) {
             if (doneFiles != total && lastShown >= 0 && doneFiles - lastShown < 25)
