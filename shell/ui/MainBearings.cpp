@@ -3,6 +3,7 @@
 // and the drop-down "Dados de Motores" with the motor panel.
 
 #include "shell/ui/TFormMain.h"
+#include "platform/ui/window/TrText.h"
 
 #include "ui_TFormMain.h"
 
@@ -31,15 +32,15 @@ void TFormMain::setupBearings()
     btnbuscarol = new QToolButton(this);
     btnbuscarol->setObjectName(QStringLiteral("btnbuscarol"));
     btnbuscarol->setCheckable(true);
-    btnbuscarol->setText(tr("Rolamentos"));
-    btnbuscarol->setToolTip(tr("Dados de Rolamentos"));
+    TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Rolamentos"));
+    TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Dados de Rolamentos"), "toolTip");
     ui->ToolBarMain->addWidget(btnbuscarol);
     connect(btnbuscarol, &QToolButton::clicked, this, &TFormMain::btnbuscarolClick);
     connect(PanelBaseRol, &BearingSearchPanel::searchAvailable, btnbuscarol, &QToolButton::setEnabled);
 
     ControlDropDownMotores = new QToolButton(this);
     ControlDropDownMotores->setObjectName(QStringLiteral("ControlDropDownMotores"));
-    ControlDropDownMotores->setText(tr("Dados de Motores"));
+    TrText::set(ControlDropDownMotores, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Dados de Motores"));
     ControlDropDownMotores->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(ControlDropDownMotores);
     PanelMotores = new MotorPanel(menu);

@@ -4,6 +4,7 @@
 // reset of a silent collector.
 
 #include "shell/ui/TFormMain.h"
+#include "platform/ui/window/TrText.h"
 
 #include "ui_TFormMain.h"
 
@@ -36,7 +37,7 @@ void TFormMain::setupCollectorNetwork()
     EditPortaRede->setObjectName(QStringLiteral("EditPortaRede"));
     EditPortaRede->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d{0,5}$")), EditPortaRede));
     EditPortaRede->setMaximumWidth(60);
-    lblNomeIP = new QLabel(tr("Nome"), ToolBarRede);
+    lblNomeIP = TrText::made(new QLabel(ToolBarRede), "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Nome"));
     lblNomeIP->setObjectName(QStringLiteral("lblNomeIP"));
     EditNomeIP = new QLineEdit(ToolBarRede);
     EditNomeIP->setObjectName(QStringLiteral("EditNomeIP"));

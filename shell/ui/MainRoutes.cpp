@@ -168,15 +168,20 @@ void TFormMain::setupRoutes()
     dock->hide();
     ui->layoutCentral->addWidget(splitter);
 
-    auto *rotas = new QAction(tr("Rotas"), this);
-    rotas->setObjectName(QStringLiteral("actRotas"));
-    rotas->setToolTip(tr("Rotas"));
+    // Texts made here are remembered, so that a language switch sets them again.
+    const auto named = [this](const char *name, const char *text, const char *hint) {
+        auto *a = new QAction(this);
+        a->setObjectName(QLatin1String(name));
+        TrText::set(a, "TFormMain", text);
+        TrText::set(a, "TFormMain", hint, "toolTip");
+        return a;
+    };
+    QAction *rotas = named("actRotas", QT_TRANSLATE_NOOP("TFormMain", "Rotas"), QT_TRANSLATE_NOOP("TFormMain", "Rotas"));
     rotas->setShortcut(QKeySequence(Qt::Key_F7));
     connect(rotas, &QAction::triggered, this, &TFormMain::actRotasExecute);
     // The route transfer window (collector card and remote base folder).
-    auto *transfer = new QAction(tr("Transferência"), this);
-    transfer->setObjectName(QStringLiteral("actTransferencia"));
-    transfer->setToolTip(tr("Transferência"));
+    QAction *transfer = named("actTransferencia", QT_TRANSLATE_NOOP("TFormMain", "Transferência"),
+                              QT_TRANSLATE_NOOP("TFormMain", "Transferência"));
     connect(transfer, &QAction::triggered, this, [] {
         if (!FrmImpExpRota)
             return;
@@ -187,24 +192,14 @@ void TFormMain::setupRoutes()
     // The collector import writes the per-channel alarm-state files through this writer.
     static AlarmState::CollectorAlarmStateWriter collectorAlarms;
     CollectorAlarmWriter::setInstance(&collectorAlarms);
-    auto *abrir = new QAction(tr("Abrir Rota"), this);
-    abrir->setObjectName(QStringLiteral("actAbrirRota"));
-    abrir->setToolTip(tr("Abrir Rota"));
+    QAction *abrir = named("actAbrirRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Rota"),
+                           QT_TRANSLATE_NOOP("TFormMain", "Abrir Rota"));
     abrir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
     connect(abrir, &QAction::triggered, this, &TFormMain::actAbrirRotaExecute);
-    auto *report = new QAction(tr("Abrir Relatório de Rota"), this);
-    report->setObjectName(QStringLiteral("actReportRota"));
-    report->setToolTip(tr("Abrir Relatório de Rota"));
+    QAction *report = named("actReportRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Relatório de Rota"),
+                            QT_TRANSLATE_NOOP("TFormMain", "Abrir Relatório de Rota"));
     report->setShortcut(QKeySequence(Qt::Key_F9));
     connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
-    // Texts made here are remembered, so that a language switch sets them again.
-    const auto named = [this](const char *name, const char *text, const char *hint) {
-        auto *a = new QAction(this);
-        a->setObjectName(QLatin1String(name));
-        TrText::set(a, "TFormMain", text);
-        TrText::set(a, "TFormMain", hint, "toolTip");
-        return a;
-    };
     // "Editar Rota" shows the route editor.
     QAction *editar = named("actEditarRotas", QT_TRANSLATE_NOOP("TFormMain", "Editar Rota"),
                             QT_TRANSLATE_NOOP("TFormMain", "Editar Rotas"));

@@ -288,24 +288,6 @@ void TFormMain::retranslateExtras()
 {
     retranslateDataTree();
     TrText::retranslate(this);
-    // Actions and tool-bar items made in code.
-    const std::pair<const char *, QString> actions[] = {{"actRotas", tr("Rotas")},
-                                                        {"actTransferencia", tr("Transferência")},
-                                                        {"actAbrirRota", tr("Abrir Rota")},
-                                                        {"actReportRota", tr("Abrir Relatório de Rota")}};
-    for (const auto &[name, text] : actions)
-        if (auto *a = findChild<QAction *>(QLatin1String(name))) {
-            a->setText(text);
-            a->setToolTip(text);
-        }
-    if (auto *b = findChild<QToolButton *>(QStringLiteral("btnbuscarol"))) {
-        b->setText(tr("Rolamentos"));
-        b->setToolTip(tr("Dados de Rolamentos"));
-    }
-    if (auto *b = findChild<QToolButton *>(QStringLiteral("ControlDropDownMotores")))
-        b->setText(tr("Dados de Motores"));
-    if (auto *l = findChild<QLabel *>(QStringLiteral("lblNomeIP")))
-        l->setText(tr("Nome"));
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
 }
