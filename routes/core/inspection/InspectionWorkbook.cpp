@@ -80,7 +80,7 @@ Counts fillSheet(grid::XlsxSheet &sheet, const QString &base, const QStringList 
     grid::CellFormat header;
     header.bold = true;
     const QStringList titles{QCoreApplication::translate("InspectionWorkbook", "Item"), QCoreApplication::translate("InspectionWorkbook", "Condição"), QCoreApplication::translate("InspectionWorkbook", "Obs."), QCoreApplication::translate("InspectionWorkbook", "Data"), QCoreApplication::translate("InspectionWorkbook", "Inspetor")};
-    int column = 0;   // 0-based here: the Part's column 1 is 0
+    int column = 0;   // 0-based here: the sheet's column 1 is 0
     for (const QString &file : files) {
         const QString path = fullPath(base, file);
         // Only a file that holds "Tabelas" takes a block.
