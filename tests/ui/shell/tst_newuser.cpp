@@ -560,8 +560,10 @@ private slots:
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         QStringList saved;
         for (int round = 0; round < 2; ++round) {
-            if (round)
-                QTest::qWait(1100);   // signal files are named by the second
+            if (round) {   // signal files are named by the second: the next reading in another one
+                const int second = QTime::currentTime().second();
+                QTRY_VERIFY(QTime::currentTime().second() != second);
+            }
             QVERIFY(main->actAdquireExecute());
             const SaveResult r = main->actSalvarTodosExecute();
             QVERIFY2(r.ok(), qPrintable(r.message));
