@@ -30,10 +30,11 @@
 #include "files/ui/ReportPane.h"
 #include "files/ui/TFrmArquivos.h"
 #include "shell/core/save/SaveAll.h"
+#include "tests/support/XlsxDump.h"
 
 #include <QCheckBox>
 #include <QFileSystemModel>
-#include <QProcess>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -559,8 +560,10 @@ private slots:
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         QStringList saved;
         for (int round = 0; round < 2; ++round) {
-            if (round)
-                QTest::qWait(1100);   // signal files are named by the second
+            if (round) {   // signal files are named by the second: the next reading in another one
+                const int second = QTime::currentTime().second();
+                QTRY_VERIFY(QTime::currentTime().second() != second);
+            }
             QVERIFY(main->actAdquireExecute());
             const SaveResult r = main->actSalvarTodosExecute();
             QVERIFY2(r.ok(), qPrintable(r.message));
@@ -650,24 +653,22 @@ private slots:
         const QString sheet = opened.first();
         QVERIFY(sheet.endsWith(QStringLiteral(".xlsx")) && QFileInfo::exists(sheet));
         const auto removeSheet = qScopeGuard([&sheet] { QFile::remove(sheet); });
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys\n"
-                                                           "ws = openpyxl.load_workbook(sys.argv[1])['Planilha1']\n"
-                                                           "for row in ws.iter_rows(values_only=True):\n"
-                                                           "    print('\\t'.join('' if v is None else str(v) for v in row))\n"),
-                      sheet});
-        QVERIFY(python.waitForFinished(30000));
-        const QString err = QString::fromUtf8(python.readAllStandardError());
+        QString err;
+        const QJsonArray book = xlsxDump(sheet, &err);
         if (err.contains(QLatin1String("No module named 'openpyxl'")))
             QSKIP("openpyxl is not installed");
-        QVERIFY2(python.exitCode() == 0, qPrintable(err));
-        const QStringList lines = QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
-        QCOMPARE(lines.first().section(QLatin1Char('\t'), 0, 0), HistReport::reportTitle(pane->options()));
+        QJsonObject cells;
+        for (const QJsonValue &ws : book)
+            if (ws[QStringLiteral("name")].toString() == QLatin1String("Planilha1"))
+                cells = ws[QStringLiteral("cells")].toObject();
+        QVERIFY2(!cells.isEmpty(), qPrintable(err));
+        QCOMPARE(cells[QStringLiteral("A1")].toArray().at(1).toString(), HistReport::reportTitle(pane->options()));
         QStringList sheetPoints;
-        for (const QString &line : lines)
-            if (line.startsWith(QStringLiteral("Motor L")))
-                sheetPoints << line.section(QLatin1Char('\t'), 0, 0);
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            const QString text = it.value().toArray().at(1).toString();
+            if (it.key().size() > 1 && it.key()[0] == QLatin1Char('A') && it.key()[1].isDigit() && text.startsWith(QStringLiteral("Motor L")))
+                sheetPoints << text;
+        }
         sheetPoints.sort();
         QCOMPARE(sheetPoints, points);
         options->hide();

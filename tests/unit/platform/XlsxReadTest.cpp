@@ -94,7 +94,9 @@ TEST(XlsxRead, OwnWorkbookComesBackCellByCell)
     again.addSheet(s.name()) = s;
     const QString copy = dir.filePath(QStringLiteral("copia.xlsx"));
     ASSERT_TRUE(again.save(copy));
-    EXPECT_EQ(xlsxDump(copy)[0], xlsxDump(path)[0]);
+    const QJsonArray original = xlsxDump(path, &error);
+    ASSERT_FALSE(original.isEmpty()) << error.toStdString();
+    EXPECT_EQ(xlsxDump(copy)[0], original[0]);
 }
 
 TEST(XlsxRead, WorkbookOfAnotherProgram)
