@@ -147,8 +147,12 @@ private slots:
         QVERIFY(!hotKey.isRegistered());
         xcb_disconnect(other);
 
-        // With the other program gone the key can be taken.
-        QVERIFY2(hotKey.registerShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F11)), qPrintable(hotKey.lastError()));
+        // With the other program gone the key can be taken: the server lets go of its grab once
+        // it has seen that connection close, which on a busy machine can come after our request.
+        bool taken = false;   // once taken, a second call would be refused as a second registration
+        QTRY_VERIFY2(taken || (taken = hotKey.registerShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F11))),
+                     qPrintable(hotKey.lastError()));
+        QVERIFY(hotKey.isRegistered());
     }
 
     void otherPlatformsRegisterNothingAndSaySo()
