@@ -53,6 +53,7 @@ void readCampos(const IniFile &ini, std::array<CampoCliente, 5> &campos)
     for (int i = 0; i < 5; ++i) {
         campos[std::size_t(i)].Texto = ini.value(campoSection(i), QStringLiteral("Texto"));
         campos[std::size_t(i)].Titulo = ini.value(campoSection(i), QStringLiteral("Titulo"));
+        campos[std::size_t(i)].hasTitulo = ini.hasKey(campoSection(i), QStringLiteral("Titulo"));
     }
 }
 

@@ -32,6 +32,9 @@ struct CampoCliente
 {
     QString Texto;
     QString Titulo;
+    // The file holds a label for the field (an empty one too, which keeps the field out of the
+    // report); without one the field keeps the label it is created with.
+    bool hasTitulo = true;
     bool operator==(const CampoCliente &) const = default;
 };
 

@@ -105,12 +105,37 @@ void BalanceReading::pause(int ms)
     waitFor(std::max(0, int(ms * m_scale)), &m_host.link().linkState().Stop);
 }
 
+// The speed into Rotacao. A shaft at standstill is an answer (of 0); a collector that does not
+// answer at all ends the reading with the message.
 bool BalanceReading::measureSpeed()
 {
-    if (!m_host.Mede_RPM())
+    if (!m_host.Mede_RPM()) {
+        if (!stopped())
+            silent();
         return false;
+    }
     Rotacao = m_host.link().linkState().RotacaoMain;
     return true;
+}
+
+// A command the reading cannot go on without (ICP supply, gain): false when it went unanswered
+// (the message is shown) or the user stopped.
+bool BalanceReading::command(const QByteArray &cmd)
+{
+    const SendResult r = m_host.link().send(cmd);
+    if (r == SendResult::Answered)
+        return true;
+    if (r != SendResult::Stopped && !stopped())
+        silent();
+    return false;
+}
+
+void BalanceReading::silent()
+{
+    const QString text = tr("O coletor não respondeu. Leitura interrompida.");
+    m_view.status(text);
+    m_host.My_Message(text);
+    m_silent = true;
 }
 
 bool BalanceReading::sensitivityOk(const BalanceReadingSetup &setup)
@@ -143,11 +168,16 @@ bool BalanceReading::gainLoop(const BalanceReadingSetup &setup)
         if (!m_host.isVirtual()) {
             s.ContaRecebeSerial = P::blockSamples(NormaBalance.IndexPontos) * (s.Versao_Hardware == kHardwareOneChannel ? 1 : 2);
             for (int p = 0; p < planes(setup); ++p) {
-                m_host.link().Envia_Comando(P::cmdGain(p + 1, gain[std::size_t(p)]));
+                if (!command(P::cmdGain(p + 1, gain[std::size_t(p)])))
+                    return false;
                 pause(300);
                 if (stopped())
                     return false;
-                m_host.Le_Nivel(p + 1);
+                if (!m_host.Le_Nivel(p + 1)) {
+                    if (!stopped())
+                        silent();
+                    return false;
+                }
                 Over[std::size_t(p)] = s.Over;
                 Under[std::size_t(p)] = s.Under;
             }
@@ -192,10 +222,8 @@ bool BalanceReading::waitForSpeed()
         else if (g == SpeedGate::Above)
             m_view.status(tr("Rotação acima da Referência"));
         waitFor(m_gatePollMs, &m_host.link().linkState().Stop);
-        if (stopped())
+        if (stopped() || !measureSpeed())
             return false;
-        if (!measureSpeed())
-            Rotacao = 0.0f;
     }
 }
 
@@ -349,6 +377,7 @@ BalanceReading::Outcome BalanceReading::run(const BalanceReadingSetup &setup)
     };
 
     Medias = std::max(1, setup.medias);
+    m_silent = false;
     m_host.Leitura_Habilitada(false);
     s.Stop = false;
     ContaMedia = 1;
@@ -357,7 +386,7 @@ BalanceReading::Outcome BalanceReading::run(const BalanceReadingSetup &setup)
     // Speed: a shaft at stand-still is measured again until it turns or the user stops.
     for (;;) {
         if (!measureSpeed())
-            return finish(Outcome::Failed);
+            return finish(stopped() ? Outcome::Stopped : Outcome::Failed);
         if (m_host.isVirtual())
             Rotacao += float(QRandomGenerator::global()->bounded(2));
         if (Rotacao > 1.0f)
@@ -405,7 +434,8 @@ BalanceReading::Outcome BalanceReading::run(const BalanceReadingSetup &setup)
         Over[i] = Under[i] = false;
         mediasValidas[i] = 0;
         if (q < planes(setup) && !m_host.isVirtual()) {
-            m_host.link().Envia_Comando(P::cmdIcp(q + 1, setup.icp));
+            if (!command(P::cmdIcp(q + 1, setup.icp)))
+                return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
             pause(100);
         }
     }
@@ -413,14 +443,12 @@ BalanceReading::Outcome BalanceReading::run(const BalanceReadingSetup &setup)
         showMeans(setup);
 
     if (!gainLoop(setup))
-        return finish(Outcome::Stopped);
+        return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
 
     while (ContaMedia <= Medias) {
         m_view.mediaText(tr("Media ") + QString::number(ContaMedia) + QStringLiteral("/") + QString::number(Medias));
-        if (!measureSpeed())
-            Rotacao = 0.0f;
-        if (!waitForSpeed())
-            return finish(Outcome::Stopped);
+        if (!measureSpeed() || !waitForSpeed())
+            return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
 
         const Block b = readBlock(setup);
         if (b == Block::Stopped)

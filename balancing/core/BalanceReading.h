@@ -7,7 +7,9 @@
 //
 // Every wait lets events in and honours the program's stop flag; the reading is one loop
 // (a stand-still retries in place, it never re-enters). A block that does not come within
-// the link's watchdog and bounded re-requests ends the reading with a message.
+// the link's watchdog and bounded re-requests ends the reading with a message, and so does a
+// command or a speed request that goes unanswered (a shaft at standstill answers 0 and is waited
+// for).
 
 #include "common/core/Geral.h"
 
@@ -109,6 +111,8 @@ public:
 
 private:
     bool measureSpeed();
+    bool command(const QByteArray &cmd);
+    void silent();
     bool waitForSpeed();
     bool sensitivityOk(const BalanceReadingSetup &setup);
     bool gainLoop(const BalanceReadingSetup &setup);
@@ -128,6 +132,7 @@ private:
     double m_scale = 1.0;
     int m_gatePollMs = 50;
     bool m_busy = false;
+    bool m_silent = false;   // the collector left a command unanswered: the reading ended with the message
     std::array<float, 2> m_sens{};
     std::array<std::vector<int>, 2> m_marks;
 };

@@ -72,10 +72,17 @@ QPoint pontoIndicador(const Dial &d, double angle, double radiusPercent)
                   d.centre.y() + pixels(std::sin(rad(angle + 270.0)) * r));
 }
 
-QPointF centroRotulo(QPoint dot, double angle, QSize dotSize)
+QRect rotuloAoLado(QPoint dot, double angle, QSize dotSize, QSize text)
 {
-    return QPointF(dot.x() + std::cos(rad(angle + 90.0)) * dotSize.width(),
-                   dot.y() + std::sin(rad(angle + 90.0)) * dotSize.height());
+    constexpr double kGap = 2.0;
+    const double ux = std::cos(rad(angle + 90.0)), uy = std::sin(rad(angle + 90.0));
+    // Distance along the direction at which the label's box clears the dot's box on one axis.
+    const double needX = std::fabs(ux) > 1e-6 ? (text.width() / 2.0 + dotSize.width() / 2.0 + kGap) / std::fabs(ux) : 1e9;
+    const double needY = std::fabs(uy) > 1e-6 ? (text.height() / 2.0 + dotSize.height() / 2.0 + kGap) / std::fabs(uy) : 1e9;
+    const double dist = std::min(needX, needY);
+    const double cx = dot.x() + ux * dist, cy = dot.y() + uy * dist;
+    return QRect(int(std::lround(cx - text.width() / 2.0)), int(std::lround(cy - text.height() / 2.0)), text.width(),
+                 text.height());
 }
 
 std::vector<QRect> aneis(const Dial &d, int circleDivisions)

@@ -34,8 +34,9 @@ Dial dial(QSize size, int resultHeight, int borderOffset);
 
 // Centre of a dot at angle, radius in per cent of the scale.
 QPoint pontoIndicador(const Dial &d, double angle, double radiusPercent);
-// Centre of a dot's value label: one dot size from the dot toward the centre.
-QPointF centroRotulo(QPoint dot, double angle, QSize dotSize);
+// A dot's value label of the given text size, beside the dot on its side toward the centre: as
+// close as it can stand without touching the dot, with a gap of two pixels.
+QRect rotuloAoLado(QPoint dot, double angle, QSize dotSize, QSize text);
 // The rings as the rectangles of their ellipses.
 std::vector<QRect> aneis(const Dial &d, int circleDivisions);
 // End of the radial line of a position.

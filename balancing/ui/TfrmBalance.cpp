@@ -531,10 +531,8 @@ void TfrmBalance::PageCalibraChange(int)
         m_tabStatusShown = true;
         m_statusTab = tab;
     }
-    if (tab == BalanceTab::MassaPlano1)
-        sugerePeso(0);
-    else if (tab == BalanceTab::MassaPlano2)
-        sugerePeso(1);
+    if (tab == BalanceTab::MassaPlano1 || tab == BalanceTab::MassaPlano2)
+        runTolerance();   // and the trial-mass suggestions
 }
 
 QString TfrmBalance::tabStatus(BalanceTab tab) const

@@ -50,7 +50,7 @@ BF::CalBal TfrmBalance::calibration() const
     c.Obs = ui->mmObs->toPlainText();
     c.Figura = FiguraRotor;
     for (int i = 0; i < 5; ++i)
-        c.Campos[std::size_t(i)] = {m_campo[std::size_t(i)]->text(), m_campoLabel[std::size_t(i)]->text()};
+        c.Campos[std::size_t(i)] = {m_campo[std::size_t(i)]->text(), m_campoLabel[std::size_t(i)]->text(), true};
     for (int i = 0; i < BF::VetorCampos; ++i)
         c.Vetores[std::size_t(i)] = findChild<NumIO *>(QLatin1String(kVetorFields[std::size_t(i)]))->text();
     for (int i = 0; i < BF::MassaCampos; ++i)
@@ -84,12 +84,14 @@ void TfrmBalance::applyCalibration(const BF::CalBal &c)
     ui->lbledtPeca->setText(c.Peca);
     ui->lbledtOperador->setText(c.Operador);
     ui->mmObs->setPlainText(c.Obs);
+    // Every field takes what the file holds, an emptied label included; a field the file holds
+    // no label for goes back to its first one.
     for (int i = 0; i < 5; ++i) {
-        m_campo[std::size_t(i)]->setText(c.Campos[std::size_t(i)].Texto);
-        if (!c.Campos[std::size_t(i)].Titulo.isEmpty()) {
-            m_campoLabel[std::size_t(i)]->setText(c.Campos[std::size_t(i)].Titulo);
-            m_campoLabel[std::size_t(i)]->setProperty("renamed", true);
-        }
+        const BF::CampoCliente &campo = c.Campos[std::size_t(i)];
+        QLabel *label = m_campoLabel[std::size_t(i)];
+        m_campo[std::size_t(i)]->setText(campo.Texto);
+        label->setText(campo.hasTitulo ? campo.Titulo : tr("Campo ") + QString::number(i + 1));
+        label->setProperty("renamed", campo.hasTitulo);
     }
     for (int i = 0; i < BF::VetorCampos; ++i)
         findChild<NumIO *>(QLatin1String(kVetorFields[std::size_t(i)]))->setText(c.Vetores[std::size_t(i)]);
@@ -137,7 +139,7 @@ BF::BalDados TfrmBalance::results() const
     d.Miligramas = miligramas();
     d.PlanoUsado = 1;
     for (int i = 0; i < 5; ++i)
-        d.Campos[std::size_t(i)] = {m_campo[std::size_t(i)]->text(), m_campoLabel[std::size_t(i)]->text()};
+        d.Campos[std::size_t(i)] = {m_campo[std::size_t(i)]->text(), m_campoLabel[std::size_t(i)]->text(), true};
     return d;
 }
 

@@ -63,6 +63,11 @@ void TfrmBalance::runTolerance()
     const std::array<QString, 2> labels = CalculaTolerancia(m_iso, in, m_calc.Gramas, m_calc.gmm, m_calc.ISOG);
     ui->LblQualidadePlano1->setText(labels[0]);
     ui->LblQualidadePlano2->setText(labels[1]);
+    // The suggested trial masses follow the permissible values just worked out.
+    for (int p = 0; p < 2; ++p) {
+        m_meter[std::size_t(p)]->Raio = in.raio[std::size_t(p)];
+        sugerePeso(p);
+    }
 }
 
 // ---- check and calculation ---------------------------------------------------------------------------
@@ -159,7 +164,9 @@ void TfrmBalance::MostraResultado(int p)
     const bool arc = m->ButtonArc()->isChecked();
     m->setUnitType(arc ? TVectormeter::utArc : TVectormeter::utAngle);
     const QString unit = miligramas() ? QStringLiteral("mg") : QStringLiteral("g");
-    const float phase = m_calc.Fase.Final[std::size_t(p)];
+    // The angle the dot stands at: the correction's, or the opposite one while the mass is to be
+    // removed. The text and the arc length name that same angle.
+    const float phase = m->Phase();
     const float raio = valueOf(p == 0 ? ui->NumIORaioM1 : ui->NumIORaioM2);
     QString text = (inverted ? tr("Remover") : tr("Adicionar")) + QLatin1Char('\n') + FormataValor(m->Amplitude()) + unit
         + QStringLiteral(" @ ")

@@ -5,6 +5,8 @@
 #include "common/ui/NumIO.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
@@ -47,10 +49,16 @@ MeterPanel *makePanel(QWidget *parent, const char *name)
     return p;
 }
 
+// The size of the system's font in pixels: the least any text of the meter is given.
+int systemPixels()
+{
+    return std::max(8, QFontInfo(QGuiApplication::font()).pixelSize());
+}
+
 void setPixelFont(QWidget *w, int px, bool bold = false)
 {
     QFont f = w->font();
-    f.setPixelSize(std::max(6, px));
+    f.setPixelSize(std::max(systemPixels(), px));
     f.setBold(bold);
     w->setFont(f);
 }
@@ -84,7 +92,9 @@ TVectormeter::TVectormeter(QWidget *parent) : QWidget(parent)
     m_labelScale->setAlignment(Qt::AlignCenter);
 
     m_captionAmplitude = new QLabel(m_panelInfo2);
+    m_captionAmplitude->setObjectName(QStringLiteral("LblAmplitudeCaption"));
     m_captionFase = new QLabel(m_panelInfo2);
+    m_captionFase->setObjectName(QStringLiteral("LblFaseCaption"));
     m_editAmplitude = new NumIO(m_panelInfo2);
     m_editAmplitude->setObjectName(QStringLiteral("LblAmplitude"));
     m_editFase = new NumIO(m_panelInfo2);
@@ -166,16 +176,21 @@ void TVectormeter::setScale(float v)
     emit scaleChanged();
 }
 
+// Switching it on (again) fits the scale to what is shown now.
 void TVectormeter::setAutoScale(bool v)
 {
-    if (v == m_autoScale)
-        return;
     m_autoScale = v;
-    if (v && applyAutoScale()) {
-        updateVector();
-        update();
-        emit scaleChanged();
-    }
+    refitScale();
+}
+
+// While the scale is automatic, every change of the value, the ghost or the target fits it again.
+void TVectormeter::refitScale()
+{
+    if (!m_autoScale || !applyAutoScale())
+        return;
+    updateVector();
+    update();
+    emit scaleChanged();
 }
 
 void TVectormeter::setGhost(bool v)
@@ -184,6 +199,7 @@ void TVectormeter::setGhost(bool v)
         return;
     m_ghost = v;
     update();
+    refitScale();
 }
 
 void TVectormeter::setGhostAmplitude(float v)
@@ -193,6 +209,7 @@ void TVectormeter::setGhostAmplitude(float v)
     m_ghostAmplitude = v;
     m_ghostScale = MeterGeometry::EscalaAutomatica(v, m_ghostScale);
     update();
+    refitScale();
 }
 
 void TVectormeter::setGhostPhase(float v)
@@ -277,6 +294,7 @@ void TVectormeter::setTargetValue(float v)
         return;
     m_target = v;
     update();
+    refitScale();
 }
 
 void TVectormeter::setTargetLineWidth(int v)
@@ -391,9 +409,90 @@ void TVectormeter::updateVector()
 // ---------------------------------------------------------------------------------------------
 // Layout and painting
 
+QString TVectormeter::positionText(std::size_t i) const
+{
+    return m_unitType == utAngle ? QString::number(MeterGeometry::anguloExibido(m_positions[i])) : QString::number(i);
+}
+
+std::vector<QRect> TVectormeter::positionLabelRects(const MeterGeometry::Dial &d) const
+{
+    const QFontMetrics fm(m_graphFont);
+    std::vector<QRect> out;
+    out.reserve(m_positions.size());
+    for (std::size_t i = 0; i < m_positions.size(); ++i) {
+        const int angle = m_positions[i];
+        const QString text = positionText(i);
+        const QPoint at = MeterGeometry::centroPosicao(MeterGeometry::fimRadial(d, angle), angle, int(text.size()));
+        const int tw = fm.horizontalAdvance(text);
+        out.push_back(QRect(at.x() - tw / 2 - 1, at.y() - fm.height() / 2, tw + 2, fm.height()));
+    }
+    return out;
+}
+
+std::vector<QRect> TVectormeter::positionLabelRects() const
+{
+    return positionLabelRects(dial());
+}
+
+// The dial as large as its place allows: no larger than the classic size, and small enough that
+// every position label stays above the result panels and clear of the buttons and panels
+// around the dial.
 MeterGeometry::Dial TVectormeter::dial() const
 {
-    return MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
+    constexpr int kSmallest = 40;
+    MeterGeometry::Dial d = MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
+    const QRect space(0, 0, width(), height() - kResultHeight - 2);
+    std::vector<QRect> taken;
+    for (const QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisibleTo(this))
+            taken.push_back(c->geometry());
+    const auto clear = [&](const MeterGeometry::Dial &dial) {
+        for (const QRect &r : positionLabelRects(dial)) {
+            if (!space.contains(r))
+                return false;
+            for (const QRect &t : taken)
+                if (t.intersects(r))
+                    return false;
+        }
+        return true;
+    };
+    while (d.circleWidth > kSmallest && !clear(d))
+        d.circleWidth -= 2;
+    return d;
+}
+
+int TVectormeter::circleWidth() const
+{
+    return dial().circleWidth;
+}
+
+QFont TVectormeter::valueFont() const
+{
+    QFont f = font();
+    f.setPointSize(10);
+    f.setBold(true);
+    return f;
+}
+
+QRect TVectormeter::dotRect(int i) const
+{
+    const MeterGeometry::Dial d = dial();
+    const bool ghost = i == 2;
+    const double angle = ghost ? m_ghostPhase : i == 1 ? m_angle2 : m_angle1;
+    const double radius = ghost ? (m_ghostScale > 0.0f ? m_ghostAmplitude * 100.0 / m_ghostScale : 0.0)
+                                : m_amplitude * 100.0 / m_scale;
+    const QPoint c = MeterGeometry::pontoIndicador(d, angle, radius);
+    return QRect(c.x() - kDot / 2, c.y() - kDot / 2, kDot, kDot);
+}
+
+QRect TVectormeter::valueLabelRect(int i) const
+{
+    const QString text = i == 2 ? NumberFormat::format(m_ghostAmplitude, 1) : valueLabel(i);
+    const QFontMetrics fm(valueFont());
+    const double angle = i == 2 ? m_ghostPhase : i == 1 ? m_angle2 : m_angle1;
+    const QRect dot = dotRect(i);
+    return MeterGeometry::rotuloAoLado(dot.center() + QPoint(1, 1), angle, dot.size(),
+                                       QSize(fm.horizontalAdvance(text) + 2, fm.height()));
 }
 
 QPoint TVectormeter::dialCentre() const
@@ -410,36 +509,8 @@ void TVectormeter::resizeEvent(QResizeEvent *event)
 void TVectormeter::layoutChildren()
 {
     const int w = width(), h = height();
-    m_buttonInvert->move(4, 4);
-    m_buttonArc->move(4 + kButton + 3, 4);
-    m_buttonDivider->move(4, 4 + kButton + 3);
-    m_buttonRight->move(m_buttonArc->x() + kButton + 3, 4);
-
-    const int small = std::max(12, w / 12);
-    m_panelResidual->setGeometry(w - (w / 3 - 8) - 4, 4, w / 3 - 8, small);
-    const int resultTop = h - kResultHeight - 2;
-    m_panelResultado->setGeometry(2, resultTop, w / 2 - 4, kResultHeight);
-    m_panelDivisor->setGeometry(w - (w / 2 - 4) - 2, resultTop, w / 2 - 4, kResultHeight);
-    const int planeTop = m_panelResidual->geometry().bottom() + 4;
-    m_panelPlano->setGeometry(w - (w / 4 - 4) - 4, planeTop, w / 4 - 4, small);
-    m_panelVelocidade->setGeometry(w - (w / 4 - 8) - 4, m_panelPlano->geometry().bottom() + 4, w / 4 - 8,
-                                   std::max(24, w / 8));
-    const int infoHeight = std::max(20, w / 10);
-    m_panelInfo1->setGeometry(2, resultTop - infoHeight - 4, w / 4 - 4, infoHeight);
-    m_panelInfo2->setGeometry(w - (w / 4 - 4) - 2, resultTop - infoHeight - 4, w / 4 - 4, infoHeight);
-
-    // Inside the plane panel: the scale's caption above its track bar.
-    const QSize pp = m_panelPlano->size();
-    m_labelScale->setGeometry(2, 1, pp.width() - 4, pp.height() / 2 - 1);
-    m_trackScale->setGeometry(2, pp.height() / 2, pp.width() - 4, pp.height() / 2 - 1);
-    // Inside PanelInfo2: a caption and a field on each half.
-    const QSize ip = m_panelInfo2->size();
-    const int cw = ip.width() * 2 / 5, rowH = ip.height() / 2;
-    m_captionAmplitude->setGeometry(2, 1, cw - 2, rowH - 1);
-    m_editAmplitude->setGeometry(cw, 1, ip.width() - cw - 2, rowH - 1);
-    m_captionFase->setGeometry(2, rowH, cw - 2, rowH - 1);
-    m_editFase->setGeometry(cw, rowH, ip.width() - cw - 2, rowH - 1);
-
+    // Fonts first: the panels are made tall enough for their lines. No text of the meter is
+    // smaller than the system's font, whatever the meter's size.
     setPixelFont(m_panelResidual, w / 4 / std::max(1, 18 - m_fontSize), true);
     for (QWidget *c : {static_cast<QWidget *>(m_panelResultado), static_cast<QWidget *>(m_panelDivisor),
                        static_cast<QWidget *>(m_panelInfo1), static_cast<QWidget *>(m_editAmplitude),
@@ -449,6 +520,44 @@ void TVectormeter::layoutChildren()
                        static_cast<QWidget *>(m_labelScale), static_cast<QWidget *>(m_captionAmplitude),
                        static_cast<QWidget *>(m_captionFase)})
         setPixelFont(c, w / 60);
+    const auto lines = [](const QWidget *c, int n) { return n * QFontMetrics(c->font()).height() + 8; };
+
+    m_buttonInvert->move(4, 4);
+    m_buttonArc->move(4 + kButton + 3, 4);
+    m_buttonDivider->move(4, 4 + kButton + 3);
+    m_buttonRight->move(m_buttonArc->x() + kButton + 3, 4);
+
+    const int residualHeight = std::max(w / 12, lines(m_panelResidual, 2));
+    m_panelResidual->setGeometry(w - (w / 3 - 8) - 4, 4, w / 3 - 8, residualHeight);
+    const int resultTop = h - kResultHeight - 2;
+    m_panelResultado->setGeometry(2, resultTop, w / 2 - 4, kResultHeight);
+    m_panelDivisor->setGeometry(w - (w / 2 - 4) - 2, resultTop, w / 2 - 4, kResultHeight);
+    const int planeTop = m_panelResidual->geometry().bottom() + 4;
+    m_panelPlano->setGeometry(w - (w / 4 - 4) - 4, planeTop, w / 4 - 4, std::max(w / 12, lines(m_labelScale, 1) + 20));
+    m_panelVelocidade->setGeometry(w - (w / 4 - 8) - 4, m_panelPlano->geometry().bottom() + 4, w / 4 - 8,
+                                   std::max(w / 8, lines(m_panelVelocidade, 2)));
+
+    // PanelInfo2: a caption and a field on each row, the captions as wide as their texts.
+    const QFontMetrics captions(m_captionAmplitude->font());
+    const int cw = std::max(captions.horizontalAdvance(m_captionAmplitude->text()),
+                            captions.horizontalAdvance(m_captionFase->text()))
+        + 8;
+    const int rowH = std::max(captions.height(), QFontMetrics(m_editAmplitude->font()).height()) + 6;
+    const int infoWidth = std::max(w / 4 - 4, cw + 70);
+    const int infoHeight = std::max(w / 10, 2 * rowH + 4);
+    m_panelInfo1->setGeometry(2, resultTop - infoHeight - 4, infoWidth, infoHeight);
+    m_panelInfo2->setGeometry(w - infoWidth - 2, resultTop - infoHeight - 4, infoWidth, infoHeight);
+    const int top = (infoHeight - 2 * rowH) / 2;
+    m_captionAmplitude->setGeometry(4, top, cw - 4, rowH);
+    m_editAmplitude->setGeometry(cw + 2, top, infoWidth - cw - 6, rowH);
+    m_captionFase->setGeometry(4, top + rowH, cw - 4, rowH);
+    m_editFase->setGeometry(cw + 2, top + rowH, infoWidth - cw - 6, rowH);
+
+    // Inside the plane panel: the scale's caption above its track bar.
+    const QSize pp = m_panelPlano->size();
+    const int labelH = QFontMetrics(m_labelScale->font()).height() + 2;
+    m_labelScale->setGeometry(2, 1, pp.width() - 4, labelH);
+    m_trackScale->setGeometry(2, labelH + 1, pp.width() - 4, std::max(10, pp.height() - labelH - 2));
     update();
 }
 
@@ -476,53 +585,34 @@ void TVectormeter::paintEvent(QPaintEvent *)
     p.setFont(m_graphFont);
     for (const QRect &r : MeterGeometry::aneis(d, m_circleDivisions))
         p.drawEllipse(r);
-    const QFontMetrics fm(m_graphFont);
+    const std::vector<QRect> labels = positionLabelRects(d);
     for (std::size_t i = 0; i < m_positions.size(); ++i) {
-        const int angle = m_positions[i];
-        const QPoint end = MeterGeometry::fimRadial(d, angle);
-        p.drawLine(c, end);
-        const QString text = m_unitType == utAngle ? QString::number(MeterGeometry::anguloExibido(angle))
-                                                   : QString::number(i);
-        const QPoint at = MeterGeometry::centroPosicao(end, angle, int(text.size()));
-        const QRect box(at.x() - fm.horizontalAdvance(text) / 2 - 1, at.y() - fm.height() / 2,
-                        fm.horizontalAdvance(text) + 2, fm.height());
-        p.drawText(box, Qt::AlignCenter, text);
+        p.drawLine(c, MeterGeometry::fimRadial(d, m_positions[i]));
+        p.drawText(labels[i], Qt::AlignCenter, positionText(i));
     }
 
-    QFont valueFont = font();
-    valueFont.setPointSize(10);
-    valueFont.setBold(true);
-    auto valueText = [&](QPointF at, const QString &text) {
+    const QFont vf = valueFont();
+    const auto valueText = [&](int i, const QString &text) {
         if (text.isEmpty())
             return;
-        const QFontMetrics vm(valueFont);
-        const int tw = vm.horizontalAdvance(text);
-        p.setFont(valueFont);
+        p.setFont(vf);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(QRectF(at.x() - tw / 2.0 - 1, at.y() - vm.height() / 2.0, tw + 2, vm.height()), Qt::AlignCenter,
-                   text);
+        p.drawText(valueLabelRect(i), Qt::AlignCenter, text);
     };
 
     // Ghost: the previous vector in its own scale.
     if (m_ghost && m_ghostScale > 0.0f) {
-        const QPoint g = MeterGeometry::pontoIndicador(d, m_ghostPhase, m_ghostAmplitude * 100.0 / m_ghostScale);
         p.setPen(QPen(m_markColor, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRect(g.x() - kDot / 2, g.y() - kDot / 2, kDot, kDot));
-        valueText(MeterGeometry::centroRotulo(g, m_ghostPhase, QSize(kDot, kDot)),
-                  NumberFormat::format(m_ghostAmplitude, 1));
+        p.drawEllipse(dotRect(2));
+        valueText(2, NumberFormat::format(m_ghostAmplitude, 1));
     }
 
     // The vector: one dot, or the two of its split.
-    const double radius = m_amplitude * 100.0 / m_scale;
-    std::vector<std::pair<float, QString>> dots{{m_angle1, m_label1}};
-    if (m_split)
-        dots.push_back({m_angle2, m_label2});
-    for (const auto &[angle, label] : dots) {
-        const QPoint dot = MeterGeometry::pontoIndicador(d, angle, radius);
+    for (int i = 0; i < (m_split ? 2 : 1); ++i) {
         p.setPen(QPen(m_markColor.darker(160), 1));
         p.setBrush(m_markColor);
-        p.drawEllipse(QRect(dot.x() - kDot / 2, dot.y() - kDot / 2, kDot, kDot));
-        valueText(MeterGeometry::centroRotulo(dot, angle, QSize(kDot, kDot)), label);
+        p.drawEllipse(dotRect(i));
+        valueText(i, valueLabel(i));
     }
 }

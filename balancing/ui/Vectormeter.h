@@ -99,8 +99,14 @@ public:
     const std::vector<int> &positions() const { return m_positions; }
     // Texts beside dot 1 and dot 2 (the second empty without a split).
     QString valueLabel(int i) const { return i == 0 ? m_label1 : m_label2; }
-    // Centre of the dial as it is drawn.
+    // Centre of the dial as it is drawn, and its width (the diameter its radial lines reach).
     QPoint dialCentre() const;
+    int circleWidth() const;
+    // Where the drawing puts its texts and dots: the position labels in the order of positions();
+    // dot and value label i = 0 and 1 of the vector (1 only while split), 2 of the ghost.
+    std::vector<QRect> positionLabelRects() const;
+    QRect dotRect(int i) const;
+    QRect valueLabelRect(int i) const;
 
     QSlider *TrackScale() const { return m_trackScale; }
     QToolButton *ButtonArc() const { return m_buttonArc; }
@@ -142,10 +148,14 @@ protected:
 
 private:
     bool applyAutoScale();
+    void refitScale();
     void updateVector();
     void layoutChildren();
     void retranslate();
     MeterGeometry::Dial dial() const;
+    std::vector<QRect> positionLabelRects(const MeterGeometry::Dial &d) const;
+    QString positionText(std::size_t i) const;
+    QFont valueFont() const;
 
     float m_amplitude = 0.0f;
     float m_phase = 0.0f;

@@ -171,6 +171,12 @@ void Collector::handle(const QByteArray &command)
         logLine("SILENT");
         return;
     }
+    if (!cfg.silentFrom.isEmpty() && command.startsWith(cfg.silentFrom) && ++m_silentFromSeen >= cfg.silentFromCount) {
+        cfg.silentFrom.clear();
+        m_silentNow = true;
+        logLine("SILENT");
+        return;
+    }
     ++m_answered;
     const QByteArray e = eol();
 
@@ -199,12 +205,11 @@ void Collector::handle(const QByteArray &command)
         answer("ICP " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
     } else if (command.size() == 3 && command[0] == 'G') {
         const int ch = command[1] - '1', g = command[2] - '0';
-        if (ch >= 0 && ch < 2 && g >= 0 && g <= 5)
+        if (ch >= 0 && ch < int(m_gain.size()) && g >= 0 && g <= 5)
             m_gain[std::size_t(ch)] = g;
         answer("GANHO " + command.mid(1, 1) + " " + command.mid(2, 1) + e, cfg.lateAnswerMs);
     } else if (command.startsWith("NIVEL")) {
-        const QByteArray level = cfg.overRange ? "over" : cfg.level.toLatin1();
-        answer((level == "over" ? "OVER" : level == "under" ? "UNDER" : "NIVEL OK") + e);
+        answer(levelAnswer(command[5] - '0') + e);
     } else if (command.startsWith("CABO")) {
         answer((cfg.cable == QLatin1String("open")    ? "CABO EM ABERTO"
                 : cfg.cable == QLatin1String("short") ? "CABO EM CURTO"
@@ -266,13 +271,47 @@ std::vector<int> Collector::channelSamples(int nrCanal0, int mode, int indexFreq
     return samples;
 }
 
-QByteArray Collector::sampleLine2(int indexFreq, int indexPontos, int gain1, int gain2)
+QByteArray Collector::sampleLine2(int mode, int indexFreq, int indexPontos, bool k0, int gain1, int gain2)
 {
     const int n = P::blockSamples(qBound(0, indexPontos, 5));
-    const std::vector<int> marks = RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n);
-    const std::vector<int> a = channelSamples(0, 1, indexFreq, n, gain1);
-    const std::vector<int> b = channelSamples(1, 1, indexFreq, n, gain2);
+    const std::vector<int> marks = k0 ? RevolutionMarks::marks(cfg.rpm, qBound(0, indexFreq, 9), n) : std::vector<int>();
+    const std::vector<int> a = channelSamples(0, mode, indexFreq, n, gain1);
+    const std::vector<int> b = channelSamples(1, mode, indexFreq, n, gain2);
     return SampleLine::encode2(a, b, marks);
+}
+
+// The largest sample a channel's signal reaches at a gain index, before it is held at full scale:
+// the sines over one revolution, plus three standard deviations of the noise and the impacts.
+double Collector::peakCounts(int nrCanal0, int gain) const
+{
+    const double g = P::kGainTable[qBound(0, gain, 5)] * (cfg.overRange ? 50.0 : 1.0);
+    const double phase0 = 0.3 * nrCanal0;
+    const bool hasVector = nrCanal0 >= 0 && nrCanal0 < 2 && cfg.vectors[std::size_t(nrCanal0)];
+    constexpr int kSteps = 720;
+    double peak = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        const double turn = 2 * M_PI * i / kSteps;   // angle of the shaft
+        double x = 0;
+        for (const auto &o : cfg.orders)
+            if (!(hasVector && o.first == 1))
+                x += o.second * std::sin(o.first * turn + phase0 * o.first);
+        if (hasVector) {
+            const auto &v = *cfg.vectors[std::size_t(nrCanal0)];
+            x += v.first * std::cos(turn - v.second * M_PI / 180.0);
+        }
+        peak = std::max(peak, std::fabs(x));
+    }
+    return (peak + 3.0 * cfg.noise + std::fabs(cfg.impactAmp)) * g;
+}
+
+// The level answer: forced by --level, else what the signal does at the channel's gain in force
+// (its last "G"): over full scale answers "OVER".
+QByteArray Collector::levelAnswer(int nrCanal0) const
+{
+    if (cfg.level == QLatin1String("over") || cfg.level == QLatin1String("under"))
+        return cfg.level == QLatin1String("over") ? "OVER" : "UNDER";
+    const int gain = nrCanal0 >= 0 && nrCanal0 < int(m_gain.size()) ? m_gain[std::size_t(nrCanal0)] : 3;
+    return peakCounts(nrCanal0, gain) > P::kSampleMax ? "OVER" : "NIVEL OK";
 }
 
 bool Collector::control(const QByteArray &line)
@@ -351,7 +390,8 @@ void Collector::startBlock(const QByteArray &d)
     answer(echo + e + "AGUARDANDO" + e);
     if (two)
         m_gain[0] = qBound(0, gain, 5);
-    m_pendingLine = two ? sampleLine2(freq, pts, m_gain[0], m_gain[1]) : sampleLine(ch, mode, freq, pts, k0 == 1, gain);
+    m_pendingLine = two ? sampleLine2(mode, freq, pts, k0 == 1, m_gain[0], m_gain[1])
+                        : sampleLine(ch, mode, freq, pts, k0 == 1, gain);
     m_blockMs = P::blockSamples(qBound(0, pts, 5)) * P::kSamplingIntervalMs[qBound(0, freq, 9)] * cfg.timeScale;
     m_stage = 1;
     m_lastPercent = -1;

@@ -32,8 +32,9 @@ struct CollectorConfig
     double noise = 10;        // counts, standard deviation
     double impactRate = 0;    // impacts per second
     double impactAmp = 0;     // counts
-    QString level = QStringLiteral("ok");   // ok | over | under
-    bool overRange = false;   // signal clipped at full scale, level answer "OVER"
+    // ok: the level answer follows the signal at the channel's gain; over | under: always that answer
+    QString level = QStringLiteral("ok");
+    bool overRange = false;   // signal 50 times larger, clipped at full scale (the level answer follows)
     QString cable = QStringLiteral("ok");   // ok | open | short
     QByteArray tempHex = "3942";
     int batteryDigits = 90;   // "BAT=" value, 50..100 -> 0..100 %
@@ -45,6 +46,8 @@ struct CollectorConfig
     // faults
     bool silent = false;
     int silentAfter = -1;     // answers that many commands, then stays silent until a remote reset
+    QByteArray silentFrom;    // silent from the silentFromCount-th command beginning with this, until a remote reset
+    int silentFromCount = 1;
     QByteArray garbageOn;     // the first answer to this command is a garbage line
     QByteArray cutOn;         // the first answer to this command is cut before its carriage return;
                               // for a block command, its sample line is cut to half, then PRONTO
@@ -73,9 +76,11 @@ public:
 
     // The sample line of one block (public for the emulator's own use and checks).
     QByteArray sampleLine(int nrCanal0, int mode, int indexFreq, int indexPontos, bool k0, int gain);
-    // The two-channel line of an "O1" block: channel 1 at the block's gain, channel 2 at the
-    // gain of its last "G" command.
-    QByteArray sampleLine2(int indexFreq, int indexPontos, int gain1, int gain2);
+    // The two-channel line of an "O" block: the block's mode (N) and marks (K) digits, channel 1 at
+    // the block's gain, channel 2 at the gain of its last "G" command.
+    QByteArray sampleLine2(int mode, int indexFreq, int indexPontos, bool k0, int gain1, int gain2);
+    // The level answer to "NIVEL" for a channel (from 0), without its line end.
+    QByteArray levelAnswer(int nrCanal0) const;
     // A control line (the emulator's standard input), changing the machine between blocks:
     //   "vector <channel 1|2> <peak counts> <phase degrees>", "rpm <speed>". False when not understood.
     bool control(const QByteArray &line);
@@ -91,6 +96,7 @@ private:
     QByteArray m_command;   // the command being answered
     void writeRaw(const QByteArray &bytes);
     std::vector<int> channelSamples(int nrCanal0, int mode, int indexFreq, int n, int gain);
+    double peakCounts(int nrCanal0, int gain) const;
     void startBlock(const QByteArray &digits);
     void abortBlock();
     void blockStep();
@@ -102,6 +108,7 @@ private:
     QPointer<QIODevice> m_dev;
     QByteArray m_in;
     int m_answered = 0;
+    int m_silentFromSeen = 0;
     bool m_silentNow = false;
     QRandomGenerator m_rng{20240305};
 
@@ -114,6 +121,6 @@ private:
     QElapsedTimer m_clock;
     int m_chunkPos = 0;
     bool m_cutBlock = false;
-    std::array<int, 2> m_gain{3, 3};   // each channel's last "G" gain index
+    std::array<int, 8> m_gain{3, 3, 3, 3, 3, 3, 3, 3};   // each channel's last "G" gain index
     int m_wrongEchoes = 0;
 };

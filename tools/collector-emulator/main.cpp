@@ -51,8 +51,8 @@ int main(int argc, char **argv)
         {"noise", "Noise standard deviation in counts.", "counts", "10"},
         {"impact-rate", "Impacts per second.", "hz", "0"},
         {"impact-amp", "Impact amplitude in counts.", "counts", "0"},
-        {"level", "Answer to the level command: ok, over, under.", "level", "ok"},
-        {"over", "Over-range: the signal clips and the level answer is OVER."},
+        {"level", "Answer to the level command: ok (follows the signal at the channel's gain), over, under.", "level", "ok"},
+        {"over", "Over-range: the signal is 50 times larger and clips; the level answer follows it."},
         {"cable", "Cable answer: ok, open, short.", "state", "ok"},
         {"temp", "Four hex digits of the temperature answer (code 11).", "hex", "3942"},
         {"bat", "Battery digits of the battery answer (codes 6, 7).", "n", "90"},
@@ -66,6 +66,7 @@ int main(int argc, char **argv)
         {"release-ms", "With --single-client: the connection stays taken <ms> after its client closed it.", "ms", "100"},
         {"silent", "Never answer."},
         {"silent-after", "Answer <n> commands, then stay silent until a remote reset.", "n"},
+        {"silent-from", "Stay silent from the <n>-th command beginning with <command> (<command>[:n], n 1 when left out) until a remote reset.", "command"},
         {"garbage-on", "The first answer to <command> (its beginning) is garbage.", "command"},
         {"cut-on", "The first answer to <command> (its beginning) is cut before its carriage return; a block command's sample line is cut to half.", "command"},
         {"disconnect-mid-block", "Drop the connection halfway through a sample line."},
@@ -144,6 +145,11 @@ int main(int argc, char **argv)
     const int releaseMs = qMax(0, int(cl.value("release-ms").toInt() * c.timeScale));
     c.silent = cl.isSet("silent");
     c.silentAfter = cl.isSet("silent-after") ? cl.value("silent-after").toInt() : -1;
+    if (cl.isSet("silent-from")) {
+        const QStringList parts = cl.value("silent-from").split(QLatin1Char(':'));
+        c.silentFrom = parts.value(0).toLatin1();
+        c.silentFromCount = parts.size() > 1 ? qMax(1, parts[1].toInt()) : 1;
+    }
     c.garbageOn = cl.value("garbage-on").toLatin1();
     c.cutOn = cl.value("cut-on").toLatin1();
     c.disconnectMidBlock = cl.isSet("disconnect-mid-block");

@@ -1,8 +1,9 @@
 // The balancing read against the collector emulator (TCP on 127.0.0.1 and a socat pty): the
 // two-plane block "O1" with its vectors and the order of the commands, a whole balancing run
 // on a linear rotor model through the balancing window, the stop during a block, a differing
-// echo, a silent collector, the speed gate, plane-by-plane reads of hardware code 7, and the
-// checks before anything is sent.
+// echo, a silent collector (during a block and during the set-up), a shaft at standstill, the
+// automatic gain on an over-range signal, the speed gate, plane-by-plane reads of hardware code 7,
+// and the checks before anything is sent.
 #include "balancing/core/BalanceComputation.h"
 #include "balancing/core/BalanceReading.h"
 #include "balancing/core/ISO1940.h"
@@ -312,6 +313,87 @@ TEST(BalanceReadingPeer, SilentCollectorEndsWithMessage)
     EXPECT_EQ(rig.main.messages.size(), 1);
     EXPECT_EQ(receivedCommands(rig.emu).count(QStringLiteral("O16112")), 3);
     EXPECT_TRUE(rig.link.model.s.Stop);
+}
+
+// A collector that falls silent after the reading started: at the first speed request, at the
+// first level request, or at the speed request before the first average. The reading ends at once
+// with one message, the unanswered command went out once, and no block was asked for. (A timer
+// stops a reading that would wait for ever, so that such a fault fails here instead of hanging.)
+TEST(BalanceReadingPeer, SilentCollectorDuringSetUpEndsWithOneMessage)
+{
+    struct Case
+    {
+        const char *silentFrom;   // the emulator's --silent-from
+        const char *unanswered;
+        int sent;                 // times the unanswered command went out, the one unanswered last
+    };
+    const Case cases[] = {
+        {"CPM", "CPM", 1},            // the first speed request
+        {"NIVEL", "NIVEL04", 1},      // the first level request
+        {"CPM:2", "CPM", 2},          // the speed request before the first average
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.silentFrom);
+        Rig rig(QStringList(kMachine) << "--silent-from" << c.silentFrom);
+        ASSERT_TRUE(rig.emu.ready);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] { rig.reading.stop(); });
+        guard.start(15000);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(rig.reading.run(setup()), BalanceReading::Outcome::Failed);
+        // One watchdog of 10 ticks of 0.1 s, and the pauses of the set-up.
+        EXPECT_LT(t.elapsed(), 4000);
+        EXPECT_EQ(rig.main.messages, QStringList{"O coletor não respondeu. Leitura interrompida."});
+        EXPECT_EQ(rig.view.statuses.value(rig.view.statuses.size() - 1), rig.main.messages.value(0));
+        EXPECT_EQ(rig.view.ended, 1);
+        EXPECT_TRUE(rig.link.model.s.Stop);
+        const QStringList rx = rig.rx();
+        EXPECT_EQ(rx.count(QLatin1String(c.unanswered)), c.sent) << rx.join(' ').toStdString();
+        for (const QString &cmd : rx)
+            EXPECT_FALSE(cmd.startsWith(QLatin1Char('O'))) << cmd.toStdString();
+    }
+}
+
+// A shaft at standstill answers the speed request with 0: the reading waits, without a message,
+// until the user stops.
+TEST(BalanceReadingPeer, StandstillAnswerWaitsUntilStopped)
+{
+    Rig rig(QStringList{"--code", "12", "--time-scale", "0.02", "--rpm", "0"});
+    ASSERT_TRUE(rig.emu.ready);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (receivedCommands(rig.emu).count(QStringLiteral("CPM")) >= 3)
+            rig.reading.stop();
+    });
+    poll.start(20);
+    EXPECT_EQ(rig.reading.run(setup()), BalanceReading::Outcome::Stopped);
+    EXPECT_TRUE(rig.main.messages.isEmpty()) << rig.main.messages.join('|').toStdString();
+    EXPECT_GE(receivedCommands(rig.emu).count(QStringLiteral("CPM")), 3);
+    EXPECT_EQ(rig.view.ended, 1);
+}
+
+// A signal over full scale at the gain chosen: the collector answers the level check with
+// "OVER" and the automatic gain steps down until it fits (plane 1 once, plane 2 twice), so the
+// vectors read whole instead of clipped.
+TEST(BalanceReadingPeer, OverRangeSignalStepsTheGainDown)
+{
+    Rig rig(QStringList(kMachine) << "--vector1" << "400@30" << "--vector2" << "700@250");
+    ASSERT_TRUE(rig.emu.ready);
+    BalanceReadingSetup s = setup();
+    s.ganhoAuto = true;
+    s.gainIndex = {3, 3};   // x8: 3200 and 5600 counts
+    s.medias = 2;
+    EXPECT_EQ(rig.reading.run(s), BalanceReading::Outcome::Done);
+    EXPECT_EQ(rig.reading.gain, (std::array<int, 2>{2, 1}));
+    const QStringList rx = rig.rx();
+    for (const char *g : {"G13", "G12", "G23", "G22", "G21"})
+        EXPECT_TRUE(rx.contains(QLatin1String(g))) << g << ": " << rx.join(' ').toStdString();
+    EXPECT_TRUE(rx.contains(QStringLiteral("O16112")));
+    EXPECT_NEAR(rig.reading.VetorBalance[0].Media.Amp, expectedAmp(400), 0.01 * expectedAmp(400));
+    EXPECT_NEAR(rig.reading.VetorBalance[1].Media.Amp, expectedAmp(700), 0.01 * expectedAmp(700));
+    EXPECT_NEAR(angleDiff(rig.reading.VetorBalance[1].Media.Fase, 250), 0, 1.0);
 }
 
 // Outside the gate the reading waits (no block requested) until the user stops.

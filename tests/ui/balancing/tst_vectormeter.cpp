@@ -6,7 +6,9 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/NumIO.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -58,6 +60,8 @@ private slots:
     void splitShowsTwoDots();
     void targetDiscAboveTheScale();
     void panelStyles();
+    void textsReadable_data();
+    void textsReadable();
     void numIOUsesTheUserSeparator();
 };
 
@@ -262,7 +266,9 @@ void VectormeterTest::targetDiscAboveTheScale()
     m.setScale(5);
     m.setCircleDivisions(0);
     const QPoint c = m.dialCentre();
-    const int circleWidth = 600 - 160 - 120 / 2 + 25;
+    // The dial as drawn: the classic 600 - 160 - 120 / 2 + 25 at most, less where its labels need room.
+    const int circleWidth = m.circleWidth();
+    QVERIFY(circleWidth > 300 && circleWidth <= 600 - 160 - 120 / 2 + 25);
 
     auto discWidth = [&] {
         const QImage img = grabOf(m);
@@ -305,6 +311,72 @@ void VectormeterTest::panelStyles()
     }
     panel->setStyleIndex(3);                                   // no such style
     QCOMPARE(panel->styleIndex(), 2);
+}
+
+void VectormeterTest::textsReadable_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("divisions");
+    QTest::addColumn<float>("offset");
+    QTest::addColumn<bool>("arc");
+    QTest::newRow("small, 8 positions") << QSize(300, 300) << 8 << 0.0f << false;
+    QTest::newRow("half a 1150 window, 6 positions from 30") << QSize(545, 560) << 6 << 30.0f << false;
+    QTest::newRow("half of 1366 x 768, 6 from 30") << QSize(660, 600) << 6 << 30.0f << false;
+    QTest::newRow("tall, 36 positions") << QSize(450, 700) << 36 << 5.0f << false;
+    QTest::newRow("wide, 12 numbered") << QSize(1000, 600) << 12 << 0.0f << true;
+}
+
+// Every text of the meter can be read: the captions of the amplitude and phase fields are at
+// least the system font's size and wholly shown, no position label lies under a button or panel
+// or below the dial's space, and a dot's value label stands beside the dot, never on it.
+void VectormeterTest::textsReadable()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, divisions);
+    QFETCH(float, offset);
+    QFETCH(bool, arc);
+    TVectormeter m;
+    m.resize(size);
+    m.setDivisions(divisions);
+    m.setAngleDefasagem(offset);
+    m.setUnitType(arc ? TVectormeter::utArc : TVectormeter::utAngle);
+    m.setShowVelocidade(true);
+    m.PanelResidual()->setText(QStringLiteral("Ideal: 3,98g\nAtual: 38,00g"));
+    m.setAmplitude(38);
+
+    const QFontMetrics system(QApplication::font());
+    for (const char *name : {"LblAmplitudeCaption", "LblFaseCaption"}) {
+        auto *caption = m.PanelInfo2()->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(caption, name);
+        QVERIFY2(caption->height() >= system.height(), name);
+        QVERIFY2(QFontInfo(caption->font()).pixelSize() >= QFontInfo(QApplication::font()).pixelSize(), name);
+        QVERIFY2(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->contentsRect().width(), name);
+        QVERIFY2(m.PanelInfo2()->rect().contains(caption->geometry()), name);
+    }
+
+    std::vector<QRect> taken;
+    for (QWidget *c : m.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (c->isVisibleTo(&m))
+            taken.push_back(c->geometry());
+    const QRect space(0, 0, m.width(), m.PanelResultado()->y());
+    const std::vector<QRect> labels = m.positionLabelRects();
+    QCOMPARE(int(labels.size()), divisions);
+    for (const QRect &l : labels) {
+        QVERIFY2(space.contains(l), qPrintable(QStringLiteral("label at %1,%2").arg(l.x()).arg(l.y())));
+        for (const QRect &t : taken)
+            QVERIFY2(!t.intersects(l), qPrintable(QStringLiteral("label at %1,%2 covered").arg(l.x()).arg(l.y())));
+    }
+    QVERIFY(m.circleWidth() >= std::min(size.width(), size.height()) / 3);
+
+    for (int phase = 0; phase < 360; phase += 15) {
+        m.setPhase(float(phase));
+        const QRect dot = m.dotRect(0), label = m.valueLabelRect(0);
+        QVERIFY2(!label.intersects(dot), qPrintable(QString::number(phase)));
+        // beside it: the boxes at most a few pixels apart
+        const QRect between = label.united(dot);
+        QVERIFY2(between.width() <= label.width() + dot.width() + 4 && between.height() <= label.height() + dot.height() + 4,
+                 qPrintable(QString::number(phase)));
+    }
 }
 
 void VectormeterTest::numIOUsesTheUserSeparator()

@@ -41,10 +41,25 @@ TEST(MeterGeometry, DotsGoClockwiseFromTheTop)
     EXPECT_EQ(pontoIndicador(d, 90, 100), QPoint(300 + 202, 220));
     EXPECT_EQ(pontoIndicador(d, 180, 50), QPoint(300, 220 + 101));
     EXPECT_EQ(pontoIndicador(d, 270, 50), QPoint(300 - 101, 220));
-    // The value label sits one dot toward the centre.
-    const QPointF l = centroRotulo(QPoint(300, 18), 0, QSize(16, 16));
-    EXPECT_NEAR(l.x(), 300, 1e-9);
-    EXPECT_NEAR(l.y(), 34, 1e-9);
+    // The value label sits beside its dot, toward the centre, never on it.
+    struct Case { double angle; QRect label; };
+    const Case cases[] = {
+        {0, QRect(280, 28, 40, 16)},      // dot at the top: label below it
+        {90, QRect(250, 10, 40, 16)},     // at the right: label to its left
+        {180, QRect(280, -8, 40, 16)},    // at the bottom: label above it
+        {270, QRect(310, 10, 40, 16)},    // at the left: label to its right
+    };
+    const QRect dot(292, 10, 16, 16);
+    for (const Case &c : cases) {
+        const QRect l = rotuloAoLado(dot.center() + QPoint(1, 1), c.angle, QSize(16, 16), QSize(40, 16));
+        EXPECT_EQ(l, c.label) << c.angle;
+        EXPECT_FALSE(l.intersects(dot)) << c.angle;
+    }
+    for (int a = 0; a < 360; a += 15) {   // and at every angle between
+        const QRect l = rotuloAoLado(QPoint(300, 18), a, QSize(16, 16), QSize(40, 16));
+        EXPECT_FALSE(l.intersects(dot)) << a;
+        EXPECT_LT(std::hypot(l.center().x() - 300.0, l.center().y() - 18.0), 40.0) << a;
+    }
     EXPECT_EQ(fimRadial(d, 90), QPoint(300 + 203, 220));     // 202.5 rounded up
     EXPECT_EQ(centroPosicao(QPoint(503, 220), 90, 2), QPoint(519, 220));
     EXPECT_EQ(centroPosicao(QPoint(300, 17), 0, 1), QPoint(300, 9));
