@@ -407,7 +407,7 @@ private slots:
             {"NumIORaioM2", "200", p2, "10,00 a 20,00"},
             {"NumIOPesoRotor", "50", p2, "5,00 a 10,00"},
             {"NumIORPMTrabalho", "6000", p2, "2,50 a 5,00"},
-            {"NumIORaioM1", "50", p1, "5,00 a 10,00"},
+            {"NumIORaioM1", "50", p1, "10,00 a 20,00"},
         };
         for (const Step &s : steps) {
             type(w, s.field, QString::fromLatin1(s.text));
