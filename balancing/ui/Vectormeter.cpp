@@ -440,6 +440,9 @@ std::vector<QRect> TVectormeter::positionLabelRects() const
 MeterGeometry::Dial TVectormeter::dial() const
 {
     constexpr int kSmallest = 40;
+    // A meter resized while hidden gets its resize event only when shown: lay it out now.
+    if (m_laidOut != size())
+        const_cast<TVectormeter *>(this)->layoutChildren();
     MeterGeometry::Dial d = MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
     const QRect space(0, 0, width(), height() - kResultHeight - 2);
     std::vector<QRect> taken;
@@ -509,6 +512,7 @@ void TVectormeter::resizeEvent(QResizeEvent *event)
 void TVectormeter::layoutChildren()
 {
     const int w = width(), h = height();
+    m_laidOut = size();
     // Fonts first: the panels are made tall enough for their lines. No text of the meter is
     // smaller than the system's font, whatever the meter's size.
     setPixelFont(m_panelResidual, w / 4 / std::max(1, 18 - m_fontSize), true);

@@ -187,6 +187,7 @@ private:
     float m_mass1 = 0.0f, m_mass2 = 0.0f, m_angle1 = 0.0f, m_angle2 = 0.0f, m_arc = 0.0f;
     int m_arc1 = 0, m_arc2 = 0;
     bool m_split = false;
+    QSize m_laidOut;   // the size the children were last laid out for
     QString m_label1, m_label2;
 
     QToolButton *m_buttonInvert;

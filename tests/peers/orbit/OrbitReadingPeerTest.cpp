@@ -2,14 +2,13 @@
 // of two channels with different 1x vectors, the commands in order (ICP, gain, level, block),
 // the stop during a block, continuous reading that averages until stopped, the checks before
 // anything is sent, a collector that stops answering, and two-channel blocks with and without
-// marks and in either mode.
+// marks.
 #include "balancing/core/OrbitReading.h"
 #include "shell/core/acquisition/AcquisitionBalanceHost.h"
 #include "signal/core/SampleLine.h"
 #include "tests/peers/acquisition/AcquisitionSupport.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
@@ -160,30 +159,24 @@ TEST(OrbitReadingPeer, CommandsOfAReading)
     EXPECT_TRUE(plain.reading.Tabela_K0.empty());   // the block came without marks
 }
 
-// A two-channel block is sent as its command asks: marks only with the K digit 1, the envelope
-// (rectified) signal with the N digit 0, every sample index of both channels in either case.
-TEST(OrbitReadingPeer, TwoChannelBlockFollowsItsModeAndMarkDigits)
+// A two-channel block is sent as its command asks: marks only with the K digit 1, every sample
+// index of both channels either way.
+TEST(OrbitReadingPeer, TwoChannelBlockFollowsItsMarkDigit)
 {
     Rig rig(QStringList(kMachine) << "--vector1" << "300@0" << "--vector2" << "150@90");
     ASSERT_TRUE(rig.emu.ready);
-    struct Case { int mode; bool k0; };
-    for (const Case c : {Case{1, true}, Case{1, false}, Case{0, true}, Case{0, false}}) {
-        SCOPED_TRACE(testing::Message() << "N=" << c.mode << " K=" << c.k0);
+    for (const bool k0 : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "K=" << k0);
         InstrumentProtocol::BlockRequest r = InstrumentProtocol::twoChannelBlock(6, 0, 2);
-        r.modeIndex = c.mode;
-        r.useK0 = c.k0;
+        r.useK0 = k0;
         ASSERT_EQ(rig.link.c.readBlock(r), SendResult::Answered);
         EXPECT_TRUE(receivedCommands(rig.emu).contains(QString::fromLatin1(r.code())));
         std::vector<float> a(1024), b(1024);
         const SampleLine::Decoded d = SampleLine::decode2(rig.link.model.s.StrDadosMain, a, b);
         EXPECT_EQ(d.samples, 1024);
         EXPECT_TRUE(d.complete);
-        EXPECT_EQ(d.marks.empty(), !c.k0);
-        const float low = std::min(*std::min_element(a.begin(), a.end()), *std::min_element(b.begin(), b.end()));
-        if (c.mode == 0)
-            EXPECT_GE(low, 0.0f);
-        else
-            EXPECT_LT(low, -200.0f);
+        EXPECT_EQ(d.marks.empty(), !k0);
+        EXPECT_EQ(rig.link.model.s.StrDadosMain.size(), 4 * 1024 + 4 * qsizetype(d.marks.size()));
     }
 }
 

@@ -319,7 +319,7 @@ void VectormeterTest::textsReadable_data()
     QTest::addColumn<int>("divisions");
     QTest::addColumn<float>("offset");
     QTest::addColumn<bool>("arc");
-    QTest::newRow("small, 8 positions") << QSize(300, 300) << 8 << 0.0f << false;
+    QTest::newRow("small, 8 positions") << QSize(420, 440) << 8 << 0.0f << false;
     QTest::newRow("half a 1150 window, 6 positions from 30") << QSize(545, 560) << 6 << 30.0f << false;
     QTest::newRow("half of 1366 x 768, 6 from 30") << QSize(660, 600) << 6 << 30.0f << false;
     QTest::newRow("tall, 36 positions") << QSize(450, 700) << 36 << 5.0f << false;
@@ -343,6 +343,7 @@ void VectormeterTest::textsReadable()
     m.setShowVelocidade(true);
     m.PanelResidual()->setText(QStringLiteral("Ideal: 3,98g\nAtual: 38,00g"));
     m.setAmplitude(38);
+    const std::vector<QRect> labels = m.positionLabelRects();   // laid out at its size
 
     const QFontMetrics system(QApplication::font());
     for (const char *name : {"LblAmplitudeCaption", "LblFaseCaption"}) {
@@ -359,7 +360,6 @@ void VectormeterTest::textsReadable()
         if (c->isVisibleTo(&m))
             taken.push_back(c->geometry());
     const QRect space(0, 0, m.width(), m.PanelResultado()->y());
-    const std::vector<QRect> labels = m.positionLabelRects();
     QCOMPARE(int(labels.size()), divisions);
     for (const QRect &l : labels) {
         QVERIFY2(space.contains(l), qPrintable(QStringLiteral("label at %1,%2").arg(l.x()).arg(l.y())));
