@@ -679,7 +679,7 @@ void TfrmBalance::BtnLerBalanceClick()
         TVectormeter *m = m_meter[std::size_t(p)];
         m->setGhostScale(m->Scale());
         m->setGhostAmplitude(m_calc.Gramas.Final[std::size_t(p)]);
-        m->setGhostPhase(m_calc.Fase.Final[std::size_t(p)]);
+        m->setGhostPhase(m->shownAngle(m_calc.Fase.Final[std::size_t(p)]));
     }
     BalanceReadingSetup s;
     s.doisPlanos = doisPlanos();

@@ -319,7 +319,7 @@ void TfrmBalance::Recalcula()
     for (int p = 0; p < 2; ++p) {
         TVectormeter *m = m_meter[std::size_t(p)];
         m->setGhostScale(m->Scale());
-        m->setGhostPhase(m_calc.Fase.Inicial[std::size_t(p)]);
+        m->setGhostPhase(m->shownAngle(m_calc.Fase.Inicial[std::size_t(p)]));
         m->setGhostAmplitude(m_calc.Gramas.Inicial[std::size_t(p)]);
     }
     const auto vec = [this](int p) {

@@ -250,6 +250,11 @@ void TVectormeter::setInvertAngle(bool v)
     emit phaseChanged();
 }
 
+float TVectormeter::shownAngle(float correction) const
+{
+    return m_invert ? turned(correction) : correction;
+}
+
 void TVectormeter::setDivisions(int v)
 {
     if (v < 3 || v > 360 || v == m_divisions)
@@ -492,7 +497,9 @@ QRect TVectormeter::valueLabelRect(int i) const
 {
     const QString text = i == 2 ? NumberFormat::format(m_ghostAmplitude, 1) : valueLabel(i);
     const QFontMetrics fm(valueFont());
-    const double angle = i == 2 ? m_ghostPhase : i == 1 ? m_angle2 : m_angle1;
+    // The ghost's label on its outer side, so that it stays apart from the vector's label when
+    // the two dots meet.
+    const double angle = i == 2 ? m_ghostPhase + 180.0 : i == 1 ? m_angle2 : m_angle1;
     const QRect dot = dotRect(i);
     return MeterGeometry::rotuloAoLado(dot.center() + QPoint(1, 1), angle, dot.size(),
                                        QSize(fm.horizontalAdvance(text) + 2, fm.height()));

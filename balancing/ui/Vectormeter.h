@@ -79,6 +79,8 @@ public:
     void setUnitType(TUnitType t);
     bool ShowVelocidade() const { return m_showVelocidade; }
     void setShowVelocidade(bool v);
+    // The angle the meter shows for a correction's angle: turned by 180 degrees while inverted.
+    float shownAngle(float correction) const;
     float AngleDefasagem() const { return m_offset; }
     void setAngleDefasagem(float v);             // offset of the fixed positions, degrees
 

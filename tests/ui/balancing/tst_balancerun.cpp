@@ -298,6 +298,14 @@ private slots:
             check(p, true, true);
         }
         QVERIFY(w->meter(0)->MarkColor() == QColor(Qt::red));
+        // A reading on the meters: the previous correction becomes the ghost, at the angle shown.
+        const std::array<float, 2> previous{w->computation().Fase.Final[0], w->computation().Fase.Final[1]};
+        find<QCheckBox>(w, "CheckBoxGost")->setChecked(true);
+        readOn("TabVectometros");
+        for (int p = 0; p < 2; ++p) {
+            QVERIFY(std::abs(angleDiff(w->meter(p)->GhostPhase(), previous[std::size_t(p)] + 180.0)) <= 0.5);
+            check(p, true, true);
+        }
         keepPictures(w, QStringLiteral("balanceamento-remover"));
         w->meter(0)->PanelResultado()->grab().save(QStringLiteral("balanceamento-resultado.png"));
 
