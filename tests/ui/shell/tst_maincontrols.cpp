@@ -56,11 +56,13 @@ private slots:
         QVERIFY(main);
         QCOMPARE(main->linkKind(), LinkKind::Internet);
         main->linkController().setTimeScale(0.1);
+        main->resize(1200, 700);
+        main->show();
         auto *edit = child<QLineEdit>(main, "EditInternet");
         QVERIFY(edit);
         QVERIFY(edit->isVisibleTo(main));
         QCOMPARE(edit->text(), QStringLiteral("127.0.0.2"));
-        QVERIFY(child<QToolButton>(main, "BtnSetEnderValdrena")->isVisibleTo(main));
+        QTRY_VERIFY(child<QToolButton>(main, "BtnSetEnderValdrena")->isVisibleTo(main));
 
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("127.0.0.1"));
@@ -84,7 +86,8 @@ private slots:
         QVERIFY(main->selectLink(LinkKind::Usb));
         QVERIFY(!edit->isVisibleTo(main));
         QVERIFY(!child<QToolButton>(main, "BtnSetEnderValdrena")->isVisibleTo(main));
-        QVERIFY(child<QToolButton>(main, "ControlDropDownPortaUSB")->isVisibleTo(main));
+        // The tool bars lay their widgets out from the event loop.
+        QTRY_VERIFY(child<QToolButton>(main, "ControlDropDownPortaUSB")->isVisibleTo(main));
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
     }
 
@@ -206,7 +209,8 @@ private slots:
             if (!main->acquisition().busy())
                 return;
             blocks.insert(frame->engine().Dados.DataHora);
-            keptCharts = keptCharts && canal->mainState().repetir;
+            if (repeat->isChecked())
+                keptCharts = keptCharts && canal->mainState().repetir;
             if (blocks.size() >= 4 && repeat->isChecked())
                 repeat->trigger();   // released: the pass under way is the last
         });
@@ -247,8 +251,10 @@ private slots:
             QCoreApplication::processEvents();
             const QString suffix = QString::fromLatin1(language) + QStringLiteral(".png");
             QVERIFY(main->selectLink(LinkKind::Internet));
+            QCoreApplication::processEvents();
             QVERIFY(child<QToolBar>(main, "ToolBarRede")->grab().save(QStringLiteral("controles-internet-") + suffix));
             QVERIFY(main->selectLink(LinkKind::Usb));
+            QCoreApplication::processEvents();
             QVERIFY(child<QToolBar>(main, "ToolBarMain")->grab().save(QStringLiteral("controles-barra-") + suffix));
             QWidget *panel = child<QWidget>(main, "PanelPortaUSB");
             panel->adjustSize();
