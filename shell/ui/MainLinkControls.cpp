@@ -41,6 +41,7 @@ void TFormMain::setupLinkControls()
     EditInternet = new QLineEdit(ToolBarRede);
     EditInternet->setObjectName(QStringLiteral("EditInternet"));
     EditInternet->setMinimumWidth(160);
+    EditInternet->setMaximumWidth(260);
     TrText::set(EditInternet, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Endereço de Internet"), "toolTip");
     BtnSetEnderValdrena = new QToolButton(ToolBarRede);
     BtnSetEnderValdrena->setObjectName(QStringLiteral("BtnSetEnderValdrena"));

@@ -367,7 +367,8 @@ private slots:
 
     void cameraOptionsChangeTheDeviceAndAreKept()
     {
-        ShellTestApp app;
+        // A stored choice is applied at the start; damaged parts of the stored text are passed over.
+        ShellTestApp app(QByteArray("[WEBCAM]\r\nAjustes=lixo;=2;Zoom=abc;BalancoBranco=6;Foco=1\r\n"));
         TFormMain *main = app.run();
         QVERIFY(main);
         auto *device = new DescribedCamera;
@@ -378,6 +379,8 @@ private slots:
         foto->trigger();
         QVERIFY(camera.VideoAtivo());
         QVERIFY(camera.isVisible());
+        QCOMPARE(device->applied, (QList<std::pair<QString, double>>{{QStringLiteral("BalancoBranco"), 6.0}}));
+        device->applied.clear();
 
         // "Opções de Imagem": white balance and zoom editable, focus greyed.
         auto *image = camera.findChild<QToolButton *>(QStringLiteral("BtnImageOp"));
@@ -421,7 +424,7 @@ private slots:
         QFile f(app.settingsFile());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray stored = f.readAll();
-        QVERIFY2(stored.contains("Ajustes=BalancoBranco=3\r\n"), stored.constData());
+        QVERIFY2(stored.contains("Ajustes=BalancoBranco=3;Foco=1\r\n"), stored.constData());
         QVERIFY(stored.contains("Resolucao=1\r\n"));
         foto->trigger();
         QVERIFY(!camera.VideoAtivo());
