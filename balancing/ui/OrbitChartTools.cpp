@@ -12,7 +12,9 @@
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,41 @@ constexpr int kCursorLabel = 6;
 // Item classes: 1 curves, 2 marks, 3 cursor items (legs, joining line, principal-line marker).
 constexpr int kMarkClass = 2;
 constexpr int kCursorClass = 3;
+
+// A note is edited in a small memo: Enter starts a new line, leaving the memo keeps the text.
+class NoteMemoDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setObjectName(QStringLiteral("MemoNota"));
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QPlainTextEdit *>(editor)->setPlainText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QPlainTextEdit *>(editor)->toPlainText(), Qt::EditRole);
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        // A few lines high, kept inside the grid.
+        const int room = editor->parentWidget() ? editor->parentWidget()->height() : option.rect.height() * 4;
+        const int height = std::min(room, std::max(option.rect.height() * 4, 64));
+        QRect r = option.rect;
+        r.setHeight(height);
+        if (r.bottom() >= room)
+            r.moveBottom(room - 1);
+        r.moveTop(std::max(0, r.top()));
+        editor->setGeometry(r);
+    }
+};
 
 } // namespace
 
@@ -55,6 +92,7 @@ void TFrmOrbita::buildChartTools()
     connect(ui->BtnMoverNotas, &QToolButton::toggled, this, &TFrmOrbita::orbitMouseTool);
     connect(ui->BtnRealocaNotas, &QToolButton::clicked, this, &TFrmOrbita::BtnRealocaNotasClick);
     connect(ui->BtnSalvarNotas, &QToolButton::clicked, this, &TFrmOrbita::salvarClick);
+    ui->StringGridNotas->setItemDelegateForColumn(1, new NoteMemoDelegate(ui->StringGridNotas));
     connect(ui->StringGridNotas, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem *it) { showNote(it->row()); });
     // The notes start hidden, one per grid row, at x 500 and y 40 x row.

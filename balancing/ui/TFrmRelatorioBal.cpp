@@ -9,6 +9,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
+#include "platform/ui/report/ReportPageBar.h"
 #include "platform/ui/report/ReportPreview.h"
 #include "platform/ui/report/ReportRenderer.h"
 
@@ -48,6 +49,7 @@ TFrmRelatorioBal::TFrmRelatorioBal(QWidget *parent)
     frxPreview = new Report::ReportPreview(ui->GroupBoxPreview);
     frxPreview->setObjectName(QStringLiteral("frxPreview"));
     ui->layoutPreview->insertWidget(0, frxPreview, 1);
+    ui->layoutBarra->addWidget(new Report::ReportPageBar(frxPreview, ui->GroupBoxPreview));
     ui->GroupBoxImagem->setVisible(false);   // no variable carries the part picture
 
     {

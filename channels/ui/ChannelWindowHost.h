@@ -68,4 +68,9 @@ public:
     virtual void Set_Panel_Busca_Rol(TFrmCanal *) {}
     // The search panel sits in the window.
     virtual bool panelBuscaRolIn(const TFrmCanal *) const { return false; }
+    // The route window is in its analysis mode (without one: never).
+    virtual bool routeAnalysisMode() const { return false; }
+    // The route window steps aside (minimised) while a frame asks a question, and comes back
+    // after it (without one: nothing to move).
+    virtual void routeWindowAside(bool) {}
 };

@@ -834,6 +834,10 @@ QImage TFrmCanal::logo() const { return m_host->logo(); }
 bool TFrmCanal::choosePrinter(QPrinter &printer) { return m_host->choosePrinter(printer); }
 bool TFrmCanal::acquisitionRunning() const { return m_host->adquirindo(); }
 
+bool TFrmCanal::routeAnalysisMode() const { return m_host->routeAnalysisMode(); }
+
+void TFrmCanal::routeWindowAside(bool aside) { m_host->routeWindowAside(aside); }
+
 void TFrmCanal::setMudouConfig()
 {
     if (m_state && !m_state->abrindoConfig() && !m_loading)

@@ -144,6 +144,8 @@ public:
     QImage logo() const override;
     bool choosePrinter(QPrinter &printer) override;
     bool acquisitionRunning() const override;
+    bool routeAnalysisMode() const override;
+    void routeWindowAside(bool aside) override;
     void setTabCaption(TFrameSinal *frame, const QString &caption) override;
     void setMudouConfig() override;
     void rebuildChannelMenu() override;

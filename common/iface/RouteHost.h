@@ -23,6 +23,8 @@ public:
     virtual bool medirSalvar(bool unattended = false) { (void)unattended; return false; }
     // The main window's "Mede, Salva e Abre Próximo Ponto" (nothing while it is disabled).
     virtual void medeSalvaProximo() {}
+    // The main window's next-machine action (after a justification).
+    virtual void proximaMaquina() {}
     // Writes the speed text into the speed edit of every channel window.
     virtual void setSpeed(const QString &rpm) { (void)rpm; }
     // The program's message box (caption "ATENÇÃO"); a reading without a person never waits on it.

@@ -49,6 +49,8 @@ struct SettingsValues
     QString nomeIP;
     // The collector firmware server (base address, http or https); empty: none is set. Read only.
     QString servidorFirmware;
+    // The example server the internet address button presets; empty: none is set. Read only.
+    QString servidorExemplo;
     QString ip;
 
     // [Preferências]
@@ -128,6 +130,7 @@ struct SettingsValues
     int cameraResolucao = 0;
     bool cameraAutoSize = true;
     bool cameraStretch = true;
+    QString cameraAjustes;   // the option dialogs' choices: "Key=value;Key=value"
 
     // [Agendador] ("Ativo" and "Arquivo" are written by the scheduler only)
     int agendadorFonteSize = 10;

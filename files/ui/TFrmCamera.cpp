@@ -5,6 +5,7 @@
 #include "common/iface/SettingsStore.h"
 #include "common/iface/SettingsValues.h"
 #include "common/ui/Pictures.h"
+#include "files/ui/camera/CameraOptionsDialog.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ TFrmCamera::TFrmCamera(QWidget *parent, std::unique_ptr<CameraSource> source)
     });
     connect(BtnSavaFoto, &QToolButton::clicked, this, &TFrmCamera::BtnSavaFotoClick);
     connect(BtnVideoOp, &QToolButton::clicked, this, &TFrmCamera::BtnVideoOpClick);
-    connect(BtnImageOp, &QToolButton::clicked, this, &TFrmCamera::BtnVideoOpClick);
+    connect(BtnImageOp, &QToolButton::clicked, this, &TFrmCamera::BtnImageOpClick);
     retranslate();
 }
 
@@ -129,6 +130,7 @@ void TFrmCamera::setSettings(SettingsStore *settings)
     ChkBoxAutoSize->setChecked(v.cameraAutoSize);
     ChkBoxStretch->setChecked(v.cameraStretch);
     ImageCamera->setScaledContents(v.cameraStretch);
+    m_ajustes = CameraOptions::decode(v.cameraAjustes);
 }
 
 void TFrmCamera::storeSettings()
@@ -139,11 +141,17 @@ void TFrmCamera::storeSettings()
     v.cameraResolucao = m_control->CameraResolucao;
     v.cameraAutoSize = ChkBoxAutoSize->isChecked();
     v.cameraStretch = ChkBoxStretch->isChecked();
+    v.cameraAjustes = CameraOptions::encode(m_ajustes);
 }
 
 bool TFrmCamera::IniciaVideo()
 {
     const bool ok = m_control->IniciaVideo();
+    // The user's picture settings apply again to the started camera (one it does not offer is
+    // passed over and kept for a camera that does).
+    if (ok)
+        for (auto it = m_ajustes.cbegin(); it != m_ajustes.cend(); ++it)
+            m_source->applySetting(it.key(), it.value());
     storeSettings();
     return ok;
 }
@@ -191,11 +199,44 @@ void TFrmCamera::BtnSavaFotoClick()
 
 void TFrmCamera::BtnVideoOpClick()
 {
-    // The settings the camera reports, shown in one dialog.
+    // The stream settings start from the chosen resolution.
     m_control->selectResolution(m_control->CameraResolucao);
-    const QStringList s = m_source->settings();
-    Prompter::instance().information(tr("Opções de Vídeo"),
-                                     s.isEmpty() ? tr("A câmera não informa ajustes.") : s.join(QLatin1Char('\n')));
+    openOptions(CameraOptions::Group::Video);
+}
+
+void TFrmCamera::BtnImageOpClick()
+{
+    openOptions(CameraOptions::Group::Image);
+}
+
+CameraOptionsDialog *TFrmCamera::openOptions(CameraOptions::Group group)
+{
+    QList<CameraSetting> offered = m_source->cameraSettings();
+    // The resolution list is the one of this window.
+    CameraSetting res;
+    res.key = QStringLiteral("Resolucao");
+    res.kind = CameraSetting::Kind::Choice;
+    res.available = m_control->VideoAtivo() && !m_control->resolutions().isEmpty();
+    for (int i = 0; i < m_control->resolutions().size(); ++i)
+        res.choiceValues << i;
+    res.choiceTexts = m_control->resolutions();
+    res.value = m_control->resolutionIndex();
+    offered.prepend(res);
+    auto *dialog = new CameraOptionsDialog(offered, group, this);
+    connect(dialog, &CameraOptionsDialog::settingChosen, this, &TFrmCamera::applyOption);
+    dialog->open();
+    return dialog;
+}
+
+void TFrmCamera::applyOption(const QString &key, double value)
+{
+    if (key == QLatin1String("Resolucao")) {
+        m_control->selectResolution(int(value));
+        showLists();
+    } else if (m_source->applySetting(key, value)) {
+        m_ajustes.insert(key, value);
+    }
+    storeSettings();
 }
 
 void TFrmCamera::retranslate()

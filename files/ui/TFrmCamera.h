@@ -3,12 +3,16 @@
 // window's business, closing it stops the capture and hides it.
 
 #include "files/ui/camera/CameraControl.h"
+#include "files/ui/camera/CameraOptions.h"
+
+#include <QMap>
 
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 namespace Ui { class TFrmCamera; }
+class CameraOptionsDialog;
 class QComboBox;
 class QCheckBox;
 class QLabel;
@@ -36,7 +40,11 @@ public:
     void setSettings(SettingsStore *settings);
 
     void BtnSavaFotoClick();
+    // "Opções de Vídeo" and "Opções de Imagem": the option dialog of the running camera (shown,
+    // not waited for); OK applies the changed settings and keeps them in the settings.
     void BtnVideoOpClick();
+    void BtnImageOpClick();
+    CameraOptionsDialog *openOptions(CameraOptions::Group group);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -46,12 +54,14 @@ private:
     void showLists();
     void draw(const QImage &image);
     void storeSettings();
+    void applyOption(const QString &key, double value);
     void retranslate();
 
     std::unique_ptr<Ui::TFrmCamera> ui;
     std::unique_ptr<CameraSource> m_source;
     CameraControl *m_control = nullptr;
     SettingsStore *m_settings = nullptr;
+    QMap<QString, double> m_ajustes;   // the user's picture settings (settings "Ajustes")
     QLabel *ImageCamera = nullptr, *m_labelCameras = nullptr, *m_labelRes = nullptr;
     QComboBox *ComboBoxCamera = nullptr, *ComboBoxResCan = nullptr;
     QCheckBox *ChkBoxAutoSize = nullptr, *ChkBoxStretch = nullptr;

@@ -542,6 +542,9 @@ void TfrmRotas::BitBtnJustificaRotaClick()
         message(error);
     if (last.isValid())
         setFocusedNode(last);
+    // Justified: on to the next machine.
+    if (last.isValid() && error.isEmpty())
+        RouteHost::instance().proximaMaquina();
 }
 
 void TfrmRotas::BitBtnZeraRotaClick()

@@ -62,6 +62,7 @@ void TFormMain::setupCollectorNetwork()
     connect(EditPortaRede, &QLineEdit::textEdited, this, [this](const QString &t) { m_link->network.porta = t; });
     connect(BtnQD510, &QToolButton::clicked, this, &TFormMain::BtnQD510Click);
     connect(btnQD510Info, &QToolButton::clicked, this, &TFormMain::btnQD510InfoClick);
+    setupLinkControls();
     AjustaConexao();
 }
 
@@ -82,6 +83,7 @@ void TFormMain::AjustaConexao()
     for (int i = 0; i < m_netActions.size(); ++i)
         m_netActions[i]->setVisible(shown[i]);
     ToolBarRede->setVisible(network);
+    ajustaLinkControls();
 }
 
 void TFormMain::joinCollectorWindow(TfrmConfigUDP *window)

@@ -69,6 +69,7 @@ public:
         if (QAction *msn = m->findChild<QAction *>(QStringLiteral("actMSN")))
             msn->trigger();
     }
+    void proximaMaquina() override { m->ActNextMaqExecute(); }
     void setSpeed(const QString &rpm) override
     {
         for (TFrmCanal *w : m->channelWindows()) {
@@ -252,7 +253,10 @@ void TFormMain::actRotasExecute()
     if (!frmRotas)
         return;
     if (frmRotas->isWindow()) {
+        const bool wasHidden = !frmRotas->isVisible();
         frmRotas->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (wasHidden)
+            centreRouteWindow();
         frmRotas->showNormal();
     } else {
         frmRotas->show();

@@ -66,6 +66,9 @@ QString MainWizardHost::baseFolder() const { return m.model()->DiretorioBase; }
 
 QString MainWizardHost::selectedDataFolder() const { return m.pastaSelecionada(); }
 
+// The base-folder drop-down opened with the data tree focused, for a data folder to be chosen.
+void MainWizardHost::showDataTree() { m.showDataTree(); }
+
 bool MainWizardHost::closeChannelWindows(bool ask)
 {
     if (m.FCanal.isEmpty())

@@ -25,6 +25,7 @@ public:
     bool adquirindo() const override;
     QString baseFolder() const override;
     QString selectedDataFolder() const override;
+    void showDataTree() override;
     bool closeChannelWindows(bool ask) override;
     QList<TFrmCanal *> channelWindows() const override;
     TFrmCanal *newChannelWindow() override;

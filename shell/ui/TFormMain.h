@@ -31,7 +31,11 @@ class InformationPanel;
 class InstrumentLinkController;
 class LinkModel;
 class MainModel;
+class QAction;
 class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -223,6 +227,12 @@ public:
     void GetJanelaRotaState();
     void SetJanelaRotaState();
 
+    // The route window around the frames' questions and its analysis mode (MainRouteHooks.cpp).
+    bool routeAnalysisMode() const override;
+    void routeWindowAside(bool aside) override;
+    // "Rotas e Inspeção" placed in the middle of this window.
+    void centreRouteWindow();
+
     // ---- inspection export (MainInspection.cpp) -------------------------------------------------
     // Adds every inspection file below Dir to ListaInspec ("Buscando" in StatusPaneDir).
     void BuscaArquivoInspec(const QString &Dir);
@@ -318,6 +328,24 @@ public:
     void waitFolderWalks();
     // The register was written (register or photo): its copy goes to the summary folder.
     void registerSaved(const QString &registerPath);
+
+    // ---- link and reading controls (MainLinkControls.cpp) ---------------------------------------
+    // The internet address (EditInternet) and its example-server button, the serial port
+    // drop-down with the port list, "Fixa" and the open button, the continuous-reading toggle.
+    QLineEdit *EditInternet = nullptr;
+    QToolButton *BtnSetEnderValdrena = nullptr;
+    QToolButton *ControlDropDownPortaUSB = nullptr;
+    QComboBox *PortComboBox = nullptr;
+    QCheckBox *CheckBoxFixaSerial = nullptr;
+    QPushButton *BtnAbrePorta = nullptr;
+    QAction *BtnRepeat = nullptr;
+    void BtnSetEnderValdrenaClick();
+    // Opens the port chosen in the list; false when it could not be opened.
+    bool ControlDropDownPortaUSBDropDownFooterButtonClick();
+    void BtnRepeatClick(bool down);
+    bool repetir() const override;
+    // The port list read again (USB arrival and removal, a port that failed to open).
+    void fillPortList();
 
 signals:
     void stopRequested();
@@ -436,6 +464,10 @@ private:
     QPointer<TfrmConfigUDP> m_collectorWindow;
     QList<QAction *> m_netActions;
     void setupCollectorNetwork();
+    void setupLinkControls();
+    void ajustaLinkControls();
+    QList<QAction *> m_internetActions;
+    QAction *m_portaUsbAction = nullptr;
     QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
@@ -450,6 +482,9 @@ private:
     QString m_renomeadaDe;                // its path before the rename
     QStringList m_busyFolders;            // folders a walk writes below
     bool m_msnRunning = false;            // actMSNExecute runs
+    int m_routeAside = 0;                 // questions under way with the route window minimised
+    bool m_routeAsideMoved = false;       // the outer question minimised it
+    bool m_routeAsideMaximized = false;   // it was maximised before
 };
 
 // The one reference to the main window (null while none exists).

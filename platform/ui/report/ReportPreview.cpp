@@ -3,7 +3,9 @@
 #include "platform/ui/report/ReportRenderer.h"
 
 #include <QPainter>
+#include <QKeyEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 
 namespace Report {
@@ -48,6 +50,7 @@ ReportPreview::ReportPreview(QWidget *parent) : QScrollArea(parent), m_canvas(ne
     setWidget(m_canvas);
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
     relayout();
 }
 
@@ -128,6 +131,48 @@ void ReportPreview::resizeEvent(QResizeEvent *event)
     QScrollArea::resizeEvent(event);
     if (m_mode != ZoomMode::Factor)
         relayout();
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent *event)
+{
+    QScrollBar *v = verticalScrollBar();
+    if (event->key() == Qt::Key_PageDown && event->modifiers() == Qt::NoModifier) {
+        if (m_page + 1 < pageCount()) {
+            nextPage();
+            v->setValue(v->minimum());
+        } else {
+            v->setValue(v->maximum());
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp && event->modifiers() == Qt::NoModifier) {
+        if (m_page > 0)
+            priorPage();
+        v->setValue(v->minimum());
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+void ReportPreview::wheelEvent(QWheelEvent *event)
+{
+    QScrollBar *v = verticalScrollBar();
+    const int dy = event->angleDelta().y();
+    if (dy < 0 && v->value() >= v->maximum() && m_page + 1 < pageCount()) {
+        nextPage();
+        v->setValue(v->minimum());
+        event->accept();
+        return;
+    }
+    if (dy > 0 && v->value() <= v->minimum() && m_page > 0) {
+        priorPage();
+        v->setValue(v->maximum());
+        event->accept();
+        return;
+    }
+    QScrollArea::wheelEvent(event);
 }
 
 void ReportPreview::relayout()

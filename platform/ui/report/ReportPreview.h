@@ -43,6 +43,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Page Up and Page Down turn the page; the wheel turns it once the page's end (or its top)
+    // is reached.
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     friend class PreviewCanvas;

@@ -66,6 +66,7 @@ public:
     void setCurrentPort(int index) { m_portIndex = index; }
     int currentPort() const { return m_portIndex; }
     void setFixaSerial(bool fixed) { m_fixa = fixed; }                 // CheckBoxFixaSerial
+    bool fixaSerial() const { return m_fixa; }
     std::function<QStringList()> refreshPorts;                        // fills PortComboBox again
     QString openPortName() const { return ComPort.isOpen() ? ComPort.portName() : QString(); }
     bool serialOpen() const { return ComPort.isOpen(); }

@@ -105,6 +105,7 @@ void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
     v.nomeIP = ini.value(kConexao, QStringLiteral("NomeIP"));
     v.ip = ini.value(kConexao, QStringLiteral("Ip"));
     v.servidorFirmware = ini.value(kConexao, QStringLiteral("ServidorFirmware")).trimmed();
+    v.servidorExemplo = ini.value(kConexao, QStringLiteral("ServidorExemplo")).trimmed();
 
     v.atualizacoes = ini.valueBool(kPreferencias, QStringLiteral("Atualizações"), d.atualizacoes);
     v.manterAba = ini.valueBool(kPreferencias, QStringLiteral("Manter_Aba"), d.manterAba);
@@ -188,6 +189,7 @@ void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
     v.cameraResolucao = qMax(0, ini.valueInt(kWebcam, QStringLiteral("Resolucao"), d.cameraResolucao));
     v.cameraAutoSize = ini.valueBool(kWebcam, QStringLiteral("AutoSize"), d.cameraAutoSize);
     v.cameraStretch = ini.valueBool(kWebcam, QStringLiteral("Stretch"), d.cameraStretch);
+    v.cameraAjustes = ini.value(kWebcam, QStringLiteral("Ajustes"));
 
     v.agendadorFonteSize = ini.valueInt(kAgendador, QStringLiteral("FonteSize"), d.agendadorFonteSize);
     v.agendadorFonteName = readText(ini, kAgendador, QStringLiteral("FonteName"), d.agendadorFonteName);
@@ -308,6 +310,8 @@ void write(IniFile &ini, const SettingsValues &v)
     ini.setInt(kWebcam, QStringLiteral("Resolucao"), v.cameraResolucao);
     ini.setBool(kWebcam, QStringLiteral("AutoSize"), v.cameraAutoSize);
     ini.setBool(kWebcam, QStringLiteral("Stretch"), v.cameraStretch);
+    if (!v.cameraAjustes.isEmpty() || ini.hasKey(kWebcam, QStringLiteral("Ajustes")))
+        ini.setValue(kWebcam, QStringLiteral("Ajustes"), v.cameraAjustes);
 
     // word processor
     ini.setValue(kWord, QStringLiteral("DirIniFotos"), v.dirIniFotos);
