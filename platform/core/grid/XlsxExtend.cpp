@@ -27,11 +27,6 @@ const QString kWorksheetType = QStringLiteral("application/vnd.openxmlformats-of
 const QString kStylesType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
 constexpr qint64 kMaxPartBytes = 64ll * 1024 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("XlsxExtend", text);
-}
-
 // ---- Editing XML text in place -------------------------------------------------------------
 
 QString escaped(const QString &text, bool attribute)
@@ -450,7 +445,7 @@ public:
 private:
     bool fail()
     {
-        why = tr("a folha de estilos não pode ser ampliada");
+        why = QCoreApplication::translate("XlsxExtend", "a folha de estilos não pode ser ampliada");
         return false;
     }
 
@@ -570,19 +565,19 @@ private:
         m_why = why;
         return false;
     }
-    bool xmlFail(const XmlPart &part) { return fail(tr("a parte %1 tem XML inválido").arg(part.name)); }
+    bool xmlFail(const XmlPart &part) { return fail(QCoreApplication::translate("XlsxExtend", "a parte %1 tem XML inválido").arg(part.name)); }
 
     bool loadPart(const QString &name, XmlPart &part)
     {
         const int i = m_zip.find(name);
         if (i < 0)
-            return fail(tr("falta a parte %1").arg(name));
+            return fail(QCoreApplication::translate("XlsxExtend", "falta a parte %1").arg(name));
         QByteArray bytes;
         QString why;
         if (!m_zip.content(i, kMaxPartBytes, bytes, &why))
             return fail(QStringLiteral("%1: %2").arg(name, why));
         if (!part.load(name, bytes))
-            return fail(tr("a parte %1 não está em UTF-8").arg(name));
+            return fail(QCoreApplication::translate("XlsxExtend", "a parte %1 não está em UTF-8").arg(name));
         return true;
     }
 
@@ -600,12 +595,12 @@ private:
             if (type == kRelNs + QStringLiteral("/officeDocument"))
                 m_workbook = resolveTarget(QString(), x.attributes().value(QLatin1String("Target")).toString());
             else if (type.endsWith(QLatin1String("/officeDocument")) && type.startsWith(QLatin1String("http://purl.oclc.org/")))
-                return fail(tr("a planilha está no formato OOXML estrito"));
+                return fail(QCoreApplication::translate("XlsxExtend", "a planilha está no formato OOXML estrito"));
         }
         if (x.hasError())
             return xmlFail(rels);
         if (m_workbook.isEmpty() || m_zip.find(m_workbook) < 0)
-            return fail(tr("o pacote não tem pasta de trabalho"));
+            return fail(QCoreApplication::translate("XlsxExtend", "o pacote não tem pasta de trabalho"));
         return true;
     }
 
@@ -638,9 +633,9 @@ private:
             const QStringView n = x.name();
             if (depth == 1) {
                 if (x.namespaceUri() == kStrictNs)
-                    return fail(tr("a planilha está no formato OOXML estrito"));
+                    return fail(QCoreApplication::translate("XlsxExtend", "a planilha está no formato OOXML estrito"));
                 if (x.namespaceUri() != kMainNs || n != QLatin1String("workbook"))
-                    return fail(tr("o pacote não tem pasta de trabalho"));
+                    return fail(QCoreApplication::translate("XlsxExtend", "o pacote não tem pasta de trabalho"));
             } else if (depth == 2 && n == QLatin1String("workbookPr")) {
                 const QStringView d = a.value(QLatin1String("date1904"));
                 m_date1904 = d == QLatin1String("1") || d == QLatin1String("true");
@@ -707,7 +702,7 @@ private:
     bool extend(const XlsxSheet &sheet, QByteArray &out, QString &sheetName)
     {
         if (m_package.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")))
-            return fail(tr("a planilha é protegida por senha ou está no formato antigo (.xls)"));
+            return fail(QCoreApplication::translate("XlsxExtend", "a planilha é protegida por senha ou está no formato antigo (.xls)"));
         QString why;
         if (!m_zip.parse(m_package, &why))
             return fail(why);
@@ -868,7 +863,7 @@ SheetAddition addSheetFirstToFile(const QString &path, const XlsxSheet &sheet)
         return r;
     }
     if (f.size() > kMaxUnpackedBytes) {
-        r.reason = tr("pacote grande demais");
+        r.reason = QCoreApplication::translate("XlsxExtend", "pacote grande demais");
         return r;
     }
     const QByteArray bytes = f.readAll();
