@@ -214,7 +214,8 @@ bool ZipPackage::rebuild(const std::vector<std::pair<int, QByteArray>> &replaced
             *why = reason;
         return false;
     };
-    const auto [dosTime, dosDate] = dosNow();
+    const std::pair<quint16, quint16> now = dosNow();
+    const quint16 dosTime = now.first, dosDate = now.second;
     QByteArray central;
     // A new local record and its central record; flags keep only the UTF-8 name bit.
     const auto writeNew = [&](const QByteArray &name, quint16 flags, quint32 externalAttributes, const QByteArray &content) {
