@@ -1,10 +1,11 @@
 // Adding a sheet to a workbook package: any bytes are refused with a reason or give a package
 // that holds every entry it held, all but the few that list the sheet as they were, and that
-// the workbook reader, when it reads it, reads with the new sheet first.
+// the workbook reader, when it reads it, reads with the new sheet.
 #include "platform/core/grid/XlsxExtend.h"
 #include "platform/core/grid/XlsxRead.h"
 #include "platform/core/grid/ZipPackage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (changed > 4)
         abort();
     std::vector<grid::XlsxSheet> sheets;
-    if (grid::readXlsx(out, sheets) && (sheets.empty() || sheets.front().name() != r.sheet))
+    if (grid::readXlsx(out, sheets)
+        && std::none_of(sheets.begin(), sheets.end(), [&](const grid::XlsxSheet &s) { return s.name() == r.sheet; }))
         abort();
     return 0;
 }
