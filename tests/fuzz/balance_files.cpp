@@ -19,7 +19,8 @@ void stable(const IniFile &source, Read read, Write write)
     const Model second = read(a);
     IniFile b;
     write(b, second);
-    if (!(read(b) == second) || a.toBytes() != b.toBytes())
+    // Equal bytes read back to equal models: reading b again would only repeat the work.
+    if (a.toBytes() != b.toBytes())
         abort();
 }
 

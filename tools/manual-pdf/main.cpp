@@ -1,7 +1,8 @@
 // manual-pdf <source.html> <target.pdf>
 //
 // Lays an HTML manual out on A4 pages (page numbers at the foot) and writes it as a PDF whose
-// title is the source's <title>. Runs without a display.
+// title is the source's <title>. Runs without a display. The text is laid out without ligatures,
+// so that a reader searching the PDF finds "fi" and "fl" words ("configuração") as typed.
 #include "platform/core/io/AtomicWrite.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -34,6 +36,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "manual-pdf: %s: no title or no text\n", qPrintable(args.at(1)));
         return 1;
     }
+
+    // Shaping would join "fi" and "fl" into one glyph, which text extraction returns as a ligature
+    // character; Latin text reads the same without it.
+    QFont font = doc.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    doc.setDefaultFont(font);
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setFontStyleStrategy(QFont::PreferNoShaping);
+    all.mergeCharFormat(plain);
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

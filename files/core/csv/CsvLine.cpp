@@ -115,7 +115,18 @@ bool LineReader::fill()
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
-    const QByteArray more = m_device.read(ReadChunk);
+    // A file or buffer says how much is left: a small one is read without a chunk-sized
+    // buffer (QIODevice::read allocates the whole size asked for).
+    qint64 chunk = ReadChunk;
+    if (!m_device.isSequential()) {
+        const qint64 left = m_device.bytesAvailable();
+        if (left <= 0) {
+            m_eof = true;
+            return false;
+        }
+        chunk = std::min(ReadChunk, left);
+    }
+    const QByteArray more = m_device.read(chunk);
     if (more.isEmpty()) {
         m_eof = true;
         return false;
@@ -341,7 +352,9 @@ TValCSV LeLinhaCSV(QByteArrayView line, QString *why)
     r.RPM = float(*hz * 60.0);
     r.Processo = head[8];
     r.Uni = head[9];
-    r.Dados.reserve(std::size_t(r.Amostras));
+    // Room for the samples the line can hold (each takes a digit and a separator at least),
+    // not for any count it claims.
+    r.Dados.reserve(std::min(std::size_t(r.Amostras), std::size_t(line.size()) / 2 + 1));
     for (int i = 0; i < r.Amostras; ++i) {
         if (!c.next(f))
             return fail(Text::tr("Faltam amostras"));

@@ -199,7 +199,8 @@ std::vector<Finding> outlierFindings(const HistoryData &data)
             continue;
         const double mean = sum / count;
         if (mean > 0 && data.readings[std::size_t(largest)].values[std::size_t(b)] > 5 * mean)
-            out.push_back({b, History::displayDate(data.readings[std::size_t(largest)].date), {}, {}});
+            out.push_back({b, History::displayDate(data.readings[std::size_t(largest)].date), {}, {},
+                           data.readings[std::size_t(largest)].date});
     }
     return out;
 }

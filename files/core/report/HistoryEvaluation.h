@@ -103,6 +103,7 @@ struct Finding
     QString text;   // third column: "+45%", "Alarme 1 = 250", the reading's date
     QString text2;  // fourth column (levels only)
     std::shared_ptr<const GrowthFit> growth;   // growth findings: the fit behind the percentage
+    double date = 0;   // the date-time float text shows, when it is a date
 };
 
 // Kind "Relatório de crescimento": bands 0, 1 and the active bands whose trend grows.

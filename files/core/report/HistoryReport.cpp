@@ -349,7 +349,7 @@ void Run::rowsPadrao1(Machine &m, const Evaluation &e)
         if (m_options.apenasAla && cells.empty())
             continue;
         const int row = addRow();
-        m_model.setCell(row, 0, History::displayDate(r.date));
+        m_model.setDateCell(row, 0, History::displayDate(r.date), r.date, true);
         for (const auto &[b, c] : cells)
             m_model.setCell(row, b + 1, valueText(r.values[std::size_t(b)]), c);
         m_model.setRowInfo(row, m_config, r.date);
@@ -361,7 +361,7 @@ void Run::writeMachineHeader(Machine &m, const Evaluation &e)
     writePathRows(m);
     const double date = m_data.readings[std::size_t(e.reported)].date;
     const int dateRow = addRow();
-    m_model.setCell(dateRow, 0, shortDate(date));
+    m_model.setDateCell(dateRow, 0, shortDate(date), date, false);
     m.headerRow = dateRow;
     const int h = addRow();
     m_model.setCell(h, 0, QCoreApplication::translate("HistReport", "Ponto"), Colour::Blue);
@@ -444,7 +444,10 @@ void Run::rowsFindings(Machine &m, const std::vector<Finding> &findings, const Q
         const int row = addRow();
         m_model.setCell(row, 0, point);
         m_model.setCell(row, 1, m_data.nome[std::size_t(f.band)]);
-        m_model.setCell(row, 2, f.text);
+        if (f.date > 0)
+            m_model.setDateCell(row, 2, f.text, f.date, true);
+        else
+            m_model.setCell(row, 2, f.text);
         if (!f.text2.isEmpty())
             m_model.setCell(row, 3, f.text2);
         m_model.setRowInfo(row, m_config, m_reportedDate);
@@ -475,7 +478,7 @@ void Run::evaluateRecording(const QString &path)
     Machine &m = machine(relative(QFileInfo(pointFolder).path()), &isNew);
     writePathRows(m);
     const int row = addRow();
-    m_model.setCell(row, 0, History::displayDate(when));
+    m_model.setDateCell(row, 0, History::displayDate(when), when, true);
     m_model.setCell(row, 1, QFileInfo(pointFolder).fileName());
     m_model.setRowInfo(row, m_config, when);
     m.lastRow = row;

@@ -1,5 +1,7 @@
 #include "files/core/report/ReportTableModel.h"
 
+#include "common/core/DayTime.h"
+
 #include <algorithm>
 
 ReportTableModel::ReportTableModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -61,6 +63,16 @@ void ReportTableModel::setCell(int row, int column, const QString &text, Colour 
         m_firstChanged = m_firstChanged < 0 ? row : std::min(m_firstChanged, row);
         m_lastChanged = std::max(m_lastChanged, row);
     }
+}
+
+void ReportTableModel::setDateCell(int row, int column, const QString &text, double dayTime, bool withTime)
+{
+    setCell(row, column, text);
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= m_columns - 1 || text.isEmpty())
+        return;
+    Cell &c = m_rows[std::size_t(row)].cells[std::size_t(column)];
+    c.date = dayTime;
+    c.withTime = withTime;
 }
 
 const ReportTableModel::Cell &ReportTableModel::cell(int row, int column) const
@@ -150,6 +162,12 @@ QVariant ReportTableModel::data(const QModelIndex &index, int role) const
         return c.colour == Colour::Default ? QVariant() : QVariant(rgb(c.colour));
     case ImageRole:
         return c.image < 0 ? QVariant() : QVariant(int(c.image));
+    case DateValueRole: {
+        const QDateTime dt = c.date > 0 ? DayTime::toDateTime(c.date) : QDateTime();
+        if (!dt.isValid())
+            return {};
+        return c.withTime ? QVariant(dt) : QVariant(dt.date());
+    }
     default:
         return {};
     }

@@ -30,6 +30,7 @@ public:
         ImageRole = GridRoles::ImageRole,
         ConfigRole = Qt::UserRole + 0x4710,   // the row's configuration path (any column)
         DateRole,                             // the row's reading date (date-time float; 0 none)
+        DateValueRole = GridRoles::DateValueRole,   // a date cell's date (QDateTime or QDate)
     };
     static quint32 rgb(Colour c);
 
@@ -38,6 +39,8 @@ public:
         QString text;
         Colour colour = Colour::Default;
         qint8 image = -1;
+        bool withTime = false;
+        double date = 0;   // date-time float of a date cell; 0 for any other cell
     };
 
     explicit ReportTableModel(QObject *parent = nullptr);
@@ -56,6 +59,9 @@ public:
     void insertRowAt(int row);
     // A cell of the visible columns (0 .. configColumn() - 1); changes reach views at flush().
     void setCell(int row, int column, const QString &text, Colour colour = Colour::Default, int image = -1);
+    // A cell that shows a date (date-time float dayTime, its time of day too when withTime):
+    // its text as given, and the date itself for a spreadsheet.
+    void setDateCell(int row, int column, const QString &text, double dayTime, bool withTime);
     const Cell &cell(int row, int column) const;
     void setRowInfo(int row, const QString &configPath, double date);
     QString rowConfig(int row) const { return m_rows[std::size_t(row)].config; }

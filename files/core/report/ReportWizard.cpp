@@ -26,12 +26,9 @@ QByteArray readPicture(const QString &path)
 
 } // namespace
 
-bool load(const QString &path, Answers &out, QString *error)
+Answers read(const IniFile &ini)
 {
-    out = Answers();
-    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
-    if (!ini.load(path, error))
-        return false;
+    Answers out;
     const QString &s = kSection;
     out.logo = ini.value(s, QStringLiteral("Logotipo"));
     out.drawing = ini.value(s, QStringLiteral("Desenho"));
@@ -49,14 +46,11 @@ bool load(const QString &path, Answers &out, QString *error)
     out.residualRotor = ini.valueBool(s, QStringLiteral("Residual Rotor"), false);
     out.residualPlano = ini.valueBool(s, QStringLiteral("ResidualporPlano"), false);
     out.qualMancal = ini.valueInt(s, QStringLiteral("QualMancal"), 1) == 2 ? 2 : 1;
-    return true;
+    return out;
 }
 
-bool save(const QString &path, const Answers &a, QString *error)
+void write(IniFile &ini, const Answers &a)
 {
-    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
-    if (!ini.load(path, error))
-        return false;
     const QString &s = kSection;
     ini.setValue(s, QStringLiteral("Logotipo"), a.logo);
     ini.setValue(s, QStringLiteral("Desenho"), a.drawing);
@@ -75,6 +69,24 @@ bool save(const QString &path, const Answers &a, QString *error)
     ini.setBool(s, QStringLiteral("Residual Rotor"), a.residualRotor);
     ini.setBool(s, QStringLiteral("ResidualporPlano"), a.residualPlano);
     ini.setInt(s, QStringLiteral("QualMancal"), a.qualMancal == 2 ? 2 : 1);
+}
+
+bool load(const QString &path, Answers &out, QString *error)
+{
+    out = Answers();
+    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+    if (!ini.load(path, error))
+        return false;
+    out = read(ini);
+    return true;
+}
+
+bool save(const QString &path, const Answers &a, QString *error)
+{
+    IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
+    if (!ini.load(path, error))
+        return false;
+    write(ini, a);
     return ini.save(path, error);
 }
 

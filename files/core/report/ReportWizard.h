@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class IniFile;
+
 namespace ReportWizard {
 
 inline constexpr int kMaxFields = 8;
@@ -27,6 +29,10 @@ struct Answers
     int qualMancal = 1;             // 1 or 2; used when doisPlanos is false
     bool operator==(const Answers &) const = default;
 };
+
+// The answers of a document (defaults for what it lacks), and written into one (other keys stay).
+Answers read(const IniFile &ini);
+void write(IniFile &ini, const Answers &a);
 
 // A missing file gives the defaults; a stored field count is kept within 1 to 8 and a bearing other
 // than 2 is bearing 1. False only when the file exists and cannot be read (defaults then).

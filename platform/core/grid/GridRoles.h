@@ -11,6 +11,9 @@ enum : int {
     TextColourRole = Qt::UserRole + 0x4701,
     // Index of the cell's picture in the program's small image list; no value: none.
     ImageRole,
+    // The date a cell's text shows, as a QDateTime (date and time) or a QDate (day only), so
+    // that a spreadsheet gets a date cell; no value: the cell is its text.
+    DateValueRole,
 };
 
 } // namespace GridRoles

@@ -63,7 +63,10 @@ bool write(const QString &path, const QAbstractItemModel &model, const std::vect
             const QVariant colour = i.data(GridRoles::TextColourRole);
             if (colour.isValid())
                 f.font = int(colour.toUInt() & 0xFFFFFF);
-            if (const auto v = plainNumber(text))
+            const QVariant date = i.data(GridRoles::DateValueRole);
+            if (date.typeId() == QMetaType::QDateTime || date.typeId() == QMetaType::QDate)
+                sheet.setValue(r, int(c), date, f);
+            else if (const auto v = plainNumber(text))
                 sheet.setNumber(r, int(c), *v, f);
             else
                 sheet.setText(r, int(c), text, f);

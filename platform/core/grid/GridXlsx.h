@@ -1,7 +1,8 @@
 #pragma once
 // A table model as a spreadsheet workbook (.xlsx) of one sheet: cell A1 takes the model's row 0,
 // column 0; the given columns are written side by side from column A, every row of the model in
-// its own row, texts that are plain numbers as numbers, and a cell with a colour role
+// its own row, texts that are plain numbers as numbers, a cell with a date value
+// (GridRoles::DateValueRole) as a date cell with a date format, and a cell with a colour role
 // (GridRoles::TextColourRole) in that font colour.
 
 #include <QString>

@@ -139,10 +139,16 @@ struct IniFile::Data
     }
 
     // Index of the first header of the section, or -1.
-    qsizetype findSection(const QString &folded) const
+    // Names compare with their letter case folded, without making a folded copy of the name
+    // asked for (writing a document asks for every key it holds).
+    static bool sameName(const Line &l, QStringView name)
+    {
+        return l.folded.size() == name.size() && QStringView(l.folded).compare(name, Qt::CaseInsensitive) == 0;
+    }
+    qsizetype findSection(QStringView name) const
     {
         for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-            if (lines[i].kind == Line::Section && lines[i].folded == folded)
+            if (lines[i].kind == Line::Section && sameName(lines[i], name))
                 return i;
         }
         return -1;
@@ -157,13 +163,13 @@ struct IniFile::Data
     }
     qsizetype findKey(const QString &section, const QString &key) const
     {
-        const qsizetype h = findSection(lookupName(section).toCaseFolded());
+        const qsizetype h = findSection(lookupName(section));
         if (h < 0)
             return -1;
-        const QString folded = lookupName(key).toCaseFolded();
+        const QString name = lookupName(key);
         const qsizetype end = sectionEnd(h);
         for (qsizetype i = h + 1; i < end; ++i) {
-            if (lines[i].kind == Line::Key && lines[i].folded == folded)
+            if (lines[i].kind == Line::Key && sameName(lines[i], name))
                 return i;
         }
         return -1;
@@ -300,7 +306,7 @@ QStringList IniFile::sections() const
 QStringList IniFile::keys(const QString &section) const
 {
     QStringList out;
-    const qsizetype h = d->findSection(lookupName(section).toCaseFolded());
+    const qsizetype h = d->findSection(lookupName(section));
     if (h < 0)
         return out;
     QStringList folded;
@@ -317,7 +323,7 @@ QStringList IniFile::keys(const QString &section) const
 
 bool IniFile::hasSection(const QString &section) const
 {
-    return d->findSection(lookupName(section).toCaseFolded()) >= 0;
+    return d->findSection(lookupName(section)) >= 0;
 }
 
 bool IniFile::hasKey(const QString &section, const QString &key) const
@@ -406,7 +412,7 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
     raw.append(encodedValue);
     Line line = d->makeLine(raw);
 
-    qsizetype h = d->findSection(sectionName.toCaseFolded());
+    qsizetype h = d->findSection(sectionName);
     if (h < 0) {
         d->closeLastLine();
         // Sections are set apart by a blank line.

@@ -3,7 +3,7 @@
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
 #include "common/core/StoredPath.h"
-#include "platform/core/grid/XlsxRead.h"
+#include "platform/core/grid/XlsxExtend.h"
 #include "routes/core/inspection/InspectionFile.h"
 
 #include <QCoreApplication>
@@ -137,35 +137,46 @@ Result exportTo(const QString &base, const QStringList &files, const QString &wo
 {
     Result r;
     const QString name = sheetName(when);
-    std::vector<grid::XlsxSheet> kept;
-    QString readError;
+    grid::XlsxSheet sheet(name);
+    r.counts = fillSheet(sheet, base, files);
     r.path = workbook;
-    if (QFileInfo::exists(workbook) && !grid::readXlsxFile(workbook, kept, &readError)) {
-        // Never written over: what it holds may be all the user has.
-        r.path = besidePath(workbook, name);
-        for (int n = 2; QFileInfo::exists(r.path); ++n)
-            r.path = besidePath(workbook, name + QStringLiteral(" %1").arg(n));
-        kept.clear();
+    QString refused;
+    if (QFileInfo::exists(workbook)) {
+        // The user's workbook gets the sheet as new parts; what it held stays as it was.
+        const grid::SheetAddition added = grid::addSheetFirstToFile(workbook, sheet);
+        r.sheet = added.sheet;
+        switch (added.status) {
+        case grid::SheetAddition::Status::Added:
+            r.status = Result::Status::Written;
+            return r;
+        case grid::SheetAddition::Status::Failed:
+            r.status = Result::Status::Failed;
+            r.message = QCoreApplication::translate("XlsxWorkbook", "Não foi possível gravar a planilha %1: %2")
+                            .arg(QDir::toNativeSeparators(workbook), added.reason);
+            return r;
+        case grid::SheetAddition::Status::Refused:
+            // Never written over: what it holds may be all the user has.
+            refused = added.reason;
+            r.path = besidePath(workbook, name);
+            for (int n = 2; QFileInfo::exists(r.path); ++n)
+                r.path = besidePath(workbook, name + QStringLiteral(" %1").arg(n));
+            break;
+        }
     }
     grid::XlsxWorkbook book;
-    // The new sheet comes first; a name the kept sheets use gets a number.
-    grid::XlsxWorkbook names;
-    for (const grid::XlsxSheet &s : kept)
-        names.addSheet(s.name());
-    r.sheet = names.uniqueSheetName(name);
-    r.counts = fillSheet(book.addSheet(r.sheet), base, files);
-    for (grid::XlsxSheet &s : kept)
-        book.addSheet(s.name()) = std::move(s);
+    grid::XlsxSheet &only = book.addSheet(name);
+    r.sheet = only.name();
+    only = std::move(sheet);
     QString error;
     if (!book.save(r.path, &error)) {
         r.status = Result::Status::Failed;
-        r.message = readError.isEmpty() ? error : readError + QLatin1Char('\n') + error;
+        r.message = error;
         return r;
     }
     if (r.path != workbook) {
         r.status = Result::Status::WrittenBeside;
-        r.message = QCoreApplication::translate("InspectionWorkbook", "A planilha %1 não pôde ser lida e foi mantida como está (%2).\nA inspeção foi exportada para %3.")
-                        .arg(QDir::toNativeSeparators(workbook), readError, QDir::toNativeSeparators(r.path));
+        r.message = QCoreApplication::translate("InspectionWorkbook", "A planilha %1 não pode receber uma nova folha sem risco e foi mantida como está (%2).\nA inspeção foi exportada para %3.")
+                        .arg(QDir::toNativeSeparators(workbook), refused, QDir::toNativeSeparators(r.path));
     } else {
         r.status = Result::Status::Written;
     }

@@ -47,12 +47,13 @@ struct Result
 };
 
 // Exports files into workbook (full path). A missing workbook is made with the one sheet. An
-// existing one keeps its sheets after the new first sheet, whose name gets " 2", " 3", ... when
-// taken. A workbook that cannot be read is left as it is: the export goes to a new file beside
-// it named with the sheet's name, and the message says so.
+// existing one gets the new sheet as new parts of its package, listed first, whose name gets
+// " 2", " 3", ... when taken; everything else it holds keeps its bytes. A workbook that cannot be
+// extended safely (protected, old format, strict, damaged) is left as it is: the export goes to a
+// new file beside it named with the sheet's name, and the message says so.
 Result exportTo(const QString &base, const QStringList &files, const QString &workbook, const QDateTime &when);
 
-// The file beside workbook that an export goes to when workbook cannot be read.
+// The file beside workbook that an export goes to when workbook cannot be extended.
 QString besidePath(const QString &workbook, const QString &sheet);
 
 } // namespace InspectionWorkbook

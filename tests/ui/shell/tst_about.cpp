@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -208,6 +209,21 @@ private slots:
             QVERIFY2(zuno.contains(QString::fromUtf8(text)), text);
         const QString relatorio = pdfText(QStringLiteral(ZUNO_BIN_DIR "/relatorio.pdf"));
         QVERIFY2(relatorio.contains(QString::fromUtf8("Manual do Gerador de Relatório")), qPrintable(relatorio.left(200)));
+
+        // The text is searchable: no ligature characters, and each "configuração" of the source
+        // is found in the PDF as typed.
+        for (const QString &text : {zuno, relatorio}) {
+            for (char16_t ligature = 0xFB00; ligature <= 0xFB06; ++ligature)
+                QVERIFY2(!text.contains(QChar(ligature)), qPrintable(QStringLiteral("U+%1").arg(int(ligature), 4, 16)));
+        }
+        QFile source(QStringLiteral(ZUNO_SOURCE_DIR "/resources/manual/zuno.html"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(source.readAll()));
+        const QString word = QString::fromUtf8("configuração");
+        const qsizetype inSource = doc.toPlainText().count(word, Qt::CaseInsensitive);
+        QVERIFY(inSource > 0);
+        QCOMPARE(zuno.count(word, Qt::CaseInsensitive), inSource);
     }
 
     // The windows' icon is drawn from the program's SVG at every usual size.

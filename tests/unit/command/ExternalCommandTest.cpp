@@ -247,3 +247,31 @@ TEST_F(ExternalCommandTest, CreatingTheCommandFile)
 }
 
 } // namespace
+
+// A configuration named outside the base folder (".." at any depth, a link leading out) is never opened: the result says "Failed" and the file outside is untouched.
+TEST_F(ExternalCommandTest, AConfigurationOutsideTheBaseIsRefused)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    {
+        QFile f(outside.filePath(QStringLiteral("Fora.CFG9")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+    }
+    ASSERT_TRUE(QFile::link(outside.path(), m_dir.filePath(QStringLiteral("Planta/Atalho"))));
+    const QString up = QDir(m_dir.path()).relativeFilePath(outside.filePath(QStringLiteral("Fora.CFG9"))).replace(u'/', u'\\');
+    const QStringList names{up, QStringLiteral("Planta\\..\\..\\Fora.CFG9"), QStringLiteral("Planta\\Bomba\\..\\..\\..\\Fora.CFG9"),
+                            QStringLiteral("Planta\\Atalho\\Fora.CFG9")};
+    for (const QString &name : names) {
+        ExternalCommand cmd(m_host);
+        Json doc = Json::object();
+        doc["Config"] = name.toStdString();
+        doc["Result"] = "";
+        doc["Start"] = true;
+        peerWrites(QByteArray::fromStdString(doc.dump()));
+        EXPECT_EQ(cmd.tick(), Outcome::OpenFailed) << name.toStdString();
+        EXPECT_TRUE(m_host.opened.isEmpty()) << name.toStdString() << " opened " << m_host.opened.join(u',').toStdString();
+        EXPECT_EQ(m_host.acquisitions, 0);
+        EXPECT_EQ(file()["Result"], "Failed") << name.toStdString();
+    }
+}

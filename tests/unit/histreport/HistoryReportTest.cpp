@@ -1,6 +1,11 @@
 // Every report kind over a data folder of two machines, the filters, the route folder list,
 // Cancel, and a report that leaves every file as it was.
 #include "ReportFixture.h"
+#include "platform/core/grid/GridExport.h"
+#include "platform/core/grid/GridXlsx.h"
+#include "tests/support/XlsxDump.h"
+
+#include <QJsonObject>
 
 using namespace HistReport;
 using namespace ReportTest;
@@ -177,6 +182,40 @@ TEST_F(Tree, AudioReportListsRecordingsOfTheWindowUnderTheirMachine)
     const QStringList rows = run(Kind::Audio);
     EXPECT_EQ(rows.mid(1), QStringList({s("Planta"), s("Bomba"), s("20/11/2026 10:15:00|Motor LA|") + cfgB}));
     EXPECT_EQ(counters.lidos, 1);
+}
+
+// Every date a report shows reaches the spreadsheet as a date cell (sortable, chartable), read
+// back by openpyxl: reading rows, the date row, the date of a finding, a recording's date.
+TEST_F(Tree, DatesReachTheWorkbookAsDateCells)
+{
+    writeBytes(base + s("Planta/Bomba/Motor LA/261120_101500.MP3"), "ID3");
+    for (const Kind kind : {Kind::Padrao1, Kind::Padrao2, Kind::ForaDaMedia, Kind::Audio}) {
+        run(kind);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(s("r.xlsx"));
+        QString error;
+        ASSERT_TRUE(GridXlsx::write(path, model, GridExport::columns(model, {model.configColumn()}), s("Planilha1"), &error));
+        const QJsonArray sheets = xlsxDump(path, &error);
+        ASSERT_EQ(sheets.size(), 1) << error.toStdString();
+        const QJsonObject cells = sheets[0].toObject()[s("cells")].toObject();
+        int dates = 0;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.configColumn(); ++c) {
+                const QVariant v = model.index(r, c).data(ReportTableModel::DateValueRole);
+                if (!v.isValid())
+                    continue;
+                ++dates;
+                const QString ref = QChar(u'A' + c) + QString::number(r + 1);
+                const QJsonArray cell = cells[ref].toArray();
+                const QDateTime expected = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+                EXPECT_EQ(cell[0].toString(), s("datetime")) << int(kind) << ' ' << ref.toStdString();
+                EXPECT_EQ(cell[1].toString(), expected.toString(Qt::ISODate)) << int(kind) << ' ' << ref.toStdString();
+            }
+        }
+        EXPECT_GT(dates, 0) << int(kind);
+    }
+    // The grid still shows the dates as text.
+    EXPECT_EQ(model.index(3, 0).data().toString(), s("20/11/2026 10:15:00"));
 }
 
 TEST_F(Tree, SoMaquinasAlarmadasLeavesOutQuietHistoriesButCountsThem)

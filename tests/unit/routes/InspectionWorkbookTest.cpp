@@ -1,13 +1,17 @@
 // The inspection workbook: collecting the files below a folder, the sheet read back by openpyxl
 // (blocks, path rows, header, tables, dates, counts and their labels, empty rows in place), a
-// second export into the same workbook, and a workbook that cannot be read left alone.
+// second export into the same workbook, a workbook of another program extended part by part
+// (all it held still there, every other part byte for byte), and workbooks that cannot be
+// extended left alone.
 
 #include "routes/core/inspection/InspectionWorkbook.h"
 #include "tests/support/XlsxDump.h"
 #include "tests/unit/routes/RouteSupport.h"
+#include "platform/core/io/AtomicWrite.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +154,167 @@ TEST(InspectionWorkbook, ASecondExportKeepsTheFirstSheet)
     EXPECT_EQ(cellText(cellsOf(after, 0), "I1"), QStringLiteral("1"));   // counts at column 9 for one block
     // The first sheet as it was: every value, dates still dates.
     EXPECT_EQ(after[1].toObject(), before[0].toObject());
+}
+
+// A workbook as another program writes it: a formula, merged cells, a comment, a chart, frozen
+// panes, a workbook-wide name and a name that belongs to the second sheet (by its position).
+const char *kMakeWorkbook = R"PY(
+import sys, openpyxl
+from openpyxl.comments import Comment
+from openpyxl.chart import BarChart, Reference
+from openpyxl.workbook.defined_name import DefinedName
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Dados"
+for i in range(1, 6):
+    ws.cell(row=i, column=1, value=i * 10)
+ws["A6"] = "=SUM(A1:A5)"
+ws["C1"] = "Título"
+ws.merge_cells("C1:E2")
+ws["B1"].comment = Comment("Nota do usuário", "Ana")
+ws.freeze_panes = "B2"
+chart = BarChart()
+chart.add_data(Reference(ws, min_col=1, min_row=1, max_row=5))
+ws.add_chart(chart, "G2")
+wb.defined_names.append(DefinedName("Total", attr_text="Dados!$A$6"))
+wb.defined_names.append(DefinedName("Local", localSheetId=1, attr_text="Outra!$A$1"))
+wb.create_sheet("Outra")["A1"] = "texto"
+wb.save(sys.argv[1])
+)PY";
+
+// Compares the workbook before (argv[1]) and after two exports (argv[2]).
+const char *kCheckExtended = R"PY(
+import sys, zipfile, openpyxl
+import xml.etree.ElementTree as ET
+before, after = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2])
+old = {n: before.read(n) for n in before.namelist()}
+new = {n: after.read(n) for n in after.namelist()}
+listing = {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "[Content_Types].xml", "xl/styles.xml"}
+for n, data in old.items():
+    assert n in new, n + " is gone"
+    if n not in listing:
+        assert new[n] == data, n + " changed"
+added = sorted(set(new) - set(old))
+assert len(added) == 2 and all(n.startswith("xl/worksheets/sheet") for n in added), added
+
+def children(data):
+    return [(e.tag, dict(e.attrib), (e.text or "")) for e in ET.fromstring(data)]
+for n in ("xl/_rels/workbook.xml.rels", "[Content_Types].xml"):
+    kept = children(new[n])
+    for c in children(old[n]):
+        assert c in kept, (n, c)
+# Styles: every entry of every list still there at its index.
+so, sn = ET.fromstring(old["xl/styles.xml"]), ET.fromstring(new["xl/styles.xml"])
+for section in so:
+    other = sn.find(section.tag)
+    assert other is not None, section.tag
+    for i, e in enumerate(section):
+        assert ET.tostring(other[i]) == ET.tostring(e), (section.tag, i)
+
+wb = openpyxl.load_workbook(sys.argv[2])
+assert wb.sheetnames[2:] == ["Dados", "Outra"], wb.sheetnames
+assert wb.active.title == "Dados", wb.active.title
+ws = wb["Dados"]
+assert ws["A6"].value == "=SUM(A1:A5)", ws["A6"].value
+assert [str(r) for r in ws.merged_cells.ranges] == ["C1:E2"]
+assert ws["B1"].comment is not None and ws["B1"].comment.text == "Nota do usuário"
+assert ws.freeze_panes == "B2", ws.freeze_panes
+assert len(ws._charts) == 1
+names = {d.name: d for d in wb.defined_names.definedName}
+assert names["Total"].attr_text == "Dados!$A$6"
+# The sheet's own name still belongs to "Outra", now two places further.
+assert names["Local"].localSheetId == 3 and wb.sheetnames[3] == "Outra"
+assert wb["Outra"]["A1"].value == "texto"
+)PY";
+
+TEST(InspectionWorkbook, AWorkbookOfAnotherProgramGetsTheSheetAsNewPartsAndKeepsEverythingElse)
+{
+    Fixture f;
+    const QString book = f.dir.filePath(QStringLiteral("base/Rota.xlsx"));
+    const QString original = f.dir.filePath(QStringLiteral("original.xlsx"));
+    QString error;
+    ASSERT_TRUE(runPython(QString::fromUtf8(kMakeWorkbook), {original}, &error)) << error.toStdString();
+    ASSERT_TRUE(QFile::copy(original, book));
+
+    for (int i = 0; i < 2; ++i) {
+        const InspectionWorkbook::Result r = InspectionWorkbook::exportTo(f.base, f.files(), book, kWhen);
+        ASSERT_EQ(r.status, InspectionWorkbook::Result::Status::Written) << r.message.toStdString();
+        EXPECT_EQ(r.path, book);
+        EXPECT_EQ(r.sheet, i == 0 ? QStringLiteral("12-12-2026 (23h05m)") : QStringLiteral("12-12-2026 (23h05m) 2"));
+    }
+    EXPECT_TRUE(runPython(QString::fromUtf8(kCheckExtended), {original, book}, &error)) << error.toStdString();
+
+    // The new sheets as the reader sees them: text, bold header, dates as dates, counts.
+    const QJsonArray sheets = xlsxDump(book, &error);
+    ASSERT_EQ(sheets.size(), 4) << error.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject c = cellsOf(sheets, i);
+        EXPECT_EQ(cellText(c, "A2"), QStringLiteral("M1"));
+        EXPECT_EQ(cellText(c, "B4"), QStringLiteral("Condição"));
+        EXPECT_EQ(c[QStringLiteral("D6")].toArray()[0].toString(), QStringLiteral("datetime"));
+        EXPECT_EQ(cellText(c, "D6"), QStringLiteral("2023-03-15T06:00:00"));
+        EXPECT_EQ(c[QStringLiteral("O2")].toArray()[1].toInt(), 4);
+        EXPECT_EQ(cellText(c, "P5"), QStringLiteral("RUIM"));
+    }
+}
+
+TEST(InspectionWorkbook, AWorkbookThatCannotBeExtendedSafelyIsLeftAlone)
+{
+    Fixture f;
+    const QString made = f.dir.filePath(QStringLiteral("made.xlsx"));
+    QString error;
+    ASSERT_TRUE(runPython(QString::fromUtf8(kMakeWorkbook), {made}, &error)) << error.toStdString();
+    const QByteArray real = routetest::read(made);
+    // The same workbook with its main part in the strict namespace.
+    const QString strict = f.dir.filePath(QStringLiteral("strict.xlsx"));
+    ASSERT_TRUE(runPython(QStringLiteral(R"PY(
+import sys, zipfile
+src, dst = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2], "w")
+for n in src.namelist():
+    data = src.read(n)
+    if n == "xl/workbook.xml":
+        data = data.replace(b"http://schemas.openxmlformats.org/spreadsheetml/2006/main", b"http://purl.oclc.org/ooxml/spreadsheetml/main")
+    dst.writestr(n, data)
+dst.close()
+)PY"), {made, strict}, &error)) << error.toStdString();
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"password protected", QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(4096, '\0')},
+        {"strict", routetest::read(strict)},
+        {"cut short", real.left(real.size() - 300)},
+        {"without its workbook part", QByteArray(real).replace("xl/workbook.xml", "xl/workbook.xmz")},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("Rota.xlsx"));
+        ASSERT_TRUE(routetest::write(book, c.bytes));
+        const InspectionWorkbook::Result r = InspectionWorkbook::exportTo(f.base, f.files(), book, kWhen);
+        EXPECT_EQ(r.status, InspectionWorkbook::Result::Status::WrittenBeside) << c.name << ": " << r.message.toStdString();
+        EXPECT_EQ(routetest::read(book), c.bytes) << c.name;
+        EXPECT_EQ(r.path, dir.filePath(QStringLiteral("Rota 12-12-2026 (23h05m).xlsx"))) << c.name;
+        EXPECT_EQ(xlsxDump(r.path).size(), 1) << c.name;
+    }
+}
+
+TEST(InspectionWorkbook, AWorkbookThatCannotBeWrittenKeepsItsBytes)
+{
+    Fixture f;
+    const QString book = f.dir.filePath(QStringLiteral("base/Rota.xlsx"));
+    QString error;
+    ASSERT_TRUE(runPython(QString::fromUtf8(kMakeWorkbook), {book}, &error)) << error.toStdString();
+    const QByteArray before = routetest::read(book);
+    AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &) { return step == AtomicWrite::Step::Sync ? ENOSPC : 0; });
+    const InspectionWorkbook::Result r = InspectionWorkbook::exportTo(f.base, f.files(), book, kWhen);
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(r.status, InspectionWorkbook::Result::Status::Failed);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_EQ(routetest::read(book), before);
+    EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("base"))).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Rota.xlsx")});
 }
 
 TEST(InspectionWorkbook, AnUnreadableWorkbookIsLeftAloneAndTheExportGoesBeside)
