@@ -266,6 +266,7 @@ private slots:
             rele->trigger();
             QTRY_COMPARE(emu.count(QStringLiteral("RX SW=0")), 1);
             QCOMPARE(rele->text(), QStringLiteral("Teste de Relê: Desligado"));
+            rig.window()->parentWidget()->resize(900, 600);
             saveShot(rig.window(), QStringLiteral("alarm-colours.png"));
         }
     }
@@ -453,6 +454,7 @@ private slots:
     void controlsInThreeLanguages()
     {
         Rig rig;
+        rig.main->resize(1600, 900);
         rig.main->linkModel().SetVersaoHardware(12);
         QAction *rele = rig.action("BtnRele");
         const struct { const char *code, *caption; } languages[] = {
