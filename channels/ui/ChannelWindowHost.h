@@ -61,6 +61,9 @@ public:
     virtual void salvaConfigMarcas() {}
     // One of the main window's information panels shown or hidden.
     virtual void showInfoPanel(InfoPanelId, bool) {}
+    // A band tied to the relay went above level 2 in one of the window's tabs: the main window
+    // presses its relay toggle (hardware code 12 only).
+    virtual void requestRelay() {}
     // The bearing chosen in the main window's bearing search (no maker: none chosen).
     virtual TRol RolSelected() const { return {}; }
     // Set_Panel_Busca_Rol: the bearing search panel moved into the window (null: back to the

@@ -349,6 +349,7 @@ bool TFrmCanal::PageControlCanalClose(int index)
     if (!FrameClose(f))
         return false;
     ui->PageControlCanal->removeTab(index);
+    setAlarmColour(nullptr, QColor());   // the window's colour without the tab that went
     m_tabs.erase(f);
     f->deleteLater();
     setMudouConfig();

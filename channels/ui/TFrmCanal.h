@@ -156,6 +156,10 @@ public:
     void setDefineRpmEnabled(bool enabled) override;
     void showInfoPanel(InfoPanelId which, bool show) override;
     void saveConfig() override;
+    // Alarm hooks (CanalAlarm.cpp): the relay request goes to the main window; the tab of the
+    // frame takes its colour and the window the colour of its worst tab.
+    void requestRelay(TFrameSinal *frame) override;
+    void setAlarmColour(TFrameSinal *frame, const QColor &colour) override;
     // Frequency in Hz of the main cursor of the tab whose cursor moved last.
     float FreqCursor = 0.0f;
 

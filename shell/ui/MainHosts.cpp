@@ -2,6 +2,7 @@
 
 #include "balancing/ui/TFrmOrbita.h"
 #include "balancing/ui/TfrmBalance.h"
+#include "files/core/alarmstate/AlarmStateFile.h"
 #include "files/ui/DataTreePanel.h"
 
 #include "channels/ui/TFrmCanal.h"
@@ -113,6 +114,10 @@ bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
 void MainSaveHost::salvaConfigComo() { m.MenuSalvaConfigClick(); }
 bool MainSaveHost::termometro() const { return m.termometro(); }
 float MainSaveHost::temperaturaMain() const { return m.m_linkModel->s.TemperaturaMain; }
+QString MainSaveHost::monitorName() const
+{
+    return AlarmState::monitorName(m.linkKind(), m.EditNomeIP ? m.EditNomeIP->text() : QString());
+}
 int MainSaveHost::versaoHardware() const { return m.m_linkModel->s.Versao_Hardware; }
 void MainSaveHost::setSaveEnabled(bool enabled) { m.ui->actSalvarTodos->setEnabled(enabled); }
 void MainSaveHost::message(const QString &text) { m.My_Message(text); }
@@ -219,7 +224,7 @@ void MainConfigHost::applyLink(const ConfigLink &l, bool hidPresent)
         const QSignalBlocker block(m.ui->MenuHID);
         m.ui->MenuHID->setChecked(l.hid && !l.usb && !l.internet && !l.intranet);
     }
-    m.m_termometro = l.termometro;
+    m.setTermometro(l.termometro);
     // The virtual machine, once chosen, stays the link: a configuration made for a collector
     // can be tried on it.
     if (m.linkKind() == LinkKind::Virtual)

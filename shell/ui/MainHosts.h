@@ -49,6 +49,8 @@ public:
     void salvaConfigComo() override;
     bool termometro() const override;
     float temperaturaMain() const override;
+    // "Nome_do_Monitor" of the alarm-state file: the collector's name on a network link.
+    QString monitorName() const override;
     int versaoHardware() const override;
     void setSaveEnabled(bool enabled) override;
     void message(const QString &text) override;

@@ -141,6 +141,11 @@ TabHistory &FrameTarget::history()
     return own.nomeHistorico() == m_history.nomeHistorico() ? own : m_history;
 }
 
+std::vector<SignalFile::Note> FrameTarget::notes() const
+{
+    return m_frame ? m_frame->notas() : std::vector<SignalFile::Note>();
+}
+
 const TAlarme &FrameTarget::alarme() const
 {
     static const TAlarme none;

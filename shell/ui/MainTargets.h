@@ -48,6 +48,8 @@ public:
     const TAlarme &alarme() const override;
     QString dataFolder() const override;
     QString unit() const override;
+    // The spectrum's notes go into the signal file, as the frame's own save writes them.
+    std::vector<SignalFile::Note> notes() const override;
     void afterSave(bool saved) override;
 
     // Fixes the data folder of the reading and opens the tab's history there; false when the

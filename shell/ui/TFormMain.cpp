@@ -113,6 +113,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     }
     m_helpFile = ShellText::helpFileName();
     setupLink();
+    setupControls();
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
@@ -302,6 +303,7 @@ void TFormMain::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(caption);
         retranslateExtras();
+        retranslateControls();
         Gera_Menu_Canais();
         m_linkModel->retranslate();   // a state text in the status bar follows the language
         // Qt leaves the window menu of a channel window in the language it was made in.

@@ -33,8 +33,10 @@ class LinkModel;
 class MainModel;
 class QAction;
 class QActionGroup;
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QPrinter;
 class QPushButton;
 class QLabel;
 class QProgressBar;
@@ -113,6 +115,22 @@ public:
     bool panelBuscaRolIn(const TFrmCanal *window) const override;
     // The maker's mark (ImageValdrena): drawn in the corner of printed, copied and saved charts.
     QImage logo() const override;
+
+    // ---- instrument and configuration controls (MainControls.cpp) ----------------------------
+    // The print dialog of the charts; with no printer installed it offers a PDF file.
+    bool choosePrinter(QPrinter &printer) override;
+    // The preferences' backup folder, read when asked (empty: removed files go to the trash).
+    QString diretorioBackup() const override;
+    // An alarm of a relay band: BtnRele pressed and its handler run, once the link is idle.
+    void requestRelay() override;
+    // The relay test toggle (hardware code 12 only; hidden for the others).
+    void BtnReleClick(bool pressed);
+    // Double click on the thermometer display: the USB link identifies its collector.
+    void LEDTemperaturaDblClick();
+    // The thermometer toggle BtnHabTermometro, loaded from a configuration without its handler.
+    void setTermometro(bool down);
+    QAction *BtnRele = nullptr;
+    QAction *BtnHabTermometro = nullptr;
 
     // The folder selected in the data tree (readings go below it); opening a configuration
     // selects the configuration's folder.
@@ -370,6 +388,14 @@ private slots:
     void MenuPrefrenciasClick();
 
 private:
+    void setupControls();
+    void retranslateControls();
+    // Battery bar, thermometer display and relay toggle after the collector's capabilities.
+    void applyHardwareDisplays();
+    // Runs f once the link waits for nothing and no reading runs (a command sent from inside
+    // another command's wait would take its answer).
+    void whenLinkIdle(const std::function<void()> &f);
+    bool m_relayQueued = false;
     void setupExtras();
     void setupRoutes();
     void setupInspectionExport();

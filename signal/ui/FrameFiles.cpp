@@ -333,6 +333,9 @@ bool TFrameSinal::RemoveLinha(int Linha, bool Confirm)
     const int i = Linha - 11;
     if (i >= m_history->model()->rowCount())
         return false;
+    // The removed reading's file goes to the backup folder of the preferences as they stand now.
+    const FrameMainState m = m_host->mainState();
+    m_history->setFolders(m.diretorioBase, m.diretorioBackup);
     const bool ok = m_history->RemoveLinha(i, Confirm, Prompter::instance());
     syncTrendTable();
     if (ok) {

@@ -101,6 +101,7 @@ public:
     virtual void setTabCaption(TFrameSinal *, const QString &) {}
     virtual void setMudouConfig() {}
     virtual void rebuildChannelMenu() {}
+    // Intended default: the link sets the sample count of a block itself when it asks for one.
     virtual void setContaRecebeSerial(int) {}
     // A splitter of one tab moved ('E', 'C' or 'D', new sizes): copy it to the other tabs.
     virtual void splitterMoved(TFrameSinal *, QChar, const QList<int> &) {}

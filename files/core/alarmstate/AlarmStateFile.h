@@ -71,8 +71,9 @@ inline constexpr int MaxDates = 4;
 // The summary folder's rule for one band value, which the monitoring programs that read these
 // files rely on: 0 when the band is not active; otherwise 3 at or above level 2, else 2 at or
 // above level 1, else 1. A level of 0 counts as a level like any other, so an active band
-// whose two levels are 0 is always 3 ("Inaceitável"). This is not the frame's own
-// evaluation (Bands::frameLevelState), which is strict and ignores a level of 0. Compared in
+// whose two levels are 0 is always 3 ("Inaceitável"). The frame's own evaluation
+// (Bands::frameLevelState) agrees on levels of 0 but is strict: a value equal to a level is
+// not above it there. Compared in
 // the single precision the levels and values are kept in, so a value shown equal to a level
 // counts as reaching it.
 int summaryBandState(bool active, double value, double nivel1, double nivel2);

@@ -56,8 +56,8 @@ void normalize(Set &set);
 // the user bands).
 void rescale(Set &set, double factor);
 
-// State of one band: 0, 1 above level 1, 2 above level 2 (strict; a level not above 0 is
-// not set, as for the user bands).
+// State of one band: 0, 1 above level 1, 2 above level 2 (strict; a level of 0 counts like
+// any other, as for the user bands).
 std::uint8_t bandState(const Set &set, int band);
 // Estado_Ala_CPB: the worst band state.
 std::uint8_t state(const Set &set);

@@ -22,11 +22,11 @@ QString defaultName(int band)
 
 std::uint8_t frameLevelState(float value, float nivel1, float nivel2)
 {
-    // A level of 0 (or below) is not set: it raises no alarm of its own, while the other
-    // level, when set, still does (a value above a set level 2 is never let through).
-    if (nivel2 > 0.0f && value > nivel2)
+    // Strict: a value equal to a level is not above it. A level of 0 is a level like any
+    // other, so a positive value above it alarms (not a number is above nothing).
+    if (value > nivel2)
         return 2;
-    if (nivel1 > 0.0f && value > nivel1)
+    if (value > nivel1)
         return 1;
     return 0;
 }

@@ -39,10 +39,10 @@ inline constexpr std::uint32_t ColourZoneAbove = 8421616;   // level 2 .. level 
 inline constexpr std::uint32_t ColourFieldAlarm = 255;      // a level field whose level is exceeded
 
 // The frame's rule for one watched value: 0 none, 1 above level 1, 2 above level 2. Strict
-// comparisons (a value equal to a level is not above it), and a level that is not above 0 is
-// not set: it raises no alarm of its own, while the other level, when set, still does. A
-// band with no level set is never in alarm and never switches the relay. The summary
-// folder's files use another rule (">=", a level of 0 counts): AlarmState::summaryBandState.
+// comparisons (a value equal to a level is not above it); a level of 0 counts like any other,
+// so a watched value above 0 with both levels 0 is in alarm 2 (and switches the relay when the
+// band is tied to it). The summary folder's files use ">=" instead:
+// AlarmState::summaryBandState.
 std::uint8_t frameLevelState(float value, float nivel1, float nivel2);
 
 // 0.366 x sqrt(sum of amp[k]^2, k = first..last); 0 for an empty or reversed range.

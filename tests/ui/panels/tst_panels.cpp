@@ -276,7 +276,7 @@ void TestPanels::alarmStateAndRelay_data()
     QTest::newRow("above level 2, no relay") << 0.2 << 0.5 << false << 3 << 0;
     QTest::newRow("between the levels") << 0.5 << 2.0 << true << 2 << 0;
     QTest::newRow("below both") << 2.0 << 3.0 << true << 1 << 0;
-    QTest::newRow("levels unset") << 0.0 << 0.0 << true << 1 << 0;
+    QTest::newRow("levels of 0: a positive value is alarm 2") << 0.0 << 0.0 << true << 3 << 1;
 }
 
 void TestPanels::alarmStateAndRelay()

@@ -174,8 +174,8 @@ TEST_F(AlarmStateTest, ValuesAtAndAroundTheLevelsGiveTheStateWords)
         {"above level 2", true, 2.8f, 7.1f, "30", "Inaceitável"},
         {"band not active", false, 2.8f, 7.1f, "30", "Sem Alarme Definido"},
         {"band not active, levels 0", false, 0.0f, 0.0f, "30", "Sem Alarme Definido"},
-        // A level of 0 is a level here (not in the frame's own evaluation): every value
-        // reaches it.
+        // A level of 0 is a level like any other, and ">=" lets every value reach it (the
+        // frame's strict evaluation leaves a value of 0 without alarm).
         {"active, both levels 0", true, 0.0f, 0.0f, "4.2", "Inaceitável"},
         {"active, both levels 0, value 0", true, 0.0f, 0.0f, "0", "Inaceitável"},
         {"active, both levels 0, empty cell", true, 0.0f, 0.0f, "", "Inaceitável"},

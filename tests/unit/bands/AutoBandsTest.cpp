@@ -137,7 +137,10 @@ TEST(AutoBands, StateAndAdjustments)
     set.val = {0.5f, 1.5f, 2.5f};
     EXPECT_EQ(AutoBands::bandState(set, 0), 0);
     EXPECT_EQ(AutoBands::bandState(set, 1), 1);
-    EXPECT_EQ(AutoBands::bandState(set, 2), 0);   // levels not set
+    EXPECT_EQ(AutoBands::bandState(set, 2), 2);   // levels of 0: a positive value is above both
+    EXPECT_EQ(AutoBands::state(set), 2);
+    set.ala[2].Ala1 = 3.0f;
+    set.ala[2].Ala2 = 4.0f;
     EXPECT_EQ(AutoBands::state(set), 1);
     set.ala[2].Ala1 = 1.0f;
     set.ala[2].Ala2 = 2.0f;

@@ -67,11 +67,12 @@ TEST_F(BandsTest, StatesAgainstTheTwoLevels)
         {1.5f, 1.0f, 2.0f, 1, "between"},
         {2.0f, 1.0f, 2.0f, 1, "at level 2: strict (the summary folder's files use >=)"},
         {2.01f, 1.0f, 2.0f, 2, "above level 2"},
-        {5.0f, 0.0f, 0.0f, 0, "both levels 0: not set"},
-        {5.0f, 0.0f, 2.0f, 2, "level 1 not set, above level 2: alarm 2 is never lost"},
-        {1.0f, 0.0f, 2.0f, 0, "level 1 not set raises nothing of its own"},
-        {5.0f, 1.0f, 0.0f, 1, "level 2 not set, above level 1"},
-        {5.0f, -1.0f, 2.0f, 2, "negative level 1 not set, above level 2"},
+        {5.0f, 0.0f, 0.0f, 2, "both levels 0 and a positive value: alarm 2"},
+        {0.0f, 0.0f, 0.0f, 0, "both levels 0 and a zero value: equal is not above"},
+        {5.0f, 0.0f, 2.0f, 2, "level 1 of 0, above level 2"},
+        {1.0f, 0.0f, 2.0f, 1, "level 1 of 0 alarms a positive value"},
+        {5.0f, 1.0f, 0.0f, 2, "level 2 of 0 alarms a positive value"},
+        {5.0f, -1.0f, 2.0f, 2, "negative level 1, above level 2"},
         {0.0f, 0.001f, 0.004f, 0, "zero value"},
         {0.005f, 0.001f, 0.004f, 2, "small levels still count"},
         {std::nanf(""), 1.0f, 2.0f, 0, "not a number"},
@@ -168,12 +169,15 @@ TEST_F(BandsTest, EvaluationGivesTheWorstStateAndOneRelayRequest)
         EXPECT_EQ(e.flags, c.flags);
     }
 
-    // A band watched with both levels 0 never switches the relay.
-    TAlarme unset = watched(4, 0, 0, 0, 10, true);
+    // A relay band watched with both levels 0: a positive value is alarm 2 and switches the
+    // relay; a value of 0 is above neither level.
+    TAlarme zero = watched(4, 0, 0, 0, 10, true);
     Bands::Values big{};
     big[4] = 50.0f;
-    EXPECT_FALSE(Bands::evaluate(unset, big).relay);
-    EXPECT_EQ(Bands::evaluate(unset, big).alarmeFrame, 1);
+    EXPECT_TRUE(Bands::evaluate(zero, big).relay);
+    EXPECT_EQ(Bands::evaluate(zero, big).alarmeFrame, 3);
+    EXPECT_FALSE(Bands::evaluate(zero, Bands::Values{}).relay);
+    EXPECT_EQ(Bands::evaluate(zero, Bands::Values{}).alarmeFrame, 1);
 
     // Two relay bands above level 2: the request is queued, never sent from inside the
     // evaluation, and delivered once.
