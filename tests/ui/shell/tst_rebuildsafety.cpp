@@ -1,13 +1,14 @@
 // "Refaz Histórico" inside the whole program never costs a history row: a write failing at any
 // step, a real full file system and the program killed at random moments (a child process of
 // this test, killed with SIGKILL) each leave every history either as it was or rebuilt whole,
-// and every row of it is found in the history or its numbered backups.
+// and every row of it is found in the history itself.
 #include "ShellTestApp.h"
 
 #include "channels/core/config/ConfigFile.h"
 #include "files/core/browser/FileBrowserCore.h"
 #include "files/ui/TFrmArquivos.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/files/SignalFile.h"
@@ -56,7 +57,15 @@ void copyTree(const QString &from, const QString &to)
 QStringList makeDataFolder(const QString &base, int kept)
 {
     copyTree(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/") + kMachine, base + u'/' + kMachine);
+    // One configuration of one channel with two tabs keeps each rebuild short.
     QFile::remove(base + u'/' + kMachine + QStringLiteral("/Rolamentos da bomba.CFG9"));
+    const QString only = base + u'/' + kMachine + QStringLiteral("/Mancais do motor.CFG9");
+    JsonFile::ReadResult cfgJson = JsonFile::read(only);
+    if (!cfgJson.ok() || !cfgJson.value["Canais"].is_array())
+        return {};
+    cfgJson.value["Canais"].erase(1);
+    if (!JsonFile::save(only, cfgJson.value))
+        return {};
     const QStringList configs = FileBrowser::configurationsBelow(base + u'/' + kMachine);
     QStringList histories;
     for (const QString &cfg : configs) {
@@ -117,8 +126,9 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Every history reads whole and every row it held before is in it or in one of its numbered
-// backups. Empty when all is well, else what is wrong.
+// Every history reads whole and holds every row it held before: in the history itself, not
+// only in one of its numbered backups (the rows without signal files are kept when asked, so a
+// rebuilt history holds them too). Empty when all is well, else what is wrong.
 QString lostRows(const QMap<QString, std::set<qint64>> &before)
 {
     QStringList wrong;
@@ -126,16 +136,12 @@ QString lostRows(const QMap<QString, std::set<qint64>> &before)
         const History::ReadResult r = History::read(it.key());
         if (r.status != JsonFile::Status::Ok || r.partial())
             wrong << QStringLiteral("%1 does not read whole").arg(it.key());
-        std::set<qint64> found = secondsOf(it.key());
-        const QFileInfo fi(it.key());
-        for (const QString &b : fi.dir().entryList({fi.completeBaseName() + QStringLiteral(".BK*_HST9")}, QDir::Files))
-            for (qint64 s : secondsOf(fi.dir().filePath(b)))
-                found.insert(s);
+        const std::set<qint64> found = secondsOf(it.key());
         int missing = 0;
         for (qint64 s : it.value())
             missing += found.count(s) ? 0 : 1;
         if (missing)
-            wrong << QStringLiteral("%1: %2 of %3 rows lost").arg(it.key()).arg(missing).arg(it.value().size());
+            wrong << QStringLiteral("%1: %2 of %3 rows missing").arg(it.key()).arg(missing).arg(it.value().size());
     }
     return wrong.join(u'\n');
 }
@@ -221,12 +227,15 @@ private slots:
     }
     void cleanupTestCase() { app.reset(); }
 
-    // The n-th step of every write of the rebuild (open, each write, sync, close, rename, folder
-    // sync) fails, for every n until a rebuild goes through: each history keeps its bytes or is
+    // The n-th step of the writes into the first tab's folder (open, each write, sync, close,
+    // rename, folder sync of the history, its numbered backup and the automatic-band history)
+    // fails, for every n until a rebuild goes through: each history keeps its bytes or is
     // replaced by a whole one holding every row.
     void aWriteFailingAtAnyStep()
     {
-        const QString base = app->dir.filePath(QStringLiteral("steps"));
+        // On a memory file system where one can be mounted: the fsyncs of the walk then cost nothing.
+        SmallDisk fast(app->dir.filePath(QStringLiteral("fast")), 65536);
+        const QString base = fast.mounted() ? fast.path(QStringLiteral("steps")) : app->dir.filePath(QStringLiteral("steps"));
         const QStringList histories = makeDataFolder(base, 5);
         QVERIFY(!histories.isEmpty());
         useBase(base);
@@ -237,8 +246,9 @@ private slots:
             for (const QString &h : histories)
                 bytes.insert(h, bytesOf(h));
             std::atomic<int> calls{0}, hits{0};
-            AtomicWrite::setFaultHook([&](AtomicWrite::Step, int, const QString &) {
-                if (calls++ != n)
+            const QString tabFolder = QFileInfo(histories.first()).absolutePath();
+            AtomicWrite::setFaultHook([&](AtomicWrite::Step, int, const QString &target) {
+                if (!target.startsWith(tabFolder) || calls++ != n)
                     return 0;
                 ++hits;
                 return ENOSPC;
@@ -257,6 +267,7 @@ private slots:
         QVERIFY(n > 10);
         for (const QString &h : histories)
             QCOMPARE(secondsOf(h), before.value(h));
+        useBase(app->dir.path());
     }
 
     // On a small file system, full and then nearly full: every history keeps its bytes or is
