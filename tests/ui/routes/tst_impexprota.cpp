@@ -219,6 +219,20 @@ private slots:
         QCOMPARE(int(History::read(base + "Planta/M1/C/V 2kHz 8k/V 2kHz 8k.HST9").rows.size()), 2);
     }
 
+    // A channel name the collector cannot hold is exported (as "Motor ?") and named in one warning.
+    void exportNamesTheCollectorCannotHold()
+    {
+        QVERIFY(write(base + "Planta/M1/M1.CFG9", exchangetest::configBytes({{"Motor \\u03a9", false, {{2, 5, 2}}}})));
+        get<QLineEdit>("DirectoryEditColetor")->setText(card);
+        get<QLineEdit>("FileNameEditRotaExportaValdrena")->setText(base + "Rotas/R.ROTA8");
+        get<QPushButton>("BtnExportaRotaValdrena")->click();
+        waitFinished();
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls[0].kind, Prompter::Kind::Warning);
+        QVERIFY2(prompter.calls[0].text.endsWith(QStringLiteral("Planta/M1/M1: Motor \u03a9")), qPrintable(prompter.calls[0].text));
+        QVERIFY(read(card + "/R/R_0.QDRT1").contains("Nome=Motor ?\r\n"));
+    }
+
     void cancelDuringADataExport()
     {
         for (int f = 0; f < 5; ++f)
