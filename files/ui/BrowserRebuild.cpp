@@ -1,7 +1,7 @@
 // The file browser's "Refaz Histórico": every configuration below the folder selected in the
-// tree is opened in turn and every tab of it clears its history, rebuilds it from the tab's
-// signal files, updates the values (which also rewrites the alarm-state file) and saves the
-// table. It runs while the button stays down; releasing it stops after the current
+// tree is opened in turn and every tab of it builds a new history from the tab's signal files,
+// updates the values (which also rewrites the alarm-state file), saves the table and only then
+// puts the new history in place of the old one. It runs while the button stays down; releasing it stops after the current
 // configuration.
 
 #include "files/ui/TFrmArquivos.h"
@@ -12,6 +12,7 @@
 #include "files/ui/FileBrowserHost.h"
 #include "files/ui/GlobalAlarmPanel.h"
 #include "platform/core/prompt/Prompter.h"
+#include "signal/core/history/HistoryOps.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/TFrameSinal.h"
 
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -70,6 +72,10 @@ QString key(const QString &path)
 
 } // namespace
 
+// The tab's history stays whole until the end: the new one is built in a file aside (cleared,
+// rebuilt from the signal files, values updated, kept rows put back, saved) and replaces the
+// old file in one rename, after the old file was kept as a numbered copy. A failure or a crash
+// anywhere before leaves the old history as it was.
 bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool keepRowsWithoutSignal)
 {
     QPointer<TFrameSinal> f(frame);
@@ -77,6 +83,21 @@ bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool 
     const QString history = f->history().nomeHistorico();
     const std::vector<History::Row> kept =
         keepRowsWithoutSignal ? FileBrowser::rowsWithoutSignalIn(history) : std::vector<History::Row>();
+    const QString aside = History::asidePath(history);
+    QFile::remove(aside);   // left by a rebuild that was cut short
+    f->history().setAside(aside);
+    bool replaced = false;
+    // However the tab ends, it works on its own file again; when that file was kept, the table
+    // shows what it holds.
+    const auto finish = qScopeGuard([&] {
+        if (f && f->history().asidePath() == aside) {
+            f->history().setAside(QString());
+            if (!replaced)
+                f->AbreHistorico();
+        }
+        if (!replaced)
+            QFile::remove(aside);
+    });
     if (!f->BtnLimpaHistoricoClick())
         return false;
 
@@ -106,12 +127,22 @@ bool TFrmArquivos::rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool 
         return false;
     if (!kept.empty()) {
         QString error;
-        if (FileBrowser::restoreRows(history, kept, &error))
+        if (FileBrowser::restoreRows(aside, kept, &error)) {
             f->AbreHistorico();
-        else
+        } else {
+            // Without them the new history would lose rows: the old one stays.
             quiet.warning(tr("Atenção"), error);
+            return false;
+        }
     }
-    f->BtnSalvaTendenciaClick();
+    if (!f->BtnSalvaTendenciaClick() || !QFileInfo(aside).isFile())
+        return false;
+    const History::WriteResult w = History::replaceWithAside(history, aside);
+    if (!w.ok) {
+        quiet.warning(tr("Atenção"), w.error);
+        return false;
+    }
+    replaced = true;
     return true;
 }
 

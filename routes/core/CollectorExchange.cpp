@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "common/iface/CollectorAlarmWriter.h"
+#include "platform/core/ini/Windows1252.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteFile.h"
@@ -154,8 +155,78 @@ std::vector<TabInfo> tabsOf(const Json &channel)
     return tabs;
 }
 
-// The name of the channel's own tab for a measurement code (tab t first, then the first tab
-// of that mode); the fixed name when the configuration does not tell.
+// A name the collector's character set (Windows-1252) holds as it is. A name that does not
+// fit reaches the card with "?" in place of what it could not hold.
+bool fitsCard(const QString &text) { return Windows1252::decode(Windows1252::encode(text)) == text; }
+
+// The configuration's channel a card "Nome" stands for: the channel of that name, then one of
+// that name in another letter case, then the only channel whose name the card's character set
+// turns into the same text. Null when none; null with *refusal when several channels would
+// give the same text on the card (the readings cannot be told apart).
+const Json *channelNamed(const std::vector<Json> &canais, const QString &nome, QString *refusal)
+{
+    const auto nameOf = [](const Json &ch) { return JsonFile::str(ch, "Nome").trimmed(); };
+    for (const Json &ch : canais)
+        if (ch.is_object() && nameOf(ch) == nome)
+            return &ch;
+    for (const Json &ch : canais)
+        if (ch.is_object() && nameOf(ch).compare(nome, Qt::CaseInsensitive) == 0)
+            return &ch;
+    const QByteArray bytes = Windows1252::encode(nome);
+    const Json *found = nullptr;
+    QStringList names;
+    for (const Json &ch : canais)
+        if (ch.is_object() && Windows1252::encode(nameOf(ch)) == bytes) {
+            found = found ? found : &ch;
+            names << nameOf(ch);
+        }
+    if (names.size() > 1) {
+        *refusal = QCoreApplication::translate("CollectorExchange",
+                                               "o nome de canal \"%1\" do coletor corresponde a mais de um canal: %2")
+                       .arg(nome, names.join(QStringLiteral(", ")));
+        return nullptr;
+    }
+    return found;
+}
+
+// A card's configuration path whose components hold "?" (names the card could not hold) is
+// taken back to the folders and configuration that give the same text on the card; false
+// with *refusal when none or several do, so that no folder is ever made from such a name.
+bool mapCardFolders(const QString &baseFolder, QStringList &dir, QString *refusal)
+{
+    QString current = withSlash(baseFolder);
+    for (qsizetype i = 0; i < dir.size(); ++i) {
+        const bool last = i == dir.size() - 1;
+        const QString &c = dir[i];
+        if (c.contains(u'?')) {
+            const QByteArray bytes = Windows1252::encode(c);
+            QStringList found;
+            const QFileInfoList entries =
+                QDir(current).entryInfoList(last ? QDir::Files : QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QFileInfo &e : entries) {
+                if (last && e.suffix().compare(QLatin1String("CFG9"), Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString name = last ? e.completeBaseName() : e.fileName();
+                if (Windows1252::encode(name) == bytes)
+                    found << name;
+            }
+            if (found.size() != 1) {
+                *refusal = QCoreApplication::translate("CollectorExchange",
+                                                       "a pasta \"%1\" do coletor não corresponde a uma pasta da base")
+                               .arg(c);
+                return false;
+            }
+            dir[i] = found.front();
+        }
+        current = withSlash(StoredPath::resolve(current, dir[i]));
+    }
+    return true;
+}
+
+// The name of the channel's own tab for the readings of section t, taken in mode code at the
+// collector's own frequency and lines: the tab whose mode, frequency and lines match (tab t
+// first when it is one), then tab t when its mode matches, then the first tab of the mode; the
+// fixed name when the configuration does not tell.
 QString tabNameFor(const std::vector<TabInfo> *tabs, int t, int code)
 {
     if (tabs) {
@@ -166,17 +237,25 @@ QString tabNameFor(const std::vector<TabInfo> *tabs, int t, int code)
             s.indexPontos = i.nroPontos;
             return s.nome();
         };
-        if (t >= 0 && std::size_t(t) < tabs->size() && (*tabs)[std::size_t(t)].norma == code) {
-            const QString n = nameOf((*tabs)[std::size_t(t)]);
-            if (!n.isEmpty())
-                return n;
-        }
+        const auto sameMode = [code](const TabInfo &i) { return i.norma == code; };
+        const auto sameSettings = [code](const TabInfo &i) {
+            return i.norma == code && exportable(i.norma, i.freqMax, i.nroPontos);
+        };
+        const TabInfo *atIndex = t >= 0 && std::size_t(t) < tabs->size() ? &(*tabs)[std::size_t(t)] : nullptr;
+        std::vector<const TabInfo *> order;
+        if (atIndex && sameSettings(*atIndex))
+            order.push_back(atIndex);
         for (const TabInfo &i : *tabs)
-            if (i.norma == code) {
-                const QString n = nameOf(i);
-                if (!n.isEmpty())
-                    return n;
-            }
+            if (sameSettings(i))
+                order.push_back(&i);
+        if (atIndex && sameMode(*atIndex))
+            order.push_back(atIndex);
+        for (const TabInfo &i : *tabs)
+            if (sameMode(i))
+                order.push_back(&i);
+        for (const TabInfo *i : order)
+            if (const QString n = nameOf(*i); !n.isEmpty())
+                return n;
     }
     return fixedTabName(code);
 }
@@ -262,6 +341,8 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
             continue;
         }
         const QStringList dir = components(e.arquivo);
+        if (!fitsCard(e.arquivo))
+            res.unwritableNames.append(QDir::toNativeSeparators(StoredPath::fromStored(e.arquivo)));
         for (const Json &channel : cfg.doc->canais) {
             if (!channel.is_object())
                 continue;
@@ -275,7 +356,11 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
                 point.setValue(kDir, QString::number(i), dir[i]);
             point.setInt(kGeral, QStringLiteral("Nr_Dir"), int(dir.size()));
             point.setValue(kGeral, QStringLiteral("Coletor"), QLatin1String(CollectorModel));
-            point.setValue(kGeral, QStringLiteral("Nome"), JsonFile::str(channel, "Nome"));
+            const QString nome = JsonFile::str(channel, "Nome");
+            if (!fitsCard(nome))
+                res.unwritableNames.append(QDir::toNativeSeparators(StoredPath::fromStored(e.arquivo)) + QStringLiteral(": ")
+                                           + nome);
+            point.setValue(kGeral, QStringLiteral("Nome"), nome);
             point.setBool(kGeral, QStringLiteral("Temperatura"), JsonFile::boolean(channel, "Termometro"));
             point.setInt(kGeral, QStringLiteral("Lido"), 0);
             for (std::size_t t = 0; t < tabs.size(); ++t) {
@@ -466,14 +551,31 @@ void runSideBySide(int count, const Job &job, AtomicWrite::FolderSyncBatch *batc
 }
 
 // A history as the import changes it: loaded once, every new reading of every section that
-// names it appended, saved once at the end.
+// names it planned, saved once at the end with the rows whose signal summaries reached the disk.
 struct HistoryWork
 {
     QString path;
     QString folder;
     Json doc;
-    std::map<qint64, bool> present;
-    int added = 0;
+    std::map<qint64, bool> present;   // seconds of the rows in the file or planned
+    struct NewRow
+    {
+        Json row;
+        QString signalPath;           // the reading's summary
+        std::size_t reading;          // index into ImportPlan::readings
+        bool appended = false;        // its summary is on disk: the row went into doc
+    };
+    std::vector<NewRow> rows;         // in card order
+    int added = 0;                    // rows appended to doc (after the summaries were written)
+};
+
+// A reading of the card and what makes it complete: its summary and its row on disk.
+struct ReadingWork
+{
+    std::size_t history = 0;
+    bool rowOnDisk = false;           // the history held its row before this import
+    QString signalPath;
+    int sameAs = -1;                  // a reading of the same second planned earlier (a repeat)
 };
 
 struct ImportPlan
@@ -481,6 +583,7 @@ struct ImportPlan
     std::map<QString, JsonFile::ReadResult> loaded;       // existing histories read ahead (by path)
     std::map<QString, std::size_t> historyIndex;          // history key -> histories
     std::vector<HistoryWork> histories;
+    std::vector<ReadingWork> readings;
     QSet<QString> summariesPlanned;                       // lower-case paths
     std::vector<std::pair<QString, IniFile>> summaries;   // path, content
     std::vector<std::pair<QString, std::vector<TValJson>>> alarms;   // channel folder, readings in order
@@ -493,8 +596,11 @@ QString historyKey(const QString &path, bool exists)
     return exists ? path : QStringLiteral("?") + path.toLower();
 }
 
-// One section of one point: its new readings appended to the history and the summaries and
-// the alarm-state reading planned; nothing is written here but folders.
+bool fileOnDisk(const QString &path) { return QFileInfo::exists(StoredPath::findExisting(path)); }
+
+// One section of one point: its new readings planned as rows, the summaries missing for its
+// readings planned (also for readings whose row is already in the history: an import cut
+// short left them so), and the alarm-state reading planned; nothing is written here but folders.
 void planSection(const ImportOptions &o, const PointFile &point, const Section &s, const QString &tabName,
                  ImportPlan &plan, ImportResult &res)
 {
@@ -507,9 +613,9 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
 
     const bool histExists = QFileInfo::exists(histPath);
     const QString key = historyKey(histPath, histExists);
-    HistoryWork *hw = nullptr;
+    std::size_t hi = 0;
     if (const auto it = plan.historyIndex.find(key); it != plan.historyIndex.end()) {
-        hw = &plan.histories[it->second];
+        hi = it->second;
     } else {
         // Only the dates of the rows are needed: the document is appended to and written back as it is.
         JsonFile::ReadResult hist;
@@ -540,10 +646,11 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
             if (row.is_array() && !row.empty())
                 w.present[toSecond(History::dateFromItem(row[0]))] = true;
         w.doc = std::move(doc);
-        plan.historyIndex.emplace(key, plan.histories.size());
+        hi = plan.histories.size();
+        plan.historyIndex.emplace(key, hi);
         plan.histories.push_back(std::move(w));
-        hw = &plan.histories.back();
     }
+    HistoryWork &hw = plan.histories[hi];
 
     const auto div10 = [](const QString &t) {
         const auto v = NumberFormat::parse(t);
@@ -554,23 +661,38 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         if (!newest || r.data > newest->data)
             newest = &r;
         const qint64 second = toSecond(r.data);
-        if (hw->present.count(second))
-            continue;
-        hw->present[second] = true;
-        History::Row row;
-        row.data = r.data;
-        row.ativo = true;
-        row.rpm = QStringLiteral("0");
-        row.temperatura = QStringLiteral("0");
-        row.bandas[0] = r.rms;
-        row.bandas[1] = r.peak;
-        hw->doc["Data"].push_back(History::rowToJson(row, 2));
-        ++hw->added;
-
         const QString stem = DataParaNome(r.data);
         const QString signalPath = folder + stem + QStringLiteral(".ZUNO8");
-        if (plan.summariesPlanned.contains(signalPath.toLower())
-            || QFileInfo::exists(StoredPath::findExisting(signalPath)))
+        ReadingWork rw;
+        rw.history = hi;
+        rw.signalPath = signalPath;
+        const std::size_t index = plan.readings.size();
+        if (const auto p = hw.present.find(second); p != hw.present.end()) {
+            // A repeat of a reading planned by this import shares its fate; a row already in the
+            // file only needs its summary.
+            const auto earlier = std::find_if(hw.rows.begin(), hw.rows.end(), [&](const HistoryWork::NewRow &n) {
+                return toSecond(History::dateFromItem(n.row[0])) == second;
+            });
+            if (earlier != hw.rows.end()) {
+                rw.sameAs = int(earlier->reading);
+                plan.readings.push_back(rw);
+                continue;
+            }
+            rw.rowOnDisk = true;
+        } else {
+            hw.present[second] = true;
+            History::Row row;
+            row.data = r.data;
+            row.ativo = true;
+            row.rpm = QStringLiteral("0");
+            row.temperatura = QStringLiteral("0");
+            row.bandas[0] = r.rms;
+            row.bandas[1] = r.peak;
+            hw.rows.push_back({History::rowToJson(row, 2), signalPath, index});
+        }
+        plan.readings.push_back(rw);
+
+        if (plan.summariesPlanned.contains(signalPath.toLower()) || fileOnDisk(signalPath))
             continue;   // an existing signal file is never replaced
         if (!QDir().mkpath(folder)) {
             res.skipped.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
@@ -665,6 +787,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         QString err;
         if (!ini.load(path, &err)) {
             res.skipped.append(err);
+            ++res.pointsRefused;
             continue;
         }
         if (ini.valueInt(kGeral, QStringLiteral("Nr_Dir"), 0) == 0 && restoreFromBackup(path))
@@ -672,6 +795,12 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         PointFile point = readPoint(ini);
         if (!point.ok()) {
             res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), point.refusal));
+            ++res.pointsRefused;
+            continue;
+        }
+        if (QString refusal; !mapCardFolders(o.baseFolder, point.dir, &refusal)) {
+            res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), refusal));
+            ++res.pointsRefused;
             continue;
         }
         ++res.pointFiles;
@@ -681,28 +810,30 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         bool haveTabs = false;
         const ConfigFile::Parsed cfg =
             ConfigFile::read(StoredPath::resolve(o.baseFolder, point.configPath() + QStringLiteral(".CFG9")));
-        if (cfg.doc) {
-            const Json *match = nullptr;
-            for (const Json &ch : cfg.doc->canais)
-                if (ch.is_object() && JsonFile::str(ch, "Nome").trimmed() == point.nome) {
-                    match = &ch;
-                    break;
-                }
-            if (!match)
-                for (const Json &ch : cfg.doc->canais)
-                    if (ch.is_object()
-                        && JsonFile::str(ch, "Nome").trimmed().compare(point.nome, Qt::CaseInsensitive) == 0) {
-                        match = &ch;
-                        break;
-                    }
-            if (match) {
-                tabs = tabsOf(*match);
-                haveTabs = true;
-            }
+        QString refusal;
+        if (const Json *match = cfg.doc ? channelNamed(cfg.doc->canais, point.nome, &refusal) : nullptr) {
+            tabs = tabsOf(*match);
+            haveTabs = true;
+            // A name the card could not hold comes back as the channel's own name.
+            const QString own = JsonFile::str(*match, "Nome").trimmed();
+            if (Windows1252::encode(own) == Windows1252::encode(point.nome))
+                point.nome = own;
+        } else if (refusal.isEmpty() && point.nome.contains(u'?')) {
+            // Possibly a name the card could not hold: no folder is made from it.
+            refusal = QCoreApplication::translate("CollectorExchange",
+                                                  "o nome de canal \"%1\" não corresponde a nenhum canal da configuração")
+                          .arg(point.nome);
+        }
+        if (!refusal.isEmpty()) {
+            res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), refusal));
+            ++res.pointsRefused;
+            --res.pointFiles;
+            continue;
         }
         std::vector<QString> tabNames;
         for (std::size_t t = 0; t < point.sections.size(); ++t) {
             const Section &s = point.sections[t];
+            res.readingsUnreadable += s.skippedReadings;
             if (s.skippedReadings)
                 res.skipped.append(QCoreApplication::translate("CollectorExchange", "%1: %2 leituras ilegíveis")
                     .arg(QFileInfo(path).fileName())
@@ -721,12 +852,52 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             planSection(o, point, point.sections[t], tabNames[t], plan, res);
     plan.loaded.clear();
 
-    const std::size_t nHist = plan.histories.size(), nSum = plan.summaries.size();
-    std::vector<WriteOutcome> out(nHist + nSum + plan.alarms.size());
+    // The signal summaries first, their folders synced; only then the history rows of the
+    // readings whose summaries are on disk. An import cut short (a full disk, a crash) so never
+    // leaves a row without its summary, and a summary without its row gets the row next time.
+    std::vector<WriteOutcome> sumOut(plan.summaries.size());
+    bool summariesSynced = true;
+    {
+        AtomicWrite::FolderSyncBatch batch;
+        runSideBySide(int(sumOut.size()), [&](int i) {
+            WriteOutcome &w = sumOut[std::size_t(i)];
+            if (saveIni(plan.summaries[std::size_t(i)].second, plan.summaries[std::size_t(i)].first, &w.notes))
+                ++w.signalFiles;
+            else
+                ++w.failures;
+        }, &batch);
+        QString syncError;
+        if (!batch.finish(&syncError)) {
+            // Which summaries are durable is not known: their rows wait for the next import.
+            summariesSynced = false;
+            ++res.writeFailures;
+            res.skipped.append(syncError);
+        }
+    }
+    QSet<QString> summaryWritten;
+    for (std::size_t i = 0; i < plan.summaries.size(); ++i)
+        if (sumOut[i].signalFiles)
+            summaryWritten.insert(plan.summaries[i].first.toLower());
+    const auto summaryDurable = [&](const QString &signalPath) {
+        if (summaryWritten.contains(signalPath.toLower()))
+            return summariesSynced;
+        return !plan.summariesPlanned.contains(signalPath.toLower()) && fileOnDisk(signalPath);
+    };
+    for (HistoryWork &h : plan.histories)
+        for (HistoryWork::NewRow &n : h.rows)
+            if (summaryDurable(n.signalPath)) {
+                h.doc["Data"].push_back(n.row);
+                n.appended = true;
+                ++h.added;
+            }
+
+    const std::size_t nHist = plan.histories.size();
+    std::vector<WriteOutcome> out(nHist + plan.alarms.size());
+    std::vector<char> historySaved(nHist, 0);
     AtomicWrite::FolderSyncBatch batch;
     runSideBySide(int(out.size()), [&](int i) {
         WriteOutcome &w = out[std::size_t(i)];
-        std::size_t j = std::size_t(i);
+        const std::size_t j = std::size_t(i);
         if (j < nHist) {
             HistoryWork &h = plan.histories[j];
             if (h.added == 0)
@@ -734,6 +905,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             QString error;
             if (QDir().mkpath(h.folder) && JsonFile::save(h.path, h.doc, &error)) {
                 w.rowsAdded += h.added;
+                historySaved[j] = 1;
             } else {
                 ++w.failures;
                 w.notes.append(error.isEmpty() ? QCoreApplication::translate("CollectorExchange",
@@ -741,14 +913,9 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                                                      .arg(h.folder)
                                                : error);
             }
-        } else if ((j -= nHist) < nSum) {
-            if (saveIni(plan.summaries[j].second, plan.summaries[j].first, &w.notes))
-                ++w.signalFiles;
-            else
-                ++w.failures;
         } else {
             // The readings of one channel in their order: one file, never two writers at once.
-            for (const TValJson &v : plan.alarms[j - nSum].second) {
+            for (const TValJson &v : plan.alarms[j - nHist].second) {
                 QString error;
                 if (writer.GravaEstadoAlarme(o.summaryFolder, v, &error)) {
                     ++w.alarmFiles;
@@ -761,17 +928,41 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         }
     }, &batch);
     QString syncError;
-    if (!batch.finish(&syncError)) {
+    const bool historiesSynced = batch.finish(&syncError);
+    if (!historiesSynced) {
         ++res.writeFailures;
         res.skipped.append(syncError);
     }
-    for (const WriteOutcome &w : out) {
-        res.rowsAdded += w.rowsAdded;
-        res.signalFiles += w.signalFiles;
-        res.alarmFiles += w.alarmFiles;
-        res.writeFailures += w.failures;
-        res.skipped.append(w.notes);
+    for (const std::vector<WriteOutcome> *list : {&sumOut, &out})
+        for (const WriteOutcome &w : *list) {
+            res.rowsAdded += w.rowsAdded;
+            res.signalFiles += w.signalFiles;
+            res.alarmFiles += w.alarmFiles;
+            res.writeFailures += w.failures;
+            res.skipped.append(w.notes);
+        }
+
+    // A reading is imported when its summary and its row are both on disk.
+    std::vector<char> rowSaved(plan.readings.size(), 0);
+    for (std::size_t j = 0; j < nHist; ++j)
+        if (historySaved[j] && historiesSynced)
+            for (const HistoryWork::NewRow &n : plan.histories[j].rows)
+                if (n.appended)
+                    rowSaved[n.reading] = 1;
+    for (std::size_t r = 0; r < plan.readings.size(); ++r) {
+        const ReadingWork &rw = plan.readings[r];
+        const std::size_t own = rw.sameAs >= 0 ? std::size_t(rw.sameAs) : r;
+        const ReadingWork &first = plan.readings[own];
+        const bool row = first.rowOnDisk || rowSaved[own];
+        if (row && summaryDurable(first.signalPath))
+            ++res.readingsComplete;
     }
+    res.readingsIncomplete = res.readings - res.readingsComplete;
+    if (res.readingsIncomplete > 0)
+        res.skipped.prepend(QCoreApplication::translate("CollectorExchange",
+                                                       "%1 de %2 leituras não foram gravadas por completo")
+                               .arg(res.readingsIncomplete)
+                               .arg(res.readings));
     return res;
 }
 

@@ -60,6 +60,10 @@ struct ExportResult
     int pointsWithoutConfig = 0;  // route points whose configuration is missing or damaged
     int channelsPassedOver = 0;   // channels failing the export condition
     QStringList errors;           // files that could not be written
+    // Configuration paths and channel names ("<path>: <name>") the collector's character set
+    // (Windows-1252) cannot hold: the card shows them with "?"; the import finds the channel
+    // again by its configuration.
+    QStringList unwritableNames;
 };
 
 // baseFolder: the base data folder; cardFolder: the collector folder; routePath: the .ROTA8.
@@ -119,7 +123,17 @@ struct ImportResult
     int signalFiles = 0;          // signal summaries written
     int alarmFiles = 0;           // alarm-state writes that succeeded
     int writeFailures = 0;        // files (or folders) that could not be written or confirmed on disk
+    int pointsRefused = 0;        // point files that could not be read or name no place below the base
+    int readingsUnreadable = 0;   // "D_" values that are not a reading
+    int readingsComplete = 0;     // readings whose signal summary and history row are both on disk
+    int readingsIncomplete = 0;   // readings - readingsComplete
     QStringList skipped;          // notes: points refused, readings or files that failed
+
+    // Every reading of the card is on disk (summary and row), so the card may be cleared.
+    bool complete() const
+    {
+        return ok && readingsIncomplete == 0 && pointsRefused == 0 && readingsUnreadable == 0 && writeFailures == 0;
+    }
 };
 
 struct ImportOptions

@@ -296,6 +296,11 @@ void TFrmImpExpRota::BtnExportaRotaValdrenaClick()
               if (!result->ok)
                   Prompter::instance().warning(tr("ATENÇÃO"), tr("A rota não foi exportada por completo:") + u'\n'
                                                                   + m_notes);
+              else if (!result->unwritableNames.isEmpty())
+                  Prompter::instance().warning(
+                      tr("ATENÇÃO"),
+                      tr("Estes nomes têm caracteres que o coletor não aceita e aparecem nele com \"?\":")
+                          + u'\n' + result->unwritableNames.join(u'\n'));
           });
 }
 
@@ -323,8 +328,21 @@ void TFrmImpExpRota::BtnImportaDadosRotaValdrenaClick()
           [=, this] {
               m_notes = result->skipped.join(u'\n');
               end(false);
-              // The card keeps its readings while any of them may not have reached the disk.
-              if (ChkBoxApagaAposImportar->isChecked() && result->ok && result->writeFailures == 0)
+              // The card keeps its readings while any of them is not whole on disk (its summary
+              // and its history row): the next import completes them.
+              if (result->ok && !result->complete()) {
+                  constexpr int kShown = 10;
+                  QStringList shown = result->skipped.mid(0, kShown);
+                  if (result->skipped.size() > kShown)
+                      shown << tr("(e mais %1)").arg(result->skipped.size() - kShown);
+                  Prompter::instance().warning(
+                      tr("ATENÇÃO"),
+                      tr("A importação não foi concluída por completo; os dados do coletor foram mantidos. "
+                         "Importe de novo quando o problema estiver resolvido.")
+                          + u'\n' + shown.join(u'\n'));
+                  return;
+              }
+              if (ChkBoxApagaAposImportar->isChecked() && result->complete())
                   BtnApagaDadosClick();
           });
 }

@@ -4,6 +4,7 @@
 #include "common/core/FileHelpers.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/ini/IniFile.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "signal/core/bands/LevelText.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace History {
 
@@ -271,6 +275,40 @@ WriteResult writeNew(const QString &historyPath, const QString &nomeConfig, cons
     doc["Bandas"] = bandsToJson(bands);
     doc["Data"] = rowsToJson(rowsOldestFirst);
     return saveDoc(historyPath, doc, backup);
+}
+
+QString asidePath(const QString &historyPath)
+{
+    const QFileInfo fi(historyPath);
+    return fi.dir().filePath(u'.' + fi.fileName() + QStringLiteral(".rebuild"));
+}
+
+WriteResult replaceWithAside(const QString &historyPath, const QString &aside)
+{
+    if (!QFileInfo(aside).isFile())
+        return failure(tr("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(aside)));
+    QString backup, why;
+    if (QFileInfo::exists(historyPath) && !keepAside(historyPath, &backup, &why))
+        return failure(why);
+    const QByteArray from = QFile::encodeName(aside), to = QFile::encodeName(historyPath);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const int err = errno;
+        return failure(tr("Não foi possível gravar o histórico %1.").arg(QDir::toNativeSeparators(historyPath))
+                           + u'\n' + AtomicWrite::reasonText(err),
+                       backup);
+    }
+    WriteResult r;
+    r.ok = true;
+    r.written = true;
+    r.backupPath = backup;
+    // The rename reaches the disk with the folder.
+    const QByteArray folder = QFile::encodeName(QFileInfo(historyPath).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return r;
 }
 
 // --- rebuild ---------------------------------------------------------------------------------

@@ -55,6 +55,16 @@ WriteResult clear(const QString &historyPath);
 WriteResult writeNew(const QString &historyPath, const QString &nomeConfig, const Bands &bands,
                      const std::vector<Row> &rowsOldestFirst);
 
+// The file a history is rebuilt in before it replaces the history: "." + its name +
+// ".rebuild", in the same folder (hidden, and outside every "*.HST9" walk).
+QString asidePath(const QString &historyPath);
+
+// Replaces the history with the file built aside, in one rename: an existing history is first
+// copied to the next numbered backup (nothing is replaced when that fails), and stays whole
+// until the rename; the folder is then synced. On failure both files stay as they were and the
+// error says why.
+WriteResult replaceWithAside(const QString &historyPath, const QString &asidePath);
+
 // --- rebuild from the signal files ---------------------------------------------------------
 
 struct SignalHeader

@@ -74,8 +74,15 @@ void TabHistory::setTab(const QString &dataFolder, const QString &tabName)
     // A running operation read the old tab's files: its rows must not land in the new tab's history.
     if (m_busy && (path != m_historyPath || dataFolder != m_dataFolder))
         cancel();
+    if (path != m_historyPath)
+        m_aside.clear();
     m_dataFolder = dataFolder;
     m_historyPath = path;
+}
+
+void TabHistory::setAside(const QString &path)
+{
+    m_aside = path;
 }
 
 QString TabHistory::nomeHistoricoCPB() const
@@ -131,7 +138,7 @@ void TabHistory::warn(Prompter &prompter, const QString &text)
 
 bool TabHistory::AbreHistorico(Prompter &prompter)
 {
-    History::ReadResult r = History::read(m_historyPath);
+    History::ReadResult r = History::read(historyFile());
     m_model->setRows(std::move(r.rows));
     if (r.status == JsonFile::Status::Damaged || r.status == JsonFile::Status::Unreadable || r.partial()) {
         QString text = tr("O histórico %1 não pôde ser lido por inteiro.").arg(QDir::toNativeSeparators(m_historyPath));
@@ -157,7 +164,7 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
 
     // The file first: a row the file did not take is not shown either, so the reading stays
     // unsaved as a whole and the next save adds it again.
-    const History::WriteResult w = History::appendRow(m_historyPath, row, m_nomeConfig, m_model->bands());
+    const History::WriteResult w = History::appendRow(historyFile(), row, m_nomeConfig, m_model->bands());
     if (!w.ok) {
         warn(prompter, w.error);
         return false;
@@ -186,7 +193,7 @@ bool TabHistory::SalvaTabela(Prompter &prompter)
 bool TabHistory::saveTable(Prompter &prompter)
 {
     const History::WriteResult w =
-        History::saveRows(m_historyPath, m_model->rowsOldestFirst(), m_model->bands(), m_nomeConfig);
+        History::saveRows(historyFile(), m_model->rowsOldestFirst(), m_model->bands(), m_nomeConfig);
     if (!w.ok) {
         warn(prompter, w.error);
         return false;
@@ -203,7 +210,7 @@ bool TabHistory::LimpaHistorico(Prompter &prompter)
 {
     if (m_busy)
         return false;
-    const History::WriteResult w = History::clear(m_historyPath);
+    const History::WriteResult w = History::clear(historyFile());
     if (!w.ok) {
         warn(prompter, w.error);
         return false;
@@ -310,7 +317,7 @@ TabHistory::Outcome TabHistory::applyRebuild(History::ScanResult &&scan, Prompte
 {
     if (scan.cancelled || *m_cancel)
         return Outcome::Cancelled;
-    const History::WriteResult w = History::writeNew(m_historyPath, m_nomeConfig, m_model->bands(), scan.rows);
+    const History::WriteResult w = History::writeNew(historyFile(), m_nomeConfig, m_model->bands(), scan.rows);
     if (!w.ok) {
         warn(prompter, w.error);
         return Outcome::Failed;

@@ -61,6 +61,12 @@ public:
     QString dataFolder() const { return m_dataFolder; }
     QString nomeHistorico() const { return m_historyPath; }
     QString nomeHistoricoCPB() const;
+    // While a path is set aside, the history is read and written there instead of the tab's
+    // file (nomeHistorico() still names the tab's file): a rebuild builds the new history
+    // aside and replaces the tab's file with it in one step at the end. Empty: the tab's file
+    // again; another tab (setTab) drops it as well.
+    void setAside(const QString &path);
+    QString asidePath() const { return m_aside; }
     QString bkpFolder() const;
 
     // Path of the configuration relative to the base data folder, as stored ("\" separators).
@@ -173,6 +179,8 @@ private:
     TrendTableModel *m_model;
     QString m_dataFolder;
     QString m_historyPath;
+    QString m_aside;
+    QString historyFile() const { return m_aside.isEmpty() ? m_historyPath : m_aside; }
     QString m_nomeConfig;
     QString m_baseFolder;
     QString m_backupFolder;

@@ -9,6 +9,7 @@
 #include "routes/ui/TFrmImpExpRota.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsModel.h"
+#include "signal/core/history/HistoryFile.h"
 #include "tests/unit/exchange/ExchangeSupport.h"
 
 #include <QCheckBox>
@@ -180,6 +181,56 @@ private slots:
         waitFinished();   // the import
         waitFinished();   // the clearing
         QVERIFY(!read(card + "/R/R_0.QDRT1").contains("D_0="));
+    }
+
+    // An import that could not write every reading whole says so once and keeps the card,
+    // although "Apaga Dados Apos Importar" is ticked; the next import completes the readings
+    // and then offers the clearing.
+    void anIncompleteImportKeepsTheCard()
+    {
+        get<QLineEdit>("DirectoryEditColetor")->setText(card);
+        get<QLineEdit>("FileNameEditRotaExportaValdrena")->setText(base + "Rotas/R.ROTA8");
+        get<QPushButton>("BtnExportaRotaValdrena")->click();
+        waitFinished();
+        const QString routeFile = card + "/R/R.RotaQD1";
+        QVERIFY(write(card + "/R/R_0.QDRT1", read(card + "/R/R_0.QDRT1") + "D_0=46000.5\t5\t1\r\nD_1=46001.5\t5\t1\r\n"));
+        get<QLineEdit>("FileNameEditImportDadosValdrena")->setText(routeFile);
+        get<QCheckBox>("ChkBoxApagaAposImportar")->click();
+        AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &target) {
+            return step == AtomicWrite::Step::Rename && target.endsWith(".ZUNO8") && target.contains("251210") ? ENOSPC : 0;
+        });
+        get<QPushButton>("BtnImportaDadosRotaValdrena")->click();
+        waitFinished();
+        AtomicWrite::setFaultHook({});
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls[0].kind, Prompter::Kind::Warning);
+        QVERIFY2(prompter.calls[0].text.startsWith(QStringLiteral("A importa\u00e7\u00e3o n\u00e3o foi conclu\u00edda")),
+                 qPrintable(prompter.calls[0].text));
+        QVERIFY2(prompter.calls[0].text.contains(QStringLiteral("1 de 2 leituras")), qPrintable(prompter.calls[0].text));
+        QVERIFY(read(card + "/R/R_0.QDRT1").contains("D_1="));
+
+        prompter.push(B::Yes);
+        get<QPushButton>("BtnImportaDadosRotaValdrena")->click();
+        waitFinished();   // the import
+        waitFinished();   // the clearing
+        QCOMPARE(prompter.calls.size(), 2);
+        QCOMPARE(prompter.calls[1].kind, Prompter::Kind::Question);
+        QVERIFY(!read(card + "/R/R_0.QDRT1").contains("D_0="));
+        QCOMPARE(int(History::read(base + "Planta/M1/C/V 2kHz 8k/V 2kHz 8k.HST9").rows.size()), 2);
+    }
+
+    // A channel name the collector cannot hold is exported (as "Motor ?") and named in one warning.
+    void exportNamesTheCollectorCannotHold()
+    {
+        QVERIFY(write(base + "Planta/M1/M1.CFG9", exchangetest::configBytes({{"Motor \\u03a9", false, {{2, 5, 2}}}})));
+        get<QLineEdit>("DirectoryEditColetor")->setText(card);
+        get<QLineEdit>("FileNameEditRotaExportaValdrena")->setText(base + "Rotas/R.ROTA8");
+        get<QPushButton>("BtnExportaRotaValdrena")->click();
+        waitFinished();
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls[0].kind, Prompter::Kind::Warning);
+        QVERIFY2(prompter.calls[0].text.endsWith(QStringLiteral("Planta/M1/M1: Motor \u03a9")), qPrintable(prompter.calls[0].text));
+        QVERIFY(read(card + "/R/R_0.QDRT1").contains("Nome=Motor ?\r\n"));
     }
 
     void cancelDuringADataExport()

@@ -162,8 +162,8 @@ TEST_F(CollectorImport, ADamagedHistoryIsKeptAndItsReadingsNoted)
 
 // Two point files of one channel: one history gets the new readings of both, saved once; the
 // alarm-state file ends with the newest reading. A write that fails (the disk full at a
-// history's flush, a folder that cannot be synced) is counted and named, the other files are
-// written, and the history keeps its bytes.
+// history's flush, a folder that cannot be synced) is counted and named, and the history keeps
+// its bytes.
 TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
 {
     writeRoute(2);
@@ -184,25 +184,45 @@ TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
     ASSERT_TRUE(a.ok());
     EXPECT_EQ(a.value["Canais"][0]["Medidas"][0]["Data"][0]["Data"], "46001");
 
-    const QByteArray before = read(hist);
-    ASSERT_TRUE(write(pointFile(1), "[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
-                                    "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nNr_N=1\n"
-                                    "[N_0]\nN=2\nD_0=46002\t1\t1\n"));
+    // The summary's folder cannot be synced: its row waits; the history's flush fails: the
+    // summary is there without its row. Either way the history keeps its bytes and the next
+    // import adds the rows.
     const QString folder = QFileInfo(hist).absolutePath();
-    AtomicWrite::setFaultHook([hist, folder](AtomicWrite::Step step, int, const QString &target) {
-        if (step == AtomicWrite::Step::Sync && target == hist)
-            return ENOSPC;
-        return step == AtomicWrite::Step::FolderSync && target == folder ? EIO : 0;
-    });
-    r = import();
-    AtomicWrite::setFaultHook({});
-    EXPECT_EQ(r.rowsAdded, 0);
-    EXPECT_EQ(r.signalFiles, 1);   // the summary of 46002 went in
-    EXPECT_EQ(r.writeFailures, 2);
-    EXPECT_EQ(read(hist), before);
-    const QString notes = r.skipped.join(u'\n');
-    EXPECT_TRUE(notes.contains(QStringLiteral("disco cheio"))) << notes.toStdString();
-    EXPECT_TRUE(notes.contains(QDir::toNativeSeparators(folder) + QStringLiteral(": erro de leitura"))) << notes.toStdString();
+    const struct
+    {
+        AtomicWrite::Step step;
+        QString target;
+        int err;
+        const char *reading;
+        QString note;
+    } faults[] = {
+        {AtomicWrite::Step::FolderSync, folder, EIO, "46002", QDir::toNativeSeparators(folder) + ": erro de leitura"},
+        {AtomicWrite::Step::Sync, hist, ENOSPC, "46003", QStringLiteral("disco cheio")},
+    };
+    for (const auto &f : faults) {
+        SCOPED_TRACE(f.reading);
+        const QByteArray before = read(hist);
+        ASSERT_TRUE(write(pointFile(1), QByteArray("[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
+                                                   "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nNr_N=1\n"
+                                                   "[N_0]\nN=2\nD_0=")
+                                            + f.reading + "\t1\t1\n"));
+        AtomicWrite::setFaultHook([&f](AtomicWrite::Step step, int, const QString &target) {
+            return step == f.step && target == f.target ? f.err : 0;
+        });
+        r = import();
+        AtomicWrite::setFaultHook({});
+        EXPECT_EQ(r.rowsAdded, 0);
+        EXPECT_EQ(r.signalFiles, 1);
+        EXPECT_EQ(r.writeFailures, 1);
+        EXPECT_FALSE(r.complete());
+        EXPECT_EQ(read(hist), before);
+        const QString notes = r.skipped.join(u'\n');
+        EXPECT_TRUE(notes.contains(f.note)) << notes.toStdString();
+        r = import();
+        EXPECT_EQ(r.rowsAdded, 1);
+        EXPECT_EQ(r.signalFiles, 0);
+        EXPECT_TRUE(r.complete()) << r.skipped.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(CollectorImport, TabNamesComeFromTheChannelsConfiguration)

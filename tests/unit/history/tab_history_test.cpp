@@ -632,3 +632,37 @@ TEST_F(RemoveLinhaTest, WithoutBackupFolderTheFileGoesToTheTrash)
     EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/Trash/files/") + signalFileName(when)));
     EXPECT_EQ(h.model()->rowCount(), 0);
 }
+
+// A rebuild aside: clearing, rebuilding and saving all go to the aside file while the tab's
+// history keeps its bytes; the replacement keeps the old file as a numbered backup and leaves
+// no aside file. Without an aside file nothing is replaced.
+TEST_F(TabHistoryTest, RebuildAsideLeavesTheHistoryUntilItIsReplaced)
+{
+    ASSERT_TRUE(h.SalvaLinhaHistorico(reading(at(2024, 3, 1), 0.1), prompter));
+    writeSignalAt(folder, at(2024, 4, 2));
+    const QByteArray old = readBytes(hst);
+    const QString aside = History::asidePath(hst);
+    EXPECT_EQ(QFileInfo(aside).fileName(), QStringLiteral(".V 2kHz 8k.HST9.rebuild"));
+
+    EXPECT_FALSE(History::replaceWithAside(hst, aside).ok);
+    EXPECT_EQ(readBytes(hst), old);
+
+    h.setAside(aside);
+    ASSERT_TRUE(h.LimpaHistorico(prompter));
+    ASSERT_EQ(h.RefazHistorico(prompter), TabHistory::Outcome::Done);
+    ASSERT_TRUE(h.SalvaTabela(prompter));
+    EXPECT_EQ(readBytes(hst), old);
+    EXPECT_EQ(h.nomeHistorico(), hst);
+    ASSERT_EQ(fileRows(aside).size(), 1u);
+
+    const History::WriteResult w = History::replaceWithAside(hst, aside);
+    ASSERT_TRUE(w.ok) << w.error.toStdString();
+    EXPECT_EQ(readBytes(w.backupPath), old);
+    EXPECT_FALSE(QFileInfo::exists(aside));
+    ASSERT_EQ(fileRows(hst).size(), 1u);
+    EXPECT_DOUBLE_EQ(fileRows(hst).front().data, at(2024, 4, 2));
+
+    // Another tab drops the aside file: its writes go to its own history again.
+    h.setTab(folder + QStringLiteral("outro/"), QStringLiteral("V 2kHz 8k"));
+    EXPECT_TRUE(h.asidePath().isEmpty());
+}
