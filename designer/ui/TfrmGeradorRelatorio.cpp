@@ -91,7 +91,8 @@ void TfrmGeradorRelatorio::buildMenus()
     QMenu *bars = new QMenu(view);
     m_items.value(QStringLiteral("ToolbarsMI"))->setMenu(bars);
     for (const Item &it : QList<Item>{{"StandardMI", D::StandardTBCmd, false}, {"TextMI", D::TextTBCmd, false},
-                                      {"FrameMI", D::FrameTBCmd, false}, {"AlignmentPaletteMI", D::AlignTBCmd, false}}) {
+                                      {"FrameMI", D::FrameTBCmd, false}, {"AlignmentPaletteMI", D::AlignTBCmd, false},
+                                      {"ObjectsMI", D::ObjectTBCmd, false}}) {
         QAction *a = bars->addAction(QString());
         a->setObjectName(QString::fromLatin1(it.name));
         Report::bindAction(a, m_designer->action(it.command), m_designer);

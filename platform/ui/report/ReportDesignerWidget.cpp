@@ -183,10 +183,12 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             [this] { m_doc.sendToBack(); refresh(); });
 
     // Report
-    make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd"));
+    connect(make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd")), &QAction::triggered, this,
+            &DesignerWidget::chooseReportData);
     connect(make(VariablesCmd, QT_TR_NOOP("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
             &DesignerWidget::editVariables);
-    make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd"));
+    connect(make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd")), &QAction::triggered, this,
+            &DesignerWidget::editStyles);
     connect(make(ReportOptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
             &DesignerWidget::editReportOptions);
 
@@ -216,12 +218,14 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     addToolBar(Qt::TopToolBarArea, text);
     addToolBar(Qt::TopToolBarArea, align);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
+    buildObjectBar();
 
     QAction *toolbars = make(ToolbarsCmd, QT_TR_NOOP("Toolbars"), QStringLiteral("ToolbarsCmd"));
     auto *barsMenu = new QMenu(this);
     toolbars->setMenu(barsMenu);
     const QList<QPair<Command, const char *>> barCmds = {{StandardTBCmd, QT_TR_NOOP("Standard")}, {TextTBCmd, QT_TR_NOOP("Text")},
-                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")}};
+                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")},
+                                                         {ObjectTBCmd, QT_TR_NOOP("Objects")}};
     for (const auto &b : barCmds) {
         QAction *a = make(b.first, b.second, m_bars[b.first]->objectName() + QStringLiteral("Cmd"));
         a->setCheckable(true);
@@ -266,7 +270,9 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     connect(make(HelpContentsCmd, QT_TR_NOOP("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
             this, &DesignerWidget::helpRequested);
 
-    for (Command c : {NewDialogCmd, ReportDataCmd, ReportStylesCmd})
+    // Dialog pages need the template's script language, which is never run here; the report's
+    // data is there once a program says what it is (setReportData).
+    for (Command c : {NewDialogCmd, ReportDataCmd})
         action(c)->setEnabled(false);
     // Images from the desktop's icon theme, where it has them (menu items take them over).
     const QList<QPair<Command, const char *>> icons = {
@@ -447,24 +453,10 @@ void DesignerWidget::updateActions()
     bool editable = false;
     if (m_doc.selection().size() == 1 && m_doc.page())
         if (const Object *o = m_doc.page()->find(m_doc.selection().first()))
-            editable = DesignerDocument::editable(*o);
+            editable = DesignerDocument::hasEditor(*o);
     action(EditCmd)->setEnabled(editable);
     action(SaveCmd)->setEnabled(true);
     updateFormatBars();
-}
-
-void DesignerWidget::editSelected()
-{
-    if (m_doc.selection().size() != 1 || !m_doc.page())
-        return;
-    const Object *o = m_doc.page()->find(m_doc.selection().first());
-    if (!o || !DesignerDocument::editable(*o))
-        return;
-    const QString name = o->name;
-    const auto text = Prompter::instance().text(tr("Edit"), name, o->text);
-    if (text)
-        m_doc.setText(name, *text);
-    refresh();
 }
 
 void DesignerWidget::editVariables()
