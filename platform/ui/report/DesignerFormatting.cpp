@@ -92,7 +92,17 @@ QIcon drawnIcon(const QString &name)
         p.drawRect(a);
         p.drawRect(b);
     };
-    if (name == QLatin1String("BoldCmd")) letter(QStringLiteral("B"), true, false, false);
+    if (name == QLatin1String("EditCmd")) {
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawLine(3, 13, 12, 4);
+        p.drawLine(11, 3, 13, 5);
+        p.drawLine(2, 14, 4, 14);
+    } else if (name == QLatin1String("FindCmd")) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    } else if (name == QLatin1String("BoldCmd")) letter(QStringLiteral("B"), true, false, false);
     else if (name == QLatin1String("ItalicCmd")) letter(QStringLiteral("I"), false, true, false);
     else if (name == QLatin1String("UnderlineCmd")) letter(QStringLiteral("U"), false, false, true);
     else if (name == QLatin1String("FontColorCmd")) swatch(Qt::red, true);
@@ -290,7 +300,12 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
     m_fontName = new QFontComboBox(text);
     m_fontName->setObjectName(QStringLiteral("FontNameCB"));
     m_fontName->setToolTip(tr("Fonte"));
-    m_fontName->setMaximumWidth(150);
+    m_fontName->setMaximumWidth(120);
+    // Edit and Find show a picture where the icon theme has none, so the bar stays narrow.
+    if (action(EditCmd)->icon().isNull())
+        action(EditCmd)->setIcon(drawnIcon(QStringLiteral("EditCmd")));
+    if (action(FindCmd)->icon().isNull())
+        action(FindCmd)->setIcon(drawnIcon(QStringLiteral("FindCmd")));
     text->addWidget(m_fontName);
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
         editFormat([family = f.family()](Object &o) { return Report::setProperty(o, QStringLiteral("fontName"), family); });

@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QGridLayout>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace Report {
 
@@ -110,10 +112,18 @@ void DesignerWidget::buildObjectBar()
     bar->setObjectName(QStringLiteral("ObjectTB"));
     bar->setWindowTitle(TrText::remember(bar, staticMetaObject.className(), QT_TR_NOOP("Objects")));
     bar->setOrientation(Qt::Vertical);
-    bar->setIconSize(QSize(20, 20));
+
     addToolBar(Qt::LeftToolBarArea, bar);
     m_bars.insert(ObjectTBCmd, bar);
 
+    // Two columns of tools: the bar stays whole in a low window.
+    auto *grid = new QWidget(bar);
+    grid->setObjectName(QStringLiteral("ObjectTools"));
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    bar->addWidget(grid);
+    int slot = 0;
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
     struct Tool { InsertTool tool; const char *text; const char *name; };
@@ -141,10 +151,14 @@ void DesignerWidget::buildObjectBar()
         a->setCheckable(true);
         a->setChecked(t.tool == InsertTool::None);
         group->addAction(a);
-        bar->addAction(a);
-        if (t.tool == InsertTool::None || t.tool == InsertTool::Picture || t.tool == InsertTool::DLine
-            || t.tool == InsertTool::Diamond)
-            bar->addSeparator();
+        auto *button = new QToolButton(grid);
+        button->setDefaultAction(a);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setObjectName(QString::fromLatin1(t.name).replace(QStringLiteral("Cmd"), QStringLiteral("B")));
+        // The selection arrow alone on the first row.
+        layout->addWidget(button, slot / 2, slot % 2);
+        slot += t.tool == InsertTool::None ? 2 : 1;
         m_toolActions.insert(int(t.tool), a);
         connect(a, &QAction::triggered, this, [this, tool = t.tool] { setInsertTool(tool); });
     }

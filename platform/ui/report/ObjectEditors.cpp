@@ -97,6 +97,7 @@ MemoEditor::MemoEditor(const Object &o, const QStringList &variables, QWidget *p
     m_font = new QFontComboBox(this);
     m_font->setObjectName(QStringLiteral("MemoFont"));
     m_font->setCurrentFont(QFont(o.font.family));
+    connect(m_font, &QFontComboBox::currentFontChanged, m_font, [this] { m_font->setProperty("picked", true); });
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("MemoFontSize"));
     m_size->setEditable(true);
@@ -141,7 +142,9 @@ Object MemoEditor::object() const
 {
     Object o = m_object;
     o.text = m_text->toPlainText();
-    o.font.family = m_font->currentFont().family();
+    // The family changes only when picked: a font the system lacks stays as the template names it.
+    if (m_font->property("picked").toBool())
+        o.font.family = m_font->currentFont().family();
     bool ok = false;
     const double size = m_size->currentText().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (ok && size > 0 && size <= 1000)

@@ -211,12 +211,9 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     align->setObjectName(QStringLiteral("AlignTB"));
     align->setWindowTitle(TrText::remember(align, staticMetaObject.className(), QT_TR_NOOP("Alignment Palette")));
     buildFormatBars(text, frame, align);
-    // Two rows that fit a narrow window: Standard and Frame, then Text and the palette.
-    addToolBar(Qt::TopToolBarArea, standard);
-    addToolBar(Qt::TopToolBarArea, frame);
-    addToolBarBreak();
-    addToolBar(Qt::TopToolBarArea, text);
-    addToolBar(Qt::TopToolBarArea, align);
+    // In rows as the width allows (arrangeToolBars).
+    for (QToolBar *b : {standard, text, frame, align})
+        addToolBar(Qt::TopToolBarArea, b);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
     buildObjectBar();
 
@@ -231,6 +228,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::toggled, m_bars[b.first], &QToolBar::setVisible);
+        connect(a, &QAction::toggled, this, [this] { m_barRows.clear(); arrangeToolBars(); });
         barsMenu->addAction(a);
     }
     const QList<QPair<Command, QDockWidget *>> docks = {
@@ -289,11 +287,55 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     refresh();
 }
 
+void DesignerWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
+}
+
+void DesignerWidget::arrangeToolBars()
+{
+    const QList<QToolBar *> order = {m_bars.value(StandardTBCmd), m_bars.value(TextTBCmd), m_bars.value(FrameTBCmd),
+                                     m_bars.value(AlignTBCmd)};
+    // A bar needs its own width and a little for its handle and the layout's spacing.
+    const int available = width() - 4;
+    QList<bool> shown;
+    for (int i = 0; i < order.size(); ++i) {
+        const QAction *a = action(Command(StandardTBCmd + i));
+        shown << (!a || a->isChecked());       // the View menu's choice (shown before it exists)
+    }
+    QList<int> rows;
+    int row = 0, used = 0;
+    for (int i = 0; i < order.size(); ++i) {
+        const int need = order[i]->sizeHint().width() + 6;
+        if (shown[i] && used > 0 && used + need > available) {
+            ++row;
+            used = 0;
+        }
+        if (shown[i])
+            used += need;
+        rows << row;
+    }
+    if (rows == m_barRows)
+        return;
+    m_barRows = rows;
+    for (QToolBar *b : order)
+        removeToolBar(b);
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0 && rows[i] != rows[i - 1])
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, order[i]);
+        order[i]->setVisible(shown[i]);
+    }
+}
+
 void DesignerWidget::changeEvent(QEvent *event)
 {
     // The commands, tool bars and tool windows are made in code: their texts are set again.
     if (event->type() == QEvent::LanguageChange && m_inspector) {
         TrText::retranslate(this);
+        m_barRows.clear();
+        arrangeToolBars();
         m_inspector->setHorizontalHeaderLabels({tr("Propriedade"), tr("Valor")});
         if (m_fontName)
             m_fontName->setToolTip(tr("Fonte"));

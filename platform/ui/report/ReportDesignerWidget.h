@@ -89,6 +89,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QAction *make(Command c, const char *text, const QString &objectName, const QKeySequence &key = {});
@@ -109,6 +110,8 @@ private:
     void editReportOptions();
     void findText(bool replace);
     void buildObjectBar();
+    // Puts the top tool bars into as many rows as the width needs, so each shows whole.
+    void arrangeToolBars();
     void editStyles();
     void chooseReportData();
     void inspectorDoubleClicked(int row, int column);
@@ -133,6 +136,7 @@ private:
     InsertTool m_tool = InsertTool::None;
     QHash<int, QAction *> m_toolActions;
     std::function<ReportData(const Template &)> m_reportData;
+    QList<int> m_barRows;                      // row of each top tool bar as last arranged
 };
 
 } // namespace Report

@@ -67,7 +67,9 @@ private slots:
         QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QStringLiteral("Novo"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Undo"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY(!w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
+        QVERIFY(w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
+        QCOMPARE(layout(w.menuItem(QStringLiteral("ToolbarsMI"))->menu()),
+                 (QStringList{"StandardMI", "TextMI", "FrameMI", "AlignmentPaletteMI", "ObjectsMI"}));
 
         // Items follow their command's state and run it.
         QVERIFY(!w.menuItem(QStringLiteral("CutMI"))->isEnabled());
