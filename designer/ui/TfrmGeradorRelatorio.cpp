@@ -130,8 +130,9 @@ void TfrmGeradorRelatorio::showEvent(QShowEvent *event)
 void TfrmGeradorRelatorio::FormShow()
 {
     m_designer->setToolWindowsVisible(false, false, false);
+    // Taken off the Standard bar (a hidden button would come back when the bars are laid out anew).
     for (auto c : {DesignerWidget::NewReportCmd, DesignerWidget::PreviewCmd})
-        m_designer->toolBar(DesignerWidget::StandardTBCmd)->widgetForAction(m_designer->action(c))->setVisible(false);
+        m_designer->toolBar(DesignerWidget::StandardTBCmd)->removeAction(m_designer->action(c));
     for (auto c : {DesignerWidget::ObjectInspectorCmd, DesignerWidget::DataTreeCmd, DesignerWidget::ReportTreeCmd})
         m_designer->action(c)->setEnabled(false);
 }

@@ -95,8 +95,31 @@ inline void ok(QDialog *d)
     QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
+// Types characters into a widget; a letter without a key name (beyond ASCII) goes as the text of
+// its key event, as a keyboard delivers it.
+inline void typeChars(QWidget *edit, const QString &chars)
+{
+    QString ascii;
+    for (const QChar c : chars) {
+        if (c.unicode() <= 127) {
+            ascii += c;
+            continue;
+        }
+        if (!ascii.isEmpty())
+            QTest::keyClicks(edit, ascii);
+        ascii.clear();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
+    if (!ascii.isEmpty())
+        QTest::keyClicks(edit, ascii);
+}
+
 // Types into a text's editor as a person does: text typed, "\n" as the Return key, and "{Name}"
-// chosen from the editor's list of report variables (inserted there as "[Name]").
+// chosen from the editor's list of report variables (inserted there as "[Name]"), or typed as
+// "[Name]" where the list does not offer it.
 inline void typeMemo(Report::MemoEditor *d, const QString &input)
 {
     auto *edit = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoText"));
@@ -104,40 +127,24 @@ inline void typeMemo(Report::MemoEditor *d, const QString &input)
     auto *insert = d->findChild<QPushButton *>(QStringLiteral("InsertVariableBtn"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QString plain;
-    auto flush = [&] {
-        if (!plain.isEmpty())
-            QTest::keyClicks(edit, plain);
-        plain.clear();
-    };
     for (qsizetype i = 0; i < input.size(); ++i) {
-        if (input[i].unicode() > 127) {
-            // Typed as the keyboard delivers a letter it has no key name for: as the event's text.
-            flush();
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(input[i]));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(input[i]));
-            QApplication::sendEvent(edit, &release);
-        } else if (input[i] == QLatin1Char('\n')) {
-            flush();
+        if (input[i] == QLatin1Char('\n')) {
             QTest::keyClick(edit, Qt::Key_Return);
         } else if (input[i] == QLatin1Char('{')) {
-            flush();
             const qsizetype close = input.indexOf(QLatin1Char('}'), i);
             const QString name = QLatin1Char('[') + input.mid(i + 1, close - i - 1) + QLatin1Char(']');
             const auto found = list->findItems(name, Qt::MatchExactly);
             if (found.isEmpty()) {
-                plain += name;          // not offered: typed by hand
+                typeChars(edit, name);
             } else {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
                 QTest::mouseClick(insert, Qt::LeftButton);
             }
             i = close;
         } else {
-            plain += input[i];
+            typeChars(edit, QString(input[i]));
         }
     }
-    flush();
 }
 
 // Double-clicks a text and types its content in its editor.
