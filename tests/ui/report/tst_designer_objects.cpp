@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -296,6 +297,49 @@ private slots:
             dark = d;
         }
         QCOMPARE(bars, 30);
+
+        // Filled by the balance report into a PDF: the texts stay text, the picture is embedded.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils is not installed");
+        const QString text = balanceReportText(store.v, prompter, a, dir->path());
+        for (const char *part : {"Linha 1", "Linha 2", "Rotor pesado", "5901234123457"})
+            QVERIFY2(text.contains(QLatin1String(part)), qPrintable(QLatin1String(part) + QStringLiteral(" missing in:\n") + text));
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), dir->filePath(QStringLiteral("saida.pdf"))});
+        QVERIFY(images.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size() >= 3);
+    }
+
+    // A click of a tool puts the object on the grid, and onto a guide within reach.
+    void insertedObjectsSnapToTheGridAndTheGuides()
+    {
+        newReport();
+        DesignerWidget &w = designer();
+        const QString first = place(w, QStringLiteral("InsertMemoCmd"), QPointF(201, 99));
+        const Object *o = w.document().page()->find(first);
+        QCOMPARE(QPointF(o->left, o->top), QPointF(200, 100));
+        // With the grid off (designer options), a vertical guide pulled from the left ruler to x 302.
+        onDialog<DesignerOptionsDialog>([](DesignerOptionsDialog *d) {
+            d->findChild<QCheckBox *>()->setChecked(false);
+            ok(d);
+        });
+        w.action(DesignerWidget::OptionsCmd)->trigger();
+        QVERIFY(!w.snapToGrid());
+        const int y = w.canvas()->height() / 2;
+        const int gx = w.canvas()->toWidget(QPointF(302, 0)).toPoint().x();
+        QTest::mousePress(w.canvas(), Qt::LeftButton, {}, QPoint(5, y));
+        QTest::mouseMove(w.canvas(), QPoint(gx, y));
+        QTest::mouseRelease(w.canvas(), Qt::LeftButton, {}, QPoint(gx, y));
+        const QList<double> guides = w.canvas()->guides().positions(Guides::Vertical);
+        QCOMPARE(guides.size(), 1);
+        QVERIFY(qAbs(guides[0] - 302) < 1);
+        const QString second = draw(w, QStringLiteral("InsertRectCmd"), QRectF(300, 200, 100, 60));
+        o = w.document().page()->find(second);
+        QCOMPARE(o->left, guides[0]);          // pressed at 300: caught by the guide
+        QVERIFY(qAbs(o->left + o->width - 400) < 1);
+        QVERIFY(w.document().canUndo());
+        w.action(DesignerWidget::UndoCmd)->trigger();
+        QVERIFY(!w.document().page()->find(second));
     }
 
     void stylesDataAndTheInspectorOnSeveralObjects()
