@@ -358,6 +358,16 @@ void DesignerCanvas::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Right: dx = step; break;
     case Qt::Key_Up: dy = -step; break;
     case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Escape:
+        // Escape disarms the object bar's tool.
+        if (m_designer->insertTool() != InsertTool::None) {
+            m_mode = Mode::None;
+            m_designer->setInsertTool(InsertTool::None);
+            update();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+        return;
     default: QWidget::keyPressEvent(e); return;
     }
     d.moveSelection(dx, dy);

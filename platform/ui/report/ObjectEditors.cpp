@@ -200,11 +200,11 @@ PictureEditor::PictureEditor(const Object &o, QWidget *parent)
         b.open(QIODevice::WriteOnly);
         img.save(&b, "PNG");
         m_object.picture = png;
-        show(png);
+        showPicture(png);
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         m_object.picture.clear();
-        show(QByteArray());
+        showPicture(QByteArray());
     });
     auto *buttons = new QVBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{load, paste, clear, m_stretch, m_center, m_aspect})
@@ -216,7 +216,7 @@ PictureEditor::PictureEditor(const Object &o, QWidget *parent)
     auto *l = new QVBoxLayout(this);
     l->addLayout(row);
     l->addWidget(okCancel(this));
-    show(o.picture);
+    showPicture(o.picture);
 }
 
 bool PictureEditor::loadFile(const QString &path)
@@ -231,11 +231,11 @@ bool PictureEditor::loadFile(const QString &path)
     }
     // Stored as the file holds it.
     m_object.picture = data;
-    show(data);
+    showPicture(data);
     return true;
 }
 
-void PictureEditor::show(const QByteArray &data)
+void PictureEditor::showPicture(const QByteArray &data)
 {
     const QImage img = QImage::fromData(data);
     if (img.isNull()) {

@@ -65,7 +65,7 @@ public:
     bool loadFile(const QString &path);      // false (said through the Prompter) for no picture
 
 private:
-    void show(const QByteArray &data);
+    void showPicture(const QByteArray &data);
     Object m_object;
     QLabel *m_preview;
     QCheckBox *m_stretch, *m_center, *m_aspect;
