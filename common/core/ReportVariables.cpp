@@ -29,6 +29,11 @@ const QStringList &balanceamento()
     return names;
 }
 
+QList<QPair<QString, QStringList>> categories(const Report::Template &t)
+{
+    return {{kCategoryBalanceamento, balanceamento()}, {kCategoryDadosAdicionais, t.variableNames(kCategoryDadosAdicionais)}};
+}
+
 QString numberValue(double value)
 {
     return Report::quoteLiteral(NumberFormat::format(value, 2));

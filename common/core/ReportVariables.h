@@ -4,6 +4,10 @@
 // Categories are stored with a leading blank in a template's variable list; the names here are
 // without it.
 
+#include "platform/core/report/ReportModel.h"
+
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +18,11 @@ inline const QString kCategoryDadosAdicionais = QStringLiteral("Dados Adicionais
 
 // The variables of category "Balanceamento" in the order the balance report sets them.
 const QStringList &balanceamento();
+
+// What the balance report fills for a template, by category in its order: "Balanceamento" with
+// its variables, then "Dados Adicionais" with the template's own additional variables (the
+// labels of the additional fields).
+QList<QPair<QString, QStringList>> categories(const Report::Template &t);
 
 // Values as expression texts: numbers quoted with two decimals and the user's decimal separator
 // ('12,50'); "Miligramas" the bare literal True or False.

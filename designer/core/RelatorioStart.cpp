@@ -38,8 +38,7 @@ Report::Template initialTemplate()
     t.addDataPage(QStringLiteral("Data"));
     Page &p = t.addPage(QStringLiteral("Page1"));
     Object rich;
-    rich.kind = ObjectKind::Other;
-    rich.element = QStringLiteral("RichText");
+    rich.kind = ObjectKind::RichText;
     rich.name = QStringLiteral("Rich1");
     rich.left = 0;
     rich.top = 0;
@@ -58,7 +57,7 @@ Report::Template initialTemplate()
     check.top = 120;
     check.width = 16;
     check.height = 16;
-    check.extra.append({QStringLiteral("checkStyle"), QStringLiteral("cross")});
+    check.checkStyle = QStringLiteral("cross");
     t.addObject(p, check);
 
     // The template's script, kept as text for whoever reads the file; nothing runs it.

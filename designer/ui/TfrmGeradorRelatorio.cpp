@@ -91,7 +91,8 @@ void TfrmGeradorRelatorio::buildMenus()
     QMenu *bars = new QMenu(view);
     m_items.value(QStringLiteral("ToolbarsMI"))->setMenu(bars);
     for (const Item &it : QList<Item>{{"StandardMI", D::StandardTBCmd, false}, {"TextMI", D::TextTBCmd, false},
-                                      {"FrameMI", D::FrameTBCmd, false}, {"AlignmentPaletteMI", D::AlignTBCmd, false}}) {
+                                      {"FrameMI", D::FrameTBCmd, false}, {"AlignmentPaletteMI", D::AlignTBCmd, false},
+                                      {"ObjectsMI", D::ObjectTBCmd, false}}) {
         QAction *a = bars->addAction(QString());
         a->setObjectName(QString::fromLatin1(it.name));
         Report::bindAction(a, m_designer->action(it.command), m_designer);
@@ -129,8 +130,9 @@ void TfrmGeradorRelatorio::showEvent(QShowEvent *event)
 void TfrmGeradorRelatorio::FormShow()
 {
     m_designer->setToolWindowsVisible(false, false, false);
+    // Taken off the Standard bar (a hidden button would come back when the bars are laid out anew).
     for (auto c : {DesignerWidget::NewReportCmd, DesignerWidget::PreviewCmd})
-        m_designer->toolBar(DesignerWidget::StandardTBCmd)->widgetForAction(m_designer->action(c))->setVisible(false);
+        m_designer->toolBar(DesignerWidget::StandardTBCmd)->removeAction(m_designer->action(c));
     for (auto c : {DesignerWidget::ObjectInspectorCmd, DesignerWidget::DataTreeCmd, DesignerWidget::ReportTreeCmd})
         m_designer->action(c)->setEnabled(false);
 }

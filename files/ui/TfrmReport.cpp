@@ -4,6 +4,7 @@
 
 #include "ui_TfrmReport.h"
 
+#include "common/core/ReportVariables.h"
 #include "common/ui/DefaultReport.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
@@ -98,6 +99,7 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     });
 
     m_designer->setTemplate(DefaultReport::balancing());
+    m_designer->setReportData(&ReportVariables::categories);
     buildMenus();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/report/ReportXml.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace Report {
@@ -315,7 +316,107 @@ bool DesignerDocument::setProperty(const QString &name, const QString &key, cons
     Object c = *o;
     if (!Report::setProperty(c, key, value, error))
         return false;
+    if (key == QLatin1String("name")) {
+        if (c.name == name)
+            return false;
+        if (!nameFree(c.name)) {
+            if (error)
+                *error = QCoreApplication::translate("ReportProperties", "O nome %1 já está em uso.").arg(c.name);
+            return false;
+        }
+        record();
+        *editPage()->find(name) = c;
+        m_selection.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral("$")), c.name);
+        changed();
+        return true;
+    }
     return setObject(c);
+}
+
+bool DesignerDocument::nameFree(const QString &name) const
+{
+    for (const Page &p : m_report.pages)
+        if (p.name == name || p.find(name))
+            return false;
+    return true;
+}
+
+bool DesignerDocument::setSelectionProperty(const QString &key, const QString &value, QString *error)
+{
+    if (m_selection.size() == 1)
+        return setProperty(m_selection.first(), key, value, error);
+    if (m_selection.isEmpty() || key == QLatin1String("name"))
+        return false;
+    // Every object is checked before any changes, so a bad value changes none.
+    const Page *p = page();
+    for (const QString &n : m_selection)
+        if (const Object *o = p->find(n)) {
+            Object c = *o;
+            if (!Report::setProperty(c, key, value, error))
+                return false;
+        }
+    return editSelection([&](Object &o) { return Report::setProperty(o, key, value); });
+}
+
+bool DesignerDocument::setStyles(const QList<Style> &styles, const QHash<QString, QString> &renamed)
+{
+    Template t = m_report;
+    t.styles = styles;
+    for (Page &p : t.pages)
+        for (Object &o : p.objects) {
+            if (o.style.isEmpty())
+                continue;
+            const QString now = renamed.value(o.style, o.style);
+            o.style = t.findStyle(now) ? now : QString();
+        }
+    if (t == m_report)
+        return false;
+    record();
+    m_report = t;
+    changed();
+    return true;
+}
+
+bool DesignerDocument::applyStyle(const QString &styleName)
+{
+    const Style *st = m_report.findStyle(styleName);
+    if (!st)
+        return false;
+    const Style s = *st;
+    return editSelection([&s](Object &o) {
+        if (o.kind == ObjectKind::Other)
+            return false;
+        if (o.kind == ObjectKind::Memo)
+            o.font = s.font;
+        o.frame = s.frame;
+        o.frameWidth = s.frameWidth;
+        o.frameColor = s.frameColor;
+        if (o.kind != ObjectKind::Line)
+            o.fill = s.fill;
+        o.style = s.name;
+        return true;
+    });
+}
+
+bool DesignerDocument::insertIntoSelectedText(const QString &text)
+{
+    if (m_selection.size() != 1)
+        return false;
+    return editSelection([&text](Object &o) {
+        if (o.kind == ObjectKind::Memo || o.kind == ObjectKind::BarCode)
+            o.text += text;
+        else if (o.kind == ObjectKind::RichText) {
+            // Into an RTF body: before its closing brace.
+            QString body = richText(o);
+            if (body.startsWith(QLatin1String("{\\rtf")) && body.endsWith(QLatin1Char('}')))
+                body.insert(body.size() - 1, text);
+            else
+                body += text;
+            setRichText(o, body);
+        } else
+            return false;
+        return true;
+    });
 }
 
 bool DesignerDocument::editSelection(const std::function<bool(Object &)> &edit)

@@ -8,6 +8,7 @@
 #include "platform/core/report/ReportModel.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,8 @@ public:
     // One property of one object from its text (ObjectProperties); false with a translated reason
     // for a bad value, false without one when the value was already so.
     bool setProperty(const QString &name, const QString &key, const QString &value, QString *error = nullptr);
+    // One property of every selected object, one undo step (a name only for a single object).
+    bool setSelectionProperty(const QString &key, const QString &value, QString *error = nullptr);
     // Applies an edit to every selected object as one undo step; objects for which the edit
     // returns false are left as they were (kept objects of unknown kinds, for a text edit).
     bool editSelection(const std::function<bool(Object &)> &edit);
@@ -74,6 +77,14 @@ public:
     void newPage();
     bool deletePage();                                         // never the last report page
     bool setVariables(const QList<Variable> &variables);
+    // The named styles, one undo step. renamed maps old names to new ones: objects that name a
+    // renamed style follow it, objects that name a style no longer there name none; neither
+    // changes the objects' own values.
+    bool setStyles(const QList<Style> &styles, const QHash<QString, QString> &renamed = {});
+    // Copies the style's values into the selected objects (one undo step).
+    bool applyStyle(const QString &styleName);
+    // Inserts text at the end of the selected object's text (memo, rich text or bar code).
+    bool insertIntoSelectedText(const QString &text);
     bool setReportAttributes(const Attributes &attributes);
     bool setPageSettings(const Page &settings);                // paper, orientation, margins of the current page
 
@@ -97,6 +108,11 @@ public:
 
     // Whether an object can be edited as text (kept objects of unknown kinds only move and go).
     static bool editable(const Object &o) { return o.kind == ObjectKind::Memo; }
+    // Whether an object has an editor ("Edit", double click): every kind but lines and kept ones.
+    static bool hasEditor(const Object &o)
+    {
+        return o.kind != ObjectKind::Other && o.kind != ObjectKind::Line;
+    }
 
 private:
     struct State { Template report; int page; QStringList selection; quint64 revision; };
@@ -106,6 +122,7 @@ private:
     State state() const { return {m_report, m_page, m_selection, m_revision}; }
     void restore(const State &s);
     QStringList groupOf(const QString &name) const;
+    bool nameFree(const QString &name) const;
 
     Template m_report;
     QString m_path;

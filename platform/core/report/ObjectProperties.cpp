@@ -104,9 +104,21 @@ bool parseFrameWords(const QString &text, int *sides)
     return true;
 }
 
+QString pictureSummary(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return QString();
+    QString format = QStringLiteral("?");
+    if (data.startsWith("\x89PNG")) format = QStringLiteral("PNG");
+    else if (data.startsWith("\xff\xd8")) format = QStringLiteral("JPEG");
+    else if (data.startsWith("BM")) format = QStringLiteral("BMP");
+    else if (data.startsWith("GIF8")) format = QStringLiteral("GIF");
+    return QStringLiteral("%1, %2 bytes").arg(format).arg(data.size());
+}
+
 QList<Property> properties(const Object &o)
 {
-    QList<Property> rows = {{QStringLiteral("name"), o.name, true},
+    QList<Property> rows = {{QStringLiteral("name"), o.name},
                             {QStringLiteral("left"), num(o.left)},
                             {QStringLiteral("top"), num(o.top)},
                             {QStringLiteral("width"), num(o.width)},
@@ -126,6 +138,26 @@ QList<Property> properties(const Object &o)
                      {QStringLiteral("hAlign"), QString::fromLatin1(kHAlign[int(o.hAlign)])},
                      {QStringLiteral("vAlign"), QString::fromLatin1(kVAlign[int(o.vAlign)])},
                      {QStringLiteral("wordWrap"), boolText(o.wordWrap)}});
+    } else if (o.kind == ObjectKind::Picture) {
+        rows.append({{QStringLiteral("picture"), pictureSummary(o.picture), true},
+                     {QStringLiteral("center"), boolText(o.center)},
+                     {QStringLiteral("stretch"), boolText(o.stretch)},
+                     {QStringLiteral("keepAspect"), boolText(o.keepAspect)},
+                     {QStringLiteral("autoSize"), boolText(o.autoSize)}});
+    } else if (o.kind == ObjectKind::CheckBox) {
+        rows.append({{QStringLiteral("checked"), boolText(o.checked)},
+                     {QStringLiteral("checkStyle"), o.checkStyle.isEmpty() ? QStringLiteral("cross") : o.checkStyle}});
+    } else if (o.kind == ObjectKind::Gradient) {
+        rows.append({{QStringLiteral("endColor"), o.endColor},
+                     {QStringLiteral("direction"), o.direction.isEmpty() ? QStringLiteral("vertical") : o.direction}});
+    } else if (o.kind == ObjectKind::Rect) {
+        rows.append({QStringLiteral("shape"), o.shape.isEmpty() ? QStringLiteral("rectangle") : o.shape});
+    } else if (o.kind == ObjectKind::RichText) {
+        rows.append({QStringLiteral("text"), richText(o)});
+    } else if (o.kind == ObjectKind::BarCode) {
+        rows.append({{QStringLiteral("barType"), o.barType.isEmpty() ? QStringLiteral("code128") : o.barType},
+                     {QStringLiteral("text"), o.text},
+                     {QStringLiteral("showText"), boolText(o.showText)}});
     }
     return rows;
 }
@@ -142,7 +174,59 @@ bool setProperty(Object &o, const QString &key, const QString &value, QString *e
     Object c = o;
     const QString bad = QCoreApplication::translate("ReportProperties", "Valor inválido para \"%1\": %2").arg(key, value);
     double d = 0;
-    if (key == QLatin1String("left") || key == QLatin1String("top")) {
+    bool flag = false;
+    auto oneOf = [&value](std::initializer_list<const char *> words, QString *out) {
+        const QString v = value.trimmed();
+        for (const char *w : words)
+            if (v.compare(QLatin1String(w), Qt::CaseInsensitive) == 0) {
+                *out = QString::fromLatin1(w);
+                return true;
+            }
+        return false;
+    };
+    if (key == QLatin1String("name")) {
+        static const QRegularExpression re(QStringLiteral("^[^\\W\\d]\\w*$"), QRegularExpression::UseUnicodePropertiesOption);
+        if (!re.match(value.trimmed()).hasMatch())
+            return fail(error, QCoreApplication::translate("ReportProperties", "Nome inválido: %1 (letras, algarismos e _, sem começar por algarismo)").arg(value));
+        c.name = value.trimmed();
+    } else if (key == QLatin1String("center") || key == QLatin1String("stretch") || key == QLatin1String("keepAspect")
+               || key == QLatin1String("autoSize") || key == QLatin1String("checked") || key == QLatin1String("showText")) {
+        if (!parseBool(value, &flag))
+            return fail(error, bad);
+        if (key == QLatin1String("center")) c.center = flag;
+        else if (key == QLatin1String("stretch")) c.stretch = flag;
+        else if (key == QLatin1String("keepAspect")) c.keepAspect = flag;
+        else if (key == QLatin1String("autoSize")) c.autoSize = flag;
+        else if (key == QLatin1String("checked")) c.checked = flag;
+        else c.showText = flag;
+    } else if (key == QLatin1String("checkStyle")) {
+        if (!oneOf({"cross", "check"}, &c.checkStyle))
+            return fail(error, bad);
+        if (o.checkStyle.isEmpty() && c.checkStyle == QLatin1String("cross"))
+            c.checkStyle.clear();       // the default stays unwritten
+    } else if (key == QLatin1String("direction")) {
+        if (!oneOf({"vertical", "horizontal"}, &c.direction))
+            return fail(error, bad);
+        if (c.direction == QLatin1String("vertical"))
+            c.direction.clear();
+    } else if (key == QLatin1String("endColor")) {
+        if (value.trimmed().isEmpty())
+            c.endColor.clear();
+        else if (!parseColour(value, &c.endColor))
+            return fail(error, bad);
+    } else if (key == QLatin1String("shape")) {
+        if (!oneOf({"rectangle", "roundRectangle", "ellipse", "triangle", "diamond"}, &c.shape))
+            return fail(error, bad);
+        if (c.shape == QLatin1String("rectangle"))
+            c.shape.clear();
+    } else if (key == QLatin1String("barType")) {
+        if (!oneOf({"code128", "code39", "ean13", "qr"}, &c.barType))
+            return fail(error, bad);
+        if (o.barType.isEmpty() && c.barType == QLatin1String("code128"))
+            c.barType.clear();
+    } else if (key == QLatin1String("text") && o.kind == ObjectKind::RichText) {
+        setRichText(c, value);
+    } else if (key == QLatin1String("left") || key == QLatin1String("top")) {
         if (!parseNumber(value, &d) || std::abs(d) > kMaxUnits)
             return fail(error, bad);
         (key == QLatin1String("left") ? c.left : c.top) = d;

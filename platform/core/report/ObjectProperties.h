@@ -19,9 +19,11 @@ struct Property
     bool operator==(const Property &) const = default;
 };
 
-// The rows of an object, in inspector order: name (read only), geometry, then frame and fill, then
-// for a text its text, font and alignment. Kept objects of unknown kinds show only name, geometry
-// and frame.
+// The rows of an object, in inspector order: name, geometry, then frame and fill, then the rows of
+// its kind (a text's text, font and alignment; a picture's options; a check box's state and mark; a
+// gradient's end colour and direction; a shape; a rich text's body; a bar code's kind, text and
+// caption). Kept objects of unknown kinds show only name, geometry and frame. A name must be a
+// word (letters, digits, "_", not a digit first); that it is unique is the document's to check.
 QList<Property> properties(const Object &o);
 
 // Sets one property from its text. False with a translated reason (and the object untouched) when
@@ -31,6 +33,8 @@ bool setProperty(Object &o, const QString &key, const QString &value, QString *e
 // The frame sides as written in a template ("left top", "all", empty for none), and back; false
 // for an unknown word.
 QString frameWords(int sides);
+// "PNG, 1234 bytes"; empty without a picture.
+QString pictureSummary(const QByteArray &data);
 bool parseFrameWords(const QString &text, int *sides);
 
 // Aligning a selection; the first object is the reference (its edge, centre or size is copied).

@@ -22,6 +22,30 @@ Object *Page::find(const QString &objectName)
     return nullptr;
 }
 
+QString richText(const Object &o)
+{
+    QString out;
+    for (const XmlNode &n : o.kept)
+        if (n.name.isEmpty())
+            out += n.text;
+    return out;
+}
+
+void setRichText(Object &o, const QString &rtf)
+{
+    o.kept.removeIf([](const XmlNode &n) { return n.name.isEmpty(); });
+    if (!rtf.isEmpty())
+        o.kept.prepend({QString(), {}, rtf, {}});
+}
+
+const Style *Template::findStyle(const QString &name) const
+{
+    for (const Style &s : styles)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
 void Template::clear()
 {
     *this = Template();

@@ -35,11 +35,16 @@ enum class ObjectKind {
     Memo,       // text
     Picture,
     Line,
-    Rect,
+    Rect,       // a rectangle or another shape (see Object::shape)
     CheckBox,
     Gradient,
-    Other       // any other kind (rich text, OLE, bar code, ...): kept and drawn as its frame
+    RichText,   // its RTF body is the element's text (kept pieces of text, see richText())
+    BarCode,
+    Other       // any other kind (OLE, ...): kept and drawn as its frame
 };
+
+// The shapes a Rect draws; the empty name is the plain rectangle.
+inline const char *const kShapes[] = {"rectangle", "roundRectangle", "ellipse", "triangle", "diamond"};
 
 enum class HAlign { Left, Center, Right, Justify };
 enum class VAlign { Top, Center, Bottom };
@@ -84,14 +89,40 @@ struct Object
     bool keepAspect = true;
     bool autoSize = false;          // the picture's own size (at 96 dpi) instead of width/height
 
-    // CheckBox
+    // CheckBox; the mark is "cross" (also when empty) or "check"
     bool checked = false;
-    // Gradient: fill runs from fill to endColor, top to bottom
+    QString checkStyle;
+    // Gradient: fill runs from fill to endColor, top to bottom, or left to right when horizontal
     QString endColor;
+    QString direction;              // empty = "vertical", or "horizontal"
+    // Rect: the shape drawn, empty = rectangle (kShapes)
+    QString shape;
+    // BarCode: its kind (BarCode.h; empty = "code128") and its text (in `text`; it may hold "[Variable]")
+    QString barType;
+    bool showText = true;
+    // The named style last applied (its values were copied into the object)
+    QString style;
 
     Attributes extra;               // attributes not known to the model, in order
     QList<XmlNode> kept;            // child elements not known to the model, in order
     bool operator==(const Object &) const;
+};
+
+// The RTF body of a rich text: its pieces of text, in order. Setting it replaces them by one
+// piece, ahead of any kept element.
+QString richText(const Object &o);
+void setRichText(Object &o, const QString &rtf);
+
+// A named style: applied to objects, its values are copied into them.
+struct Style
+{
+    QString name;
+    Font font;
+    int frame = 0;
+    double frameWidth = 1.0;
+    QString frameColor = QStringLiteral("#000000");
+    QString fill;
+    bool operator==(const Style &) const = default;
 };
 
 enum class Orientation { Portrait, Landscape };
@@ -130,6 +161,7 @@ struct Template
 {
     QList<Page> pages;              // the data page and the report pages, in file order
     QList<Variable> variables;
+    QList<Style> styles;
     Attributes extra;
     QList<XmlNode> kept;            // script, dialog pages and other unknown elements
     bool operator==(const Template &) const;
@@ -151,6 +183,8 @@ struct Template
     QStringList categories() const;                          // without the blank
     QStringList variableNames(const QString &category) const;    // in order
     const Variable *variable(const QString &name) const;    // not a category heading
+
+    const Style *findStyle(const QString &name) const;
 
     QList<Page *> reportPages();                 // pages that are drawn
     QList<const Page *> reportPages() const;

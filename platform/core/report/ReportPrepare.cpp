@@ -28,7 +28,27 @@ QString literalValue(const QString &expression)
     return e;
 }
 
-QString prepareText(const QString &text, const Template &t, const QDate &today, QStringList *unset)
+namespace {
+
+// A value put into an RTF body: the characters RTF reads as its own are escaped, others beyond
+// ASCII written as \uN? and line breaks as \line.
+QString rtfEscaped(const QString &value)
+{
+    QString out;
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\n'))
+            out += QLatin1String("\\line ");
+        else if (c.unicode() > 127)
+            out += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString substitute(const QString &text, const Template &t, const QDate &today, QStringList *unset, bool rtf)
 {
     QString out;
     out.reserve(text.size());
@@ -47,7 +67,7 @@ QString prepareText(const QString &text, const Template &t, const QDate &today, 
         out += QStringView(text).mid(i, open - i);
         const QString name = text.mid(open + 1, close - open - 1);
         if (const Variable *v = t.variable(name)) {
-            out += literalValue(v->value);
+            out += rtf ? rtfEscaped(literalValue(v->value)) : literalValue(v->value);
         } else if (name.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) {
             out += QLocale::system().toString(today, QLocale::ShortFormat);
         } else if (unset && !unset->contains(name)) {
@@ -58,6 +78,13 @@ QString prepareText(const QString &text, const Template &t, const QDate &today, 
     return out;
 }
 
+} // namespace
+
+QString prepareText(const QString &text, const Template &t, const QDate &today, QStringList *unset)
+{
+    return substitute(text, t, today, unset, false);
+}
+
 Prepared prepare(const Template &t, const QDate &today)
 {
     Prepared p;
@@ -65,9 +92,12 @@ Prepared prepare(const Template &t, const QDate &today)
     for (Page &page : p.report.pages) {
         if (page.dataPage)
             continue;
-        for (Object &o : page.objects)
-            if (o.kind == ObjectKind::Memo)
+        for (Object &o : page.objects) {
+            if (o.kind == ObjectKind::Memo || o.kind == ObjectKind::BarCode)
                 o.text = prepareText(o.text, t, today, &p.unset);
+            else if (o.kind == ObjectKind::RichText)
+                setRichText(o, substitute(richText(o), t, today, &p.unset, true));
+        }
     }
     return p;
 }

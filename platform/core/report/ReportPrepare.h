@@ -1,5 +1,5 @@
 #pragma once
-// Preparing a template: every "[Name]" in a text becomes the value of the variable Name, and
+// Preparing a template: every "[Name]" in a text (a memo, a rich text's body, a bar code's text) becomes the value of the variable Name, and
 // "[Date]" the day of preparation in the system's short date form. Variable values are expression
 // texts; the engine evaluates only literals (a quoted text 'like this', where '' stands for one
 // quote, or a bare word such as True), so nothing from a template or from user input is run.

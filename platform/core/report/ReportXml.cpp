@@ -33,6 +33,8 @@ const char *kindElement(ObjectKind k)
     case ObjectKind::Rect: return "Rect";
     case ObjectKind::CheckBox: return "CheckBox";
     case ObjectKind::Gradient: return "Gradient";
+    case ObjectKind::RichText: return "RichText";
+    case ObjectKind::BarCode: return "BarCode";
     case ObjectKind::Other: break;
     }
     return nullptr;
@@ -41,7 +43,7 @@ const char *kindElement(ObjectKind k)
 bool kindFromElement(const QString &name, ObjectKind &k)
 {
     for (ObjectKind c : {ObjectKind::Memo, ObjectKind::Picture, ObjectKind::Line, ObjectKind::Rect,
-                         ObjectKind::CheckBox, ObjectKind::Gradient}) {
+                         ObjectKind::CheckBox, ObjectKind::Gradient, ObjectKind::RichText, ObjectKind::BarCode}) {
         if (name == QLatin1String(kindElement(c))) {
             k = c;
             return true;
@@ -164,6 +166,8 @@ private:
             if (r.name() == QLatin1String("Variables")) {
                 if (!readVariables(t))
                     return false;
+            } else if (r.name() == QLatin1String("Styles")) {
+                readStyles(t);
             } else if (r.name() == QLatin1String("Page") || r.name() == QLatin1String("DataPage")) {
                 Page p;
                 p.dataPage = r.name() == QLatin1String("DataPage");
@@ -191,6 +195,32 @@ private:
             r.skipCurrentElement();
         }
         return !r.hasError();
+    }
+
+    void readStyles(Template &t)
+    {
+        // Like the variables, the list is ours and rewritten whole.
+        while (r.readNextStartElement()) {
+            if (r.name() == QLatin1String("Style")) {
+                Style st;
+                Object probe;
+                for (const QXmlStreamAttribute &a : r.attributes()) {
+                    const QString n = a.qualifiedName().toString();
+                    if (n == QLatin1String("name"))
+                        st.name = a.value().toString();
+                    else
+                        objectAttribute(probe, n, a.value().toString());
+                }
+                st.font = probe.font;
+                st.frame = probe.frame;
+                st.frameWidth = probe.frameWidth;
+                st.frameColor = probe.frameColor;
+                st.fill = probe.fill;
+                if (!st.name.isEmpty() && !t.findStyle(st.name))
+                    t.styles.append(st);
+            }
+            r.skipCurrentElement();
+        }
     }
 
     static bool isPageLayout(const QString &n)
@@ -314,6 +344,7 @@ private:
         if (n == QLatin1String("frameWidth")) return numberValue(v, o.frameWidth);
         if (n == QLatin1String("frameColor")) { o.frameColor = v; return true; }
         if (n == QLatin1String("fill")) { o.fill = v; return true; }
+        if (n == QLatin1String("style")) { o.style = v; return !v.isEmpty(); }
         if (n == QLatin1String("frame")) {
             int f = 0;
             for (const QString &s : v.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -329,6 +360,24 @@ private:
             o.frame = f;
             return true;
         }
+        if (o.kind == ObjectKind::BarCode) {
+            if (n == QLatin1String("text")) { o.text = v; return true; }
+            if (n == QLatin1String("barType")) {
+                for (const char *known : {"code128", "code39", "ean13", "qr"})
+                    if (v == QLatin1String(known)) { o.barType = v; return true; }
+                return false;
+            }
+            if (n == QLatin1String("showText")) return boolValue(v, o.showText);
+        }
+        if (o.kind == ObjectKind::Rect && n == QLatin1String("shape")) {
+            for (const char *sh : kShapes)
+                if (v == QLatin1String(sh)) { o.shape = v; return true; }
+            return false;
+        }
+        if (o.kind == ObjectKind::CheckBox && n == QLatin1String("checkStyle")
+            && (v == QLatin1String("cross") || v == QLatin1String("check"))) { o.checkStyle = v; return true; }
+        if (o.kind == ObjectKind::Gradient && n == QLatin1String("direction")
+            && (v == QLatin1String("vertical") || v == QLatin1String("horizontal"))) { o.direction = v; return true; }
         if (o.kind == ObjectKind::Memo) {
             if (n == QLatin1String("text")) { o.text = v; return true; }
             if (n == QLatin1String("fontName")) { o.font.family = v; return true; }
@@ -455,6 +504,7 @@ void writeObject(QXmlStreamWriter &w, const Object &o)
     if (o.frameWidth != d.frameWidth) a.put(QStringLiteral("frameWidth"), num(o.frameWidth));
     if (o.frameColor != d.frameColor) a.put(QStringLiteral("frameColor"), o.frameColor);
     if (!o.fill.isEmpty()) a.put(QStringLiteral("fill"), o.fill);
+    if (!o.style.isEmpty()) a.put(QStringLiteral("style"), o.style);
     if (o.kind == ObjectKind::Memo) {
         a.put(QStringLiteral("text"), o.text);
         a.put(QStringLiteral("fontName"), o.font.family);
@@ -475,8 +525,16 @@ void writeObject(QXmlStreamWriter &w, const Object &o)
         if (o.autoSize) a.put(QStringLiteral("autoSize"), QStringLiteral("true"));
     } else if (o.kind == ObjectKind::CheckBox) {
         if (o.checked) a.put(QStringLiteral("checked"), QStringLiteral("true"));
+        if (!o.checkStyle.isEmpty()) a.put(QStringLiteral("checkStyle"), o.checkStyle);
     } else if (o.kind == ObjectKind::Gradient) {
         if (!o.endColor.isEmpty()) a.put(QStringLiteral("endColor"), o.endColor);
+        if (!o.direction.isEmpty()) a.put(QStringLiteral("direction"), o.direction);
+    } else if (o.kind == ObjectKind::Rect) {
+        if (!o.shape.isEmpty()) a.put(QStringLiteral("shape"), o.shape);
+    } else if (o.kind == ObjectKind::BarCode) {
+        if (!o.barType.isEmpty()) a.put(QStringLiteral("barType"), o.barType);
+        if (!o.text.isEmpty()) a.put(QStringLiteral("text"), o.text);
+        if (!o.showText) a.put(QStringLiteral("showText"), QStringLiteral("false"));
     }
     a.put(o.extra);
     if (o.kind == ObjectKind::Picture && !o.picture.isEmpty())
@@ -484,6 +542,23 @@ void writeObject(QXmlStreamWriter &w, const Object &o)
     for (const XmlNode &n : o.kept)
         writeKept(w, n);
     w.writeEndElement();
+}
+
+void writeStyleValues(QXmlStreamWriter &w, const Style &st)
+{
+    const Style d;
+    w.writeAttribute(QStringLiteral("fontName"), st.font.family);
+    w.writeAttribute(QStringLiteral("fontSize"), num(st.font.size));
+    QStringList style;
+    if (st.font.bold) style << QStringLiteral("bold");
+    if (st.font.italic) style << QStringLiteral("italic");
+    if (st.font.underline) style << QStringLiteral("underline");
+    if (!style.isEmpty()) w.writeAttribute(QStringLiteral("fontStyle"), style.join(QLatin1Char(' ')));
+    if (st.font.color != d.font.color) w.writeAttribute(QStringLiteral("fontColor"), st.font.color);
+    if (st.frame) w.writeAttribute(QStringLiteral("frame"), frameText(st.frame));
+    if (st.frameWidth != d.frameWidth) w.writeAttribute(QStringLiteral("frameWidth"), num(st.frameWidth));
+    if (st.frameColor != d.frameColor) w.writeAttribute(QStringLiteral("frameColor"), st.frameColor);
+    if (!st.fill.isEmpty()) w.writeAttribute(QStringLiteral("fill"), st.fill);
 }
 
 void writePage(QXmlStreamWriter &w, const Page &p)
@@ -544,6 +619,15 @@ QByteArray writeTemplate(const Template &t)
             w.writeAttribute(QStringLiteral("value"), v.value);
     }
     w.writeEndElement();
+    if (!t.styles.isEmpty()) {
+        w.writeStartElement(QStringLiteral("Styles"));
+        for (const Style &st : t.styles) {
+            w.writeEmptyElement(QStringLiteral("Style"));
+            w.writeAttribute(QStringLiteral("name"), st.name);
+            writeStyleValues(w, st);
+        }
+        w.writeEndElement();
+    }
     for (const XmlNode &n : t.kept)
         writeKept(w, n);
     for (const Page &p : t.pages)

@@ -81,6 +81,11 @@ double DesignerCanvas::guideSnap(Guides::Direction d, double v) const
     return g >= 0 ? m_guides.positions(d)[g] : v;
 }
 
+QPointF DesignerCanvas::snapPoint(const QPointF &pp) const
+{
+    return QPointF(guideSnap(Guides::Vertical, snap(pp.x())), guideSnap(Guides::Horizontal, snap(pp.y())));
+}
+
 int DesignerCanvas::handleAt(const QPointF &wpt) const
 {
     const DesignerDocument &d = m_designer->document();
@@ -120,7 +125,8 @@ void DesignerCanvas::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(m0, m1));
     painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
     for (const Object &o : p->objects)
-        if (o.kind == ObjectKind::Other || (o.kind == ObjectKind::Memo && o.frame == 0))
+        if (o.kind == ObjectKind::Other || ((o.kind == ObjectKind::Memo || o.kind == ObjectKind::RichText) && o.frame == 0)
+            || (o.kind == ObjectKind::Picture && o.picture.isEmpty()))
             painter.drawRect(QRectF(toWidget(geometryOf(o).topLeft()), toWidget(geometryOf(o).bottomRight())));
     painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
     for (const QString &name : d.selection()) {
@@ -134,7 +140,7 @@ void DesignerCanvas::paintEvent(QPaintEvent *)
             for (const QPointF &h : handles(r))
                 painter.fillRect(QRectF(h.x() - 3, h.y() - 3, 6, 6), Qt::black);
     }
-    if (m_mode == Mode::Band) {
+    if (m_mode == Mode::Band || m_mode == Mode::Insert) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.drawRect(QRectF(toWidget(m_band.topLeft()), toWidget(m_band.bottomRight())));
     }
@@ -174,6 +180,14 @@ void DesignerCanvas::mousePressEvent(QMouseEvent *e)
         m_guide = m_guides.add(m_guideDirection,
                                m_guideDirection == Guides::Vertical ? m_pressPage.x() : m_pressPage.y());
         m_mode = Mode::Guide;
+        update();
+        return;
+    }
+    if (m_designer->insertTool() != InsertTool::None && d.page()) {
+        // The armed tool: a click puts its object there, a drag gives it the dragged box.
+        m_pressPage = snapPoint(m_pressPage);
+        m_band = QRectF(m_pressPage, m_pressPage);
+        m_mode = Mode::Insert;
         update();
         return;
     }
@@ -264,6 +278,10 @@ void DesignerCanvas::mouseMoveEvent(QMouseEvent *e)
     case Mode::Band:
         m_band.setBottomRight(at);
         break;
+    case Mode::Insert:
+        m_band.setBottomRight(snapPoint(at));
+        update();
+        return;
     case Mode::None:
         return;
     }
@@ -283,6 +301,23 @@ void DesignerCanvas::mouseReleaseEvent(QMouseEvent *e)
         m_guide = -1;
         m_mode = Mode::None;
         update();
+        return;
+    }
+    if (m_mode == Mode::Insert) {
+        m_mode = Mode::None;
+        const QPointF end = snapPoint(toPage(e->position()));
+        const InsertTool tool = m_designer->insertTool();
+        QRectF g(m_pressPage, end);
+        // Less than a grid step either way is a click: the tool's own size.
+        if (std::abs(g.width()) < kGrid && std::abs(g.height()) < kGrid)
+            g = QRectF(m_pressPage, defaultSize(tool));
+        else if (tool != InsertTool::DLine)
+            g = g.normalized();
+        if (tool == InsertTool::HLine && std::abs(g.width()) < kGrid)
+            g.setWidth(defaultSize(tool).width());
+        if (tool == InsertTool::VLine && std::abs(g.height()) < kGrid)
+            g.setHeight(defaultSize(tool).height());
+        m_designer->insertObject(g);
         return;
     }
     if (m_mode == Mode::Move || m_mode == Mode::Resize)
@@ -323,6 +358,16 @@ void DesignerCanvas::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Right: dx = step; break;
     case Qt::Key_Up: dy = -step; break;
     case Qt::Key_Down: dy = step; break;
+    case Qt::Key_Escape:
+        // Escape disarms the object bar's tool.
+        if (m_designer->insertTool() != InsertTool::None) {
+            m_mode = Mode::None;
+            m_designer->setInsertTool(InsertTool::None);
+            update();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+        return;
     default: QWidget::keyPressEvent(e); return;
     }
     d.moveSelection(dx, dy);

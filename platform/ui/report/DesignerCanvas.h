@@ -1,7 +1,8 @@
 #pragma once
 // The page view of the template designer: draws the current page with its selection and handles,
 // and turns mouse and key input into document edits (select, rubber band, move, resize, nudge,
-// variable drops, guides pulled from the rulers). Positions snap to a 4-unit grid when snapping is
+// variable drops, guides pulled from the rulers, inserting the object bar's armed tool by a click or
+// a drag). Positions snap to a 4-unit grid when snapping is
 // on, and moved objects snap to the guides while these show.
 
 #include "platform/core/report/DesignerGuides.h"
@@ -54,7 +55,8 @@ private:
     double guideSnap(Guides::Direction d, double v) const;  // onto a guide within reach
 
     DesignerWidget *m_designer;
-    enum class Mode { None, Move, Resize, Band, Guide } m_mode = Mode::None;
+    QPointF snapPoint(const QPointF &pagePoint) const;  // onto the grid, then onto a guide within reach
+    enum class Mode { None, Move, Resize, Band, Guide, Insert } m_mode = Mode::None;
     QPointF m_pressPage;
     QRectF m_startGeometry;
     int m_handle = -1;

@@ -1,6 +1,16 @@
 #include "platform/ui/report/DesignerDialogs.h"
 
+#include "platform/core/prompt/Prompter.h"
+#include "platform/core/report/ObjectProperties.h"
+
 #include <QCheckBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -132,5 +142,269 @@ DesignerOptionsDialog::DesignerOptionsDialog(bool snap, double zoom, QWidget *pa
 
 bool DesignerOptionsDialog::snapToGrid() const { return m_snap->isChecked(); }
 double DesignerOptionsDialog::zoom() const { return m_zoom->value() / 100.0; }
+
+namespace {
+
+void swatch(QToolButton *b, const QString &colour)
+{
+    QPixmap pm(32, 14);
+    if (colour.isEmpty()) {
+        pm.fill(Qt::white);
+    } else {
+        pm.fill(QColor::fromString(colour));
+    }
+    b->setIcon(QIcon(pm));
+    b->setIconSize(pm.size());
+    b->setToolTip(colour);
+}
+
+} // namespace
+
+StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *parent)
+    : QDialog(parent), m_styles(styles)
+{
+    setObjectName(QStringLiteral("StylesDialog"));
+    setWindowTitle(tr("Styles..."));
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("StyleList"));
+    auto button = [this](const QString &text, const QString &name) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        return b;
+    };
+    QPushButton *add = button(tr("Adicionar"), QStringLiteral("AddStyleBtn"));
+    QPushButton *rename = button(tr("Renomear"), QStringLiteral("RenameStyleBtn"));
+    QPushButton *remove = button(tr("Excluir"), QStringLiteral("DeleteStyleBtn"));
+    QPushButton *apply = button(tr("Aplicar à seleção"), QStringLiteral("ApplyStyleBtn"));
+    apply->setEnabled(canApply);
+
+    m_font = new QFontComboBox(this);
+    m_font->setObjectName(QStringLiteral("StyleFont"));
+    m_size = new QDoubleSpinBox(this);
+    m_size->setObjectName(QStringLiteral("StyleFontSize"));
+    m_size->setRange(1, 200);
+    m_size->setDecimals(1);
+    m_bold = new QCheckBox(tr("Negrito"), this);
+    m_bold->setObjectName(QStringLiteral("StyleBold"));
+    m_italic = new QCheckBox(tr("Itálico"), this);
+    m_italic->setObjectName(QStringLiteral("StyleItalic"));
+    m_underline = new QCheckBox(tr("Sublinhado"), this);
+    m_underline->setObjectName(QStringLiteral("StyleUnderline"));
+    m_frame = new QLineEdit(this);
+    m_frame->setObjectName(QStringLiteral("StyleFrame"));
+    m_frame->setPlaceholderText(QStringLiteral("left top right bottom"));
+    m_frameWidth = new QDoubleSpinBox(this);
+    m_frameWidth->setObjectName(QStringLiteral("StyleFrameWidth"));
+    m_frameWidth->setRange(0.1, 100);
+    m_frameWidth->setDecimals(1);
+    m_fontColor = new QToolButton(this);
+    m_fontColor->setObjectName(QStringLiteral("StyleFontColor"));
+    m_frameColor = new QToolButton(this);
+    m_frameColor->setObjectName(QStringLiteral("StyleFrameColor"));
+    m_fill = new QToolButton(this);
+    m_fill->setObjectName(QStringLiteral("StyleFill"));
+    QPushButton *noFill = button(tr("Sem fundo"), QStringLiteral("StyleNoFill"));
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("Fonte"), m_font);
+    form->addRow(tr("Tamanho"), m_size);
+    auto *styleRow = new QHBoxLayout;
+    styleRow->addWidget(m_bold);
+    styleRow->addWidget(m_italic);
+    styleRow->addWidget(m_underline);
+    form->addRow(styleRow);
+    form->addRow(tr("Cor da fonte"), m_fontColor);
+    form->addRow(tr("Moldura"), m_frame);
+    form->addRow(tr("Espessura da moldura"), m_frameWidth);
+    form->addRow(tr("Cor da moldura"), m_frameColor);
+    auto *fillRow = new QHBoxLayout;
+    fillRow->addWidget(m_fill);
+    fillRow->addWidget(noFill);
+    form->addRow(tr("Cor de fundo"), fillRow);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_list);
+    for (QPushButton *b : {add, rename, remove, apply})
+        left->addWidget(b);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addLayout(form);
+    auto *l = new QVBoxLayout(this);
+    l->addLayout(body);
+    l->addWidget(buttons(this));
+
+    connect(m_list, &QListWidget::currentRowChanged, this, &StylesDialog::showStyle);
+    connect(add, &QPushButton::clicked, this, [this] {
+        Style st;
+        for (int n = 1;; ++n) {
+            st.name = tr("Estilo%1").arg(n);
+            bool used = false;
+            for (const Style &o : std::as_const(m_styles))
+                used = used || o.name == st.name;
+            if (!used)
+                break;
+        }
+        m_styles.append(st);
+        fillList(int(m_styles.size()) - 1);
+    });
+    connect(rename, &QPushButton::clicked, this, [this] {
+        Style *st = current();
+        if (!st)
+            return;
+        const auto name = Prompter::instance().text(tr("Renomear"), tr("Nome do estilo"), st->name);
+        if (!name || name->trimmed().isEmpty() || name->trimmed() == st->name)
+            return;
+        for (const Style &o : std::as_const(m_styles))
+            if (o.name == name->trimmed()) {
+                Prompter::instance().warning(tr("Styles..."), tr("O estilo %1 já existe.").arg(o.name));
+                return;
+            }
+        const QString old = st->name;
+        st->name = name->trimmed();
+        // A style renamed twice maps its first name to its last.
+        bool chained = false;
+        for (auto it = m_renamed.begin(); it != m_renamed.end(); ++it)
+            if (it.value() == old) {
+                it.value() = st->name;
+                chained = true;
+            }
+        if (!chained)
+            m_renamed.insert(old, st->name);
+        fillList(m_list->currentRow());
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        const int row = m_list->currentRow();
+        if (row < 0 || row >= m_styles.size())
+            return;
+        m_styles.removeAt(row);
+        fillList(std::min(row, int(m_styles.size()) - 1));
+    });
+    connect(apply, &QPushButton::clicked, this, [this] {
+        if (Style *st = current()) {
+            m_apply = st->name;
+            accept();
+        }
+    });
+    for (QCheckBox *c : {m_bold, m_italic, m_underline})
+        connect(c, &QCheckBox::toggled, this, &StylesDialog::storeStyle);
+    connect(m_font, &QFontComboBox::currentFontChanged, this, &StylesDialog::storeStyle);
+    connect(m_size, &QDoubleSpinBox::valueChanged, this, &StylesDialog::storeStyle);
+    connect(m_frameWidth, &QDoubleSpinBox::valueChanged, this, &StylesDialog::storeStyle);
+    connect(m_frame, &QLineEdit::editingFinished, this, &StylesDialog::storeStyle);
+    auto pick = [this](auto get) {
+        Style *st = current();
+        if (!st)
+            return;
+        QString &target = get(*st);
+        const auto c = Prompter::instance().colour(tr("Cor"), QColor::fromString(target).rgb() & 0xffffff);
+        if (!c)
+            return;
+        target = QStringLiteral("#%1").arg(*c & 0xffffff, 6, 16, QLatin1Char('0'));
+        showStyle();
+    };
+    connect(m_fontColor, &QToolButton::clicked, this, [pick] { pick([](Style &s) -> QString & { return s.font.color; }); });
+    connect(m_frameColor, &QToolButton::clicked, this, [pick] { pick([](Style &s) -> QString & { return s.frameColor; }); });
+    connect(m_fill, &QToolButton::clicked, this, [pick] { pick([](Style &s) -> QString & { return s.fill; }); });
+    connect(noFill, &QPushButton::clicked, this, [this] {
+        if (Style *st = current()) {
+            st->fill.clear();
+            showStyle();
+        }
+    });
+    fillList(m_styles.isEmpty() ? -1 : 0);
+}
+
+Style *StylesDialog::current()
+{
+    const int row = m_list->currentRow();
+    return row >= 0 && row < m_styles.size() ? &m_styles[row] : nullptr;
+}
+
+void StylesDialog::fillList(int currentRow)
+{
+    m_loading = true;
+    m_list->clear();
+    for (const Style &st : std::as_const(m_styles))
+        m_list->addItem(st.name);
+    m_loading = false;
+    m_list->setCurrentRow(currentRow);
+    showStyle();
+}
+
+void StylesDialog::showStyle()
+{
+    const Style *st = current();
+    m_loading = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_size, m_bold, m_italic, m_underline, m_frame, m_frameWidth,
+                                                        m_fontColor, m_frameColor, m_fill})
+        w->setEnabled(st != nullptr);
+    if (st) {
+        m_font->setCurrentFont(QFont(st->font.family));
+        m_size->setValue(st->font.size);
+        m_bold->setChecked(st->font.bold);
+        m_italic->setChecked(st->font.italic);
+        m_underline->setChecked(st->font.underline);
+        m_frame->setText(frameWords(st->frame));
+        m_frameWidth->setValue(st->frameWidth);
+        swatch(m_fontColor, st->font.color);
+        swatch(m_frameColor, st->frameColor);
+        swatch(m_fill, st->fill);
+    }
+    m_loading = false;
+}
+
+void StylesDialog::storeStyle()
+{
+    Style *st = current();
+    if (m_loading || !st)
+        return;
+    st->font.family = m_font->currentFont().family();
+    st->font.size = m_size->value();
+    st->font.bold = m_bold->isChecked();
+    st->font.italic = m_italic->isChecked();
+    st->font.underline = m_underline->isChecked();
+    int sides = 0;
+    if (parseFrameWords(m_frame->text(), &sides))
+        st->frame = sides;
+    st->frameWidth = m_frameWidth->value();
+}
+
+ReportDataDialog::ReportDataDialog(const QList<QPair<QString, QStringList>> &categories, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ReportDataDialog"));
+    setWindowTitle(tr("Data..."));
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("ReportDataTree"));
+    m_tree->setHeaderHidden(true);
+    for (const auto &c : categories) {
+        auto *top = new QTreeWidgetItem(m_tree, {c.first});
+        for (const QString &v : c.second)
+            new QTreeWidgetItem(top, {v});
+    }
+    m_tree->expandAll();
+    auto *insert = new QPushButton(tr("Inserir"), this);
+    insert->setObjectName(QStringLiteral("InsertDataBtn"));
+    auto choose = [this] {
+        const QTreeWidgetItem *i = m_tree->currentItem();
+        if (!i || !i->parent())
+            return;
+        m_chosen = i->text(0);
+        accept();
+    };
+    connect(insert, &QPushButton::clicked, this, choose);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, choose);
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(tr("Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado."), this));
+    l->addWidget(m_tree);
+    auto *row = new QHBoxLayout;
+    row->addWidget(insert);
+    row->addStretch();
+    row->addWidget(close);
+    l->addLayout(row);
+    resize(360, 480);
+}
 
 } // namespace Report

@@ -4,11 +4,17 @@
 #include "platform/core/report/ReportModel.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
+class QLineEdit;
+class QListWidget;
 class QTableWidget;
+class QToolButton;
+class QTreeWidget;
 
 namespace Report {
 
@@ -49,6 +55,51 @@ public:
 private:
     QCheckBox *m_snap;
     QDoubleSpinBox *m_zoom;
+};
+
+// The template's named styles: add, rename, delete, and each one's font, colours, frame and fill.
+// "Apply" closes the dialog asking for the chosen style to be applied to the selection.
+class StylesDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    StylesDialog(const QList<Style> &styles, bool canApply, QWidget *parent = nullptr);
+    QList<Style> styles() const { return m_styles; }
+    QHash<QString, QString> renamed() const { return m_renamed; }     // old name -> new name
+    QString toApply() const { return m_apply; }
+    QListWidget *list() const { return m_list; }
+
+private:
+    void fillList(int current);
+    void showStyle();
+    void storeStyle();
+    Style *current();
+
+    QList<Style> m_styles;
+    QHash<QString, QString> m_renamed;
+    QString m_apply;
+    bool m_loading = false;
+    QListWidget *m_list;
+    QFontComboBox *m_font;
+    QDoubleSpinBox *m_size, *m_frameWidth;
+    QCheckBox *m_bold, *m_italic, *m_underline;
+    QLineEdit *m_frame;
+    QToolButton *m_fontColor, *m_frameColor, *m_fill;
+};
+
+// The report's data as the balance report fills it: its variable categories with their variables.
+// Choosing a variable (double click or "Insert") closes the dialog with its name.
+class ReportDataDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ReportDataDialog(const QList<QPair<QString, QStringList>> &categories, QWidget *parent = nullptr);
+    QString chosen() const { return m_chosen; }
+    QTreeWidget *tree() const { return m_tree; }
+
+private:
+    QTreeWidget *m_tree;
+    QString m_chosen;
 };
 
 } // namespace Report

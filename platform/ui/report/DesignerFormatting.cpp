@@ -92,7 +92,17 @@ QIcon drawnIcon(const QString &name)
         p.drawRect(a);
         p.drawRect(b);
     };
-    if (name == QLatin1String("BoldCmd")) letter(QStringLiteral("B"), true, false, false);
+    if (name == QLatin1String("EditCmd")) {
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawLine(3, 13, 12, 4);
+        p.drawLine(11, 3, 13, 5);
+        p.drawLine(2, 14, 4, 14);
+    } else if (name == QLatin1String("FindCmd")) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    } else if (name == QLatin1String("BoldCmd")) letter(QStringLiteral("B"), true, false, false);
     else if (name == QLatin1String("ItalicCmd")) letter(QStringLiteral("I"), false, true, false);
     else if (name == QLatin1String("UnderlineCmd")) letter(QStringLiteral("U"), false, false, true);
     else if (name == QLatin1String("FontColorCmd")) swatch(Qt::red, true);
@@ -172,47 +182,78 @@ QString colourText(quint32 rgb)
 void DesignerWidget::installInspectorDelegate()
 {
     m_inspector->setItemDelegate(new InspectorDelegate(m_inspector));
+    connect(m_inspector, &QTableWidget::cellDoubleClicked, this, &DesignerWidget::inspectorDoubleClicked);
 }
 
 void DesignerWidget::refreshInspector()
 {
     m_fillingInspector = true;
     m_inspector->setRowCount(0);
-    const Object *o = nullptr;
-    if (m_doc.selection().size() == 1 && m_doc.page())
-        o = m_doc.page()->find(m_doc.selection().first());
-    if (o) {
-        const QList<Property> rows = properties(*o);
-        m_inspector->setRowCount(int(rows.size()));
-        for (int i = 0; i < rows.size(); ++i) {
-            auto *key = new QTableWidgetItem(rows[i].key);
-            key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            auto *value = new QTableWidgetItem(rows[i].value);
-            if (rows[i].readOnly)
-                value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            m_inspector->setItem(i, 0, key);
-            m_inspector->setItem(i, 1, value);
+    // One object: all its rows. Several: the rows they share (not the name), blank where their
+    // values differ; an edit goes to all of them.
+    QList<QList<Property>> all;
+    if (m_doc.page())
+        for (const QString &n : m_doc.selection())
+            if (const Object *o = m_doc.page()->find(n))
+                all << properties(*o);
+    QList<Property> rows;
+    if (!all.isEmpty()) {
+        for (const Property &p : all.first()) {
+            if (all.size() > 1 && p.key == QLatin1String("name"))
+                continue;
+            Property shared = p;
+            bool everywhere = true;
+            for (int i = 1; i < all.size() && everywhere; ++i) {
+                bool found = false;
+                for (const Property &q : all[i])
+                    if (q.key == p.key) {
+                        found = true;
+                        if (q.value != p.value)
+                            shared.value.clear();
+                    }
+                everywhere = found;
+            }
+            if (everywhere)
+                rows << shared;
         }
+    }
+    m_inspector->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        auto *key = new QTableWidgetItem(rows[i].key);
+        key->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        auto *value = new QTableWidgetItem(rows[i].value);
+        if (rows[i].readOnly)
+            value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        m_inspector->setItem(i, 0, key);
+        m_inspector->setItem(i, 1, value);
     }
     m_fillingInspector = false;
 }
 
 void DesignerWidget::inspectorEdited(int row, int column)
 {
-    if (m_fillingInspector || column != 1 || m_doc.selection().size() != 1)
+    if (m_fillingInspector || column != 1 || m_doc.selection().isEmpty())
         return;
     const QTableWidgetItem *key = m_inspector->item(row, 0), *value = m_inspector->item(row, 1);
     if (!key || !value)
         return;
-    const QString name = m_doc.selection().first(), k = key->text(), v = value->text();
+    const QString k = key->text(), v = value->text();
     // The table is rebuilt after the edit, which must not happen inside its own signal.
-    QTimer::singleShot(0, this, [this, name, k, v] {
+    QTimer::singleShot(0, this, [this, k, v] {
         QString error;
-        if (!m_doc.setProperty(name, k, v, &error) && !error.isEmpty())
+        if (!m_doc.setSelectionProperty(k, v, &error) && !error.isEmpty())
             Prompter::instance().warning(tr("Object Inspector"), error);
         refreshInspector();
         refresh();
     });
+}
+
+void DesignerWidget::inspectorDoubleClicked(int row, int column)
+{
+    // A picture is loaded in its editor.
+    const QTableWidgetItem *key = m_inspector->item(row, 0);
+    if (column == 1 && key && key->text() == QLatin1String("picture") && m_doc.selection().size() == 1)
+        editSelected();
 }
 
 QAction *DesignerWidget::barAction(QToolBar *bar, const char *source, const QString &objectName,
@@ -259,7 +300,12 @@ void DesignerWidget::buildFormatBars(QToolBar *text, QToolBar *frame, QToolBar *
     m_fontName = new QFontComboBox(text);
     m_fontName->setObjectName(QStringLiteral("FontNameCB"));
     m_fontName->setToolTip(tr("Fonte"));
-    m_fontName->setMaximumWidth(150);
+    m_fontName->setMaximumWidth(120);
+    // Edit and Find show a picture where the icon theme has none, so the bar stays narrow.
+    if (action(EditCmd)->icon().isNull())
+        action(EditCmd)->setIcon(drawnIcon(QStringLiteral("EditCmd")));
+    if (action(FindCmd)->icon().isNull())
+        action(FindCmd)->setIcon(drawnIcon(QStringLiteral("FindCmd")));
     text->addWidget(m_fontName);
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, [this](const QFont &f) {
         editFormat([family = f.family()](Object &o) { return Report::setProperty(o, QStringLiteral("fontName"), family); });

@@ -183,10 +183,12 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             [this] { m_doc.sendToBack(); refresh(); });
 
     // Report
-    make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd"));
+    connect(make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd")), &QAction::triggered, this,
+            &DesignerWidget::chooseReportData);
     connect(make(VariablesCmd, QT_TR_NOOP("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
             &DesignerWidget::editVariables);
-    make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd"));
+    connect(make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd")), &QAction::triggered, this,
+            &DesignerWidget::editStyles);
     connect(make(ReportOptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
             &DesignerWidget::editReportOptions);
 
@@ -209,24 +211,24 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     align->setObjectName(QStringLiteral("AlignTB"));
     align->setWindowTitle(TrText::remember(align, staticMetaObject.className(), QT_TR_NOOP("Alignment Palette")));
     buildFormatBars(text, frame, align);
-    // Two rows that fit a narrow window: Standard and Frame, then Text and the palette.
-    addToolBar(Qt::TopToolBarArea, standard);
-    addToolBar(Qt::TopToolBarArea, frame);
-    addToolBarBreak();
-    addToolBar(Qt::TopToolBarArea, text);
-    addToolBar(Qt::TopToolBarArea, align);
+    // In rows as the width allows (arrangeToolBars).
+    for (QToolBar *b : {standard, text, frame, align})
+        addToolBar(Qt::TopToolBarArea, b);
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
+    buildObjectBar();
 
     QAction *toolbars = make(ToolbarsCmd, QT_TR_NOOP("Toolbars"), QStringLiteral("ToolbarsCmd"));
     auto *barsMenu = new QMenu(this);
     toolbars->setMenu(barsMenu);
     const QList<QPair<Command, const char *>> barCmds = {{StandardTBCmd, QT_TR_NOOP("Standard")}, {TextTBCmd, QT_TR_NOOP("Text")},
-                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")}};
+                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")},
+                                                         {ObjectTBCmd, QT_TR_NOOP("Objects")}};
     for (const auto &b : barCmds) {
         QAction *a = make(b.first, b.second, m_bars[b.first]->objectName() + QStringLiteral("Cmd"));
         a->setCheckable(true);
         a->setChecked(true);
         connect(a, &QAction::toggled, m_bars[b.first], &QToolBar::setVisible);
+        connect(a, &QAction::toggled, this, [this] { m_barRows.clear(); arrangeToolBars(); });
         barsMenu->addAction(a);
     }
     const QList<QPair<Command, QDockWidget *>> docks = {
@@ -266,7 +268,9 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     connect(make(HelpContentsCmd, QT_TR_NOOP("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
             this, &DesignerWidget::helpRequested);
 
-    for (Command c : {NewDialogCmd, ReportDataCmd, ReportStylesCmd})
+    // Dialog pages need the template's script language, which is never run here; the report's
+    // data is there once a program says what it is (setReportData).
+    for (Command c : {NewDialogCmd, ReportDataCmd})
         action(c)->setEnabled(false);
     // Images from the desktop's icon theme, where it has them (menu items take them over).
     const QList<QPair<Command, const char *>> icons = {
@@ -283,11 +287,55 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     refresh();
 }
 
+void DesignerWidget::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    arrangeToolBars();
+}
+
+void DesignerWidget::arrangeToolBars()
+{
+    const QList<QToolBar *> order = {m_bars.value(StandardTBCmd), m_bars.value(TextTBCmd), m_bars.value(FrameTBCmd),
+                                     m_bars.value(AlignTBCmd)};
+    // A bar needs its own width and a little for its handle and the layout's spacing.
+    const int available = width() - 4;
+    QList<bool> shown;
+    for (int i = 0; i < order.size(); ++i) {
+        const QAction *a = action(Command(StandardTBCmd + i));
+        shown << (!a || a->isChecked());       // the View menu's choice (shown before it exists)
+    }
+    QList<int> rows;
+    int row = 0, used = 0;
+    for (int i = 0; i < order.size(); ++i) {
+        const int need = order[i]->sizeHint().width() + 6;
+        if (shown[i] && used > 0 && used + need > available) {
+            ++row;
+            used = 0;
+        }
+        if (shown[i])
+            used += need;
+        rows << row;
+    }
+    if (rows == m_barRows)
+        return;
+    m_barRows = rows;
+    for (QToolBar *b : order)
+        removeToolBar(b);
+    for (int i = 0; i < order.size(); ++i) {
+        if (i > 0 && rows[i] != rows[i - 1])
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, order[i]);
+        order[i]->setVisible(shown[i]);
+    }
+}
+
 void DesignerWidget::changeEvent(QEvent *event)
 {
     // The commands, tool bars and tool windows are made in code: their texts are set again.
     if (event->type() == QEvent::LanguageChange && m_inspector) {
         TrText::retranslate(this);
+        m_barRows.clear();
+        arrangeToolBars();
         m_inspector->setHorizontalHeaderLabels({tr("Propriedade"), tr("Valor")});
         if (m_fontName)
             m_fontName->setToolTip(tr("Fonte"));
@@ -447,24 +495,10 @@ void DesignerWidget::updateActions()
     bool editable = false;
     if (m_doc.selection().size() == 1 && m_doc.page())
         if (const Object *o = m_doc.page()->find(m_doc.selection().first()))
-            editable = DesignerDocument::editable(*o);
+            editable = DesignerDocument::hasEditor(*o);
     action(EditCmd)->setEnabled(editable);
     action(SaveCmd)->setEnabled(true);
     updateFormatBars();
-}
-
-void DesignerWidget::editSelected()
-{
-    if (m_doc.selection().size() != 1 || !m_doc.page())
-        return;
-    const Object *o = m_doc.page()->find(m_doc.selection().first());
-    if (!o || !DesignerDocument::editable(*o))
-        return;
-    const QString name = o->name;
-    const auto text = Prompter::instance().text(tr("Edit"), name, o->text);
-    if (text)
-        m_doc.setText(name, *text);
-    refresh();
 }
 
 void DesignerWidget::editVariables()

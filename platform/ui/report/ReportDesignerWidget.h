@@ -1,11 +1,16 @@
 #pragma once
 // The template designer both report programs embed: the page view (select, move, resize, snap,
-// rulers, guides), tool bars (Standard; Text, Frame and Alignment act on the selection), an
+// rulers, guides), the object bar at its left (insert any object kind by a click or a drag on the
+// page), tool bars (Standard; Text, Frame and Alignment act on the selection), an editor per
+// object kind ("Edit", double click), named styles, an
 // object inspector whose values are edited in place, data tree (variables by category; dragging one onto the
 // page makes a "[Variable]" text) and report tree. Every command is one QAction a window puts
 // into its own menu.
 
 #include "platform/core/report/DesignerDocument.h"
+#include "platform/core/report/ObjectFactory.h"
+
+#include <functional>
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,6 +23,7 @@ class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 class QDockWidget;
+class QRectF;
 
 namespace Report {
 
@@ -34,7 +40,7 @@ public:
         ReportDataCmd, VariablesCmd, ReportStylesCmd, ReportOptionsCmd,
         ToolbarsCmd, StandardTBCmd, TextTBCmd, FrameTBCmd, AlignTBCmd, ObjectInspectorCmd, DataTreeCmd,
         ReportTreeCmd, ShowRulersCmd, ShowGuidesCmd, DeleteGuidesCmd, OptionsCmd, HelpContentsCmd,
-        CommandCount
+        ObjectTBCmd, CommandCount
     };
 
     explicit DesignerWidget(QWidget *parent = nullptr);
@@ -59,6 +65,20 @@ public:
     bool guidesShown() const;
     double zoom() const { return m_zoom; }
 
+    // The object bar's armed tool (None: selecting); a click or drag on the page inserts its object.
+    InsertTool insertTool() const { return m_tool; }
+    void setInsertTool(InsertTool tool);
+    QAction *toolAction(InsertTool tool) const { return m_toolActions.value(int(tool)); }
+    // Inserts the armed tool's object over geometry (page units), one undo step; the tool disarms.
+    QString insertObject(const QRectF &geometry);
+
+    // The report's data ("Data..."): its categories with their variables, asked for when the
+    // dialog opens. Without it "Data..." stays disabled.
+    using ReportData = QList<QPair<QString, QStringList>>;
+    void setReportData(std::function<ReportData(const Template &)> data);
+    // The names the editors offer: the template's variables, then the report's data.
+    QStringList variableNames() const;
+
 signals:
     void previewRequested();
     void helpRequested();
@@ -69,6 +89,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QAction *make(Command c, const char *text, const QString &objectName, const QKeySequence &key = {});
@@ -88,6 +109,12 @@ private:
     void editPageSettings();
     void editReportOptions();
     void findText(bool replace);
+    void buildObjectBar();
+    // Puts the top tool bars into as many rows as the width needs, so each shows whole.
+    void arrangeToolBars();
+    void editStyles();
+    void chooseReportData();
+    void inspectorDoubleClicked(int row, int column);
 
     DesignerDocument m_doc;
     QHash<int, QAction *> m_actions;
@@ -106,6 +133,10 @@ private:
     double m_zoom = 1.0;
     quint64 m_seen = ~quint64(0);
     QString m_findText;
+    InsertTool m_tool = InsertTool::None;
+    QHash<int, QAction *> m_toolActions;
+    std::function<ReportData(const Template &)> m_reportData;
+    QList<int> m_barRows;                      // row of each top tool bar as last arranged
 };
 
 } // namespace Report

@@ -1,13 +1,17 @@
 #include "platform/ui/report/ReportRenderer.h"
 
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/report/BarCode.h"
+#include "platform/ui/report/RichTextRtf.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextDocument>
 #include <QPrinter>
 #include <QTextOption>
 
@@ -101,10 +105,100 @@ void drawPicture(QPainter &p, const Object &o)
     drawFrame(p, o, r);
 }
 
+// The outline of a shape in its box.
+QPainterPath shapePath(const QString &shape, const QRectF &r)
+{
+    QPainterPath path;
+    if (shape == QLatin1String("roundRectangle")) {
+        const double radius = std::min(r.width(), r.height()) / 8;
+        path.addRoundedRect(r, radius, radius);
+    } else if (shape == QLatin1String("ellipse")) {
+        path.addEllipse(r);
+    } else if (shape == QLatin1String("triangle")) {
+        path.moveTo(r.center().x(), r.top());
+        path.lineTo(r.bottomRight());
+        path.lineTo(r.bottomLeft());
+        path.closeSubpath();
+    } else if (shape == QLatin1String("diamond")) {
+        path.moveTo(r.center().x(), r.top());
+        path.lineTo(r.right(), r.center().y());
+        path.lineTo(r.center().x(), r.bottom());
+        path.lineTo(r.left(), r.center().y());
+        path.closeSubpath();
+    } else {
+        path.addRect(r);
+    }
+    return path;
+}
+
+void drawRichText(QPainter &p, const Object &o, const QRectF &r)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(2);
+    readRtf(richText(o), doc);
+    doc.setTextWidth(r.width());
+    p.save();
+    p.setClipRect(r);
+    p.translate(r.topLeft());
+    doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
+    p.restore();
+}
+
+// The modules fill the box: a linear code takes its width and leaves room for its text below;
+// a QR code is the largest square that fits, centred.
+void drawBarCode(QPainter &p, const Object &o, const QRectF &r)
+{
+    BarSymbol sym;
+    QString error;
+    if (!encodeBarCode(o.barType, o.text, sym, &error)) {
+        p.setPen(QPen(Qt::red, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        Font f;
+        f.size = 7;
+        f.color = QStringLiteral("#ff0000");
+        drawText(p, o, r, error, f, HAlign::Center, VAlign::Center, true);
+        return;
+    }
+    const QColor ink = color(o.frameColor);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (sym.linear) {
+        const double textHeight = o.showText ? std::min(r.height() / 3, 14.0) : 0;
+        const double module = r.width() / sym.columns;
+        const QRectF bars(r.left(), r.top(), r.width(), r.height() - textHeight);
+        for (int c = 0; c < sym.columns;) {
+            if (!sym.at(0, c)) { ++c; continue; }
+            int run = c;
+            while (run < sym.columns && sym.at(0, run))
+                ++run;
+            p.fillRect(QRectF(bars.left() + c * module, bars.top(), (run - c) * module, bars.height()), ink);
+            c = run;
+        }
+        p.restore();
+        if (o.showText) {
+            Font f;
+            f.size = std::max(4.0, textHeight * 0.75 * 72 / kUnitsPerInch);
+            f.color = o.frameColor;
+            drawText(p, o, QRectF(r.left(), r.bottom() - textHeight, r.width(), textHeight), sym.humanText, f,
+                     HAlign::Center, VAlign::Center, false);
+        }
+        return;
+    }
+    const double side = std::min(r.width(), r.height());
+    const double module = side / std::max(sym.columns, sym.rows);
+    const QPointF origin(r.center().x() - module * sym.columns / 2, r.center().y() - module * sym.rows / 2);
+    for (int row = 0; row < sym.rows; ++row)
+        for (int c = 0; c < sym.columns; ++c)
+            if (sym.at(row, c))
+                p.fillRect(QRectF(origin.x() + c * module, origin.y() + row * module, module, module), ink);
+    p.restore();
+}
+
 void drawObject(QPainter &p, const Object &o)
 {
     const QRectF r(o.left, o.top, o.width, o.height);
-    if (!o.fill.isEmpty() && o.kind != ObjectKind::Gradient && o.kind != ObjectKind::Line)
+    if (!o.fill.isEmpty() && o.kind != ObjectKind::Gradient && o.kind != ObjectKind::Line && o.kind != ObjectKind::Rect)
         p.fillRect(r, color(o.fill, Qt::white));
     switch (o.kind) {
     case ObjectKind::Memo:
@@ -120,8 +214,8 @@ void drawObject(QPainter &p, const Object &o)
         break;
     case ObjectKind::Rect:
         p.setPen(QPen(color(o.frameColor), o.frameWidth));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
+        p.setBrush(o.fill.isEmpty() ? QBrush(Qt::NoBrush) : QBrush(color(o.fill, Qt::white)));
+        p.drawPath(shapePath(o.shape, r));
         break;
     case ObjectKind::CheckBox: {
         const double side = std::min(o.width, o.height);
@@ -131,19 +225,31 @@ void drawObject(QPainter &p, const Object &o)
         p.drawRect(box);
         if (o.checked) {
             const QRectF in = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
-            p.drawLine(in.topLeft(), in.bottomRight());
-            p.drawLine(in.topRight(), in.bottomLeft());
+            if (o.checkStyle == QLatin1String("check")) {
+                p.drawPolyline(QPolygonF({QPointF(in.left(), in.center().y()), QPointF(in.left() + in.width() * 0.4, in.bottom()),
+                                          in.topRight()}));
+            } else {
+                p.drawLine(in.topLeft(), in.bottomRight());
+                p.drawLine(in.topRight(), in.bottomLeft());
+            }
         }
         break;
     }
     case ObjectKind::Gradient: {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        QLinearGradient g(r.topLeft(), o.direction == QLatin1String("horizontal") ? r.topRight() : r.bottomLeft());
         g.setColorAt(0, color(o.fill, Qt::white));
         g.setColorAt(1, color(o.endColor, Qt::white));
         p.fillRect(r, g);
         drawFrame(p, o, r);
         break;
     }
+    case ObjectKind::RichText:
+        drawRichText(p, o, r);
+        drawFrame(p, o, r);
+        break;
+    case ObjectKind::BarCode:
+        drawBarCode(p, o, r);
+        break;
     case ObjectKind::Other: {
         // Kinds outside what this engine draws show their frame; rich text shows its plain text.
         p.setPen(QPen(color(o.frameColor), o.frameWidth));

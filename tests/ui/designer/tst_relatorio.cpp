@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,15 @@ private slots:
         QVERIFY(!pages->isTabVisible(1));
         for (const char *dock : {"FInspector", "FDataTree", "FReportTree"})
             QVERIFY(w.designer()->findChild<QDockWidget *>(QString::fromLatin1(dock))->isHidden());
+        // "New Report" and "Preview" are not on the Standard bar, also once the bars are laid out anew.
+        w.resize(700, w.height());
+        w.resize(862, w.height());
+        QApplication::processEvents();
+        QToolBar *standard = w.designer()->toolBar(DesignerWidget::StandardTBCmd);
+        for (auto c : {DesignerWidget::NewReportCmd, DesignerWidget::PreviewCmd}) {
+            const QWidget *b = standard->widgetForAction(w.designer()->action(c));
+            QVERIFY(!b || !b->isVisible());
+        }
 
         QStringList titles;
         for (QAction *a : w.menuBar()->actions())
@@ -67,7 +77,9 @@ private slots:
         QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QStringLiteral("Novo"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Undo"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->shortcut(), QKeySequence(QKeySequence::Undo));
-        QVERIFY(!w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
+        QVERIFY(w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
+        QCOMPARE(layout(w.menuItem(QStringLiteral("ToolbarsMI"))->menu()),
+                 (QStringList{"StandardMI", "TextMI", "FrameMI", "AlignmentPaletteMI", "ObjectsMI"}));
 
         // Items follow their command's state and run it.
         QVERIFY(!w.menuItem(QStringLiteral("CutMI"))->isEnabled());

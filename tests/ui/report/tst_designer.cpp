@@ -5,6 +5,7 @@
 #include "platform/core/report/ReportXml.h"
 #include "platform/ui/report/DesignerCanvas.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
+#include "tests/ui/report/DesignerDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,8 +50,10 @@ private slots:
         QVERIFY(!w.action(DesignerWidget::CopyCmd)->isEnabled());
         QVERIFY(!w.action(DesignerWidget::PasteCmd)->isEnabled());
         QVERIFY(!w.action(DesignerWidget::UndoCmd)->isEnabled());
-        for (auto c : {DesignerWidget::NewDialogCmd, DesignerWidget::ReportDataCmd, DesignerWidget::ReportStylesCmd})
+        // Dialog pages stay out; the report's data is there only where a program gives it.
+        for (auto c : {DesignerWidget::NewDialogCmd, DesignerWidget::ReportDataCmd})
             QVERIFY(!w.action(c)->isEnabled());
+        QVERIFY(w.action(DesignerWidget::ReportStylesCmd)->isEnabled());
 
         QTest::mouseClick(w.canvas(), Qt::LeftButton, {}, centreOf(w, QStringLiteral("Memo1")));
         QCOMPARE(w.document().selection(), QStringList{QStringLiteral("Memo1")});
@@ -99,14 +102,16 @@ private slots:
         QVERIFY(!w.document().canUndo());
     }
 
+    // A double click opens the text's editor: lines and a variable from its list come back as one
+    // undo step; a kept object of an unknown kind has no editor.
     void doubleClickEditsTheTextAndKeptObjectsAreNotEdited()
     {
         DesignerWidget w;
         Template t = DefaultReport::balancing();
         Object other;
         other.kind = ObjectKind::Other;
-        other.element = QStringLiteral("BarCode");
-        other.name = QStringLiteral("BarCode1");
+        other.element = QStringLiteral("OLEObject");
+        other.name = QStringLiteral("Ole1");
         other.left = 0;
         other.top = 600;
         other.width = 100;
@@ -115,16 +120,21 @@ private slots:
         w.setTemplate(t);
         w.resize(1000, 800);
         w.show();
-        prompter.push(QStringLiteral("Novo título"));
-        QTest::mouseDClick(w.canvas(), Qt::LeftButton, {}, centreOf(w, QStringLiteral("Memo1")));
-        QCOMPARE(w.document().page()->find(QStringLiteral("Memo1"))->text, QStringLiteral("Novo título"));
+        DesignerDriver::onDialog<MemoEditor>([](MemoEditor *d) {
+            DesignerDriver::typeMemo(d, QStringLiteral("Novo título\n{Peso Rotor} kg"));
+            DesignerDriver::ok(d);
+        });
+        DesignerDriver::doubleClick(w, QStringLiteral("Memo1"));
+        QCOMPARE(w.document().page()->find(QStringLiteral("Memo1"))->text, QStringLiteral("Novo título\n[Peso Rotor] kg"));
+        w.action(DesignerWidget::UndoCmd)->trigger();
+        QCOMPARE(w.document().page()->find(QStringLiteral("Memo1"))->text, QStringLiteral("Relatório de Balanceamento"));
 
-        QTest::mouseDClick(w.canvas(), Qt::LeftButton, {}, centreOf(w, QStringLiteral("BarCode1")));
-        QCOMPARE(w.document().selection(), QStringList{QStringLiteral("BarCode1")});
+        QTest::mouseDClick(w.canvas(), Qt::LeftButton, {}, centreOf(w, QStringLiteral("Ole1")));
+        QCOMPARE(w.document().selection(), QStringList{QStringLiteral("Ole1")});
         QVERIFY(!w.action(DesignerWidget::EditCmd)->isEnabled());
-        QCOMPARE(prompter.calls.size(), 1);        // no text asked for the bar code
+        QVERIFY(!QApplication::activeModalWidget());
         w.action(DesignerWidget::DeleteCmd)->trigger();
-        QVERIFY(!w.document().page()->find(QStringLiteral("BarCode1")));
+        QVERIFY(!w.document().page()->find(QStringLiteral("Ole1")));
     }
 
     // The inspector and the Text/Frame bars change the selection, one undo step each; a bad value is
@@ -148,7 +158,7 @@ private slots:
         const int size = row(QStringLiteral("fontSize"));
         QVERIFY(size >= 0);
         QVERIFY(inspector->item(size, 1)->flags() & Qt::ItemIsEditable);
-        QVERIFY(!(inspector->item(row(QStringLiteral("name")), 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(inspector->item(row(QStringLiteral("name")), 1)->flags() & Qt::ItemIsEditable);
         inspector->item(size, 1)->setText(QStringLiteral("18"));
         QTRY_COMPARE(w.document().page()->find(QStringLiteral("Memo3"))->font.size, 18.0);
         QCOMPARE(inspector->item(row(QStringLiteral("fontSize")), 1)->text(), QStringLiteral("18"));

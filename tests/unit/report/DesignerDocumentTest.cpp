@@ -29,7 +29,7 @@ const char kUnknownParts[] = R"(<?xml version="1.0" encoding="UTF-8"?>
  <DataPage name="Data"/>
  <Page name="Page1">
   <Memo name="Memo1" left="10" top="10" width="100" height="20" text="[Cliente]" shadow="3"/>
-  <BarCode name="BarCode1" left="10" top="60" width="80" height="40" code="123"><Extra k="1">x</Extra></BarCode>
+  <OLEObject name="Ole1" left="10" top="60" width="80" height="40" code="123"><Extra k="1">x</Extra></OLEObject>
  </Page>
  <DialogPage name="Dialog1"/>
 </Report>
@@ -147,9 +147,9 @@ TEST(DesignerDocument, UnknownPartsSurviveEditsAndSaveAsReopenSaveIsStable)
     }
     DesignerDocument d;
     ASSERT_TRUE(d.load(a));
-    // The bar code is not ours: it moves and goes, but its text is not edited.
-    EXPECT_FALSE(d.setText(QStringLiteral("BarCode1"), QStringLiteral("x")));
-    d.select({QStringLiteral("BarCode1")});
+    // The OLE object is not ours: it moves and goes, but its text is not edited.
+    EXPECT_FALSE(d.setText(QStringLiteral("Ole1"), QStringLiteral("x")));
+    d.select({QStringLiteral("Ole1")});
     EXPECT_TRUE(d.moveSelection(5, 0));
     EXPECT_TRUE(d.setText(QStringLiteral("Memo1"), QStringLiteral("[OS]")));
     ASSERT_TRUE(d.save(b));

@@ -78,7 +78,8 @@ TEST(DesignerFormatting, InspectorValuesAreCheckedAndWrittenAsShown)
         {"vAlign", "bottom", true, "bottom"},
         {"wordWrap", "false", true, "false"},
         {"text", "Linha 1\nLinha 2", true, "Linha 1\nLinha 2"},
-        {"name", "Other", false, "A"},           // names are not edited here
+        {"name", "Other", true, "Other"},        // a word (uniqueness is the document's)
+        {"name", "Memo 2", false, "A"},
         {"checked", "true", false, "<none>"},    // not a text's property
     };
     for (const Case &c : cases) {

@@ -186,8 +186,8 @@ TEST(ReportTemplate, UnknownPartsSurviveLoadAndSave)
     EXPECT_EQ(p.objects[0].extra, Attributes({{"rotation", "90"}}));
     EXPECT_EQ(p.objects[0].kept.value(0).name, "Highlight");
     const Object &rich = p.objects[1];
-    EXPECT_EQ(rich.kind, ObjectKind::Other);
-    EXPECT_EQ(rich.element, "RichText");
+    EXPECT_EQ(rich.kind, ObjectKind::RichText);
+    EXPECT_EQ(richText(rich), "{\\rtf1 texto}");
     EXPECT_EQ(rich.width, 200);
     ASSERT_EQ(p.kept.size(), 1);
     EXPECT_EQ(p.kept[0].children.value(0).name, "ext:Thing");
