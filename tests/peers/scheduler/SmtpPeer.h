@@ -61,6 +61,12 @@ public:
             m.envelope = QJsonDocument::fromJson(env.readAll()).object();
         return m;
     }
+    // Every AUTH attempt the server saw, as "<login> <password>".
+    QList<QByteArray> authAttempts() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("auth.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n').mid(0, -1) : QList<QByteArray>();
+    }
     int count() const { return int(QDir(m_dir.path()).entryList({"*.json"}, QDir::Files).size()); }
 
 private:
