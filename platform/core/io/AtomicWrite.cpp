@@ -147,7 +147,8 @@ bool isOurTemporaryName(const char *name)
 }
 
 // Removes the temporaries an interrupted write of an earlier run left in a folder: only names of
-// our own pattern, only regular files, only those last changed before this program started (a
+// our own pattern, only regular files of our own user, only those last changed before this
+// program started (a
 // write in progress, on any thread of this run, has touched its temporary since). Each folder
 // is looked at once per run, the first time something is written into it.
 void sweepStaleTemporaries(const QString &folder)
@@ -169,7 +170,8 @@ void sweepStaleTemporaries(const QString &folder)
         if (e->d_name[0] != '.' || !isOurTemporaryName(e->d_name))
             continue;
         struct stat st {};
-        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || !olderThanStart(st))
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid() || !olderThanStart(st))
             continue;
         ::unlinkat(dfd, e->d_name, 0);
     }
