@@ -148,9 +148,8 @@ bool isOurTemporaryName(const char *name)
 
 // Removes the temporaries an interrupted write of an earlier run left in a folder: only names of
 // our own pattern, only regular files of our own user, only those last changed before this
-// program started (a
-// write in progress, on any thread of this run, has touched its temporary since). Each folder
-// is looked at once per run, the first time something is written into it.
+// program started (a write in progress, on any thread of this run, has touched its temporary
+// since). Each folder is looked at once per run, the first time something is written into it.
 void sweepStaleTemporaries(const QString &folder)
 {
     static std::mutex mutex;
