@@ -187,7 +187,7 @@ TEST_F(DataTree, FixupOfManyFilesCountsEachAndKeepsFailedOnes)
     // the files that still name the old folder are listed, with the reason, in one text
     QStringList unwritten = r.unwritten;
     unwritten.sort();
-    EXPECT_EQ(unwritten, (QStringList{m + "/CH1/Tab3/s7.ZUNO8", m + "/CH1/Tab3/s31.ZUNO8"}));
+    EXPECT_EQ(unwritten, (QStringList{m + "/CH1/Tab3/s31.ZUNO8", m + "/CH1/Tab3/s7.ZUNO8"}));
     EXPECT_EQ(r.unreadable, 0);
     const QString text = FolderWalks::fixupProblems(r, base);
     for (const char *part : {"2 arquivo(s) ainda apontam", "disco cheio", "Plant\\Fan B\\CH1\\Tab3\\s7.ZUNO8",
