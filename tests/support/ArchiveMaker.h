@@ -59,6 +59,7 @@ inline QByteArray makeTarGz(const QList<ArchiveItem> &items, qint64 zeroBytes, i
     archive *a = archive_write_new();
     archive_write_set_format_pax_restricted(a);
     archive_write_add_filter_gzip(a);
+    archive_write_set_filter_option(a, "gzip", "compression-level", "1");
     QByteArray out(16 * 1024 * 1024, '\0');
     size_t used = 0;
     archive_write_open_memory(a, out.data(), size_t(out.size()), &used);

@@ -65,7 +65,9 @@ public:
     QList<QByteArray> authAttempts() const
     {
         QFile f(m_dir.filePath(QStringLiteral("auth.log")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n').mid(0, -1) : QList<QByteArray>();
+        QList<QByteArray> lines = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        lines.removeAll(QByteArray());
+        return lines;
     }
     int count() const { return int(QDir(m_dir.path()).entryList({"*.json"}, QDir::Files).size()); }
 

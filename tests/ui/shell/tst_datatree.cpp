@@ -232,7 +232,8 @@ private slots:
                        Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
         files << "Pump 1.CFG9";
         for (int i = 0; i < 3; ++i) {
-            writeFile(pump + QString("/MTR/Tab%1/h.HST9").arg(i), "{\"NomeConfig\": \"" + old + "\", \"Data\": [[1]]}");
+            writeFile(pump + QString("/MTR/Tab%1/h.HST9").arg(i),
+                      "{\"NomeConfig\": \"Plant\\\\Pump 1\\\\Pump 1.CFG9\", \"Data\": [[1]]}");
             writeFile(pump + QString("/MTR/Tab%1/s.ZUNO8").arg(i), "[Geral]\r\nNomeConfig=" + old + "\r\n");
             files << QString("MTR\\Tab%1\\h.HST9").arg(i) << QString("MTR\\Tab%1\\s.ZUNO8").arg(i);
         }
