@@ -277,11 +277,23 @@ RouteMarking::Previous RouteRunner::check(bool routeMode, bool attended, Prompte
 
 QString RouteRunner::dateText(double dayTime)
 {
+    return dateText(dayTime, QLocale::system());
+}
+
+QString RouteRunner::dateText(double dayTime, const QLocale &locale)
+{
     QDate d;
     QTime t;
     if (!DayTime::split(dayTime, &d, &t))
         return QString();
-    return QLocale::system().toString(QDateTime(d, t), QLocale::ShortFormat);
+    // Several short time formats (Portuguese among them) stop at the minutes: the seconds go in
+    // right after them, keeping the locale's order, separators and any AM/PM marker.
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1Char('s'))) {
+        const qsizetype m = time.lastIndexOf(QLatin1Char('m'));
+        time = m < 0 ? time + QStringLiteral(":ss") : time.insert(m + 1, QStringLiteral(":ss"));
+    }
+    return locale.toString(d, QLocale::ShortFormat) + QLatin1Char(' ') + locale.toString(t, time);
 }
 
 bool RouteRunner::mark(bool routeMode, const RouteReading &reading, QString *error, QString *notice)

@@ -8,6 +8,7 @@
 #include "routes/core/RouteLog.h"
 #include "routes/core/RouteTree.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <functional>
@@ -86,8 +87,10 @@ public:
     // Returns false when the route file or the log could not be written (*error tells why).
     bool mark(bool routeMode, const RouteReading &reading, QString *error = nullptr, QString *notice = nullptr);
 
-    // The text the log writes for a date-time float.
+    // The text the log writes for a date-time float: the locale's short date and time, always
+    // with seconds (two saves within one minute must read apart).
     static QString dateText(double dayTime);
+    static QString dateText(double dayTime, const QLocale &locale);
 
 signals:
     void statusChanged();

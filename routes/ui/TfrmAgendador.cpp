@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
@@ -143,6 +144,13 @@ void TfrmAgendador::build()
     auto *form = new QFormLayout(mail);
     lbledtSMTPHost = labeledEdit(form, mail, "lbledtSMTPHost", &lblSMTPHost);
     lbledtPorta = labeledEdit(form, mail, "lbledtPorta", &lblPorta);
+    cmbSeguranca = new QComboBox(mail);
+    cmbSeguranca->setObjectName(QStringLiteral("cmbSeguranca"));
+    for (SmtpMail::Security sec : {SmtpMail::Security::ImplicitTls, SmtpMail::Security::StartTlsRequired,
+                                   SmtpMail::Security::None})
+        cmbSeguranca->addItem(QString(), int(sec));
+    lblSeguranca = new QLabel(mail);
+    form->addRow(lblSeguranca, cmbSeguranca);
     lbledtUsuario = labeledEdit(form, mail, "lbledtUsuario", &lblUsuario);
     lbledtSenha = labeledEdit(form, mail, "lbledtSenha", &lblSenha);
     lbledtSenha->setEchoMode(QLineEdit::Password);
@@ -206,6 +214,9 @@ void TfrmAgendador::build()
     connect(lbledtSenha, &QLineEdit::textChanged, this, [this](const QString &t) { m_model.email().senha = t; });
     connect(lbledtDestinatario, &QLineEdit::textChanged, this, [this](const QString &t) { m_model.email().destino = t; });
     connect(chckbxAutenticacao, &QCheckBox::toggled, this, [this](bool on) { m_model.email().autentica = on; });
+    connect(cmbSeguranca, &QComboBox::currentIndexChanged, this, [this](int i) {
+        m_model.email().seguranca = SmtpMail::Security(cmbSeguranca->itemData(i).toInt());
+    });
     connect(CheckBoxSalvarSenha, &QCheckBox::toggled, this, [this](bool on) { m_model.email().salvaSenha = on; });
     connect(CheckBoxEnviaremail, &QCheckBox::clicked, this, &TfrmAgendador::CheckBoxEnviaremailClick);
     connect(BtnEnviaEmailTeste, &QPushButton::clicked, this, &TfrmAgendador::BtnEnviaEmailTesteClick);
@@ -252,6 +263,10 @@ void TfrmAgendador::retranslate()
     lblSenha->setText(tr("Senha"));
     lblDestinatario->setText(tr("Destinatario(s)"));
     chckbxAutenticacao->setText(tr("Meu servidor requer autenticação"));
+    lblSeguranca->setText(tr("Segurança"));
+    cmbSeguranca->setItemText(0, tr("SSL/TLS (porta 465)"));
+    cmbSeguranca->setItemText(1, tr("STARTTLS obrigatório"));
+    cmbSeguranca->setItemText(2, tr("Nenhuma (a senha vai sem criptografia)"));
     CheckBoxSalvarSenha->setText(tr("Salvar Senha"));
     CheckBoxEnviaremail->setText(tr("Enviar email a cada notificação"));
     BtnEnviaEmailTeste->setText(tr("Envia Email Teste"));
@@ -285,7 +300,8 @@ void TfrmAgendador::loadEmailFields()
 {
     const ScheduleEmail &e = m_model.document().email;
     const QSignalBlocker b1(lbledtSMTPHost), b2(lbledtPorta), b3(lbledtUsuario), b4(lbledtSenha),
-        b5(lbledtDestinatario), b6(chckbxAutenticacao), b7(CheckBoxSalvarSenha), b8(CheckBoxEnviaremail);
+        b5(lbledtDestinatario), b6(chckbxAutenticacao), b7(CheckBoxSalvarSenha), b8(CheckBoxEnviaremail),
+        b9(cmbSeguranca);
     lbledtUsuario->setText(e.usuario);
     CheckBoxSalvarSenha->setChecked(e.salvaSenha);
     lbledtSenha->setText(e.salvaSenha ? e.senha : QString());
@@ -293,6 +309,7 @@ void TfrmAgendador::loadEmailFields()
     lbledtPorta->setText(e.porta);
     lbledtSMTPHost->setText(e.host);
     chckbxAutenticacao->setChecked(e.autentica);
+    cmbSeguranca->setCurrentIndex(cmbSeguranca->findData(int(e.seguranca)));
     CheckBoxEnviaremail->setChecked(e.enviar);
 }
 

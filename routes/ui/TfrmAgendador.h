@@ -8,6 +8,8 @@
 #include "routes/core/scheduler/ScheduleTable.h"
 
 #include <QWidget>
+
+class QComboBox;
 #include <memory>
 
 namespace Ui { class TfrmAgendador; }
@@ -99,6 +101,8 @@ private:
     QLabel *lblSMTPHost = nullptr, *lblPorta = nullptr, *lblUsuario = nullptr, *lblSenha = nullptr,
            *lblDestinatario = nullptr, *StatusEmail = nullptr;
     QCheckBox *chckbxAutenticacao = nullptr, *CheckBoxSalvarSenha = nullptr, *CheckBoxEnviaremail = nullptr;
+    QComboBox *cmbSeguranca = nullptr;   // SSL/TLS, STARTTLS required, none (item data: SmtpMail::Security)
+    QLabel *lblSeguranca = nullptr;
     QPushButton *BtnEnviaEmailTeste = nullptr;
     QList<QAction *> m_statusActions;
 };

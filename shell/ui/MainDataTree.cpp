@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
 QString clean(const QString &p)
@@ -258,18 +260,44 @@ void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> 
     const QString f = clean(folder);
     m_busyFolders << f;
     QThread *previous = ThreadRenomeia;
+    // The report is written by the walk and read in the GUI thread after it (the thread's end
+    // is queued to this window only once the walk has returned).
+    auto report = std::make_shared<FolderWalks::FixupReport>();
     auto *thread = new TThreadRenomeia(
-        f, [o](const QString &path) { FolderWalks::fixReferences(path, o); }, this,
-        [this, f] {
+        f, [o, report](const QString &path) { *report = FolderWalks::fixReferences(path, o); }, this,
+        [this, f, report, renamedConfigs] {
             m_busyFolders.removeOne(f);
             if (m_dataTree)
                 m_dataTree->setProgressCaption(QString());
+            fixupFinished(f, renamedConfigs, *report);
         },
         previous);
     thread->setParent(this);
     if (previous && previous->isFinished())
         delete previous;
     ThreadRenomeia = thread;
+}
+
+// A fix-up that could not write some files leaves them naming the old folder: they no longer
+// find their configuration. One message lists them (with how many files could not be read, which
+// are not ours to rewrite) and offers to run the fix-up again, once the cause (usually a full
+// disk) is gone; files already right are left alone by the second run.
+void TFormMain::fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
+                              const FolderWalks::FixupReport &report)
+{
+    const QString problems = FolderWalks::fixupProblems(report, m_model->DiretorioBase);
+    if (problems.isEmpty())
+        return;
+    if (report.unwritten.isEmpty()) {
+        showNotice(problems);
+        return;
+    }
+    const QString text = tr("A atualização das referências da pasta %1 não terminou.")
+                             .arg(QDir::toNativeSeparators(folder))
+                         + QStringLiteral("\n\n") + problems + QStringLiteral("\n\n")
+                         + tr("Libere espaço no disco e escolha Sim para refazer a atualização agora.");
+    if (Prompter::instance().question(tr("ATENÇÃO"), text) == Prompter::Button::Yes)
+        startFixup(folder, renamedConfigs);
 }
 
 bool TFormMain::folderBusy(const QString &folder) const

@@ -50,6 +50,7 @@ class QLineEdit;
 class QToolBar;
 class UsbWatcher;
 class MainAcquisitionHost;
+namespace FolderWalks { struct FixupReport; }
 class AcquisitionBalanceHost;
 class MainSaveHost;
 class MainConfigHost;
@@ -338,6 +339,8 @@ public:
     void MenuCopiaConfigClick();
     // Starts the reference fix-up of folder after the previous one ended.
     void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {});
+    void fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
+                       const FolderWalks::FixupReport &report);
     // A fix-up or copy is writing below the folder: saves and readings there wait.
     bool folderBusy(const QString &folder) const;
     // A fix-up or a folder copy is running (the base folder must not change meanwhile).

@@ -157,6 +157,7 @@ TFrmPreferencias::TFrmPreferencias(QWidget *parent) : QWidget(parent), ui(std::m
     ui->GridSenhas->verticalHeader()->setVisible(false);
     ui->LabelFonte->installEventFilter(this);
     ui->GroupBoxFonte->installEventFilter(this);
+    m_loginWorker = new LoginWorker(this);
     loadPasswords();
 
     SetIniPreferencias();
@@ -421,6 +422,10 @@ void TFrmPreferencias::connectHandlers()
 
     // login
     connect(ui->MaskEditSenha, &QLineEdit::textChanged, this, &TFrmPreferencias::MaskEditSenhaChange);
+    connect(m_loginWorker, &LoginWorker::levelReady, this, [this](quint64 request, int level) {
+        if (request == m_loginRequest)
+            Set_Usuario(level);
+    });
     connect(ui->ComboBoxUsuario, &QComboBox::activated, this, &TFrmPreferencias::ComboBoxUsuarioChange);
     connect(ui->GridSenhas, &QTableWidget::cellChanged, this, &TFrmPreferencias::GridSenhasEditCellDone);
     connect(ui->GridSenhas, &QTableWidget::currentCellChanged, this, &TFrmPreferencias::updateRemoveButton);
@@ -659,6 +664,7 @@ void TFrmPreferencias::loadPasswords()
 {
     const QString path = enderSenha();
     QString error;
+    m_loginRequest = 0;   // a level still being computed belongs to the old list
     if (!path.isEmpty() && m_login.load(path, &error) == UserLogin::LoadStatus::Damaged)
         Prompter::instance().warning(QStringLiteral("ATENÇÃO"), error);
     fillGrid();
@@ -695,15 +701,21 @@ void TFrmPreferencias::fillUsers()
     ui->ComboBoxUsuario->setCurrentIndex(0);
 }
 
+// Runs on every change of the text. Nobody is logged in while the text is checked; the hash
+// rounds run on a worker thread and only the newest text's level is applied, so typing never
+// waits for them.
 void TFrmPreferencias::MaskEditSenhaChange()
 {
-    Set_Usuario(m_login.login(ui->ComboBoxUsuario->currentIndex(), ui->MaskEditSenha->text()));
+    if (m_level != UserLogin::Nenhum)
+        Set_Usuario(UserLogin::Nenhum);
+    m_loginRequest = m_loginWorker->request(m_login, ui->ComboBoxUsuario->currentIndex(), ui->MaskEditSenha->text());
 }
 
 void TFrmPreferencias::ComboBoxUsuarioChange()
 {
     if (ui->ComboBoxUsuario->currentIndex() < 0)
         ui->ComboBoxUsuario->setCurrentIndex(0);
+    m_loginRequest = 0;   // a level still being computed was for the user chosen before
     ui->MaskEditSenha->clear();
 }
 

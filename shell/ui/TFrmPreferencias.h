@@ -7,6 +7,7 @@
 // every window (SettingsStore::notifyChanged). The tab "Inspeção Sensitiva" holds the inspection
 // users and the login.
 
+#include "shell/core/login/LoginWorker.h"
 #include "shell/core/login/UserLogin.h"
 
 #include <QWidget>
@@ -87,6 +88,8 @@ private:
     QButtonGroup *m_posicaoMenu = nullptr;
     QButtonGroup *m_icones = nullptr;
     UserLogin m_login;
+    LoginWorker *m_loginWorker = nullptr;
+    quint64 m_loginRequest = 0;   // the request whose level is applied (0: none)
     int m_level = 0;
     bool m_loading = false;
 };

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < l.count() && i < 4; ++i) {
         const UserLogin::Row &r = l.row(i);
         // only cheap stored hashes are computed
-        if (!UserLogin::isHash(r.senha) || r.senha.section(QLatin1Char('$'), 1, 1).toInt() <= 2000)
+        if (UserLogin::rounds(r.senha) <= 2000)
             (void)l.login(i, QStringLiteral("7351"));
     }
     (void)l.userNames();

@@ -23,12 +23,21 @@ std::optional<int> firmwareVersion(const QString &entryName)
     return s.toInt();
 }
 
-int chooseFirmwareEntry(const QStringList &names)
+namespace {
+
+bool isFirmwareName(const QString &name)
 {
     static const QRegularExpression firmware(QStringLiteral("^QD510R[0-9]+\\.hex$"),
                                              QRegularExpression::CaseInsensitiveOption);
+    return firmware.match(name).hasMatch();
+}
+
+} // namespace
+
+int chooseFirmwareEntry(const QStringList &names)
+{
     for (int i = int(names.size()) - 1; i >= 0; --i)
-        if (firmware.match(names[i]).hasMatch())
+        if (isFirmwareName(names[i]))
             return i;
     return int(names.size()) - 1;
 }
@@ -90,53 +99,56 @@ QString entryPath(archive_entry *e)
 FirmwareEntry extractFirmware(const QByteArray &bytes)
 {
     FirmwareEntry out;
-    // First pass: list, refusing unsafe entries.
-    QStringList names;
-    {
-        Reader a = openReader(bytes);
-        if (!a) {
-            out.error = QStringLiteral("not an archive");
-            return out;
-        }
-        archive_entry *e = nullptr;
-        int rc;
-        while ((rc = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK || rc == ARCHIVE_WARN) {
-            const QString path = entryPath(e);
-            if (path.isEmpty() || unsafePath(path) || archive_entry_symlink(e) || archive_entry_hardlink(e)) {
-                out.error = QStringLiteral("unsafe entry: %1").arg(path);
-                return out;
-            }
-            const mode_t type = archive_entry_filetype(e);
-            if (type == AE_IFREG)
-                names << baseName(path);
-            else if (type != AE_IFDIR) {
-                out.error = QStringLiteral("unsafe entry: %1").arg(path);
-                return out;
-            }
-        }
-        if (rc != ARCHIVE_EOF) {
-            out.error = errorOf(a.get());
-            return out;
-        }
-    }
-    const int chosen = chooseFirmwareEntry(names);
-    if (chosen < 0) {
-        out.error = QStringLiteral("empty archive");
-        return out;
-    }
-    // Second pass: read the chosen (n-th regular) entry.
     Reader a = openReader(bytes);
     if (!a) {
         out.error = QStringLiteral("not an archive");
         return out;
     }
+    // One pass over the archive. The entry chosen at the end is the last firmware-named file or,
+    // when there is none, the last file: the bytes of both candidates seen so far are kept.
+    struct Candidate
+    {
+        int index = -1;
+        QByteArray bytes;
+        bool overLimit = false;
+    };
+    Candidate lastFirmware, lastFile;
+    QStringList names;
+    qint64 unpacked = 0;   // entry bytes handed out so far
+    int entries = 0;
+    const auto passedBound = [&] {
+        // the unpacked stream read so far (headers and padding too, where a filter unpacks it)
+        const qint64 stream = qint64(archive_filter_bytes(a.get(), 0));
+        return unpacked > kMaxUnpackedBytes || stream > kMaxUnpackedBytes;
+    };
+    const auto giveUp = [&out](const QString &why) {
+        out.tooLarge = true;
+        out.error = why;
+        return out;
+    };
     archive_entry *e = nullptr;
-    int regular = -1;
     int rc;
     while ((rc = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK || rc == ARCHIVE_WARN) {
-        if (archive_entry_filetype(e) != AE_IFREG || ++regular != chosen)
+        if (++entries > kMaxArchiveEntries)
+            return giveUp(QStringLiteral("more than %1 entries").arg(kMaxArchiveEntries));
+        if (passedBound())
+            return giveUp(QStringLiteral("expands past %1 bytes").arg(kMaxUnpackedBytes));
+        const QString path = entryPath(e);
+        if (path.isEmpty() || unsafePath(path) || archive_entry_symlink(e) || archive_entry_hardlink(e)) {
+            out.error = QStringLiteral("unsafe entry: %1").arg(path);
+            return out;
+        }
+        const mode_t type = archive_entry_filetype(e);
+        if (type == AE_IFDIR)
             continue;
-        QByteArray data;
+        if (type != AE_IFREG) {
+            out.error = QStringLiteral("unsafe entry: %1").arg(path);
+            return out;
+        }
+        const QString name = baseName(path);
+        const int index = int(names.size());
+        names << name;
+        Candidate current{index, {}, false};
         char buf[65536];
         for (;;) {
             const la_ssize_t n = archive_read_data(a.get(), buf, sizeof buf);
@@ -146,18 +158,43 @@ FirmwareEntry extractFirmware(const QByteArray &bytes)
             }
             if (n == 0)
                 break;
-            if (data.size() + n > kMaxFirmwareBytes) {
-                out.error = QStringLiteral("entry too large");
-                return out;
+            unpacked += n;
+            if (passedBound())
+                return giveUp(QStringLiteral("expands past %1 bytes").arg(kMaxUnpackedBytes));
+            if (current.overLimit)
+                continue;
+            if (current.bytes.size() + n > kMaxFirmwareBytes) {
+                current.overLimit = true;
+                current.bytes.clear();
+                continue;
             }
-            data.append(buf, qsizetype(n));
+            current.bytes.append(buf, qsizetype(n));
         }
-        out.ok = true;
-        out.name = names[chosen];
-        out.bytes = data;
+        if (isFirmwareName(name))
+            lastFirmware = current;
+        lastFile = std::move(current);
+    }
+    if (rc != ARCHIVE_EOF) {
+        out.error = errorOf(a.get());
         return out;
     }
-    out.error = rc == ARCHIVE_EOF ? QStringLiteral("entry not found") : errorOf(a.get());
+    const int chosen = chooseFirmwareEntry(names);
+    if (chosen < 0) {
+        out.error = QStringLiteral("empty archive");
+        return out;
+    }
+    Candidate &c = lastFirmware.index == chosen ? lastFirmware : lastFile;
+    if (c.index != chosen) {
+        out.error = QStringLiteral("entry not found");
+        return out;
+    }
+    if (c.overLimit) {
+        out.error = QStringLiteral("entry too large");
+        return out;
+    }
+    out.ok = true;
+    out.name = names[chosen];
+    out.bytes = std::move(c.bytes);
     return out;
 }
 

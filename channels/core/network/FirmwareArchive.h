@@ -10,6 +10,10 @@
 // The chosen entry: the last regular file named QD510R<digits>.hex (any case); when none is,
 // the last regular file listed. Its version: the name without every "QD510R" and ".hex"
 // (any case), read as a decimal number.
+//
+// Reading is bounded: an archive whose entries expand past kMaxUnpackedBytes in all, or that
+// lists more than kMaxArchiveEntries entries, is given up as soon as the bound is passed (a
+// small download must not keep the program unpacking gigabytes).
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +24,8 @@
 namespace CollectorNet {
 
 inline constexpr qint64 kMaxFirmwareBytes = 16 * 1024 * 1024;
+inline constexpr qint64 kMaxUnpackedBytes = 64 * 1024 * 1024;   // unpacked, all entries together
+inline constexpr int kMaxArchiveEntries = 10000;
 
 std::optional<int> firmwareVersion(const QString &entryName);
 // Index into names of the firmware entry, -1 when names is empty.
@@ -31,6 +37,7 @@ struct FirmwareEntry
     QString name;       // the entry's file name (without folders)
     QByteArray bytes;
     QString error;      // why not ok (for the log; the user sees one message)
+    bool tooLarge = false;   // given up at the size or entry bound
 };
 
 // Lists the archive, refuses unsafe ones, chooses and reads the firmware entry.

@@ -178,7 +178,12 @@ FirmwareResult runFirmwareUpdate(const FirmwareJob &job, const FirmwareReport &r
     archive.clear();
     if (!entry.ok) {
         r.outcome = FirmwareResult::ArchiveFailed;
-        r.message = QCoreApplication::translate("TframeUDP", "Erro ao descompactar arquivo");
+        r.message = entry.tooLarge
+                        ? QCoreApplication::translate("TframeUDP", "Erro ao descompactar arquivo: o arquivo passa de %1 MB "
+                                                                   "ou de %2 itens ao ser aberto; nada foi enviado ao monitor.")
+                              .arg(kMaxUnpackedBytes / (1024 * 1024))
+                              .arg(kMaxArchiveEntries)
+                        : QCoreApplication::translate("TframeUDP", "Erro ao descompactar arquivo");
         return r;
     }
     const std::optional<int> version = firmwareVersion(entry.name);

@@ -7,6 +7,7 @@
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,11 @@
 namespace FolderWalks {
 
 namespace {
+
+class Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FolderWalks)
+};
 
 const QString kCfg = QStringLiteral(".CFG9");
 
@@ -64,6 +70,7 @@ public:
     {
         walk(dir);
         std::vector<Outcome> outcomes(m_rewrites.size(), Outcome::Unchanged);
+        m_errors.assign(m_rewrites.size(), QString());
         {
             AtomicWrite::FolderSyncBatch batch;
             constexpr int kThreads = 8;
@@ -72,7 +79,7 @@ public:
             const auto work = [&] {
                 AtomicWrite::FolderSyncBatch::Join join(batch);
                 for (int i; (i = next++) < count;)
-                    outcomes[std::size_t(i)] = rewrite(m_rewrites[std::size_t(i)]);
+                    outcomes[std::size_t(i)] = rewrite(m_rewrites[std::size_t(i)], &m_errors[std::size_t(i)]);
             };
             std::vector<std::thread> pool;
             for (int t = 1; t < std::min(count, kThreads); ++t)
@@ -85,9 +92,15 @@ public:
                 report.folderSyncError = error;
         }
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            if (outcomes[i] == Outcome::Skipped)
+            if (outcomes[i] == Outcome::Unreadable) {
                 ++report.skipped;
-            else if (outcomes[i] == Outcome::Rewritten)
+                ++report.unreadable;
+            } else if (outcomes[i] == Outcome::Unwritten) {
+                ++report.skipped;
+                report.unwritten << m_rewrites[i].path;
+                if (report.firstWriteError.isEmpty())
+                    report.firstWriteError = m_errors[i];
+            } else if (outcomes[i] == Outcome::Rewritten)
                 ++(m_rewrites[i].kind == Kind::Configuration ? report.configurations
                    : m_rewrites[i].kind == Kind::History   ? report.histories
                                                            : report.signalFiles);
@@ -98,7 +111,7 @@ public:
 
 private:
     enum class Kind { Configuration, History, Signal };
-    enum class Outcome { Unchanged, Rewritten, Skipped };
+    enum class Outcome { Unchanged, Rewritten, Unreadable, Unwritten };
     struct Rewrite
     {
         QString path;
@@ -157,7 +170,7 @@ private:
     }
 
     // Runs on a worker thread.
-    Outcome rewrite(const Rewrite &w)
+    Outcome rewrite(const Rewrite &w, QString *error)
     {
         if (m_o.progress) {
             QString rel = StoredPath::relativeTo(m_base, w.path);
@@ -166,8 +179,8 @@ private:
             const std::lock_guard<std::mutex> lock(m_progressLock);
             m_o.progress(rel);
         }
-        return w.kind == Kind::Signal ? signalFile(w.path, w.folder)
-                                      : json(w.path, w.folder, w.kind == Kind::Configuration);
+        return w.kind == Kind::Signal ? signalFile(w.path, w.folder, error)
+                                      : json(w.path, w.folder, w.kind == Kind::Configuration, error);
     }
 
     QString newReference(const QString &old, const QString &folder, bool configuration)
@@ -186,29 +199,29 @@ private:
         return storedFolder(m_base, owner) + name;
     }
 
-    Outcome json(const QString &path, const QString &folder, bool configuration)
+    Outcome json(const QString &path, const QString &folder, bool configuration, QString *error)
     {
         JsonFile::ReadResult r = JsonFile::read(path);
         if (!r.ok() || !r.value.is_object())
-            return Outcome::Skipped;
+            return Outcome::Unreadable;
         const Json *ref = JsonFile::member(r.value, "NomeConfig");
         if (!ref || !ref->is_string()) {
             // A history without the key is left as it is; a configuration without it is an error.
-            return configuration ? Outcome::Skipped : Outcome::Unchanged;
+            return configuration ? Outcome::Unreadable : Outcome::Unchanged;
         }
         const QString old = JsonFile::toQString(*ref);
         const QString now = newReference(old, folder, configuration);
         if (now == old)
             return Outcome::Unchanged;
         r.value["NomeConfig"] = JsonFile::fromQString(now);
-        return JsonFile::save(path, r.value) ? Outcome::Rewritten : Outcome::Skipped;
+        return JsonFile::save(path, r.value, error) ? Outcome::Rewritten : Outcome::Unwritten;
     }
 
-    Outcome signalFile(const QString &path, const QString &folder)
+    Outcome signalFile(const QString &path, const QString &folder, QString *error)
     {
         IniFile ini(IniFile::Encoding::Windows1252);
         if (!ini.load(path))
-            return Outcome::Skipped;
+            return Outcome::Unreadable;
         const QString section = QStringLiteral("Geral");
         const QString key = QStringLiteral("NomeConfig");
         if (!ini.hasKey(section, key))
@@ -218,7 +231,7 @@ private:
         if (now == old)
             return Outcome::Unchanged;
         ini.setValue(section, key, now);
-        return ini.save(path) ? Outcome::Rewritten : Outcome::Skipped;
+        return ini.save(path, error) ? Outcome::Rewritten : Outcome::Unwritten;
     }
 
     void renameAfterFolder(const QString &path, const QString &folder, const QString &ext)
@@ -226,11 +239,24 @@ private:
         const QString target = folder + QLatin1Char('/') + QFileInfo(folder).fileName() + ext;
         if (path == target)
             return;
-        if (hasFileNoCase(folder, QFileInfo(target).fileName()) || !QFile::rename(path, target)) {
-            ++report.skipped;
+        if (hasFileNoCase(folder, QFileInfo(target).fileName())) {
+            ++report.skipped;   // the name is taken: both files stay
+            return;
+        }
+        if (!QFile::rename(path, target)) {
+            renameFailed(path);
             return;
         }
         ++report.renamed;
+    }
+
+    void renameFailed(const QString &path)
+    {
+        ++report.skipped;
+        report.unwritten << path;
+        if (report.firstWriteError.isEmpty())
+            report.firstWriteError = Text::tr("Não foi possível renomear %1")
+                                         .arg(QDir::toNativeSeparators(path));
     }
 
     // The register of a renamed machine folder takes the folder's name, and its photo with it.
@@ -240,7 +266,7 @@ private:
         if (path == target || hasFileNoCase(folder, QFileInfo(target).fileName()))
             return;
         if (!QFile::rename(path, target)) {
-            ++report.skipped;
+            renameFailed(path);
             return;
         }
         ++report.renamed;
@@ -264,6 +290,7 @@ private:
     const FixupOptions &m_o;
     QString m_base;
     std::vector<Rewrite> m_rewrites;    // in walk order
+    std::vector<QString> m_errors;      // the write failure of each rewrite, if any
     std::mutex m_ownersLock;
     QHash<QString, QString> m_owners;
     std::mutex m_progressLock;
@@ -358,6 +385,31 @@ FixupReport fixReferences(const QString &folder, const FixupOptions &options)
     if (QFileInfo(d).isDir())
         f.run(d);
     return f.report;
+}
+
+QString fixupProblems(const FixupReport &report, const QString &baseFolder)
+{
+    QStringList parts;
+    if (!report.unwritten.isEmpty()) {
+        constexpr int kListed = 20;
+        const QString base = clean(baseFolder);
+        QStringList shown;
+        for (const QString &p : report.unwritten.mid(0, kListed)) {
+            const QString rel = StoredPath::relativeTo(base, p);
+            shown << (rel.isEmpty() ? QDir::toNativeSeparators(p) : rel);
+        }
+        if (report.unwritten.size() > kListed)
+            shown << Text::tr("... e mais %1").arg(report.unwritten.size() - kListed);
+        parts << Text::tr("%1 arquivo(s) ainda apontam para o nome antigo da pasta: não puderam ser gravados.")
+                     .arg(report.unwritten.size())
+              << report.firstWriteError << shown.join(QLatin1Char('\n'));
+    }
+    if (report.unreadable > 0)
+        parts << Text::tr("%1 arquivo(s) não puderam ser lidos e ficaram como estavam.").arg(report.unreadable);
+    if (!report.folderSyncError.isEmpty())
+        parts << report.folderSyncError;
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 CopyReport copyConfigurations(const QString &source, const QString &target, const Progress &progress)

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace FolderWalks {
@@ -31,9 +32,17 @@ struct FixupReport
     int histories = 0;        // .HST9 rewritten
     int signalFiles = 0;         // .ZUNO8 rewritten
     int renamed = 0;          // inspection files and registers renamed after their folder
-    int skipped = 0;          // files that could not be read, parsed or written
+    int skipped = 0;          // files left as they were: all of the below, and renames whose name was taken
+    QStringList unwritten;    // files that needed the new reference but could not be written (full paths)
+    QString firstWriteError;  // the reason of the first of them (names the file)
+    int unreadable = 0;       // files that could not be read or parsed (not ours to rewrite)
     QString folderSyncError;  // a folder whose entries could not be synced after the rewrites
 };
+
+// What the user is told after a fix-up (one text, empty when there is nothing to tell): the files
+// that still name the old folder because they could not be written, listed relative to the base
+// folder, and how many files could not be read. Running the fix-up again once the cause is gone
+// completes it: files already right are left alone.
 
 // The configuration file name of a stored reference: its last component when that names a
 // ".CFG9" file, else the last folder of the reference followed by ".CFG9".
@@ -46,6 +55,7 @@ QString machineFolderOf(const QString &baseFolder, const QString &fileFolder, co
 
 // The reference fix-up of everything below folder (depth first).
 FixupReport fixReferences(const QString &folder, const FixupOptions &options);
+QString fixupProblems(const FixupReport &report, const QString &baseFolder);
 
 struct CopyReport
 {

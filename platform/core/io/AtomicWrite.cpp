@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <QSet>
 
 #include <cerrno>
 #include <mutex>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +121,60 @@ int writeAll(int fd, const char *data, qint64 size, Fault fault)
         size -= n;
     }
     return 0;
+}
+
+// When this program started (taken as the library loads). A temporary last touched before
+// then belongs to a write that can no longer be running in this program.
+const struct timespec kProgramStart = [] {
+    struct timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return t;
+}();
+
+bool olderThanStart(const struct stat &st)
+{
+    if (st.st_mtim.tv_sec != kProgramStart.tv_sec)
+        return st.st_mtim.tv_sec < kProgramStart.tv_sec;
+    return st.st_mtim.tv_nsec < kProgramStart.tv_nsec;
+}
+
+// Exactly the names Writer::open() gives its temporaries: "." + name + "." + up to five base-36
+// digits + ".tmp".
+bool isOurTemporaryName(const char *name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,5}\\.tmp$"));
+    return pattern.match(QFile::decodeName(name)).hasMatch();
+}
+
+// Removes the temporaries an interrupted write of an earlier run left in a folder: only names of
+// our own pattern, only regular files of our own user, only those last changed before this
+// program started (a write in progress, on any thread of this run, has touched its temporary
+// since). Each folder is looked at once per run, the first time something is written into it.
+void sweepStaleTemporaries(const QString &folder)
+{
+    static std::mutex mutex;
+    static QSet<QString> swept;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (swept.contains(folder))
+            return;
+        swept.insert(folder);
+    }
+    const QByteArray native = encoded(folder);
+    DIR *dir = ::opendir(native.constData());
+    if (!dir)
+        return;
+    const int dfd = ::dirfd(dir);
+    while (const struct dirent *e = ::readdir(dir)) {
+        if (e->d_name[0] != '.' || !isOurTemporaryName(e->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid() || !olderThanStart(st))
+            continue;
+        ::unlinkat(dfd, e->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 int runHook(Step step, int index, const QString &target)
@@ -232,6 +289,7 @@ bool Writer::open()
             return fail(err);
     }
     const QFileInfo info(m_target);
+    sweepStaleTemporaries(info.absolutePath());
     const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + u'.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = stem + QString::number(QRandomGenerator::global()->bounded(0x1000000), 36)

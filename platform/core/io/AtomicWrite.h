@@ -10,6 +10,11 @@
 // for content that did not reach the disk: unlike QSaveFile::commit() in Qt 6.4, which can
 // report success after a failed flush on a full disk, nothing here trusts a buffered write.
 //
+// Temporaries that an interrupted write of an earlier run left behind (a crash, a kill) are
+// removed the first time this run writes into their folder: only names of the pattern above,
+// and only files last changed before this program started, so a write in progress (another
+// thread's, or this run's) and every other program's file stay.
+//
 // The new file keeps the permission bits of the file it replaces. A link is followed: the file
 // it names is replaced and the link stays. A target that exists but is not writable, is a
 // folder, or is not a regular file (a device, a pipe) is refused and left alone.

@@ -69,6 +69,8 @@ Json toJson(const ScheduleDocument &doc)
     email["Autentica"] = doc.email.autentica;
     email["SalvaSenha"] = doc.email.salvaSenha;
     email["Senha"] = JsonFile::fromQString(doc.email.salvaSenha ? doc.email.senha : QString());
+    if (doc.email.temSeguranca || doc.email.seguranca != SmtpMail::defaultSecurity(doc.email.porta))
+        email["Seguranca"] = JsonFile::fromQString(SmtpMail::securityWord(doc.email.seguranca));
     root["Email"] = std::move(email);
 
     Json fonte = Json::object();
@@ -106,6 +108,10 @@ ScheduleDocument fromJson(const Json &json)
         doc.email.porta = JsonFile::str(*email, "Porta");
         doc.email.host = JsonFile::str(*email, "Host");
         doc.email.autentica = JsonFile::boolean(*email, "Autentica", doc.email.autentica);
+        const Json *seguranca = JsonFile::member(*email, "Seguranca");
+        doc.email.temSeguranca = seguranca != nullptr;
+        doc.email.seguranca = seguranca ? SmtpMail::securityFromWord(JsonFile::toQString(*seguranca))
+                                        : SmtpMail::defaultSecurity(doc.email.porta);
         doc.email.enviar = JsonFile::boolean(*email, "Enviar", doc.email.enviar);
     }
     const Json *fonte = JsonFile::member(json, "Fonte");

@@ -3,6 +3,7 @@
 // postponement, the e-mail settings and the table font, and the .zunosch file that stores them.
 
 #include "platform/core/json/JsonFile.h"
+#include "routes/core/scheduler/SmtpMail.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>
@@ -38,6 +39,10 @@ struct ScheduleEmail
     bool enviar = false;
     bool autentica = true;
     bool salvaSenha = true;
+    // "Seguranca": written when the file had it or when the choice differs from what its absence
+    // means for the port (so files of earlier versions are rewritten unchanged).
+    SmtpMail::Security seguranca = SmtpMail::Security::StartTlsRequired;
+    bool temSeguranca = false;
 };
 
 struct ScheduleDocument

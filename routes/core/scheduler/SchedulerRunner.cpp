@@ -227,6 +227,7 @@ SmtpMail::Result SchedulerRunner::sendMail(const QString &text)
     s.user = e.usuario;
     s.password = e.senha;
     s.authenticate = e.autentica;
+    s.security = e.seguranca;
     s.recipients = e.destino;
     emit emailStatus(tr("Enviando email..."));
     auto sender = m_sender ? m_sender : [](const SmtpMail::Settings &st, const QString &subject, const QString &body) {

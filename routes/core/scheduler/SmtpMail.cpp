@@ -99,6 +99,32 @@ void initCurl()
 
 } // namespace
 
+QString securityWord(Security security)
+{
+    switch (security) {
+    case Security::ImplicitTls:
+        return QStringLiteral("SSL/TLS");
+    case Security::None:
+        return QStringLiteral("Nenhuma");
+    case Security::StartTlsRequired:
+        break;
+    }
+    return QStringLiteral("STARTTLS");
+}
+
+Security defaultSecurity(const QString &port)
+{
+    return port.trimmed() == QLatin1String("465") ? Security::ImplicitTls : Security::StartTlsRequired;
+}
+
+Security securityFromWord(const QString &word)
+{
+    for (Security s : {Security::ImplicitTls, Security::StartTlsRequired, Security::None})
+        if (word.compare(securityWord(s), Qt::CaseInsensitive) == 0)
+            return s;
+    return Security::StartTlsRequired;
+}
+
 QStringList splitAddresses(const QString &list)
 {
     QStringList out;
@@ -159,7 +185,8 @@ Result send(const Settings &settings, const QString &subject, const QString &bod
         return result;
     }
     const QByteArray hostText = host.contains(u':') && !host.startsWith(u'[') ? "[" + host.toUtf8() + "]" : host.toUtf8();
-    const QByteArray url = (port == 465 ? "smtps://" : "smtp://") + hostText + ":" + QByteArray::number(port);
+    const bool implicitTls = settings.security == Security::ImplicitTls;
+    const QByteArray url = (implicitTls ? "smtps://" : "smtp://") + hostText + ":" + QByteArray::number(port);
     const QByteArray from = "<" + settings.user.trimmed().toUtf8() + ">";
     const QByteArray user = settings.user.trimmed().toUtf8();
     const QByteArray password = settings.password.toUtf8();
@@ -174,8 +201,10 @@ Result send(const Settings &settings, const QString &subject, const QString &bod
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.connectTimeoutS));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.totalTimeoutS));
-    if (port != 465)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    // TLS is required unless the user chose none: without it curl stops before any AUTH, so the
+    // password never travels in the clear by accident.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     long(settings.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     if (settings.authenticate) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
@@ -189,6 +218,9 @@ Result send(const Settings &settings, const QString &subject, const QString &bod
     const CURLcode rc = curl_easy_perform(curl);
     if (rc == CURLE_OK) {
         result.ok = true;
+    } else if (rc == CURLE_USE_SSL_FAILED) {
+        result.error = tr("O servidor não oferece STARTTLS; nada foi enviado. Escolha outra segurança "
+                          "(\"Nenhuma\" envia a senha sem criptografia).");
     } else {
         result.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
     }

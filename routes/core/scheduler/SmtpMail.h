@@ -8,6 +8,20 @@
 
 namespace SmtpMail {
 
+// How the connection is protected. The password goes out only inside TLS unless None was chosen.
+enum class Security
+{
+    ImplicitTls,        // TLS from the first byte (the usual port 465)
+    StartTlsRequired,   // plain connect, then STARTTLS; a server that does not offer it is refused
+    None,               // no encryption at all: the password, if any, travels readable
+};
+// The word stored in the schedule file, and back. A missing word means STARTTLS required, except
+// on port 465, which has always been spoken to with TLS from the start; an unknown word means
+// STARTTLS required.
+QString securityWord(Security security);
+Security securityFromWord(const QString &word);
+Security defaultSecurity(const QString &port);
+
 struct Settings
 {
     QString host;
@@ -15,6 +29,7 @@ struct Settings
     QString user;            // login name and sender address
     QString password;
     bool authenticate = true;
+    Security security = Security::StartTlsRequired;
     QString recipients;      // addresses separated by ";" (all go to Cc)
     int connectTimeoutS = 10;
     int totalTimeoutS = 30;
@@ -31,7 +46,7 @@ QStringList splitAddresses(const QString &list);
 // The message as sent: headers (From, Cc, Subject, Date, MIME) and a UTF-8 quoted-printable body
 // with CR LF line ends.
 QByteArray compose(const Settings &settings, const QString &subject, const QString &body);
-// Port 465 uses implicit TLS; other ports STARTTLS when the server offers it.
+// Connects as settings.security says, on the port given.
 Result send(const Settings &settings, const QString &subject, const QString &body);
 
 } // namespace SmtpMail

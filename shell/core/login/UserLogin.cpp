@@ -3,40 +3,80 @@
 #include "platform/core/json/JsonFile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <openssl/evp.h>
 
 namespace {
 
 constexpr const char *kUsuarios = "Usuarios";
 const QString kPrefixo = QStringLiteral("pbkdf2-sha256$");
-// A stored count above this never matches: a damaged or hostile file cannot stall the login.
-constexpr int kMaxIteracoes = 1000000;
+constexpr int kChave = 32;   // bytes of a hash we make
 
 UserLogin::Row administrador()
 {
     return {QString::fromLatin1(UserLogin::kAdministrador), QString(), QString()};
 }
 
-// Owner read and write only, before and after the file is replaced, so no password hash is
-// ever readable by others (the replacement keeps the bits of the file it replaces).
-void restrictMode(const QString &path)
+QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations, int length)
 {
-    const QByteArray native = QFile::encodeName(path);
-    if (QFileInfo::exists(path)) {
-        ::chmod(native.constData(), S_IRUSR | S_IWUSR);
-        return;
+    QByteArray key(length, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), length, reinterpret_cast<unsigned char *>(key.data()))
+        != 1)
+        return QByteArray();
+    return key;
+}
+
+// A stored hash taken apart: rounds of the first derivation, rounds that strengthened it later
+// (0 when none), salt and expected key.
+struct Parsed
+{
+    int first = 0;
+    int more = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+bool parse(const QString &stored, Parsed *out)
+{
+    if (!stored.startsWith(kPrefixo))
+        return false;
+    const QStringList parts = stored.mid(kPrefixo.size()).split(QLatin1Char('$'));
+    if (parts.size() != 3)
+        return false;
+    const QStringList counts = parts.at(0).split(QLatin1Char('+'));
+    if (counts.size() > 2)
+        return false;
+    bool ok = false;
+    const qint64 first = counts.at(0).toLongLong(&ok);
+    if (!ok || first < 1)
+        return false;
+    qint64 more = 0;
+    if (counts.size() == 2) {
+        more = counts.at(1).toLongLong(&ok);
+        if (!ok || more < 1)
+            return false;
     }
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd >= 0)
-        ::close(fd);
+    if (first + more > UserLogin::kMaxIteracoes)
+        return false;
+    const auto salt = QByteArray::fromBase64Encoding(parts.at(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto key = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!salt || !key || salt.decoded.isEmpty() || key.decoded.isEmpty() || key.decoded.size() > 64)
+        return false;
+    // a strengthened hash's first key is always one of ours
+    if (more > 0 && key.decoded.size() != kChave)
+        return false;
+    *out = {int(first), int(more), salt.decoded, key.decoded};
+    return true;
+}
+
+QString compose(const QString &counts, const QByteArray &salt, const QByteArray &key)
+{
+    return kPrefixo + counts + QLatin1Char('$') + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$')
+           + QString::fromLatin1(key.toBase64());
 }
 
 bool constantTimeEqual(const QByteArray &a, const QByteArray &b)
@@ -60,6 +100,7 @@ UserLogin::LoadStatus UserLogin::load(const QString &path, QString *error)
 {
     m_rows = {administrador()};
     m_damagedPath.clear();
+    m_damaged = false;
     const JsonFile::ReadResult r = JsonFile::read(path);
     if (r.status == JsonFile::Status::Missing)
         return LoadStatus::Missing;
@@ -78,11 +119,16 @@ UserLogin::LoadStatus UserLogin::load(const QString &path, QString *error)
     }
     if (!layout) {
         m_damagedPath = path;
+        m_damaged = true;
         if (error)
             *error = r.ok() || r.error.isEmpty()
-                         ? QCoreApplication::translate("UserLogin", "O arquivo de senhas %1 não está no formato esperado; "
-                                                                    "ele será guardado à parte ao salvar.").arg(path)
+                         ? QCoreApplication::translate("UserLogin", "O arquivo de senhas %1 não está no formato esperado.")
+                               .arg(path)
                          : r.error;
+        if (error)
+            *error += QLatin1Char('\n')
+                      + QCoreApplication::translate("UserLogin", "Nenhum usuário pode entrar enquanto ele estiver assim: "
+                                                                 "restaure o arquivo ou remova-o para recomeçar a lista.");
         return LoadStatus::Damaged;
     }
     if (rows.isEmpty())
@@ -101,25 +147,28 @@ bool UserLogin::save(const QString &path, QString *error)
     Json list = Json::array();
     QList<Row> stored = m_rows;
     for (Row &r : stored) {
-        if (!r.senha.isEmpty() && !isHash(r.senha))
-            r.senha = hash(r.senha);
+        if (!r.senha.isEmpty())
+            r.senha = isHash(r.senha) ? strengthened(r.senha) : hash(r.senha);
         list.push_back(Json::array({JsonFile::fromQString(r.nivel), JsonFile::fromQString(r.nome),
                                     JsonFile::fromQString(r.senha)}));
     }
     Json doc = Json::object();
     doc[kUsuarios] = std::move(list);
-    restrictMode(path);
-    const bool ok = JsonFile::save(path, doc, error);
-    restrictMode(path);
+    // One atomic write, owner-only from its first byte: a full disk leaves the earlier file (or
+    // none), never an empty one that the next start would take for a list without passwords.
+    const bool ok = JsonFile::save(path, doc, error, JsonFile::Access::OwnerOnly);
     if (ok) {
         m_rows = stored;
         m_damagedPath.clear();
+        m_damaged = false;
     }
     return ok;
 }
 
 int UserLogin::login(int user, const QString &typed) const
 {
+    if (m_damaged)
+        return Nenhum;
     if (m_rows.first().senha.isEmpty() && typed == QLatin1String(kCodigoAcesso))
         return Administrador;
     const int u = user < 0 ? 0 : user;
@@ -192,10 +241,7 @@ QString UserLogin::hash(const QString &plain, int iterations)
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(salt.data()),
                                          reinterpret_cast<quint32 *>(salt.data() + salt.size()));
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, plain.toUtf8(), salt,
-                                                              iterations, 32);
-    return kPrefixo + QString::number(iterations) + QLatin1Char('$') + QString::fromLatin1(salt.toBase64())
-           + QLatin1Char('$') + QString::fromLatin1(key.toBase64());
+    return compose(QString::number(iterations), salt, pbkdf2(plain.toUtf8(), salt, iterations, kChave));
 }
 
 bool UserLogin::isHash(const QString &stored)
@@ -203,22 +249,32 @@ bool UserLogin::isHash(const QString &stored)
     return stored.startsWith(kPrefixo);
 }
 
+qint64 UserLogin::rounds(const QString &stored)
+{
+    Parsed p;
+    return parse(stored, &p) ? qint64(p.first) + p.more : 0;
+}
+
+QString UserLogin::strengthened(const QString &stored)
+{
+    Parsed p;
+    if (!parse(stored, &p) || p.more > 0 || p.first >= kIteracoes || p.key.size() != kChave)
+        return stored;
+    const QByteArray key = pbkdf2(p.key, p.salt, kIteracoes, kChave);
+    if (key.isEmpty())
+        return stored;
+    return compose(QString::number(p.first) + QLatin1Char('+') + QString::number(kIteracoes), p.salt, key);
+}
+
 bool UserLogin::matches(const QString &stored, const QString &typed)
 {
     if (!isHash(stored))
         return stored == typed;
-    const QStringList parts = stored.mid(kPrefixo.size()).split(QLatin1Char('$'));
-    if (parts.size() != 3)
+    Parsed p;
+    if (!parse(stored, &p))
         return false;
-    bool ok = false;
-    const int iterations = parts.at(0).toInt(&ok);
-    if (!ok || iterations < 1 || iterations > kMaxIteracoes)
-        return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts.at(1).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const auto want = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !want || salt.decoded.isEmpty() || want.decoded.isEmpty() || want.decoded.size() > 64)
-        return false;
-    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, typed.toUtf8(), salt.decoded,
-                                                              iterations, quint64(want.decoded.size()));
-    return constantTimeEqual(key, want.decoded);
+    QByteArray key = pbkdf2(typed.toUtf8(), p.salt, p.first, p.more > 0 ? kChave : int(p.key.size()));
+    if (p.more > 0 && !key.isEmpty())
+        key = pbkdf2(key, p.salt, p.more, kChave);
+    return !key.isEmpty() && constantTimeEqual(key, p.key);
 }

@@ -8,7 +8,16 @@
 // "Administrador" and "Inspetor" whatever language is shown. Passwords are stored as
 // "pbkdf2-sha256$<iterations>$<salt>$<hash>" (base64 salt and hash); a cell without that prefix
 // is a plain password of a hand-made file, compared as typed and hashed at the next save. An
-// empty password stays empty. The file is readable by its owner only.
+// empty password stays empty. The file is readable by its owner only, and written only whole
+// (atomically): a failed save leaves the earlier file, or none, never an empty one.
+//
+// A hash of fewer rounds than kIteracoes (files of earlier versions) still logs in, and is
+// strengthened at the next save without knowing the password: its hash becomes the password of
+// further rounds, stored as "pbkdf2-sha256$<first>+<more>$<salt>$<hash>". A stored count above
+// kMaxIteracoes in all never matches, so no file can stall the login.
+//
+// A file that exists but cannot be read in this layout (damaged, empty, unreadable) opens no
+// level at all, not even with the access code: only a missing file means "no users yet".
 
 #include <QList>
 #include <QString>
@@ -23,7 +32,8 @@ public:
     static constexpr const char *kInspetor = "Inspetor";
     // Opens administrator level while the administrator has no password.
     static constexpr const char *kCodigoAcesso = "7351";
-    static constexpr int kIteracoes = 5000;
+    static constexpr int kIteracoes = 600000;
+    static constexpr int kMaxIteracoes = 2000000;
 
     struct Row
     {
@@ -37,16 +47,18 @@ public:
 
     UserLogin();
 
-    // Reads the file. Missing: the administrator row alone. Damaged (not in this layout):
-    // the same, a message in *error, and the file is copied aside before the next save.
-    // Either way the first row is the administrator.
+    // Reads the file. Missing: the administrator row alone. Damaged (not in this layout, empty,
+    // unreadable): the same rows but no login opens any level, a message in *error, and the file
+    // is copied aside before the next save. Either way the first row is the administrator.
     LoadStatus load(const QString &path, QString *error = nullptr);
     // Writes every row (plain passwords hashed first), owner-only. False with a message when
     // the file could not be written (the old file then stays as it was).
     bool save(const QString &path, QString *error = nullptr);
 
-    // The level the typed text opens for the user at index (a negative index means 0).
+    // The level the typed text opens for the user at index (a negative index means 0). May take
+    // a good part of a second (the hash rounds): the window calls it off the GUI thread on a copy.
     int login(int user, const QString &typed) const;
+    bool damaged() const { return m_damaged; }
 
     // Names of the users in list order (the choice of the login).
     QStringList userNames() const;
@@ -67,8 +79,13 @@ public:
     static QString hash(const QString &plain, int iterations = kIteracoes);
     static bool isHash(const QString &stored);
     static bool matches(const QString &stored, const QString &typed);
+    // The rounds a stored hash asks for in all (0 for a plain or malformed text).
+    static qint64 rounds(const QString &stored);
+    // A hash of fewer than kIteracoes rounds made strong (same password); others unchanged.
+    static QString strengthened(const QString &stored);
 
 private:
     QList<Row> m_rows;
     QString m_damagedPath;   // a file not in this layout, copied aside before the first save
+    bool m_damaged = false;  // the file read was not in this layout: no level opens
 };

@@ -114,6 +114,8 @@ TEST(FirmwareUpdatePeer, FailuresAndUpToDateSendNothing)
         {"link", http.base(), makeArchive(ArchiveKind::Tar, {{"QD510R30.hex", {}, "/etc/passwd"}}),
          FirmwareResult::ArchiveFailed, "Erro ao descompactar arquivo"},
         {"not an archive", http.base(), "<html>not here</html>", FirmwareResult::ArchiveFailed, "Erro ao descompactar arquivo"},
+        {"unpacks past the bound", http.base(), makeTarGz({{"QD510R30.hex", hex, {}}}, qint64(80) << 20),
+         FirmwareResult::ArchiveFailed, "Erro ao descompactar arquivo: o arquivo passa de 64 MB"},
         {"not a firmware", http.base(), makeArchive(ArchiveKind::Zip, {{"QD510R30.hex", "leia-me", {}}}),
          FirmwareResult::NotFirmware, "O arquivo QD510R30.hex não é um firmware válido do QD510"},
         {"HTTP 404", http.base() + "/missing", {}, FirmwareResult::DownloadFailed, {}},

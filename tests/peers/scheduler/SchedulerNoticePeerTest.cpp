@@ -60,6 +60,7 @@ TEST(SchedulerNoticePeer, AlarmNoticeIsMailed)
     ASSERT_GT(server.port(), 0);
     Station s;
     s.model.email().porta = QString::number(server.port());
+    s.model.email().seguranca = SmtpMail::Security::None;   // the local server speaks no TLS
     ASSERT_TRUE(s.run());
     EXPECT_EQ(s.column(3), QStringList{"Alarme 2"});
     ASSERT_EQ(server.count(), 1);

@@ -14,6 +14,7 @@ SmtpMail::Settings settingsFor(int port)
     s.user = "estacao@planta.local";
     s.password = "s3nha";
     s.recipients = " chefe@planta.local;manut@planta.local ; ";
+    s.security = SmtpMail::Security::None;   // the local server speaks no TLS
     return s;
 }
 
@@ -88,6 +89,38 @@ TEST(SmtpMailPeer, AuthenticationOnlyWhenTicked)
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_EQ(server.count(), 1);
+}
+
+// Against a server without TLS, the password crosses the wire only when the user chose "none":
+// STARTTLS required stops before AUTH (the server offers no STARTTLS), implicit TLS never gets
+// past the handshake. Nothing is delivered in those two cases, and the failure says why.
+TEST(SmtpMailPeer, ThePasswordGoesInClearOnlyWhenNoneWasChosen)
+{
+    struct Case { const char *what; SmtpMail::Security security; bool sent; };
+    const Case cases[] = {
+        {"STARTTLS required (the default)", SmtpMail::Settings{}.security, false},
+        {"implicit TLS", SmtpMail::Security::ImplicitTls, false},
+        {"none", SmtpMail::Security::None, true},
+    };
+    for (const Case &c : cases) {
+        SmtpPeer server("estacao@planta.local", "s3nha");
+        ASSERT_GT(server.port(), 0);
+        SmtpMail::Settings s = settingsFor(server.port());
+        s.security = c.security;
+        s.connectTimeoutS = 5;
+        s.totalTimeoutS = 10;
+        const SmtpMail::Result r = SmtpMail::send(s, "Aviso QD510", "x");
+        EXPECT_EQ(r.ok, c.sent) << c.what << ": " << r.error.toStdString();
+        if (c.sent) {
+            EXPECT_EQ(server.authAttempts(), QList<QByteArray>{"estacao@planta.local s3nha"}) << c.what;
+            EXPECT_EQ(server.count(), 1) << c.what;
+        } else {
+            EXPECT_FALSE(r.error.isEmpty()) << c.what;
+            EXPECT_TRUE(server.authAttempts().isEmpty()) << c.what;
+            EXPECT_EQ(server.count(), 0) << c.what;
+        }
+    }
+    EXPECT_EQ(SmtpMail::Settings{}.security, SmtpMail::Security::StartTlsRequired);
 }
 
 TEST(SmtpMailPeer, FailuresAreReported)

@@ -61,6 +61,14 @@ public:
             m.envelope = QJsonDocument::fromJson(env.readAll()).object();
         return m;
     }
+    // Every AUTH attempt the server saw, as "<login> <password>".
+    QList<QByteArray> authAttempts() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("auth.log")));
+        QList<QByteArray> lines = f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        lines.removeAll(QByteArray());
+        return lines;
+    }
     int count() const { return int(QDir(m_dir.path()).entryList({"*.json"}, QDir::Files).size()); }
 
 private:

@@ -3,7 +3,8 @@
 
 Listens on 127.0.0.1 only, offers AUTH (PLAIN and LOGIN) without TLS for one user, and stores
 every message it accepts in a folder: <n>.eml holds the data as received, <n>.json the envelope
-(sender, recipients) and the user that authenticated, if any.
+(sender, recipients) and the user that authenticated, if any. Every AUTH attempt, right or wrong,
+adds a line "<login> <password>" to auth.log (what crossed the plain connection).
 
 Usage: smtp_server.py <folder> <user> <password>
 Prints "PORT <n>" once it listens, then serves until its standard input closes.
@@ -39,6 +40,9 @@ def main():
     folder, user, password = sys.argv[1], sys.argv[2].encode(), sys.argv[3].encode()
 
     def authenticator(server, session, envelope, mechanism, auth_data):
+        if isinstance(auth_data, LoginPassword):
+            with open(os.path.join(folder, "auth.log"), "ab") as f:
+                f.write(auth_data.login + b" " + auth_data.password + b"\n")
         ok = isinstance(auth_data, LoginPassword) and auth_data.login == user and auth_data.password == password
         return AuthResult(success=ok, handled=False, auth_data=auth_data if ok else None)
 

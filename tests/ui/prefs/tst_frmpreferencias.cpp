@@ -470,7 +470,7 @@ private slots:
     }
 
     // The login tab: the access code, an inspector added and saved, the file owner-only, the
-    // administrator row kept.
+    // administrator row kept; the level computed off the GUI thread.
     void loginTab()
     {
         Rig rig;
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(rig.c<QWidget>("btnSenhaOk")->isHidden());
 
         QTest::keyClicks(senha, QStringLiteral("7351"));
-        QCOMPARE(m->nivelUsuario(), 2);
+        QTRY_COMPARE(m->nivelUsuario(), 2);
         QVERIFY(!grid->isHidden());
         QVERIFY(!rig.c<QWidget>("btnSenhaOk")->isHidden());
         rig.c<QAbstractButton>("BtnAddSenha")->click();
@@ -516,8 +516,11 @@ private slots:
         users->setCurrentIndex(1);
         emit users->activated(1);
         QCOMPARE(m->nivelUsuario(), 0);
+        // the hash rounds run on a worker thread: the keys are taken at once, the level follows
         QTest::keyClicks(senha, QStringLiteral("abc"));
-        QCOMPARE(m->nivelUsuario(), 1);
+        QCOMPARE(senha->text(), QStringLiteral("abc"));
+        QCOMPARE(m->nivelUsuario(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m->nivelUsuario(), 1, 20000);
         QCOMPARE(m->nomeUsuario(), QStringLiteral("Ana"));
         QVERIFY(grid->isHidden());
         QVERIFY(user.count() >= 2);

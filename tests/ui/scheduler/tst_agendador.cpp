@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,9 +311,24 @@ private slots:
         set("lbledtDestinatario", "chefe@planta.local");
         QTest::mouseClick(button, Qt::LeftButton);   // the password is missing
         QCOMPARE(m_prompter.texts(Prompter::Kind::Warning), QStringList{"Faltam dados"});
-        w.findChild<QCheckBox *>("chckbxAutenticacao")->setChecked(false);   // without authentication it is not
+        // The default asks for STARTTLS, which this server does not offer: nothing goes out, not
+        // even the password; the failure is told.
+        auto *seguranca = w.findChild<QComboBox *>("cmbSeguranca");
+        QCOMPARE(SmtpMail::Security(seguranca->currentData().toInt()), SmtpMail::Security::StartTlsRequired);
+        set("lbledtSenha", "s3nha");
+        m_prompter.calls.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(m_prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QVERIFY(m_prompter.texts(Prompter::Kind::Warning).first().startsWith("Falha no envio"));
+        QVERIFY(server.authAttempts().isEmpty());
+        QCOMPARE(server.count(), 0);
+        // "none" chosen for this server, without authentication.
+        seguranca->setCurrentIndex(seguranca->findData(int(SmtpMail::Security::None)));
+        QCOMPARE(w.model().document().email.seguranca, SmtpMail::Security::None);
+        w.findChild<QCheckBox *>("chckbxAutenticacao")->setChecked(false);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(w.findChild<QLabel *>("StatusEmail")->text(), QString("Enviado com sucesso"));
+        QVERIFY(server.authAttempts().isEmpty());
         QVERIFY(button->isEnabled());
         QVERIFY(server.message(1).data.contains("Como teste do monitor QD510"));
         // A port nobody listens on: the failure is told, the button is back.

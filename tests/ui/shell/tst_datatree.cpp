@@ -11,6 +11,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "shell/core/save/SaveAll.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QAction>
 #include <QFileSystemModel>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QThread>
@@ -212,6 +214,74 @@ private slots:
         QTRY_VERIFY(main->ThreadRenomeia != first && main->ThreadRenomeia->isFinished());
         QCOMPARE(ref(base + "/Plant/Pump 3/MTR/Tab1/a.HST9"), QString("Plant\\Pump 3\\Pump 1.CFG9"));
         QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
+    }
+
+    // A rename on a full disk: the fix-up cannot write, so one question lists every file that
+    // still names the old folder and offers to run it again; space is freed while the question
+    // is open, Yes runs the fix-up again, and every reference is right afterwards.
+    void renameOnAFullDiskReportsTheFilesAndFixesThemOnRetry()
+    {
+        SmallDisk disk(data.filePath("disco"), 1024);
+        if (!disk.mounted())
+            QSKIP(disk.why().c_str());
+        base = disk.path("base");
+        pump = base + "/Plant/Pump 1";
+        const QByteArray old = "Plant\\Pump 1\\Pump 1.CFG9";
+        QStringList files;
+        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        files << "Pump 1.CFG9";
+        for (int i = 0; i < 3; ++i) {
+            writeFile(pump + QString("/MTR/Tab%1/h.HST9").arg(i),
+                      "{\"NomeConfig\": \"Plant\\\\Pump 1\\\\Pump 1.CFG9\", \"Data\": [[1]]}");
+            writeFile(pump + QString("/MTR/Tab%1/s.ZUNO8").arg(i), "[Geral]\r\nNomeConfig=" + old + "\r\n");
+            files << QString("MTR\\Tab%1\\h.HST9").arg(i) << QString("MTR\\Tab%1\\s.ZUNO8").arg(i);
+        }
+        writeFile(pump + "/MTR/Tab0/ruim.HST9", "{\"NomeConfig\": ");   // cannot be parsed: counted only
+
+        struct FreeingPrompter : ScriptedPrompter
+        {
+            std::function<void()> beforeAnswer;
+            Button question(const QString &title, const QString &text, const QList<Button> &buttons,
+                            Button defaultButton) override
+            {
+                if (beforeAnswer)
+                    beforeAnswer();
+                return ScriptedPrompter::question(title, text, buttons, defaultButton);
+            }
+        } asking;
+        asking.beforeAnswer = [&disk] { disk.freeAll(); };
+        asking.push(B::Yes);
+        Prompter::setInstance(&asking);
+        const auto restore = qScopeGuard([this] { Prompter::setInstance(&prompter); });
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        panel->selectFolder(pump);
+        disk.fill(0);
+        QVERIFY(panel->treeModel()->setData(panel->treeModel()->index(pump), "Pump 2"));
+        const QString pump2 = base + "/Plant/Pump 2";
+        QTRY_COMPARE_WITH_TIMEOUT(asking.texts(Prompter::Kind::Question).size(), 1, 10000);
+        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished() && !main->folderWalksRunning());
+
+        const QString question = asking.texts(Prompter::Kind::Question).first();
+        QVERIFY2(question.contains("7 arquivo(s) ainda apontam"), qPrintable(question));
+        QVERIFY2(question.contains("disco cheio"), qPrintable(question));
+        QVERIFY2(question.contains("1 arquivo(s) não puderam ser lidos"), qPrintable(question));
+        for (const QString &f : files)
+            QVERIFY2(question.contains("Plant\\Pump 2\\" + f), qPrintable(f));
+        QVERIFY(!question.contains("ruim.HST9"));
+        // asked once: the second run found room and wrote everything
+        QCOMPARE(asking.texts(Prompter::Kind::Question).size(), 1);
+        const QString now = "Plant\\Pump 2\\Pump 1.CFG9";
+        QCOMPARE(ref(pump2 + "/Pump 1.CFG9"), now);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(ref(pump2 + QString("/MTR/Tab%1/h.HST9").arg(i)), now);
+            QFile sig(pump2 + QString("/MTR/Tab%1/s.ZUNO8").arg(i));
+            QVERIFY(sig.open(QIODevice::ReadOnly));
+            QCOMPARE(sig.readAll(), "[Geral]\r\nNomeConfig=" + now.toUtf8() + "\r\n");
+        }
+        app.reset();
     }
 
     void folderCopyDisablesItsItemWhileRunning()

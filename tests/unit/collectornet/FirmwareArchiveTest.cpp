@@ -56,6 +56,29 @@ TEST(Firmware, RefusesUnsafeAndDamagedArchives)
     }
 }
 
+// A small download that unpacks past the bound (or lists too many entries) is given up, even
+// when the firmware entry came first; one just below the bound still gives its firmware.
+TEST(Firmware, ArchivesThatExpandPastTheBoundAreGivenUp)
+{
+    const QByteArray hex = makeIntelHex(64);
+    struct Case { const char *what; QByteArray archive; bool tooLarge; };
+    const QList<Case> cases = {
+        {"80 MiB of zeros after the firmware", makeTarGz({{"QD510R30.hex", hex, {}}}, qint64(80) << 20), true},
+        {"one entry more than the bound", makeTarGz({{"QD510R30.hex", hex, {}}}, 0, kMaxArchiveEntries), true},
+        {"8 MiB of zeros", makeTarGz({{"QD510R30.hex", hex, {}}}, qint64(8) << 20), false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_LT(c.archive.size(), 1 << 20) << c.what;   // a small download
+        const FirmwareEntry e = extractFirmware(c.archive);
+        EXPECT_EQ(e.tooLarge, c.tooLarge) << c.what << ": " << e.error.toStdString();
+        EXPECT_EQ(e.ok, !c.tooLarge) << c.what;
+        if (e.ok)
+            EXPECT_EQ(e.bytes, hex) << c.what;
+        else
+            EXPECT_TRUE(e.bytes.isEmpty()) << c.what;
+    }
+}
+
 TEST(Firmware, IntelHexCheck)
 {
     const QByteArray good = makeIntelHex(100);

@@ -153,6 +153,10 @@ TEST_F(DataTree, FixupSkipsDamagedFilesAndKeepsThem)
     const FolderWalks::FixupReport r = FolderWalks::fixReferences(pump, o);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_EQ(bytes(tab + "/bad.HST9"), "{\"NomeConfig\": ");
+    // not ours to rewrite: not listed, only counted
+    EXPECT_EQ(r.unreadable, 2);
+    EXPECT_TRUE(r.unwritten.isEmpty());
+    EXPECT_EQ(FolderWalks::fixupProblems(r, base), "2 arquivo(s) não puderam ser lidos e ficaram como estavam.");
 }
 
 // Many files rewritten side by side: each one counted once, a failed write leaves its file as it
@@ -180,6 +184,15 @@ TEST_F(DataTree, FixupOfManyFilesCountsEachAndKeepsFailedOnes)
     EXPECT_EQ(r.signalFiles, 58);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_TRUE(r.folderSyncError.contains("Tab1")) << r.folderSyncError.toStdString();
+    // the files that still name the old folder are listed, with the reason, in one text
+    QStringList unwritten = r.unwritten;
+    unwritten.sort();
+    EXPECT_EQ(unwritten, (QStringList{m + "/CH1/Tab3/s31.ZUNO8", m + "/CH1/Tab3/s7.ZUNO8"}));
+    EXPECT_EQ(r.unreadable, 0);
+    const QString text = FolderWalks::fixupProblems(r, base);
+    for (const char *part : {"2 arquivo(s) ainda apontam", "disco cheio", "Plant\\Fan B\\CH1\\Tab3\\s7.ZUNO8",
+                             "Plant\\Fan B\\CH1\\Tab3\\s31.ZUNO8", "Tab1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
     for (int i = 0; i < 60; ++i) {
         const QString f = m + QStringLiteral("/CH%1/Tab%2/s%3.ZUNO8").arg(i % 3).arg(i % 4).arg(i);
         EXPECT_EQ(bytes(f), signalFile(i == 7 || i == 31 ? "Plant\\Fan\\Fan.CFG9" : "Plant\\Fan B\\Fan.CFG9"))

@@ -14,7 +14,9 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <thread>
+#include <ctime>
 
 namespace {
 
@@ -211,6 +213,74 @@ TEST(AtomicWrite, RefusesWhatIsNotAWritableFileAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("sem pasta"))));
     EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("pasta"))).isDir());
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
+}
+
+// Temporaries that an interrupted write of an earlier run left behind are removed when the next
+// write goes into their folder; a temporary touched during this run (a write still in progress
+// on another thread), every name that is not exactly ours, links, folders and other folders stay.
+TEST(AtomicWrite, TheNextWriteIntoAFolderRemovesStaleTemporariesOfEarlierRunsOnly)
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath(QStringLiteral("Usina/Motor"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Canal")));
+    const auto age = [](const QString &path) {
+        struct timeval past[2] = {{::time(nullptr) - 3 * 86400, 0}, {::time(nullptr) - 3 * 86400, 0}};
+        ASSERT_EQ(::lutimes(QFile::encodeName(path).constData(), past), 0) << path.toStdString();
+    };
+    struct Entry
+    {
+        const char *name;
+        bool old;
+        bool removed;
+    };
+    const Entry files[] = {
+        {".sinal.ZUNO8.k3x9a.tmp", true, true},   // ours, from a run that was killed
+        {".Motor.HST9.7.tmp", true, true},
+        {".Motor.CFG9.zz.tmp", false, false},     // ours, but written during this run
+        {".outro.tmp", true, false},              // not our pattern
+        {"sinal.ZUNO8.k3x9a.tmp", true, false},
+        {".sinal.ZUNO8.K3X9A.tmp", true, false},
+        {".sinal.ZUNO8.abcdef.tmp", true, false},
+        {".sinal.ZUNO8.k3x9a.tmp.bak", true, false},
+        {"Canal/.h.HST9.ab.tmp", true, false},    // another folder: not written into
+    };
+    for (const Entry &e : files) {
+        const QString path = folder + u'/' + QString::fromLatin1(e.name);
+        put(path, QByteArray(64, 't'));
+        if (e.old)
+            age(path);
+    }
+    const QString outside = tmp.filePath(QStringLiteral("fora.txt"));
+    put(outside, "user's");
+    const QString link = folder + QStringLiteral("/.link.ab.tmp");
+    ASSERT_TRUE(QFile::link(outside, link));
+    age(link);
+    const QString dir = folder + QStringLiteral("/.pasta.ab.tmp");
+    ASSERT_TRUE(QDir().mkdir(dir));
+    age(dir);
+
+    QString error;
+    ASSERT_TRUE(AtomicWrite::writeFile(folder + QStringLiteral("/novo.json"), QByteArray("{}"), &error))
+        << error.toStdString();
+    for (const Entry &e : files)
+        EXPECT_EQ(QFileInfo::exists(folder + u'/' + QString::fromLatin1(e.name)), !e.removed) << e.name;
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(outside), QByteArray("user's"));
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+
+    // A write in progress in a folder not looked at yet: the sweep its open() makes keeps the old
+    // temporary only if it is not ours, and the write itself goes through.
+    const QString other = tmp.filePath(QStringLiteral("Outra"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    put(other + QStringLiteral("/.a.json.1.tmp"), "old");
+    age(other + QStringLiteral("/.a.json.1.tmp"));
+    AtomicWrite::Writer inProgress(other + QStringLiteral("/a.json"));
+    ASSERT_TRUE(inProgress.open() && inProgress.write("x"));
+    EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral("/.a.json.1.tmp")));
+    ASSERT_TRUE(AtomicWrite::writeFile(other + QStringLiteral("/b.json"), QByteArray("b")));
+    ASSERT_TRUE(inProgress.commit()) << inProgress.errorString().toStdString();
+    EXPECT_EQ(readAll(other + QStringLiteral("/a.json")), QByteArray("x"));
+    EXPECT_EQ(entries(other), (QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}));
 }
 
 // A batch defers the folder fsyncs of the writes on its threads to its end, each folder once;

@@ -5,10 +5,12 @@
 #include "routes/core/RouteRunner.h"
 #include "tests/unit/routes/RouteSupport.h"
 
+#include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,6 +214,24 @@ TEST_F(RouteRunnerTest, ConfigurationPathOfAPoint)
     EXPECT_EQ(runner.configPathOf(node("Plant\\M\\Pump 1.5")), base + QStringLiteral("plant/m/Pump 1.5.CFG9"));
     EXPECT_EQ(runner.configPathOf(node("Plant\\M\\Raw.CFG9")), base + QStringLiteral("plant/m/Raw.CFG9"));
     EXPECT_EQ(runner.configPathOf(node("Plant\\M")), QString());
+}
+
+// The log's "Lido em" keeps the seconds in every language, also where the locale's short time
+// format stops at the minutes (Portuguese): two saves within one minute must read apart.
+TEST(RouteRunnerDate, LogDateKeepsTheSecondsInEveryLanguage)
+{
+    const double first = DayTime::fromDateTime(QDateTime(QDate(2025, 1, 10), QTime(9, 30, 7)));
+    const double second = DayTime::fromDateTime(QDateTime(QDate(2025, 1, 10), QTime(9, 30, 48)));
+    for (const char *name : {"pt_BR", "en_US", "es_ES", "de_DE", "C"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale{QString::fromLatin1(name)};
+        const QString a = RouteRunner::dateText(first, locale);
+        const QString b = RouteRunner::dateText(second, locale);
+        EXPECT_TRUE(a.contains(QStringLiteral("30:07"))) << a.toStdString();
+        EXPECT_TRUE(b.contains(QStringLiteral("30:48"))) << b.toStdString();
+        EXPECT_TRUE(a.contains(QLatin1Char('9'))) << a.toStdString();
+    }
+    EXPECT_EQ(RouteRunner::dateText(std::nan(""), QLocale::c()), QString());
 }
 
 RouteReading reading(int highest, bool allSaved, bool hasValue, double value)

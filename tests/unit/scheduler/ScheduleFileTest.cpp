@@ -94,6 +94,40 @@ TEST(ScheduleFile, DamagedKeysAreSkippedAndOtherLanguagesAccepted)
     EXPECT_EQ(doc.rows[0].hora, "");   // not an array: the column stays empty
 }
 
+// The mail's connection security: a file of an earlier version (no "Seguranca") means STARTTLS
+// required, or TLS from the start on port 465 as those files were always sent; a word nobody
+// knows falls back to STARTTLS required, never to none. The key is written only when the file had
+// it or the choice is not what its absence means, so older files are rewritten unchanged.
+TEST(ScheduleFile, MailSecurityChoiceAndOlderFiles)
+{
+    using S = SmtpMail::Security;
+    struct Case { const char *email; S security; bool written; };
+    const Case cases[] = {
+        {R"({"Porta": "587"})", S::StartTlsRequired, false},
+        {R"({"Porta": "465"})", S::ImplicitTls, false},
+        {R"({})", S::StartTlsRequired, false},
+        {R"({"Porta": "25", "Seguranca": "Nenhuma"})", S::None, true},
+        {R"({"Porta": "465", "Seguranca": "STARTTLS"})", S::StartTlsRequired, true},
+        {R"({"Porta": "587", "Seguranca": "SSL/TLS"})", S::ImplicitTls, true},
+        {R"({"Porta": "25", "Seguranca": "plain"})", S::StartTlsRequired, true},
+        {R"({"Porta": "25", "Seguranca": 0})", S::StartTlsRequired, true},
+    };
+    for (const Case &c : cases) {
+        const ScheduleDocument doc = ScheduleFile::fromJson(Json::parse(std::string(R"({"Email": )") + c.email + "}"));
+        EXPECT_EQ(doc.email.seguranca, c.security) << c.email;
+        const Json back = ScheduleFile::toJson(doc);
+        EXPECT_EQ(back["Email"].contains("Seguranca"), c.written) << c.email;
+        EXPECT_EQ(ScheduleFile::fromJson(back).email.seguranca, c.security) << c.email;
+    }
+    // chosen in the window: written, and read back the same
+    ScheduleDocument doc;
+    doc.email.porta = "587";
+    doc.email.seguranca = S::None;
+    const Json j = ScheduleFile::toJson(doc);
+    EXPECT_EQ(j["Email"]["Seguranca"], "Nenhuma");
+    EXPECT_EQ(ScheduleFile::fromJson(j).email.seguranca, S::None);
+}
+
 TEST(ScheduleFile, DamagedFileIsReportedAndLeftAlone)
 {
     QTemporaryDir dir;

@@ -1,9 +1,15 @@
+#include "shell/core/login/LoginWorker.h"
 #include "shell/core/login/UserLogin.h"
+#include "tests/support/SmallDisk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -165,8 +171,9 @@ TEST(UserLogin, HandMadeFilesAndOtherLayouts)
     ASSERT_TRUE(l.save(path));
     EXPECT_FALSE(readAll(path).contains("\"abc\""));
 
-    // not in this layout: reported, login as with no file, the file copied aside at the save
-    const QByteArray other[] = {"not json at all", "[1,2,3]", R"({"Usuarios": [["Inspetor", "Ana"]]})",
+    // not in this layout (an empty file too): reported, no level opens, not even with the access
+    // code; the file is copied aside at the save
+    const QByteArray other[] = {"",          "not json at all", "[1,2,3]", R"({"Usuarios": [["Inspetor", "Ana"]]})",
                                 R"({"Usuarios": [["Inspetor", "Ana", 5]]})", R"({"Outro": []})"};
     for (const QByteArray &bytes : other) {
         writeAll(path, bytes);
@@ -177,7 +184,9 @@ TEST(UserLogin, HandMadeFilesAndOtherLayouts)
         EXPECT_EQ(d.load(path, &error), UserLogin::LoadStatus::Damaged) << bytes.constData();
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(d.count(), 1);
-        EXPECT_EQ(d.login(0, QStringLiteral("7351")), 2);
+        EXPECT_TRUE(d.damaged());
+        EXPECT_EQ(d.login(0, QStringLiteral("7351")), 0) << bytes.constData();
+        EXPECT_EQ(d.login(0, QString()), 0);
         ASSERT_TRUE(d.save(path));
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("p.WDPASS.*")}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(aside.size(), 1) << bytes.constData();
@@ -185,4 +194,119 @@ TEST(UserLogin, HandMadeFilesAndOtherLayouts)
         UserLogin again;
         EXPECT_EQ(again.load(path), UserLogin::LoadStatus::Ok);
     }
+}
+
+// Stored hashes: the standard PBKDF2-HMAC-SHA-256 (files of earlier versions keep logging in),
+// new ones of at least 600,000 rounds, weaker ones strengthened at the next save without the
+// password, and a count above the cap refused at once instead of computed.
+TEST(UserLogin, HashStrengthUpgradeAndCap)
+{
+    // RFC 7914 section 11: P "passwd", S "salt", c 1, 64 bytes
+    const QByteArray rfc = QByteArray::fromHex("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                               "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    const QString standard = QStringLiteral("pbkdf2-sha256$1$c2FsdA==$") + QString::fromLatin1(rfc.toBase64());
+    EXPECT_TRUE(UserLogin::matches(standard, QStringLiteral("passwd")));
+    EXPECT_FALSE(UserLogin::matches(standard, QStringLiteral("passwe")));
+
+    const QString made = UserLogin::hash(QStringLiteral("nova"));
+    EXPECT_GE(UserLogin::rounds(made), 600000);
+    EXPECT_TRUE(UserLogin::matches(made, QStringLiteral("nova")));
+    EXPECT_EQ(UserLogin::strengthened(made), made);   // already strong: left as it is
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZUNO 2017.WDPASS"));
+    const QString old = UserLogin::hash(QStringLiteral("antiga"), 5000);   // an earlier version's count
+    const QString oldInsp = UserLogin::hash(QStringLiteral("ins"), 5000);
+    writeAll(path, QStringLiteral(R"({"Usuarios": [["Administrador", "Chefe", "%1"], ["Inspetor", "Ana", "%2"]]})")
+                       .arg(old, oldInsp).toUtf8());
+    UserLogin l;
+    ASSERT_EQ(l.load(path), UserLogin::LoadStatus::Ok);
+    EXPECT_EQ(l.login(0, QStringLiteral("antiga")), 2);
+    ASSERT_TRUE(l.save(path));   // nobody typed Ana's password: hers is strengthened all the same
+    UserLogin back;
+    ASSERT_EQ(back.load(path), UserLogin::LoadStatus::Ok);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(UserLogin::rounds(back.row(i).senha), 605000) << back.row(i).senha.toStdString();
+        EXPECT_NE(back.row(i).senha.section(QLatin1Char('$'), 3), old.section(QLatin1Char('$'), 3));
+    }
+    EXPECT_EQ(back.login(0, QStringLiteral("antiga")), 2);
+    EXPECT_EQ(back.login(1, QStringLiteral("ins")), 1);
+    EXPECT_EQ(back.login(1, QStringLiteral("antiga")), 0);
+    ASSERT_TRUE(back.save(path));   // strengthened once only
+    UserLogin third;
+    ASSERT_EQ(third.load(path), UserLogin::LoadStatus::Ok);
+    EXPECT_EQ(third.row(1).senha, back.row(1).senha);
+
+    // the cap: a file asking for more rounds in all never matches, and answers at once
+    const QString salt = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA==$AAAA");
+    for (const char *counts : {"2000001", "1000000+1000001", "1+2000000", "5000+0", "+5000", "1+2+3"})
+        EXPECT_FALSE(UserLogin::matches(QStringLiteral("pbkdf2-sha256$%1$").arg(QLatin1String(counts)) + salt,
+                                        QString()))
+            << counts;
+    EXPECT_EQ(UserLogin::rounds(QStringLiteral("pbkdf2-sha256$2000001$") + salt), 0);
+}
+
+// The first save of the list on a full disk: no file appears (an empty one would open the
+// administrator level at the next start), and an earlier file keeps every byte.
+TEST(UserLogin, SaveOnAFullDiskLeavesNoEmptyFile)
+{
+    QTemporaryDir tmp;
+    SmallDisk disk(tmp.filePath(QStringLiteral("disco")), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.path(QStringLiteral("ZUNO 2017.WDPASS"));
+    UserLogin l;
+    l.setSenha(0, QStringLiteral("segredo"));
+    disk.fill(0);
+    QString error;
+    EXPECT_FALSE(l.save(path, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("disco cheio"))) << error.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".filler")});
+    UserLogin next;
+    EXPECT_EQ(next.load(path), UserLogin::LoadStatus::Missing);
+
+    disk.freeAll();
+    ASSERT_TRUE(l.save(path, &error)) << error.toStdString();
+    const QByteArray saved = readAll(path);
+    l.addRow();
+    l.setSenha(1, QStringLiteral("outra"));
+    disk.fill(0);
+    EXPECT_FALSE(l.save(path));
+    EXPECT_EQ(readAll(path), saved);
+    disk.freeAll();
+
+    // an empty file left by an earlier version opens nothing, not even with the access code
+    writeAll(path, QByteArray());
+    ASSERT_EQ(next.load(path, &error), UserLogin::LoadStatus::Damaged);
+    EXPECT_EQ(next.login(0, QStringLiteral("7351")), 0);
+}
+
+// The login off the GUI thread: the answer arrives later through the event loop, only for the
+// newest text, and a worker destroyed while a hash is computed is simply not answered.
+TEST(LoginWorker, OnlyTheNewestTextIsAnswered)
+{
+    UserLogin users;
+    users.addRow();
+    users.setSenha(1, UserLogin::hash(QStringLiteral("abc")));
+    auto *worker = new LoginWorker;
+    QList<QPair<quint64, int>> answers;
+    QObject::connect(worker, &LoginWorker::levelReady, [&answers](quint64 n, int level) { answers.append({n, level}); });
+    quint64 last = 0;
+    for (const char *typed : {"a", "ab", "abc", "abcd", "abc"})
+        last = worker->request(users, 1, QString::fromLatin1(typed));
+    EXPECT_TRUE(answers.isEmpty());   // nothing was computed on this thread
+    const QDeadlineTimer deadline(20000);
+    while ((worker->busy() || answers.isEmpty()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers.first(), qMakePair(last, 1));
+
+    worker->request(users, 1, QStringLiteral("abc"));
+    delete worker;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.size(), 1);
 }
