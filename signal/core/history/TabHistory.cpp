@@ -131,7 +131,7 @@ void TabHistory::warn(Prompter &prompter, const QString &text)
 
 bool TabHistory::AbreHistorico(Prompter &prompter)
 {
-    History::ReadResult r = History::read(m_historyPath);
+    History::ReadResult r = History::readTable(m_historyPath);
     m_model->setRows(std::move(r.rows));
     if (r.status == JsonFile::Status::Damaged || r.status == JsonFile::Status::Unreadable || r.partial()) {
         QString text = tr("O histórico %1 não pôde ser lido por inteiro.").arg(QDir::toNativeSeparators(m_historyPath));
