@@ -2,6 +2,7 @@
 // and the rebuild scan of the header sections of 1,000 signal files of 32k samples.
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/history/HistoryOps.h"
 #include "signal/core/history/TabHistory.h"
@@ -105,6 +106,40 @@ void BM_AppendRowToHistory(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AppendRowToHistory)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The file's part of an append alone (no trend table).
+void BM_AppendRowFileOnly(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    const QString path = historyWithRows(rows);
+    double date = FirstDay + rows + 1000;
+    for (auto _ : state) {
+        History::Row r;
+        r.data = (date += 0.01);
+        r.rpm = QStringLiteral("1780");
+        r.bandas.fill(QStringLiteral("0,5"));
+        if (!History::appendRow(path, r).ok)
+            state.SkipWithError("append failed");
+    }
+}
+BENCHMARK(BM_AppendRowFileOnly)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The floor of an append: AtomicWrite writing a file of the same size (temporary, fsync,
+// rename, folder fsync) on the same disk.
+void BM_AtomicWriteFloor(benchmark::State &state)
+{
+    const QString path = historyWithRows(int(state.range(0)));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    const QString target = workDir().path() + QStringLiteral("/floor.bin");
+    for (auto _ : state) {
+        if (!AtomicWrite::writeFile(target, bytes))
+            state.SkipWithError("write failed");
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_AtomicWriteFloor)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_RebuildScanHeaders(benchmark::State &state)
 {

@@ -7,6 +7,8 @@
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/save/EngineTargets.h"
 #include "shell/core/save/SaveAll.h"
+#include "signal/core/history/HistoryOps.h"
+#include "signal/core/history/TabHistory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +53,7 @@ struct Host : SaveHost
 void BM_SaveAll8x6(benchmark::State &state)
 {
     const int indexPontos = int(state.range(0));   // 0: 1024 samples, 2: 4096
+    const int historyRows = int(state.range(1));   // rows already in every history (years of readings)
     QTemporaryDir dir;
     Host host;
     ScriptedPrompter prompter;
@@ -92,6 +95,33 @@ void BM_SaveAll8x6(benchmark::State &state)
 
     SaveAll save(host, nullptr, &prompter);
     SaveOptions unattended{SignalFile::SavePolicy::Unattended};
+    if (historyRows > 0) {
+        // A first save makes every history; each is then given its years of earlier rows and
+        // loaded into its table, as a configuration opened on a plant that has used it long.
+        if (!save.actSalvarTodosExecute(unattended).ok()) {
+            state.SkipWithError("save failed");
+            return;
+        }
+        for (auto &ch : host.chans) {
+            for (SaveTab *tab : ch->tabs()) {
+                std::vector<History::Row> rows(std::size_t(historyRows));
+                for (int i = 0; i < historyRows; ++i) {
+                    History::Row &r = rows[std::size_t(i)];
+                    r.data = when - 3000.0 + i * 0.1;
+                    r.rpm = QStringLiteral("1780");
+                    r.temperatura = QStringLiteral("35,5");
+                    for (int b = 0; b < History::BandCount; ++b)
+                        r.bandas[std::size_t(b)] = QString::number(0.1 + b * 0.37 + (i % 13) * 0.01, 'f', 2);
+                }
+                const QString path = tab->history().nomeHistorico();
+                if (!History::writeNew(path, QStringLiteral("Planta\\Bomba\\Bomba.CFG9"), History::Bands(), rows).ok) {
+                    state.SkipWithError("no history");
+                    return;
+                }
+                tab->history().AbreHistorico(prompter);
+            }
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         when += 1.0 / 86400.0;
@@ -109,7 +139,14 @@ void BM_SaveAll8x6(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_SaveAll8x6)->ArgName("indexPontos")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
+BENCHMARK(BM_SaveAll8x6)
+    ->ArgNames({"indexPontos", "historyRows"})
+    ->Args({0, 0})
+    ->Args({2, 0})
+    ->Args({0, 20000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
 
 } // namespace
 

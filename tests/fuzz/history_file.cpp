@@ -1,15 +1,26 @@
 // libFuzzer target: the history reader from bytes, then what the table does with the rows
 // (sort into the model, dates to file names, rows and bands written back).
 #include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/HistoryLayout.h"
 #include "signal/core/history/TrendTableModel.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     History::ReadResult r = History::parse(bytes);
+    // Bytes in the program's own layout are what a write of their document gives, and the
+    // reader that skips the document gives the same as the general one.
+    if (const auto layout = History::Layout::scan(bytes)) {
+        const History::ReadResult fast = History::Layout::read(bytes, *layout);
+        if (JsonFile::dump(r.doc) != bytes.toStdString() || fast.status != r.status || fast.rows != r.rows
+            || fast.nomeConfig != r.nomeConfig || fast.bands != r.bands || fast.skippedRows != r.skippedRows
+            || fast.dataDamaged != r.dataDamaged)
+            std::abort();
+    }
     for (const History::Row &row : r.rows) {
         (void)History::signalFileName(row.data);
         (void)History::displayDate(row.data);

@@ -309,6 +309,11 @@ std::string dump(const Json &doc)
     return out;
 }
 
+void appendDump(std::string &out, const Json &value, int level)
+{
+    appendValue(out, value, level);
+}
+
 bool save(const QString &path, const Json &doc, QString *error, Access access)
 {
     const std::string text = dump(doc);

@@ -30,6 +30,9 @@ ReadResult parse(const QByteArray &bytes);
 
 // The exact bytes the system writes for a document.
 std::string dump(const Json &doc);
+// Appends the text of a value as dump writes it when the value sits at the given level of
+// nesting (0 for the document itself): to splice it into a file at that place.
+void appendDump(std::string &out, const Json &value, int level);
 // Who may read the saved file: the default permissions, or the owner alone (a file that
 // holds a password).
 enum class Access { Default, OwnerOnly };

@@ -7,6 +7,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "signal/core/bands/LevelText.h"
+#include "signal/core/history/HistoryLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -496,6 +497,18 @@ ReadResult read(const QString &path)
     QFile f(path);
     const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     return fromDocument(std::move(r), &bytes);
+}
+
+ReadResult readTable(const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError)
+            if (const auto layout = Layout::scan(bytes))
+                return Layout::read(bytes, *layout);
+    }
+    return read(path);
 }
 
 ReadResult parse(const QByteArray &bytes)

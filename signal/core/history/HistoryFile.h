@@ -108,6 +108,9 @@ struct ReadResult
 // A file that does not parse still gives the rows before the damage (status stays Damaged).
 ReadResult read(const QString &path);
 ReadResult parse(const QByteArray &bytes);
+// The same rows, name, bands, status and error as read(), for the trend table: a file in the
+// layout the program writes is read without building the document (doc stays null).
+ReadResult readTable(const QString &path);
 
 // What can still be read from a history that does not parse: "NomeConfig" and every
 // complete row of "Data" before the damage.

@@ -6,6 +6,7 @@
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "signal/core/bands/LevelText.h"
+#include "signal/core/history/HistoryLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -137,6 +138,26 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
     QString why;
     if (!ensureFolder(historyPath, &why))
         return failure(why);
+
+    // A history in the layout the program writes gets the row spliced into its bytes: the
+    // same bytes a write of the whole document gives, without formatting every row again.
+    {
+        QFile f(historyPath);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            f.close();
+            if (f.error() == QFileDevice::NoError)
+                if (const auto layout = Layout::scan(bytes, true); layout && !layout->elements.empty()) {
+                    WriteResult w;
+                    if (!AtomicWrite::writeFile(historyPath, Layout::withRow(bytes, *layout, row), &why))
+                        return failure(why.isEmpty() ? tr("Não foi possível gravar o histórico %1.")
+                                                           .arg(QDir::toNativeSeparators(historyPath))
+                                                     : why);
+                    w.ok = w.written = true;
+                    return w;
+                }
+        }
+    }
 
     Doc r = inspect(historyPath);
     Json doc;

@@ -138,7 +138,7 @@ void TabHistory::warn(Prompter &prompter, const QString &text)
 
 bool TabHistory::AbreHistorico(Prompter &prompter)
 {
-    History::ReadResult r = History::read(historyFile());
+    History::ReadResult r = History::readTable(historyFile());
     m_model->setRows(std::move(r.rows));
     if (r.status == JsonFile::Status::Damaged || r.status == JsonFile::Status::Unreadable || r.partial()) {
         QString text = tr("O histórico %1 não pôde ser lido por inteiro.").arg(QDir::toNativeSeparators(m_historyPath));

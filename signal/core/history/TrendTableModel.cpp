@@ -122,11 +122,14 @@ QVariant TrendTableModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
-Row TrendTableModel::tableRow(const Row &fileRow)
+namespace {
+
+// The file's texts as the table shows them, in place: numbers with the program's separator;
+// speed and band values only when above 0. A text already right is left untouched (and
+// unshared), which is nearly every text of a file the program wrote.
+void showInTable(Row &r)
 {
-    Row r = fileRow;
     const QChar sep = NumberFormat::decimalSeparator();
-    // Numbers with the program's separator; speed and band values only when above 0.
     auto shown = [sep](QString &t, bool positiveOnly) {
         const auto v = History::numberOf(t);
         if (!v) {
@@ -140,14 +143,22 @@ Row TrendTableModel::tableRow(const Row &fileRow)
         }
         if (t.contains(u' ') || t.contains(u'\t'))
             t = t.trimmed();
-        for (QChar &c : t)
-            if (c == u'.' || c == u',')
-                c = sep;
+        for (const QChar mark : {QChar(u'.'), QChar(u',')})
+            if (mark != sep && t.contains(mark))
+                t.replace(mark, sep);
     };
     shown(r.rpm, true);
     shown(r.temperatura, false);
     for (QString &b : r.bandas)
         shown(b, true);
+}
+
+} // namespace
+
+Row TrendTableModel::tableRow(const Row &fileRow)
+{
+    Row r = fileRow;
+    showInTable(r);
     return r;
 }
 
@@ -155,9 +166,11 @@ void TrendTableModel::setRows(std::vector<Row> rows)
 {
     beginResetModel();
     // Oldest first by date; rows of equal date keep their file order.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.data < b.data; });
+    const auto byDate = [](const Row &a, const Row &b) { return a.data < b.data; };
+    if (!std::is_sorted(rows.begin(), rows.end(), byDate))
+        std::stable_sort(rows.begin(), rows.end(), byDate);
     for (Row &r : rows)
-        r = tableRow(r);
+        showInTable(r);
     m_rows = std::move(rows);
     endResetModel();
     setOutOfDate(false);

@@ -1,0 +1,173 @@
+#include "signal/core/history/HistoryLayout.h"
+
+#include "platform/core/json/JsonFile.h"
+#include "signal/core/history/HistoryOps.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace History::Layout {
+
+using JsonLayout::Item;
+using JsonLayout::Kind;
+
+namespace {
+
+constexpr int kRowLevel = 2;   // document, "Data", its rows
+constexpr char kRowSeparator[] = ",\r\n    ";
+
+// itemText of a canonical item.
+QString text(const QByteArray &bytes, const Item &item)
+{
+    switch (item.kind) {
+    case Kind::String: return JsonLayout::decodeString(bytes, item.span);
+    case Kind::True: return QStringLiteral("true");
+    case Kind::False: return QStringLiteral("false");
+    case Kind::Number:
+        // A whole number is written back digit for digit; a fraction as itemText prints it.
+        if (JsonLayout::isIntegerText(bytes, item.span))
+            return QString::fromLatin1(bytes.constData() + item.span.begin, item.span.size());
+        return QString::number(JsonLayout::numberValue(bytes, item.span), 'g', 15);
+    default: return {};
+    }
+}
+
+// dateFromItem of a canonical item. The plain number texts the program writes are read from
+// the bytes as dateFromText's own quick path reads them; any other text goes through it.
+double date(const QByteArray &bytes, const Item &item)
+{
+    if (item.kind == Kind::Number) {
+        const double v = JsonLayout::numberValue(bytes, item.span);
+        return std::isfinite(v) ? v : 0;
+    }
+    if (item.kind != Kind::String)
+        return 0;
+    const std::uint32_t n = item.span.size() - 2;
+    if (n > 0 && n <= 40) {
+        char buf[48];
+        const char *p = bytes.constData() + item.span.begin + 1;
+        bool plain = true;
+        for (std::uint32_t i = 0; i < n && plain; ++i) {
+            const char c = p[i];
+            if (c == ',')
+                buf[i] = '.';
+            else if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')
+                buf[i] = c;
+            else
+                plain = false;
+        }
+        if (plain) {
+            double v = 0;
+            const auto r = std::from_chars(buf, buf + n, v);
+            if (r.ec == std::errc() && r.ptr == buf + n)
+                return std::isfinite(v) ? v : 0;
+        }
+    }
+    return dateFromText(JsonLayout::decodeString(bytes, item.span));
+}
+
+Json memberValue(const QByteArray &bytes, const Item &item)
+{
+    return Json::parse(bytes.constBegin() + item.span.begin, bytes.constBegin() + item.span.end);
+}
+
+} // namespace
+
+std::optional<JsonLayout::Layout> scan(const QByteArray &bytes, bool dateItemOnly)
+{
+    return JsonLayout::scanCanonical(bytes, "Data", dateItemOnly ? 1 : UINT32_MAX);
+}
+
+ReadResult read(const QByteArray &bytes, const JsonLayout::Layout &layout)
+{
+    ReadResult out;
+    out.status = JsonFile::Status::Ok;
+    bool dataSeen = false;
+    for (const JsonLayout::Member &m : layout.members) {
+        if (JsonLayout::keyIs(bytes, m.key, "NomeConfig")) {
+            if (m.value.kind == Kind::String)
+                out.nomeConfig = JsonLayout::decodeString(bytes, m.value.span);
+        } else if (JsonLayout::keyIs(bytes, m.key, "Bandas")) {
+            if (m.value.kind == Kind::Object)
+                out.bands = bandsFromJson(memberValue(bytes, m.value));
+        } else if (JsonLayout::keyIs(bytes, m.key, "Data") && !dataSeen) {
+            dataSeen = true;
+            out.dataDamaged = m.value.kind != Kind::Array && m.value.kind != Kind::Null;
+        }
+    }
+    out.rows.reserve(layout.elements.size());
+    for (const JsonLayout::Element &e : layout.elements) {
+        if (e.value.kind != Kind::Array) {
+            ++out.skippedRows;
+            continue;
+        }
+        const Item *items = layout.items.data() + e.firstItem;
+        const std::uint32_t n = e.itemCount;
+        Row r;
+        r.data = n > 0 ? date(bytes, items[0]) : 0;
+        r.ativo = n > 1 && text(bytes, items[1]).trimmed().toUpper() == QLatin1String("TRUE");
+        r.rpm = n > 2 ? text(bytes, items[2]) : QString();
+        r.temperatura = n > 3 ? text(bytes, items[3]) : QString();
+        for (int i = 0; i < BandCount; ++i) {
+            const std::uint32_t k = std::uint32_t(FirstBandItem + i);
+            if (n > k)
+                r.bandas[std::size_t(i)] = text(bytes, items[k]);
+        }
+        out.rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<std::optional<double>> rowDates(const QByteArray &bytes, const JsonLayout::Layout &layout)
+{
+    std::vector<std::optional<double>> dates;
+    dates.reserve(layout.elements.size());
+    for (const JsonLayout::Element &e : layout.elements) {
+        if (e.value.kind == Kind::Array && e.itemCount > 0)
+            dates.emplace_back(date(bytes, layout.items[e.firstItem]));
+        else
+            dates.emplace_back(std::nullopt);
+    }
+    return dates;
+}
+
+QByteArray withRow(const QByteArray &bytes, const JsonLayout::Layout &layout, const Row &row)
+{
+    const auto &el = layout.elements;
+    const std::vector<std::optional<double>> dates = rowDates(bytes, layout);
+    std::string text;
+    JsonFile::appendDump(text, rowToJson(row), kRowLevel);
+
+    QByteArray out;
+    out.reserve(bytes.size() + qsizetype(text.size()) + 8);
+    // The newest rows are last: look back for a row of the same signal file.
+    for (std::size_t i = el.size(); i-- > 0;) {
+        if (dates[i] && sameSignalFile(*dates[i], row.data)) {
+            out.append(bytes.constData(), el[i].value.span.begin);
+            out.append(text.data(), qsizetype(text.size()));
+            out.append(bytes.constData() + el[i].value.span.end, bytes.size() - el[i].value.span.end);
+            return out;
+        }
+    }
+    // In date order: a reading older than the last rows goes before them.
+    std::size_t at = el.size();
+    while (at > 0 && dates[at - 1] && *dates[at - 1] > row.data)
+        --at;
+    if (at == el.size()) {
+        const std::uint32_t cut = el.back().value.span.end;
+        out.append(bytes.constData(), cut);
+        out.append(kRowSeparator);
+        out.append(text.data(), qsizetype(text.size()));
+        out.append(bytes.constData() + cut, bytes.size() - cut);
+    } else {
+        const std::uint32_t cut = el[at].value.span.begin;
+        out.append(bytes.constData(), cut);
+        out.append(text.data(), qsizetype(text.size()));
+        out.append(kRowSeparator);
+        out.append(bytes.constData() + cut, bytes.size() - cut);
+    }
+    return out;
+}
+
+} // namespace History::Layout
