@@ -101,7 +101,14 @@ ExternalCommand::Outcome ExternalCommand::tick()
 
     const QString config = JsonFile::str(doc, KeyConfig);
     if (!config.trimmed().isEmpty()) {
-        const QString target = StoredPath::resolve(base, config);
+        // A command file never opens (and so never saves into) a configuration outside the base.
+        const StoredPath::Inside inside = StoredPath::resolveInside(base, config);
+        if (!inside.ok()) {
+            qWarning("%s", qPrintable(inside.refusal));
+            finish(Failed);
+            return Outcome::OpenFailed;
+        }
+        const QString target = inside.path;
         if (!samePath(target, m_host.currentConfiguration())) {
             m_running = true;
             const bool ok = m_host.openConfiguration(target);
