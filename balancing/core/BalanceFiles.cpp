@@ -1,5 +1,7 @@
 #include "balancing/core/BalanceFiles.h"
 
+#include "common/core/NumberFormat.h"
+
 #include "common/core/Codecs.h"
 #include "platform/core/ini/IniFile.h"
 
@@ -35,9 +37,7 @@ QString campoSection(int i) { return QStringLiteral("Campo") + QString::number(i
 // written back as a number.
 std::optional<float> finite(std::optional<double> v)
 {
-    if (!v || !std::isfinite(float(*v)))
-        return std::nullopt;
-    return float(*v);
+    return v ? NumberFormat::toSingle(*v) : std::nullopt;
 }
 
 float number(const IniFile &ini, const QString &section, const QString &key, float def = 0.0f)

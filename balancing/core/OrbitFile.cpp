@@ -172,7 +172,8 @@ ReadResult readDocument(const IniFile &doc)
     rd.pontos = std::clamp(doc.valueInt(kGeral, QStringLiteral("Pontos"), 0), 0, 5);
     rd.acel = doc.valueBool(kGeral, QStringLiteral("Acel"), true);
     const std::optional<double> maxP = NumberFormat::parse(doc.value(kGeral, QStringLiteral("MaxP")).trimmed());
-    r.maxP = (maxP && std::isfinite(*maxP) && *maxP > 0.0 && *maxP < 1e30) ? float(*maxP) : 0.0f;
+    const std::optional<float> maxPSingle = maxP ? NumberFormat::toSingle(*maxP) : std::nullopt;
+    r.maxP = (maxPSingle && *maxPSingle > 0.0f && *maxPSingle < 1e30f) ? *maxPSingle : 0.0f;
 
     for (int row = 0; row < NoteCount; ++row) {
         const QString n = QString::number(row + 1);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace NumberFormat {
 
@@ -56,6 +57,14 @@ QString format(double value, int decimals)
     if (sep != QLatin1Char('.'))
         text.replace(QLatin1Char('.'), sep);
     return text;
+}
+
+std::optional<float> toSingle(double value)
+{
+    // Compared before the conversion: narrowing a value out of range is undefined.
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(value);
 }
 
 std::optional<double> parse(const QString &text)

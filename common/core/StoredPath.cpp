@@ -1,7 +1,10 @@
 #include "common/core/StoredPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace StoredPath {
 
@@ -99,6 +102,112 @@ QString findExisting(const QString &path)
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString found = walk(absolute ? QStringLiteral("/") : QString(), parts);
     return QFileInfo::exists(found) ? found : path;
+}
+
+namespace {
+
+QString withSlash(const QString &p)
+{
+    return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+}
+
+bool lexicallyInside(const QString &base, const QString &path)
+{
+    return path == base || path.startsWith(withSlash(base));
+}
+
+// The text of a refused path made printable for a message.
+QString printable(const QString &stored)
+{
+    QString s = stored;
+    for (QChar &c : s)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar(0xfffd);
+    return s;
+}
+
+} // namespace
+
+bool hasControlCharacters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+QString refusalText(const QString &stored)
+{
+    if (hasControlCharacters(stored))
+        return QCoreApplication::translate("StoredPath", "Caminho com caracteres de controle recusado: %1")
+            .arg(printable(stored));
+    return QCoreApplication::translate("StoredPath", "Caminho fora da pasta base recusado: %1").arg(stored);
+}
+
+bool isInside(const QString &base, const QString &path)
+{
+    const QString b = QDir::cleanPath(fromStored(base));
+    const QString p = QDir::cleanPath(fromStored(path));
+    if (b.isEmpty() || p.isEmpty() || !QDir::isAbsolutePath(p))
+        return false;
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (cb.isEmpty())
+        return lexicallyInside(b, p);   // no base on disk: nothing below it can lead elsewhere
+    // Where the path really is: the deepest part of it that exists (a dangling link counts)
+    // with its links resolved; the rest would be created there.
+    QString q = p;
+    while (!QFileInfo::exists(q) && !QFileInfo(q).isSymLink()) {
+        const QString up = QFileInfo(q).path();
+        if (up == q)
+            break;
+        q = up;
+    }
+    const QString cq = QFileInfo(q).canonicalFilePath();
+    return !cq.isEmpty() && lexicallyInside(cb, cq);
+}
+
+Inside resolveInside(const QString &base, const QString &stored)
+{
+    Inside r;
+    const auto refuse = [&] {
+        r.path.clear();
+        r.refusal = refusalText(stored);
+        return r;
+    };
+    QString b = QDir::cleanPath(fromStored(base));
+    if (b.isEmpty() || hasControlCharacters(stored))
+        return refuse();
+    // A network name (two separators of either kind) or a drive names another place.
+    const bool network = stored.size() >= 2 && (stored[0] == u'\\' || stored[0] == u'/')
+                         && (stored[1] == u'\\' || stored[1] == u'/');
+    const bool drive = stored.size() >= 2 && stored[1] == u':' && stored[0].unicode() < 0x80 && stored[0].isLetter();
+    if (network || drive)
+        return refuse();
+
+    QString start = b;
+    QString rel = stored;
+    if (stored.startsWith(u'/')) {
+        // A whole path of this computer: kept only below the base folder.
+        const QString whole = QDir::cleanPath(stored);
+        if (!lexicallyInside(b, whole))
+            return refuse();
+        rel = whole.mid(b.size());
+    }
+    QStringList parts;
+    for (const QString &c : fromStored(rel).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (c == QLatin1String("."))
+            continue;
+        if (c == QLatin1String("..")) {
+            if (parts.isEmpty())
+                return refuse();   // climbs above the base folder
+            parts.removeLast();
+            continue;
+        }
+        parts << c;
+    }
+    if (start.size() > 1 && start.endsWith(QLatin1Char('/')))
+        start.chop(1);
+    r.path = parts.isEmpty() ? start : walk(start, parts);
+    if (!isInside(b, r.path))
+        return refuse();
+    return r;
 }
 
 } // namespace StoredPath

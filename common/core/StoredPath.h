@@ -17,4 +17,26 @@ QString resolve(const QString &base, const QString &storedRelative);
 // Case-insensitive look-up of an existing file or folder; the input when nothing matches.
 QString findExisting(const QString &path);
 
+// A path read from a file, resolved below its base folder.
+struct Inside
+{
+    QString path;      // absolute, "/"-separated, letter case resolved; empty when refused
+    QString refusal;   // the user's message when refused (names the path as read)
+    bool ok() const { return refusal.isEmpty(); }
+};
+// Every path that comes from a file goes through here before anything is read, written, moved
+// or deleted. The stored text is relative to base ("\" or "/", a leading "\" allowed) or an
+// absolute path of this computer beginning with "/". Refused: a path that leaves base once
+// normalised ("..", an absolute path elsewhere), a drive ("C:"), a network name ("\\server"),
+// a symbolic link below base that leads out, and control characters. An empty text is base.
+Inside resolveInside(const QString &base, const QString &stored);
+// path (absolute) is base or lies below it, judged with the symbolic links of what exists
+// resolved (so base may be reached through a link of its own); a dangling link on the way
+// counts as outside. Without a base on disk the texts decide.
+bool isInside(const QString &base, const QString &path);
+// A character below 0x20 or DEL: never part of a name we create.
+bool hasControlCharacters(const QString &text);
+// The message of a refused path.
+QString refusalText(const QString &stored);
+
 } // namespace StoredPath

@@ -76,8 +76,9 @@ std::optional<double> cardNumber(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
+    // Kept in single precision by every reader of the files it goes into.
     const auto v = NumberFormat::parse(t);
-    if (!v || !std::isfinite(*v))
+    if (!v || !NumberFormat::fitsSingle(*v))
         return std::nullopt;
     return v;
 }
@@ -330,7 +331,12 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
         const RouteFile::Entry &e = route.points[std::size_t(p)];
         if (progress)
             progress(p, count, RouteFile::folderOf(e.arquivo));
-        const QString cfgPath = StoredPath::resolve(baseFolder, e.arquivo + QStringLiteral(".CFG9"));
+        const StoredPath::Inside cfgAt = StoredPath::resolveInside(baseFolder, e.arquivo + QStringLiteral(".CFG9"));
+        if (!cfgAt.ok()) {
+            res.errors.append(cfgAt.refusal);
+            continue;
+        }
+        const QString cfgPath = cfgAt.path;
         if (!QFileInfo(cfgPath).isFile()) {
             ++res.pointsWithoutConfig;
             continue;
@@ -398,7 +404,7 @@ bool safeComponent(const QString &c)
 {
     if (c.trimmed().isEmpty() || c == u'.' || c == QLatin1String(".."))
         return false;
-    if (c.contains(u'/') || c.contains(u'\\') || c.contains(QChar(0)))
+    if (c.contains(u'/') || c.contains(u'\\') || StoredPath::hasControlCharacters(c))
         return false;
     // A drive ("C:") or any other colon form names a place outside the base on Windows.
     if (c.contains(u':'))
@@ -793,6 +799,11 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         if (ini.valueInt(kGeral, QStringLiteral("Nr_Dir"), 0) == 0 && restoreFromBackup(path))
             ini.load(path, &err);
         PointFile point = readPoint(ini);
+        if (point.ok()) {
+            // A link below the base folder never takes the readings elsewhere.
+            if (const StoredPath::Inside at = StoredPath::resolveInside(o.baseFolder, point.channelFolder()); !at.ok())
+                point.refusal = at.refusal;
+        }
         if (!point.ok()) {
             res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), point.refusal));
             ++res.pointsRefused;

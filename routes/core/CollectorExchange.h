@@ -104,7 +104,8 @@ struct PointFile
     QString channelFolder() const;
 };
 
-// True when a card path component may name a folder below the base folder.
+// True when a card path component may name a folder below the base folder (no separators,
+// drives, "..", or control characters).
 bool safeComponent(const QString &component);
 
 // Reads a point file's document (no file access).

@@ -100,6 +100,12 @@ struct Walk
         if (mapped.isEmpty())
             return;
         const QString target = StoredPath::findExisting(mapped);
+        // A link on the other side never takes a copy out of its base folder.
+        if (!StoredPath::isInside(to, target)) {
+            res.failures.append(source);
+            allCopied = false;
+            return;
+        }
         const bool exists = QFileInfo(target).isFile();
         if (!data) {
             if ((k == Kind::Config || k == Kind::History) && !exists)
@@ -163,6 +169,8 @@ void copySummary(const QString &remoteSummary, const QString &localSummary, Resu
         const QString source = it.next();
         const QString rel = QDir(root).relativeFilePath(source);
         const QString target = clean(localSummary) + u'/' + rel;
+        if (!StoredPath::isInside(localSummary, target))
+            continue;   // a link in the local summary folder never takes a copy elsewhere
         if (QFileInfo(target).isFile() && rel.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
             const auto local = newestAlarmStateDate(target);
             const auto remote = newestAlarmStateDate(source);
@@ -399,16 +407,24 @@ Result run(const Options &o)
             res.cancelled = true;
             break;
         }
-        const QString rel = RouteFile::folderOf(route.points[std::size_t(p)].arquivo);
+        const QString arquivo = route.points[std::size_t(p)].arquivo;
+        const QString rel = RouteFile::folderOf(arquivo);
         const QString key = rel.toLower();
         const bool again = seen.count(key) > 0;
         // The structure import shows only the points whose folder it walks.
         if (o.onPoint && !(again && o.operation == Operation::ImportStructure))
             o.onPoint(p, count, rel);
+        // A folder that leads outside either base folder is never walked, copied or cleaned.
+        const StoredPath::Inside inside = StoredPath::resolveInside(from, rel);
+        const StoredPath::Inside other = StoredPath::resolveInside(to, rel);
+        if (!inside.ok() || !other.ok()) {
+            res.refused.append(QStringLiteral("%1: %2").arg(arquivo, inside.ok() ? other.refusal : inside.refusal));
+            continue;
+        }
         if (again)
             continue;
         seen.insert(key);
-        const QString folder = StoredPath::resolve(from, rel);
+        const QString folder = inside.path;
         if (!QFileInfo(folder).isDir())
             continue;
         Walk w{o, res, exporting, data, o.operation != Operation::ImportData, from, to};
@@ -422,9 +438,11 @@ Result run(const Options &o)
     }
 
     if (o.operation == Operation::ExportData && o.cleanAfterExport) {
-        bool all = !res.cancelled && !res.failures.contains(o.routeFile);
+        bool all = !res.cancelled && !res.failures.contains(o.routeFile) && res.refused.isEmpty();
         for (const Walked &w : walked) {
-            if (!w.clean) {
+            // Only what this run walked below the base folder, checked again now (a link may
+            // have been put in its place meanwhile).
+            if (!w.clean || !StoredPath::isInside(o.localBase, w.folder)) {
                 res.notCleaned.append(w.folder);
                 all = false;
                 continue;

@@ -6,11 +6,13 @@
 // to the other side first; each point's folder is walked once.
 //
 // Safety: the two base folders must differ and neither may lie inside the other; the route
-// file must lie inside the base folder of its side. After a data export with clean-up, a
-// walked folder is moved into the backup tree (or to the trash) only when its walk completed
-// and every copy into it succeeded; the route file is deleted only when every folder was
-// cleaned; the base folder itself (a point at its root) and a folder holding the backup folder
-// are never cleaned. After a data import, the remote installation's summary folder (named by the
+// file must lie inside the base folder of its side. A point whose folder leads outside the base
+// folder of either side (after normalisation, through a symbolic link included) is refused and
+// named once in the result; nothing of it is copied, moved or deleted. After a data export with
+// clean-up, only a folder this run walked below the base is moved into the backup tree (or to
+// the trash), and only when its walk completed and every copy into it succeeded; the route
+// file is deleted only when every folder was cleaned and no point was refused; the base folder
+// itself (a point at its root) and a folder holding the backup folder are never cleaned. After a data import, the remote installation's summary folder (named by the
 // marker file ENDZUNO.END of the remote base) is copied into the local one; a local
 // alarm-state file whose newest date is later than the remote one's is kept.
 //
@@ -54,6 +56,7 @@ struct Result
     QStringList failures;          // copies that failed (source paths)
     QStringList cleaned;           // folders moved or trashed
     QStringList notCleaned;        // folders kept by the clean-up
+    QStringList refused;           // points whose folder leads outside a base folder, one line each
     bool routeDeleted = false;
     QString enderJson;             // the marker's text with a trailing "\" (data import)
     QString remoteSummary;         // the folder the summary was copied from (empty: none)

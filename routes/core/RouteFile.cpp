@@ -176,7 +176,8 @@ QString routePathOf(const QString &logPath)
 
 QString folderOf(const QString &arquivo)
 {
-    const int slash = arquivo.lastIndexOf(QLatin1Char('\\'));
+    // Read with "\\" or "/", as every stored path.
+    const int slash = std::max(arquivo.lastIndexOf(QLatin1Char('\\')), arquivo.lastIndexOf(QLatin1Char('/')));
     return slash < 0 ? QString() : arquivo.left(slash + 1);
 }
 

@@ -82,9 +82,14 @@ RouteRunner::OpenResult RouteRunner::AbreRota(const QString &path, QString *mess
 
     m_model.beginBuild();
     m_model.clear();
+    m_refused.clear();
     const QString b = base();
-    for (const RouteFile::Entry &e : loaded.points)
+    for (const RouteFile::Entry &e : loaded.points) {
+        // Shown as stored, but never opened, reset or marked: named once here.
+        if (const StoredPath::Inside at = StoredPath::resolveInside(b, e.arquivo); !at.ok() && !m_refused.contains(at.refusal))
+            m_refused << at.refusal;
         RouteTree::AddRotaNode(m_model, e.arquivo, b, e.valor, e.index, e.alarme, e.lido);
+    }
     m_model.endBuild();
     recount();
     emit routeOpened(path);
@@ -96,6 +101,7 @@ void RouteRunner::close()
     RouteTree::ClearTreeViewPaths(m_model);
     m_model.clear();
     m_routePath.clear();
+    m_refused.clear();
     m_opened = QPersistentModelIndex();
     m_log.clear();
     recount();
@@ -103,25 +109,21 @@ void RouteRunner::close()
     emit routeClosed();
 }
 
-QString RouteRunner::configPathOf(const QModelIndex &point) const
+QString RouteRunner::configPathOf(const QModelIndex &point, QString *refusal) const
 {
     const TRotaFile *p = m_model.point(point);
     if (!p)
         return QString();
     const QString b = base();
-    const QString stored = StoredPath::toStored(p->FileName);
-    if (QFileInfo(p->FileName).isAbsolute() && !p->FileName.startsWith(QLatin1Char('\\'))) {
-        if (stored.endsWith(QStringLiteral(".CFG9"), Qt::CaseInsensitive) || QFileInfo(p->FileName).isFile())
-            return p->FileName;
-        return p->FileName + QStringLiteral(".CFG9");
+    const StoredPath::Inside inside = StoredPath::resolveInside(b, p->FileName);
+    if (!inside.ok()) {
+        if (refusal)
+            *refusal = inside.refusal;
+        return QString();
     }
-    if (!stored.endsWith(QStringLiteral(".CFG9"), Qt::CaseInsensitive)) {
-        const QString literal = StoredPath::resolve(b, stored);
-        if (QFileInfo(literal).isFile())
-            return literal;
-        return StoredPath::resolve(b, stored + QStringLiteral(".CFG9"));
-    }
-    return StoredPath::resolve(b, stored);
+    if (inside.path.endsWith(QStringLiteral(".CFG9"), Qt::CaseInsensitive) || QFileInfo(inside.path).isFile())
+        return inside.path;
+    return StoredPath::resolveInside(b, p->FileName + QStringLiteral(".CFG9")).path;
 }
 
 QModelIndex RouteRunner::markablePoint() const
@@ -177,14 +179,20 @@ QModelIndex RouteRunner::justify(const QModelIndex &focused, QString *error)
         node = m_model.next(node);
     if (!node.isValid())
         return QModelIndex();
-    QStringList arquivos;
+    QStringList arquivos, refused;
     QModelIndex last;
     const QModelIndex parent = node.parent();
+    const QString b = base();
     for (int r = node.row(); r < m_model.rowCount(parent); ++r) {
         const QModelIndex i = m_model.index(r, 0, parent);
         const TRotaFile *p = m_model.point(i);
         if (!p)
             continue;
+        // A point outside the base folder is never counted as read.
+        if (const StoredPath::Inside at = StoredPath::resolveInside(b, p->FileName); !at.ok()) {
+            refused << at.refusal;
+            continue;
+        }
         arquivos << p->FileName;
         m_model.setImage(i, RouteTreeModel::ReadImage);
         m_model.setWasChecked(i, true);
@@ -194,10 +202,12 @@ QModelIndex RouteRunner::justify(const QModelIndex &focused, QString *error)
     recount();
     if (!RouteFile::save(m_routePath, loaded.doc, error))
         return QModelIndex();
+    if (error && !refused.isEmpty())
+        *error = refused.join(QLatin1Char('\n'));
     return last;
 }
 
-QStringList RouteRunner::inspectionFiles() const
+QStringList RouteRunner::inspectionFiles(QStringList *refused) const
 {
     QStringList out;
     const QString b = base();
@@ -206,14 +216,18 @@ QStringList RouteRunner::inspectionFiles() const
         const TRotaFile *p = m_model.point(i);
         if (!p)
             continue;
-        QString rel = StoredPath::toStored(p->FileName);
-        const QString storedBase = StoredPath::toStored(b);
-        if (!storedBase.isEmpty() && rel.startsWith(storedBase, Qt::CaseInsensitive))
-            rel = rel.mid(storedBase.size());
+        // The machine folder as found below the base; a point that leads elsewhere names none.
+        const StoredPath::Inside at = StoredPath::resolveInside(b, p->FileName);
+        if (!at.ok()) {
+            if (refused && !refused->contains(at.refusal))
+                *refused << at.refusal;
+            continue;
+        }
+        const QString rel = StoredPath::relativeTo(b, at.path);
         const QString file = RouteFile::inspectionFileOf(RouteFile::folderOf(rel));
         if (file.isEmpty() || !seen.insert(file.toLower()).second)
             continue;
-        if (QFileInfo::exists(StoredPath::resolve(b, file)))
+        if (QFileInfo::exists(StoredPath::resolveInside(b, file).path))
             out << file;
     }
     return out;
@@ -237,12 +251,20 @@ bool RouteRunner::reset(QString *error, QStringList *problems)
         ok = RouteFile::save(m_routePath, loaded.doc, error);
     }
     const QString b = base();
-    for (const QString &file : inspectionFiles()) {
+    QStringList refused;
+    for (const QString &file : inspectionFiles(&refused)) {
+        const StoredPath::Inside at = StoredPath::resolveInside(b, file);
+        if (!at.ok()) {
+            refused << at.refusal;
+            continue;
+        }
         QString why;
-        const RouteFile::InspectionReset r = RouteFile::resetInspection(StoredPath::resolve(b, file), &why);
+        const RouteFile::InspectionReset r = RouteFile::resetInspection(at.path, &why);
         if ((r == RouteFile::InspectionReset::Damaged || r == RouteFile::InspectionReset::Failed) && problems)
             *problems << why;
     }
+    if (problems)
+        *problems << refused;
     return ok;
 }
 
@@ -300,6 +322,13 @@ bool RouteRunner::mark(bool routeMode, const RouteReading &reading, QString *err
 {
     if (!routeMode)
         return true;
+    // The opened point leads outside the base folder: nothing of it is marked.
+    QString refusal;
+    if (m_opened.isValid() && configPathOf(m_opened, &refusal).isEmpty() && !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     const QModelIndex i = markablePoint();
     const TRotaFile *p = m_model.point(i);
     if (!p)

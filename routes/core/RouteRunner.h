@@ -58,8 +58,11 @@ public:
     void close();
 
     // The configuration file of a point: base folder + its path (+ ".CFG9" unless it already
-    // ends so, or names an existing file), letter case resolved.
-    QString configPathOf(const QModelIndex &point) const;
+    // ends so, or names an existing file), letter case resolved. Empty for a point whose path
+    // leads outside the base folder (*refusal says so).
+    QString configPathOf(const QModelIndex &point, QString *refusal = nullptr) const;
+    // The points of the open route that lead outside the base folder, one message each.
+    const QStringList &refusedPoints() const { return m_refused; }
     // The point last opened from the tree (what a save marks).
     void setOpenedPoint(const QModelIndex &point) { m_opened = point; }
     QModelIndex openedPoint() const { return m_opened; }
@@ -70,21 +73,23 @@ public:
     // the route file could not be read or written (a damaged file is never rewritten).
     bool SalvaEstadoRota(QString *error = nullptr);
     // Marks the focused point (or, for a folder, the first point after it) and its following
-    // siblings read with alarm state 0; the counters follow. Returns the last node justified
-    // (invalid when nothing was).
+    // siblings read with alarm state 0; the counters follow; a point outside the base folder is
+    // left unread and named in *error. Returns the last node justified (invalid when nothing was).
     QModelIndex justify(const QModelIndex &focused, QString *error = nullptr);
     // Every point unread, the route file's "Lido"/"Alarme" reset, then the inspection records
     // of the route's machines; *problems lists the files left alone.
     bool reset(QString *error = nullptr, QStringList *problems = nullptr);
-    // Relative inspection files of the route's machines that exist, in route order.
-    QStringList inspectionFiles() const;
+    // Relative inspection files of the route's machines that exist, in route order; points
+    // outside the base folder name none (*refused gets their messages).
+    QStringList inspectionFiles(QStringList *refused = nullptr) const;
 
     // The save of an acquisition. check(): before anything is saved; mark(): after.
     // routeMode: the route window is shown (minimised included). beforeQuestion runs just before
     // the question "Esse Ponto já foi Lido" (the window minimises itself).
     RouteMarking::Previous check(bool routeMode, bool attended, Prompter &prompter,
                                  const std::function<void()> &beforeQuestion = {});
-    // Returns false when the route file or the log could not be written (*error tells why).
+    // Returns false when the route file or the log could not be written, or the opened point
+    // leads outside the base folder (*error tells why).
     bool mark(bool routeMode, const RouteReading &reading, QString *error = nullptr, QString *notice = nullptr);
 
     // The text the log writes for a date-time float: the locale's short date and time, always
@@ -105,6 +110,7 @@ private:
     RouteTreeModel m_model;
     RouteLog m_log;
     QString m_routePath;
+    QStringList m_refused;
     int m_total = 0;
     int m_read = 0;
     QPersistentModelIndex m_opened;

@@ -500,17 +500,20 @@ QString changeLastExtension(const QString &fileName, const QString &extension)
 QString photoFile(const QString &base, const QString &fileName)
 {
     const QString rel = relativePath(fileName, base);
-    return StoredPath::resolve(base, StoredPath::toStored(stripCfg(rel) + QStringLiteral(".jpg")));
+    return StoredPath::resolveInside(base, stripCfg(rel) + QStringLiteral(".jpg")).path;
 }
 
 QStringList photoFiles(const QString &base, const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
-    const QString rel = StoredPath::toStored(relativePath(fileName, base));
-    QStringList out{photoFile(base, fileName)};
-    const QString older = StoredPath::resolve(base, changeLastExtension(rel, QStringLiteral(".jpg")));
-    if (!out.contains(older))
+    const QString rel = relativePath(fileName, base);
+    const QString first = photoFile(base, fileName);
+    if (first.isEmpty())
+        return {};   // a point outside the base folder has no photo
+    QStringList out{first};
+    const QString older = StoredPath::resolveInside(base, changeLastExtension(StoredPath::toStored(rel), QStringLiteral(".jpg"))).path;
+    if (!older.isEmpty() && !out.contains(older))
         out << older;
     return out;
 }
@@ -520,15 +523,20 @@ std::vector<std::pair<QString, int>> machineNumbers(const RouteTreeModel &model)
     std::vector<std::pair<QString, int>> out;
     int machine = 0;
     bool inRun = false;
+    bool runAtRoot = false;
     for (const QModelIndex &i : model.allNodes()) {
         const TRotaFile *p = model.point(i);
         if (!p) {
             inRun = false;
             continue;
         }
-        if (!inRun) {
+        // Points at the root (no machine folder above them) are a machine of their own, as the
+        // route editor and the navigation take them, even right after another machine's points.
+        const bool atRoot = !i.parent().isValid();
+        if (!inRun || atRoot != runAtRoot) {
             ++machine;
             inRun = true;
+            runAtRoot = atRoot;
         }
         out.emplace_back(p->FileName, machine);
     }

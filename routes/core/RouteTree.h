@@ -124,13 +124,15 @@ QModelIndex MyFindNode(const RouteTreeModel &model, const QString &path);
 
 // The photo files of a point, best first: the configuration path without a trailing ".CFG9" +
 // ".jpg", then the name an older save used (the part after the last dot of the last component
-// replaced by ".jpg"). Resolved below base letter case ignored; empty for a folder.
+// replaced by ".jpg"). Resolved below base letter case ignored; empty for a folder and for a
+// point outside base.
 QStringList photoFiles(const QString &base, const QString &fileName);
-// Where a new photo of the point is saved.
+// Where a new photo of the point is saved; empty for a point outside base.
 QString photoFile(const QString &base, const QString &fileName);
 
 // The paths of every point (FileName) in tree order, and the machine runs: each maximal run of
-// consecutive points in tree order is one machine, numbered from 1.
+// consecutive points in tree order is one machine, numbered from 1; points at the root form a
+// machine of their own, apart from the points of a folder that precede them.
 std::vector<std::pair<QString, int>> machineNumbers(const RouteTreeModel &model);
 
 // A text dump of the tree for checks: one line per node, two blanks per level, the caption,

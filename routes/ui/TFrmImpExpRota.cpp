@@ -453,15 +453,20 @@ void TFrmImpExpRota::runRemote(RemoteExchange::Operation op, const QString &rout
     start((exporting ? tr("Exportando") : tr("Importando")) + QStringLiteral("..."), true,
           [=] { *result = RemoteExchange::run(o); },
           [=, this] {
-              QStringList notes = result->failures;
+              QStringList notes = result->refused;
+              notes += result->failures;
               notes += result->notCleaned;
               m_notes = notes.join(u'\n');
               end(data);
+              QStringList warnings;
+              if (!result->refused.isEmpty())
+                  warnings << result->refused.join(u'\n');
+              if (!result->notCleaned.isEmpty())
+                  warnings << tr("Estas pastas não foram limpas porque a exportação não foi completa:") + u'\n'
+                                  + result->notCleaned.join(u'\n');
               if (!result->ok)
                   Prompter::instance().warning(tr("ATENÇÃO"), result->refusal);
-              else if (!result->notCleaned.isEmpty())
-                  Prompter::instance().warning(
-                      tr("ATENÇÃO"), tr("Estas pastas não foram limpas porque a exportação não foi completa:") + u'\n'
-                                         + result->notCleaned.join(u'\n'));
+              else if (!warnings.isEmpty())
+                  Prompter::instance().warning(tr("ATENÇÃO"), warnings.join(QStringLiteral("\n\n")));
           });
 }

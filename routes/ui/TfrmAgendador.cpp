@@ -192,7 +192,7 @@ void TfrmAgendador::build()
     connect(&m_model, &ScheduleModel::rowEdited, this, [this](int row) {
         ScheduleRow &r = m_model.rows()[std::size_t(row)];
         // A row whose file does not exist cannot take part.
-        if (r.ativo && (r.arquivo.isEmpty() || !QFileInfo(StoredPath::resolve(baseFolder(), r.arquivo)).isFile())) {
+        if (r.ativo && (r.arquivo.isEmpty() || !QFileInfo(StoredPath::resolveInside(baseFolder(), r.arquivo).path).isFile())) {
             r.ativo = false;
             emit m_model.dataChanged(m_model.index(row, 0), m_model.index(row, 0));
         }
@@ -419,9 +419,12 @@ void TfrmAgendador::GridAgendaDblClick(const QModelIndex &index)
         m_runner->engine().readNow(row);
     } else if (index.column() == ScheduleModel::ColArquivo) {
         const QString file = m_model.rows()[std::size_t(row)].arquivo;
-        const QString path = StoredPath::resolve(baseFolder(), file);
+        const StoredPath::Inside inside = StoredPath::resolveInside(baseFolder(), file);
+        const QString path = inside.path;
         if (file.isEmpty())
             AbreAgenda(row);
+        else if (!inside.ok())
+            message(inside.refusal);
         else if (QFileInfo(path).suffix().compare(QLatin1String("CFG9"), Qt::CaseInsensitive) == 0)
             RouteHost::instance().abreConfig(path);
         else if (QFileInfo(path).suffix().compare(QLatin1String("ROTA8"), Qt::CaseInsensitive) == 0)

@@ -198,6 +198,8 @@ bool TfrmRotas::AbreRota(const QString &path)
     ListaInspecRota();
     // The route's own path names no node: nothing is focused.
     setFocusedNode(RouteTree::MyFindNode(m_runner.model(), StoredPath::toStored(path)));
+    if (!m_runner.refusedPoints().isEmpty())
+        message(m_runner.refusedPoints().join(QLatin1Char('\n')));
     return true;
 }
 
@@ -353,7 +355,14 @@ bool TfrmRotas::TreeViewRotaDblClick()
     MainStateView *s = MainStateView::instance();
     if (s)
         s->setAbrindoConfig(true);
-    const QString path = m_runner.configPathOf(node);
+    QString refusal;
+    const QString path = m_runner.configPathOf(node, &refusal);
+    if (path.isEmpty()) {
+        if (s)
+            s->setAbrindoConfig(false);
+        message(refusal);
+        return false;
+    }
     m_runner.setOpenedPoint(node);
     RouteHost &host = RouteHost::instance();
     const QString open = s ? s->nomeConfig() : QString();
@@ -602,6 +611,10 @@ void TfrmRotas::BtnCameraRotaClick()
     if (!p)
         return;
     const QString file = RouteTree::photoFile(m_runner.baseFolder ? m_runner.baseFolder() : QString(), p->FileName);
+    if (file.isEmpty()) {
+        message(StoredPath::refusalText(p->FileName));
+        return;
+    }
     using B = Prompter::Button;
     if (QFileInfo::exists(file)
         && Prompter::instance().question(tr("Confirmação"), tr("Arquivo existe. substituir?"), {B::Yes, B::No}, B::No)

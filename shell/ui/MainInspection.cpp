@@ -91,8 +91,9 @@ bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
         // No workbook of its own: the user says where it goes, the sheet's name proposed.
         QString folder = m_model->DiretorioBase;
         const QStringList files = m_model->ListaInspec;
-        if (!files.isEmpty())
-            folder = QFileInfo(StoredPath::resolve(m_model->DiretorioBase, files.first())).absolutePath();
+        if (const StoredPath::Inside first = StoredPath::resolveInside(m_model->DiretorioBase, files.value(0));
+            !files.isEmpty() && first.ok())
+            folder = QFileInfo(first.path).absolutePath();
         workbook = Prompter::instance().saveFileName(
             tr("Exporta Inspeção"), QDir(folder).filePath(InspectionWorkbook::sheetName(now) + QStringLiteral(".xlsx")),
             tr("Planilhas") + QStringLiteral(" (*.xlsx)"));

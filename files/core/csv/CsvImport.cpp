@@ -1,7 +1,9 @@
 #include "files/core/csv/CsvImport.h"
 
+#include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "files/core/csv/CsvLine.h"
+#include "platform/core/ini/Windows1252.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
@@ -17,9 +19,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+#include <algorithm>
 
-constexpr float GravityToMs2 = 9.82f;   // g -> m/s2, as the frame converts
+namespace {
 
 QString withSlash(const QString &folder)
 {
@@ -70,17 +72,19 @@ bool CsvImport::open(const QString &csvPath, QString *error)
     return true;
 }
 
-QString CsvImport::entryOf(const QByteArray &line, qint64 lineNumber)
+QString CsvImport::entryOf(const QByteArray &line, qint64 lineNumber) const
 {
     const std::vector<QByteArray> first = Csv::splitFields(line.left(4096));
     QString path;
     if (!first.empty()) {
         const QByteArray &f = first.front();
-        path = (QByteArrayView(f).isValidUtf8() ? QString::fromUtf8(f) : QString::fromLatin1(f)).trimmed();
+        const QString field0 = QByteArrayView(f).isValidUtf8() ? QString::fromUtf8(f) : Windows1252::decode(f);
+        path = Csv::errorEntry(field0, m_settings.baseFolder);
         // the entry is one line of the error file
         for (QChar &c : path)
-            if (c.unicode() < 0x20)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 c = QLatin1Char(' ');
+        path = path.trimmed();
     }
     if (path.isEmpty())
         path = tr("Linha %1").arg(lineNumber);
@@ -166,8 +170,13 @@ bool CsvImport::importRecord(const TValCSV &r, QString *why)
             *why = tr("Diretório Base não encontrado");
             return false;
         }
-        const QString folder = r.Caminho.isEmpty() ? base : QDir::cleanPath(StoredPath::resolve(base, r.Caminho));
-        if (!QDir().mkpath(folder) || !ConfigFile::insideBase(base, folder)) {
+        const StoredPath::Inside inside = StoredPath::resolveInside(base, r.Caminho);
+        if (!inside.ok()) {
+            *why = inside.refusal;
+            return false;
+        }
+        const QString folder = inside.path;
+        if (!QDir().mkpath(folder) || !StoredPath::isInside(base, folder)) {
             *why = tr("Não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder));
             return false;
         }
@@ -224,7 +233,7 @@ bool CsvImport::saveTab(Tab &tab, const TValCSV &r, QString *why)
     std::vector<float> raw = r.Dados;
     if (r.Unidade == TabSetup::Acceleration)
         for (float &v : raw)
-            v *= GravityToMs2;
+            v *= Csv::GravityToMs2;
     const int np = tab.setup.np();
     const std::vector<float> signal =
         Csv::resample(raw, double(r.Tempo_Max), np, double(tab.setup.taqu()) / 1000.0, tab.setup.maxFrequencyHz());
@@ -239,6 +248,12 @@ bool CsvImport::saveTab(Tab &tab, const TValCSV &r, QString *why)
     e.Dados.RPM = r.RPM;
     e.Dados.Temperatura = 0.0f;
     e.computeStoredValues();
+    // Samples that fit one by one may still give values beyond what the files hold.
+    const TabHistory::Reading values = TabHistory::Reading::from(e.Dados);
+    if (!std::all_of(values.bandas.cbegin(), values.bandas.cend(), NumberFormat::fitsSingle)) {
+        *why = tr("Valores calculados fora do intervalo");
+        return false;
+    }
 
     const QString path = TabSetup::signalFile(tab.dataFolder, e.Dados.DataHora);
     const bool existed = QFileInfo::exists(path);

@@ -9,10 +9,12 @@
 // line whose point, location or unit changed, the configuration "<location>/Ponto <point>.CFG9"
 // is written with the point's tabs.
 //
-// A line that cannot be imported (damaged, unsupported sample count or frequency, a folder or
-// file that cannot be written, a signal file of the same second already present) is listed in
-// the error file "<csv without extension>Erro.TXT" (UTF-8, CRLF), each entry once, written
-// again after every new entry. The import is a success only when that list stays empty.
+// A line that cannot be imported (damaged, a value beyond single precision, unsupported sample
+// count or frequency, a location outside the base folder, a folder or file that cannot be
+// written, a signal file of the same second already present) is listed in the error file
+// "<csv without extension>Erro.TXT" (UTF-8, CRLF) by its location as the import resolves it
+// (the base folder in place of "\Hierarquia\") followed by its point name, each entry once,
+// written again after every new entry. The import is a success only when that list stays empty.
 
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
@@ -101,7 +103,7 @@ private:
     bool saveTab(Tab &tab, const TValCSV &r, QString *why);
     bool saveConfig(QString *why);
     void RegistraErroCSV(const QString &entry);
-    static QString entryOf(const QByteArray &line, qint64 lineNumber);
+    QString entryOf(const QByteArray &line, qint64 lineNumber) const;
 
     CsvImportSettings m_settings;
     Prompter &m_quiet;

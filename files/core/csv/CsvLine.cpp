@@ -3,11 +3,14 @@
 #include "channels/core/channel/ChannelConfig.h"
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/StoredPath.h"
 #include "platform/core/ini/Windows1252.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/uFFT.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QIODevice>
 #include <QLocale>
 #include <algorithm>
@@ -301,6 +304,27 @@ std::optional<Location> location(const QString &field0, QString *why)
     return Location{folders.join(QLatin1Char('\\')), point};
 }
 
+QString errorEntry(const QString &field0, const QString &baseFolder)
+{
+    QString base = QDir::cleanPath(StoredPath::fromStored(baseFolder));
+    if (const std::optional<Location> loc = location(field0)) {
+        const StoredPath::Inside inside = StoredPath::resolveInside(base, loc->caminho);
+        // A location the import refuses is still named as found on disk.
+        QString folder = inside.ok() ? inside.path : StoredPath::resolve(base, loc->caminho);
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return QDir::toNativeSeparators(folder) + loc->ponto;
+    }
+    QString s = field0;
+    for (QChar c : {u'/', u'*', u'?', u'>', u'<', u':'})
+        s.remove(c);
+    while (s.contains(QLatin1String("  ")))
+        s.replace(QLatin1String("  "), QLatin1String(" "));
+    s.replace(QRegularExpression(QStringLiteral("\\\\hierarquia\\\\"), QRegularExpression::CaseInsensitiveOption),
+              base + QLatin1Char('/'));
+    return QDir::toNativeSeparators(StoredPath::fromStored(s.trimmed()));
+}
+
 TValCSV LeLinhaCSV(QByteArrayView line, QString *why)
 {
     TValCSV r;
@@ -341,25 +365,31 @@ TValCSV LeLinhaCSV(QByteArrayView line, QString *why)
     if (!n || *n < 1 || *n > 1 << 20 || *n != std::floor(*n))
         return fail(Text::tr("Número de amostras inválido"));
     r.Amostras = std::int32_t(*n);
+    // Duration, speed and samples are kept in single precision: a value beyond it is an error
+    // of the line, never an infinity in the stored files.
     const std::optional<double> dur = number(raw[6]);
-    if (!dur || !(*dur > 0.0))
+    const std::optional<float> durSingle = dur ? NumberFormat::toSingle(*dur) : std::nullopt;
+    if (!durSingle || !(*durSingle > 0.0f))
         return fail(Text::tr("Duração inválida"));
-    r.Tempo_Max = float(*dur);
+    r.Tempo_Max = *durSingle;
     // a speed left empty is an unknown speed (0)
     std::optional<double> hz = raw[7].trimmed().isEmpty() ? std::optional<double>(0.0) : number(raw[7]);
-    if (!hz || *hz < 0)
+    const std::optional<float> rpm = hz && *hz >= 0 ? NumberFormat::toSingle(*hz * 60.0) : std::nullopt;
+    if (!rpm)
         return fail(Text::tr("Rotação inválida"));
-    r.RPM = float(*hz * 60.0);
+    r.RPM = *rpm;
     r.Processo = head[8];
     r.Uni = head[9];
     // Room for the samples the line can hold (each takes a digit and a separator at least),
     // not for any count it claims.
     r.Dados.reserve(std::min(std::size_t(r.Amostras), std::size_t(line.size()) / 2 + 1));
+    const double scale = r.Unidade == TabSetup::Acceleration ? double(GravityToMs2) : 1.0;
     for (int i = 0; i < r.Amostras; ++i) {
         if (!c.next(f))
             return fail(Text::tr("Faltam amostras"));
+        // an acceleration is stored in m/s2 (x 9.82): that value must fit too
         const std::optional<double> v = number(f);
-        if (!v)
+        if (!v || !NumberFormat::fitsSingle(*v * scale))
             return fail(Text::tr("Amostra inválida"));
         r.Dados.push_back(float(*v));
     }

@@ -22,6 +22,9 @@ class QIODevice;
 
 namespace Csv {
 
+// An acceleration in g becomes m/s2, as the frame converts.
+inline constexpr float GravityToMs2 = 9.82f;
+
 // Lines of a device, read in pieces: LF ends a line, a CR before it is dropped. A line longer
 // than maxLine bytes is consumed whole but handed back empty with tooLong set, so one runaway
 // line never holds the whole file in memory.
@@ -72,6 +75,12 @@ struct Location
     QString ponto;
 };
 std::optional<Location> location(const QString &field0, QString *why = nullptr);
+
+// The error-list entry of a line's field 0: its location as the import resolves it (the path
+// rules applied, "\Hierarquia\" replaced by the base folder, letter case as found on disk)
+// immediately followed by the point name. A field that breaks the rules keeps the rest of its
+// text after the same replacements.
+QString errorEntry(const QString &field0, const QString &baseFolder);
 
 // The parsed line; Erro with a reason when it cannot be imported.
 TValCSV LeLinhaCSV(QByteArrayView line, QString *why = nullptr);

@@ -53,12 +53,12 @@ qint64 EstimaTempoConfig(const Json &config)
 
 qint64 estimateFile(const QString &base, const QString &relativePath)
 {
-    const QString path = StoredPath::resolve(base, relativePath);
+    const QString path = StoredPath::resolveInside(base, relativePath).path;
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("ROTA8"), Qt::CaseInsensitive) == 0) {
         qint64 total = 0;
         for (const QString &cfg : routeConfigs(path))
-            total += configFile(StoredPath::resolve(base, cfg));
+            total += configFile(StoredPath::resolveInside(base, cfg).path);
         return total;
     }
     return configFile(path);

@@ -134,7 +134,13 @@ void SchedulerEngine::enqueue(const ScheduleRow &row)
         const QueuedEntry e{row.arquivo, row.id};
         m_queue.insert(m_queue.empty() ? m_queue.begin() : m_queue.begin() + 1, e);
     } else if (suffix.compare(QLatin1String("ROTA8"), Qt::CaseInsensitive) == 0) {
-        for (const QString &cfg : routeConfigs(StoredPath::resolve(m_base, row.arquivo)))
+        const StoredPath::Inside route = StoredPath::resolveInside(m_base, row.arquivo);
+        if (!route.ok()) {
+            // Queued as it stands: the measuring refuses it and says so.
+            m_queue.push_back(QueuedEntry{row.arquivo, row.id});
+            return;
+        }
+        for (const QString &cfg : routeConfigs(route.path))
             m_queue.push_back(QueuedEntry{cfg, row.id});
     }
 }

@@ -112,7 +112,8 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     SchedulerHost &sched = SchedulerHost::instance();
     MainStateView *state = MainStateView::instance();
     const QString t0 = nowText();
-    const QString path = StoredPath::resolve(m_engine.baseFolder(), entry.config);
+    const StoredPath::Inside inside = StoredPath::resolveInside(m_engine.baseFolder(), entry.config);
+    const QString path = inside.path;
     bool retried = false;
 
     auto unread = [&] {
@@ -124,6 +125,11 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
         }
     };
 
+    // A row or route point that leads outside the base folder is never opened or measured.
+    if (!inside.ok()) {
+        addRow({t0, entry.config, QString(), inside.refusal, QString(), QString(), QString(), QString()});
+        return;
+    }
     if (state)
         state->setAbrindoConfig(true);
     bool open = state && state->nomeConfig() == path && host.channelWindowCount() > 0;

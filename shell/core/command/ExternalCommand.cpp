@@ -14,19 +14,6 @@
 
 namespace {
 
-// True when path lies below base, also after following the links of the part that exists.
-bool insideBase(const QString &base, const QString &path)
-{
-    if (AlarmState::relativeBelow(base, path).isEmpty())
-        return false;
-    const QString realBase = QFileInfo(base).canonicalFilePath();
-    QFileInfo existing(QDir::cleanPath(path));
-    while (!existing.exists() && existing.filePath() != existing.path())
-        existing = QFileInfo(existing.path());
-    const QString real = existing.canonicalFilePath();
-    return realBase.isEmpty() || real.isEmpty() || real == realBase || !AlarmState::relativeBelow(realBase, real).isEmpty();
-}
-
 QString tr(const char *text) { return QCoreApplication::translate("ExternalCommand", text); }
 
 QString cleanPath(const QString &path)
@@ -114,13 +101,14 @@ ExternalCommand::Outcome ExternalCommand::tick()
 
     const QString config = JsonFile::str(doc, KeyConfig);
     if (!config.trimmed().isEmpty()) {
-        const QString target = StoredPath::resolve(base, config);
-        // The other program names a configuration of this base folder: a name that leads
-        // out of it (".." components, a link pointing elsewhere) is refused, never opened.
-        if (!insideBase(base, target)) {
+        // A command file never opens (and so never saves into) a configuration outside the base.
+        const StoredPath::Inside inside = StoredPath::resolveInside(base, config);
+        if (!inside.ok()) {
+            qWarning("%s", qPrintable(inside.refusal));
             finish(Failed);
             return Outcome::OpenFailed;
         }
+        const QString target = inside.path;
         if (!samePath(target, m_host.currentConfiguration())) {
             m_running = true;
             const bool ok = m_host.openConfiguration(target);

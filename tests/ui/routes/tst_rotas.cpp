@@ -12,6 +12,7 @@
 #include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/unit/routes/RouteSupport.h"
 
 #include <QCheckBox>
@@ -435,6 +436,41 @@ private slots:
         rotas->setFocusedNode(node("Usina\\M1"));
         rotas->setFocusedNode(node("Usina\\M1\\Pump 1.5"));
         QVERIFY(!rotas->ImageRota->pixmap().isNull());
+    }
+
+    void pointsOutsideTheBaseAreNamedAndNeverOpened()
+    {
+        const hostile::Tree t = hostile::tree(dir.path(), QFileInfo(QDir::cleanPath(base)).fileName());
+        QVERIFY(t.make());
+        const QByteArray before = t.hash();
+        std::vector<QByteArray> texts;
+        for (const QString &e : t.entries())
+            texts.push_back(e.toUtf8());
+        std::vector<routetest::Point> points;
+        for (const QByteArray &e : texts)
+            points.push_back({e.constData()});
+        QVERIFY(routetest::write(route, routetest::routeBytes(points)));
+        rotas->show();
+        QVERIFY(rotas->AbreRota(route));
+        // One message at opening, a line per point.
+        QCOMPARE(host.messages.size(), 1);
+        QCOMPARE(host.messages[0].split(QLatin1Char('\n')).size(), qsizetype(texts.size()));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        rotas->cameraPicture = [&picture] { return picture; };
+        for (const QModelIndex &i : rotas->runner().model().allNodes()) {
+            if (!rotas->runner().model().isPoint(i))
+                continue;
+            host.messages.clear();
+            rotas->setFocusedNode(i);
+            QVERIFY(!rotas->TreeViewRotaDblClick());
+            rotas->BtnCameraRota->click();
+            QCOMPARE(host.messages.size(), 2);
+        }
+        QVERIFY(!host.calls.contains(QStringLiteral("abreConfig")));
+        prompter.push(B::Yes);
+        rotas->findChild<QToolButton *>("BitBtnZeraRota")->click();
+        QCOMPARE(t.hash(), before);
     }
 
     void logWindowClosesTheRouteBeforeLoadingAnother()

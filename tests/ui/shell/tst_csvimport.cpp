@@ -78,7 +78,10 @@ private slots:
         QVERIFY(main->FCanal.isEmpty());
         QVERIFY(main->model()->NomeConfig.isEmpty());
         QVERIFY(!main->acquisition().busyFlag());
-        QCOMPARE(QFile(data.filePath("importErro.TXT")).size(), qint64(QByteArray("\\Hierarquia\\Plant\\Pump 1\\Motor LAX\r\n").size()));
+        // The entry names the location as resolved below the base folder.
+        QFile errors(data.filePath("importErro.TXT"));
+        QVERIFY(errors.open(QIODevice::ReadOnly));
+        QCOMPARE(errors.readAll(), (QDir::cleanPath(base()) + "/Plant/Pump 1/Motor LAX\r\n").toUtf8());
 
         const QString cfg = base() + "Plant/Pump 1/Ponto Motor LA.CFG9";
         QVERIFY(main->AbreConfig(cfg));

@@ -70,3 +70,11 @@ TEST_F(NumberFormatTest, NonFiniteValuesAreWrittenAndReadBack)
     EXPECT_EQ(*NumberFormat::parse(QStringLiteral("INF")), HUGE_VAL);
     EXPECT_EQ(*NumberFormat::parse(QStringLiteral("-INF")), -HUGE_VAL);
 }
+
+TEST_F(NumberFormatTest, SinglePrecisionRefusesWhatItCannotHold)
+{
+    for (double v : {0.0, -1.5, 1e38, -3.4e38, 1e-50})
+        EXPECT_TRUE(NumberFormat::toSingle(v).has_value()) << v;
+    for (double v : {1e39, -1e39, 1e300, std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_FALSE(NumberFormat::toSingle(v).has_value()) << v;
+}

@@ -52,3 +52,53 @@ TEST(StoredPath, ResolvesLetterCaseAgainstTheDisk)
     ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/fábrica")));
     EXPECT_EQ(StoredPath::resolve(base, QStringLiteral("fábrica")), base + QStringLiteral("/fábrica"));
 }
+
+TEST(StoredPath, PathsFromFilesStayBelowTheBase)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString base = root + QStringLiteral("/Dados");
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/Usina/Motor")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/fora/M")));
+    // Links below the base: one out, one back inside, one dangling.
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/fora"), base + QStringLiteral("/Usina/saida")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/Usina/Motor"), base + QStringLiteral("/atalho")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/nada"), base + QStringLiteral("/Usina/solto")));
+
+    struct Case { QString stored; QString expected; };   // expected empty: refused
+    const QString motor = base + QStringLiteral("/Usina/Motor");
+    const Case cases[] = {
+        {QStringLiteral("usina\\MOTOR\\Cfg"), motor + QStringLiteral("/Cfg")},
+        {QStringLiteral("\\Usina\\Motor"), motor},
+        {QStringLiteral("Usina/./x/../Motor"), motor},
+        {QString(), base},
+        {base + QStringLiteral("/Usina/Motor/C"), motor + QStringLiteral("/C")},
+        {QStringLiteral("atalho\\C"), base + QStringLiteral("/atalho/C")},
+        {QStringLiteral("..\\fora\\M"), QString()},
+        {QStringLiteral("Usina\\..\\..\\fora\\M"), QString()},
+        {QStringLiteral("Usina\\Motor\\..\\..\\..\\..\\fora"), QString()},
+        {QStringLiteral("../Dados/Usina"), QString()},
+        {QStringLiteral(".."), QString()},
+        {root + QStringLiteral("/fora/M"), QString()},
+        {QStringLiteral("/etc"), QString()},
+        {QStringLiteral("C:\\Dados\\Usina"), QString()},
+        {QStringLiteral("c:Usina"), QString()},
+        {QStringLiteral("\\\\servidor\\share\\M"), QString()},
+        {QStringLiteral("//servidor/share"), QString()},
+        {QStringLiteral("Usina\\saida\\M"), QString()},
+        {QStringLiteral("Usina\\saida"), QString()},
+        {QStringLiteral("Usina\\solto\\novo"), QString()},
+        {QStringLiteral("Usina\\Mo\ttor"), QString()},
+    };
+    for (const Case &c : cases) {
+        const StoredPath::Inside r = StoredPath::resolveInside(base, c.stored);
+        EXPECT_EQ(r.path, c.expected) << c.stored.toStdString();
+        EXPECT_EQ(r.ok(), !c.expected.isEmpty()) << c.stored.toStdString();
+        EXPECT_EQ(r.refusal.isEmpty(), r.ok());
+    }
+    // The base reached through a link of its own still holds its folders.
+    ASSERT_TRUE(QFile::link(base, root + QStringLiteral("/base-link")));
+    EXPECT_TRUE(StoredPath::resolveInside(root + QStringLiteral("/base-link"), QStringLiteral("Usina\\Motor")).ok());
+    EXPECT_FALSE(StoredPath::isInside(base, root + QStringLiteral("/DadosX")));
+    EXPECT_FALSE(StoredPath::isInside(base, QStringLiteral("Usina")));
+}

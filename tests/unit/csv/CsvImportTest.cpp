@@ -103,10 +103,11 @@ TEST_F(CsvImportTest, OnePointAmongFaultyLines)
     EXPECT_FALSE(imp.success());
     EXPECT_EQ(imp.importedLines(), 2);
     EXPECT_EQ(imp.NomeListaErroCSV(), dir.path() + "/dadosErro.TXT");
-    EXPECT_EQ(readAll(imp.NomeListaErroCSV()),
-              QByteArray("\\Hierarquia\\Plant\\Pump 1\\Motor LAX\r\n\\Hierarquia\\..\\Outside\\Motor A\r\n"
-                         "\\Hierarquia\\Plant\\Small A\r\n\\Hierarquia\\Plant\\Unit A\r\n"
-                         "garbage without fields\r\n"));
+    // Entries name the location as resolved (the base folder in place of "\\Hierarquia\\") and
+    // the point; a line that breaks the rules keeps the rest as typed.
+    EXPECT_EQ(QString::fromUtf8(readAll(imp.NomeListaErroCSV())),
+              base + "/Plant/Pump 1/Motor LAX\r\n" + base + "/../Outside/Motor A\r\n" + base + "/Plant/Small\r\n" + base
+                  + "/Plant/Unit\r\ngarbage without fields\r\n");
     EXPECT_TRUE(imp.NomeConfig().isEmpty());
     EXPECT_FALSE(QDir(dir.path() + "/Outside").exists());
 
@@ -165,7 +166,7 @@ TEST_F(CsvImportTest, OneFaultyLineIsNoSuccess)
     ASSERT_TRUE(imp.open(writeCsv(Header + record("\\Hierarquia\\P\\M LAX", "45000", "g", 4, "1", "1;2;3;4"))));
     imp.run();
     EXPECT_FALSE(imp.success());
-    EXPECT_EQ(imp.ListaErroCSV(), QStringList{"\\Hierarquia\\P\\M LAX"});
+    EXPECT_EQ(imp.ListaErroCSV(), QStringList{base + "/P/M LAX"});
 }
 
 TEST_F(CsvImportTest, StopEndsAfterTheCurrentLine)
@@ -197,7 +198,42 @@ TEST_F(CsvImportTest, ExistingSignalOfTheSameSecondIsKeptAndListed)
     CsvImport again(settings, quiet);
     ASSERT_TRUE(again.open(path));
     again.run();
-    EXPECT_EQ(again.ListaErroCSV(), QStringList{"\\Hierarquia\\P\\M A"});
+    EXPECT_EQ(again.ListaErroCSV(), QStringList{base + "/P/M"});
     const History::ReadResult h = History::read(base + "/P/M/V 1kHz 2k/V 1kHz 2k.HST9");
     EXPECT_EQ(h.rows.size(), 1u) << filesUnder(base, "*").join(" ").toStdString();   // no second row for the same reading
+}
+
+TEST_F(CsvImportTest, ValuesBeyondSinglePrecisionAndPathsOutsideAreLineErrors)
+{
+    // The folder exists in other letter case: the entry names it as found on disk.
+    ASSERT_TRUE(QDir().mkpath(base + "/PLANT"));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/Outside"));
+    ASSERT_TRUE(QFile::link(dir.path() + "/Outside", base + "/PLANT/Link"));
+    const QByteArray good = sine(1024, 2500, 100, 1);
+    QByteArray bigSample = good;
+    bigSample.replace(0, bigSample.indexOf(';'), "1e39");
+    QByteArray csv = Header;
+    csv += record("\\Hierarquia\\plant\\Big A", "45000", "mm/s", 1024, "0,4096", bigSample);
+    csv += record("\\Hierarquia\\plant\\G A", "45000", "g", 1024, "0,4096", "3e38;" + good.mid(good.indexOf(';') + 1));
+    QByteArray fast = record("\\Hierarquia\\plant\\Fast A", "45000", "mm/s", 1024, "0,4096", good);
+    fast.replace(";30;", ";1e300;");
+    csv += fast;
+    csv += record("\\Hierarquia\\plant\\Long A", "45000", "mm/s", 1024, "1e39", good);
+    csv += record("\\Hierarquia\\plant\\Nan A", "45000", "mm/s", 1024, "0,4096", "nan;" + good.mid(good.indexOf(';') + 1));
+    csv += record("\\Hierarquia\\plant\\Link\\M A", "45000", "mm/s", 1024, "0,4096", good);
+    csv += record("\\Hierarquia\\plant\\Ok A", "45000", "mm/s", 1024, "0,4096", good);
+    CsvImport imp(settings, quiet);
+    ASSERT_TRUE(imp.open(writeCsv(csv)));
+    imp.run();
+    EXPECT_EQ(imp.importedLines(), 1);
+    EXPECT_EQ(imp.ListaErroCSV(),
+              (QStringList{base + "/PLANT/Big", base + "/PLANT/G", base + "/PLANT/Fast", base + "/PLANT/Long",
+                           base + "/PLANT/Nan", base + "/PLANT/Link/M"}));
+    EXPECT_TRUE(QDir(dir.path() + "/Outside").isEmpty());
+    // Nothing but the good point was written, and nothing holds an infinity.
+    EXPECT_EQ(filesUnder(base, "*.CFG9"), QStringList{base + "/PLANT/Ponto Ok.CFG9"});
+    for (const QString &f : filesUnder(base, "*.HST9")) {
+        const QByteArray bytes = readAll(f).toUpper();
+        EXPECT_FALSE(bytes.contains("\"INF\"") || bytes.contains("\"-INF\"") || bytes.contains("\"NAN\"")) << f.toStdString();
+    }
 }

@@ -3,11 +3,13 @@
 #include "ExchangeSupport.h"
 
 #include "files/core/alarmstate/CollectorAlarmState.h"
+#include "common/core/StoredPath.h"
 #include "routes/core/CollectorExchange.h"
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/HistoryFile.h"
 
 #include "platform/core/io/AtomicWrite.h"
+#include "tests/support/HostilePaths.h"
 
 #include <QDirIterator>
 
@@ -262,6 +264,43 @@ TEST_F(CollectorImport, CardPathsNeverLeaveTheBaseFolder)
         const QString f = it.next();
         EXPECT_TRUE(f.startsWith(card + u'/')) << f.toStdString();
     }
+}
+
+TEST_F(CollectorImport, ControlCharactersLinksOutAndValuesBeyondSinglePrecisionAreRefused)
+{
+    // base/Planta/Link leads to a machine outside the base folder.
+    const hostile::Tree t = hostile::tree(tmp.path(), "base");
+    ASSERT_TRUE(t.make());
+    const QByteArray before = t.hash();
+    const QByteArray points[] = {
+        "[Dir]\n0=Usina\x01S\xe3o\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n[N_0]\nN=2\nD_0=46000.5\t1\t2\n",
+        "[Dir]\n0=Usina\n1=M\n[Geral]\nNr_Dir=2\nNome=Motor\tLA\x7f\nNr_N=1\n[N_0]\nN=2\nD_0=46000.5\t1\t2\n",
+        "[Dir]\n0=Planta\n1=Link\n2=M\n[Geral]\nNr_Dir=3\nNome=C\nNr_N=1\n[N_0]\nN=2\nD_0=46000.5\t1\t2\n",
+        "[Dir]\n0=Usina\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n[N_0]\nN=2\n"
+        "D_0=46000.5\t1e39\t2\nD_1=46000.6\t1\t1e300\nD_2=46000.7\tnan\t1\nD_3=46000.8\t1,5\t2\n",
+    };
+    writeRoute(int(std::size(points)));
+    for (std::size_t k = 0; k < std::size(points); ++k)
+        ASSERT_TRUE(write(pointFile(int(k)), points[k]));
+    const CE::ImportResult r = import();
+    // Each refused point file and the file with unreadable values is one entry of the list.
+    ASSERT_EQ(r.skipped.size(), 4) << r.skipped.join("\n").toStdString();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(r.skipped[k].startsWith(QStringLiteral("R_%1.QDRT1: ").arg(k))) << r.skipped[k].toStdString();
+    EXPECT_TRUE(r.skipped[3].startsWith(QStringLiteral("R_3.QDRT1: 3 "))) << r.skipped[3].toStdString();
+    EXPECT_EQ(r.rowsAdded, 1);
+    EXPECT_EQ(t.hash(), before);
+    // Only the good reading's folders exist: none with a control character.
+    QDirIterator it(base, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        EXPECT_FALSE(StoredPath::hasControlCharacters(f)) << f.toStdString();
+        if (f.endsWith(".HST9")) {
+            const QByteArray bytes = read(f).toUpper();
+            EXPECT_FALSE(bytes.contains("\"INF\"") || bytes.contains("\"-INF\"") || bytes.contains("\"NAN\"")) << bytes.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(at("Usina/C/V 2kHz 8k/V 2kHz 8k.HST9")));
 }
 
 TEST_F(CollectorImport, AnEmptyCountIsRestoredFromTheBackup)

@@ -3,6 +3,7 @@
 #include "ExchangeSupport.h"
 
 #include "routes/core/RemoteExchange.h"
+#include "tests/support/HostilePaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -267,6 +268,54 @@ TEST_F(CleanUp, TheBaseFolderAndAFolderHoldingTheBackupStay)
     EXPECT_EQ(read(L("Planta/M1/C/V/a.ZUNO8")), QByteArray("1"));
     EXPECT_EQ(read(L("Planta/M2/C/V/c.ZUNO8")), QByteArray("3"));
     EXPECT_EQ(read(R("Planta/M1/C/V/a.ZUNO8")), QByteArray("1"));
+}
+
+TEST_F(CleanUp, RouteEntriesLeadingOutsideAreRefusedInEveryDirection)
+{
+    // The victim lies beside both base folders; both hold a link to it.
+    const hostile::Tree t = hostile::tree(tmp.path(), "local");
+    ASSERT_TRUE(t.make());
+    ASSERT_TRUE(QDir().mkpath(R("Planta")));
+    ASSERT_TRUE(QFile::link(t.victim, R("Planta/Link")));
+    ASSERT_TRUE(write(R("Planta/M1/C/V/r.ZUNO8"), "r"));
+    const QByteArray before = t.hash();
+    std::vector<QByteArray> texts;
+    for (const QString &e : t.entries())
+        texts.push_back(e.toUtf8());
+    std::vector<routetest::Point> points{{"Planta\\M1\\M1"}};
+    for (const QByteArray &e : texts)
+        points.push_back({e.constData()});
+    const QByteArray bytes = routetest::routeBytes(points);
+
+    const struct
+    {
+        RX::Operation op;
+        bool clean;
+        const char *backup;
+    } runs[] = {{RX::Operation::ExportData, true, "backup"}, {RX::Operation::ExportData, true, nullptr},
+                {RX::Operation::ExportStructure, false, nullptr}, {RX::Operation::ImportData, false, nullptr},
+                {RX::Operation::ImportStructure, false, nullptr}};
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", tmp.filePath("xdg").toUtf8());
+    for (const auto &run : runs) {
+        RX::Options o = options(run.op);
+        o.cleanAfterExport = run.clean;
+        o.backupFolder = run.backup ? tmp.filePath(run.backup) : QString();
+        o.summaryFolder = tmp.filePath("resumo");
+        ASSERT_TRUE(write(o.routeFile, bytes));
+        const RX::Result r = RX::run(o);
+        ASSERT_TRUE(r.ok) << r.refusal.toStdString();
+        // Each hostile entry is named once.
+        ASSERT_EQ(r.refused.size(), qsizetype(texts.size())) << r.refused.join("\n").toStdString();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_TRUE(r.refused[qsizetype(i)].startsWith(QString::fromUtf8(texts[i]))) << r.refused[qsizetype(i)].toStdString();
+        EXPECT_FALSE(r.routeDeleted);
+        EXPECT_EQ(t.hash(), before) << int(run.op) << " backup " << (run.backup ? run.backup : "-");
+        EXPECT_FALSE(QFileInfo::exists(tmp.filePath("backup/victim")));
+        EXPECT_TRUE(QFileInfo::exists(o.routeFile));
+    }
+    qputenv("XDG_DATA_HOME", xdg);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("xdg/Trash/files/M")));
 }
 
 TEST_F(RemoteExchangeTest, TheDataImportIsNotStoppedInsideAFolder)

@@ -3,6 +3,7 @@
 // reset (route and inspection files) and the marking of a saved reading with its log lines.
 
 #include "routes/core/RouteRunner.h"
+#include "tests/support/HostilePaths.h"
 #include "tests/unit/routes/RouteSupport.h"
 
 #include "common/core/DayTime.h"
@@ -300,6 +301,60 @@ TEST_F(RouteRunnerTest, MarkingASavedReading)
     EXPECT_EQ(runner.model().image(a), 19);
     EXPECT_EQ(runner.status().counter, QStringLiteral("1/2"));
     EXPECT_EQ(runner.check(true, true, prompter), RouteMarking::Previous::Proceed);
+}
+
+TEST_F(RouteRunnerTest, PointsLeadingOutsideTheBaseAreNeverOpenedResetJustifiedOrMarked)
+{
+    const hostile::Tree t = hostile::tree(dir.path(), QStringLiteral("base"));
+    ASSERT_TRUE(t.make());
+    base = t.base + QLatin1Char('/');
+    route = base + QStringLiteral("r.ROTA8");
+    const QByteArray before = t.hash();
+    std::vector<QByteArray> texts;
+    for (const QString &e : t.entries())
+        texts.push_back(e.toUtf8());
+    std::vector<Point> points{{"Planta\\M1\\A"}};
+    for (const QByteArray &e : texts)
+        points.push_back({e.constData()});
+    open(routetest::routeBytes(points));
+
+    // Opening names every such point once.
+    ASSERT_EQ(runner.refusedPoints().size(), qsizetype(texts.size())) << runner.refusedPoints().join("\n").toStdString();
+    std::vector<QModelIndex> hostileNodes;
+    for (const QModelIndex &i : runner.model().allNodes())
+        if (const TRotaFile *p = runner.model().point(i); p && p->FileName != QStringLiteral("Planta\\M1\\A"))
+            hostileNodes.push_back(i);
+    ASSERT_EQ(hostileNodes.size(), texts.size());
+
+    for (const QModelIndex &i : hostileNodes) {
+        const QString name = runner.model().point(i)->FileName;
+        QString why;
+        EXPECT_TRUE(runner.configPathOf(i, &why).isEmpty()) << name.toStdString();
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(RouteTree::photoFile(base, name).isEmpty()) << name.toStdString();
+
+        // Justify leaves it unread and says why.
+        QString error;
+        runner.justify(i, &error);
+        EXPECT_FALSE(error.isEmpty()) << name.toStdString();
+        EXPECT_FALSE(runner.model().point(i)->WasChecked);
+
+        // A reading saved while it is the opened point marks nothing and says why.
+        runner.setOpenedPoint(i);
+        config = t.victim + QStringLiteral("/M/M.CFG9");
+        error.clear();
+        EXPECT_FALSE(runner.mark(true, reading(3, true, true, 4.0), &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    for (const Json &e : routeJson())
+        EXPECT_EQ(e["Lido"], false);
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("r.LogRota8")));
+
+    // Reset touches no inspection file outside and names each point once.
+    QStringList problems;
+    ASSERT_TRUE(runner.reset(nullptr, &problems));
+    EXPECT_EQ(problems.size(), qsizetype(texts.size())) << problems.join("\n").toStdString();
+    EXPECT_EQ(t.hash(), before);
 }
 
 } // namespace

@@ -147,6 +147,16 @@ TEST(RouteTree, TreeOrderMovesAndMachineRuns)
     EXPECT_FALSE(model.isMachine(RouteTree::MyFindNode(model, QStringLiteral("P\\S\\C3"))));
 }
 
+TEST(RouteTree, RootLevelPointsAreAMachineOfTheirOwn)
+{
+    RouteTreeModel model;
+    // Tree order: P C1 R1 R2 Q C2 - the root points follow P's last point directly.
+    for (const char *p : {"P\\C1", "R1", "R2", "Q\\C2"})
+        RouteTree::AddRotaNode(model, QString::fromLatin1(p), QString(), QString(), 0, 0, false);
+    const std::vector<std::pair<QString, int>> expected{{"P\\C1", 1}, {"R1", 2}, {"R2", 2}, {"Q\\C2", 3}};
+    EXPECT_EQ(RouteTree::machineNumbers(model), expected);
+}
+
 TEST(RouteTree, PhotoNamesStripOnlyTheConfigurationExtension)
 {
     const QString base = QStringLiteral("/b/");

@@ -2,6 +2,9 @@
 #include "RecordingHosts.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/core/scheduler/SchedulerRunner.h"
+#include "tests/support/HostilePaths.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,4 +218,56 @@ TEST(SchedulerRunner, StartRefusedWithUnsavedChanges)
     r.model.setSalvou(true);
     EXPECT_TRUE(r.runner.setRunning(true));
     EXPECT_EQ(r.runner.timerIntervalMs(), 1000);
+}
+
+TEST(SchedulerRunner, RowsAndRoutePointsOutsideTheBaseAreRefusedNotMeasured)
+{
+    QTemporaryDir tmp;
+    const hostile::Tree t = hostile::tree(tmp.path());
+    ASSERT_TRUE(t.make());
+    RunBench r;
+    // Two route rows: a route inside whose points all lead out, and a route outside.
+    ScheduleDocument doc;
+    for (const char *file : {"R.ROTA8", "..\\victim\\M\\R.ROTA8"}) {
+        ScheduleRow row;
+        row.ativo = true;
+        row.arquivo = file;
+        row.hora = "01:00:00";
+        doc.rows.push_back(row);
+    }
+    r.model.setDocument(doc);
+    r.runner.engine().setBaseFolder(t.base);
+    r.hosts.channelsOf = {{"M.CFG9", 1}};
+    QByteArray route = "[";
+    for (const QString &e : t.entries())
+        route += (route.size() > 1 ? ", " : "") + QByteArray("{\"Arquivo\": \"")
+                 + e.toUtf8().replace("\\", "\\\\") + "\"}";
+    ASSERT_TRUE(hostile::put(t.base + "/R.ROTA8", route + "]"));
+    ASSERT_TRUE(hostile::put(t.victim + "/M/R.ROTA8", "[{\"Arquivo\": \"M\"}]"));
+    const QByteArray before = t.hash();
+
+    // The route outside is queued as it stands (to be refused), never read for its points.
+    r.runner.engine().start();
+    r.runner.engine().readNow(0);
+    r.runner.engine().readNow(1);
+    r.clock.advance(1000);
+    r.runner.engine().tick();
+    QStringList queued;
+    for (const QueuedEntry &e : r.runner.engine().queue())
+        queued << e.config;
+    QStringList expected;
+    for (const QString &e : t.entries())
+        expected << e + ".CFG9";
+    EXPECT_EQ(queued, expected + QStringList{"..\\victim\\M\\R.ROTA8"});
+
+    // Measuring refuses each entry with a row that names it (one step a second: two of them).
+    r.runner.engine().queue().clear();
+    r.queue(expected[0], 0);
+    r.queue(expected.last(), 0);
+    ASSERT_TRUE(r.runUntilEmpty());
+    EXPECT_TRUE(r.hosts.log.isEmpty()) << r.hosts.log.join(", ").toStdString();
+    EXPECT_EQ(r.column(1), (QStringList{expected[0], expected.last()}));
+    for (const QString &why : r.column(3))
+        EXPECT_TRUE(why.contains(QString::fromUtf8("recusado"))) << why.toStdString();
+    EXPECT_EQ(t.hash(), before);
 }
