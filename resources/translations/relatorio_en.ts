@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>Report::BarCodeEditor</name>
+    <message>
+        <source>Código de barras: %1</source>
+        <translation>Bar code: %1</translation>
+    </message>
+    <message>
+        <source>Mostrar o texto</source>
+        <translation>Show the text</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>Report::CheckBoxEditor</name>
+    <message>
+        <source>Caixa de seleção: %1</source>
+        <translation>Check box: %1</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Cruz</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Check mark</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
         <source>Options...</source>
@@ -472,6 +514,152 @@
             <numerusform>%n replacements.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Linha horizontal</source>
+        <translation>Horizontal line</translation>
+    </message>
+    <message>
+        <source>Linha vertical</source>
+        <translation>Vertical line</translation>
+    </message>
+    <message>
+        <source>Linha diagonal</source>
+        <translation>Diagonal line</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Texto rico</source>
+        <translation>Rich text</translation>
+    </message>
+    <message>
+        <source>Caixa de seleção</source>
+        <translation>Check box</translation>
+    </message>
+    <message>
+        <source>Degradê</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Código de barras</source>
+        <translation>Bar code</translation>
+    </message>
+</context>
+<context>
+    <name>Report::GradientEditor</name>
+    <message>
+        <source>Degradê: %1</source>
+        <translation>Gradient: %1</translation>
+    </message>
+    <message>
+        <source>De cima para baixo</source>
+        <translation>Top to bottom</translation>
+    </message>
+    <message>
+        <source>Da esquerda para a direita</source>
+        <translation>Left to right</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cor inicial</source>
+        <translation>Start colour</translation>
+    </message>
+    <message>
+        <source>Cor final</source>
+        <translation>End colour</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Direction</translation>
+    </message>
+</context>
+<context>
+    <name>Report::MemoEditor</name>
+    <message>
+        <source>Texto: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Justificado</source>
+        <translation>Justified</translation>
+    </message>
+    <message>
+        <source>Quebra de linha automática</source>
+        <translation>Word wrap</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -517,6 +705,255 @@
     </message>
 </context>
 <context>
+    <name>Report::PictureEditor</name>
+    <message>
+        <source>Figura: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Carregar...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Esticar</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Manter proporção</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Carregar figura</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>A área de transferência não tem uma figura.</source>
+        <translation>The clipboard holds no picture.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é uma figura que o programa leia.</source>
+        <translation>The file %1 is not a picture the program can read.</translation>
+    </message>
+    <message>
+        <source>(sem figura)</source>
+        <translation>(no picture)</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportDataDialog</name>
+    <message>
+        <source>Data...</source>
+        <translation>Data...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
+        <translation>Variables the balance report fills; the chosen one goes into the selected text.</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportPageBar</name>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Report::RichTextEditor</name>
+    <message>
+        <source>Texto rico: %1</source>
+        <translation>Rich text: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ShapeEditor</name>
+    <message>
+        <source>Forma: %1</source>
+        <translation>Shape: %1</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Shape</translation>
+    </message>
+</context>
+<context>
+    <name>Report::StylesDialog</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aplicar à seleção</source>
+        <translation>Apply to the selection</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Estilo%1</source>
+        <translation>Style%1</translation>
+    </message>
+    <message>
+        <source>Nome do estilo</source>
+        <translation>Style name</translation>
+    </message>
+    <message>
+        <source>O estilo %1 já existe.</source>
+        <translation>The style %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablePicker</name>
+    <message>
+        <source>Inserir variável</source>
+        <translation>Insert variable</translation>
+    </message>
+    <message>
+        <source>Variáveis do relatório</source>
+        <translation>Report variables</translation>
+    </message>
+</context>
+<context>
     <name>Report::VariablesDialog</name>
     <message>
         <source>Variables...</source>
@@ -540,6 +977,33 @@
     </message>
 </context>
 <context>
+    <name>ReportBarCode</name>
+    <message>
+        <source>Tipo de código de barras desconhecido: %1</source>
+        <translation>Unknown bar code type: %1</translation>
+    </message>
+    <message>
+        <source>O código de barras não tem texto.</source>
+        <translation>The bar code has no text.</translation>
+    </message>
+    <message>
+        <source>Um EAN-13 tem 12 ou 13 algarismos.</source>
+        <translation>An EAN-13 has 12 or 13 digits.</translation>
+    </message>
+    <message>
+        <source>O texto do código de barras é longo demais.</source>
+        <translation>The bar code&apos;s text is too long.</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente para o código de barras.</source>
+        <translation>Not enough memory for the bar code.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
+        <translation>The text &quot;%1&quot; does not fit a %2 code: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportProperties</name>
     <message>
         <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
@@ -548,6 +1012,14 @@
     <message>
         <source>Valor inválido para &quot;%1&quot;: %2</source>
         <translation>Invalid value for &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O nome %1 já está em uso.</source>
+        <translation>The name %1 is already in use.</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1 (letras, algarismos e _, sem começar por algarismo)</source>
+        <translation>Invalid name: %1 (letters, digits and _, not starting with a digit)</translation>
     </message>
 </context>
 <context>
@@ -642,6 +1114,41 @@
     </message>
 </context>
 <context>
+    <name>XlsxExtend</name>
+    <message>
+        <source>a folha de estilos não pode ser ampliada</source>
+        <translation>the style sheet cannot be extended</translation>
+    </message>
+    <message>
+        <source>a parte %1 tem XML inválido</source>
+        <translation>the part %1 holds invalid XML</translation>
+    </message>
+    <message>
+        <source>falta a parte %1</source>
+        <translation>the part %1 is missing</translation>
+    </message>
+    <message>
+        <source>a parte %1 não está em UTF-8</source>
+        <translation>the part %1 is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>a planilha está no formato OOXML estrito</source>
+        <translation>the workbook is in strict OOXML format</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>the package holds no workbook</translation>
+    </message>
+    <message>
+        <source>a planilha é protegida por senha ou está no formato antigo (.xls)</source>
+        <translation>the workbook is password protected or in the old format (.xls)</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
+    </message>
+</context>
+<context>
     <name>XlsxRead</name>
     <message>
         <source>não é um pacote zip</source>
@@ -701,6 +1208,33 @@
     <message>
         <source>sem memória</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>damaged zip package</translation>
+    </message>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>not a zip package</translation>
+    </message>
+    <message>
+        <source>pacote zip em várias partes ou ZIP64</source>
+        <translation>zip package in several parts or ZIP64</translation>
+    </message>
+    <message>
+        <source>pacote zip cifrado</source>
+        <translation>encrypted zip package</translation>
+    </message>
+    <message>
+        <source>método de compressão desconhecido</source>
+        <translation>unknown compression method</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
     </message>
 </context>
 </TS>

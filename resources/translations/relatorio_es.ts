@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>Report::BarCodeEditor</name>
+    <message>
+        <source>Código de barras: %1</source>
+        <translation>Código de barras: %1</translation>
+    </message>
+    <message>
+        <source>Mostrar o texto</source>
+        <translation>Mostrar el texto</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>Report::CheckBoxEditor</name>
+    <message>
+        <source>Caixa de seleção: %1</source>
+        <translation>Casilla de verificación: %1</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Marcada</translation>
+    </message>
+    <message>
+        <source>Cruz</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
         <source>Options...</source>
@@ -472,6 +514,152 @@
             <numerusform>%n sustituciones.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Linha horizontal</source>
+        <translation>Línea horizontal</translation>
+    </message>
+    <message>
+        <source>Linha vertical</source>
+        <translation>Línea vertical</translation>
+    </message>
+    <message>
+        <source>Linha diagonal</source>
+        <translation>Línea diagonal</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Texto rico</source>
+        <translation>Texto enriquecido</translation>
+    </message>
+    <message>
+        <source>Caixa de seleção</source>
+        <translation>Casilla de verificación</translation>
+    </message>
+    <message>
+        <source>Degradê</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Código de barras</source>
+        <translation>Código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>Report::GradientEditor</name>
+    <message>
+        <source>Degradê: %1</source>
+        <translation>Degradado: %1</translation>
+    </message>
+    <message>
+        <source>De cima para baixo</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Da esquerda para a direita</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cor inicial</source>
+        <translation>Color inicial</translation>
+    </message>
+    <message>
+        <source>Cor final</source>
+        <translation>Color final</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Dirección</translation>
+    </message>
+</context>
+<context>
+    <name>Report::MemoEditor</name>
+    <message>
+        <source>Texto: %1</source>
+        <translation>Texto: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Justificado</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Quebra de linha automática</source>
+        <translation>Ajuste de línea automático</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -517,6 +705,255 @@
     </message>
 </context>
 <context>
+    <name>Report::PictureEditor</name>
+    <message>
+        <source>Figura: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Carregar...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Esticar</source>
+        <translation>Estirar</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Manter proporção</source>
+        <translation>Mantener proporción</translation>
+    </message>
+    <message>
+        <source>Carregar figura</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>A área de transferência não tem uma figura.</source>
+        <translation>El portapapeles no contiene una imagen.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é uma figura que o programa leia.</source>
+        <translation>El archivo %1 no es una imagen que el programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>(sem figura)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportDataDialog</name>
+    <message>
+        <source>Data...</source>
+        <translation>Datos...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
+        <translation>Variables que rellena el informe de equilibrado; la elegida va al texto seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportPageBar</name>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Report::RichTextEditor</name>
+    <message>
+        <source>Texto rico: %1</source>
+        <translation>Texto enriquecido: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ShapeEditor</name>
+    <message>
+        <source>Forma: %1</source>
+        <translation>Forma: %1</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
+    <name>Report::StylesDialog</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Aplicar à seleção</source>
+        <translation>Aplicar a la selección</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>Sin fondo</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Color de la fuente</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Grosor del marco</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Estilo%1</source>
+        <translation>Estilo%1</translation>
+    </message>
+    <message>
+        <source>Nome do estilo</source>
+        <translation>Nombre del estilo</translation>
+    </message>
+    <message>
+        <source>O estilo %1 já existe.</source>
+        <translation>El estilo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablePicker</name>
+    <message>
+        <source>Inserir variável</source>
+        <translation>Insertar variable</translation>
+    </message>
+    <message>
+        <source>Variáveis do relatório</source>
+        <translation>Variables del informe</translation>
+    </message>
+</context>
+<context>
     <name>Report::VariablesDialog</name>
     <message>
         <source>Variables...</source>
@@ -540,6 +977,33 @@
     </message>
 </context>
 <context>
+    <name>ReportBarCode</name>
+    <message>
+        <source>Tipo de código de barras desconhecido: %1</source>
+        <translation>Tipo de código de barras desconocido: %1</translation>
+    </message>
+    <message>
+        <source>O código de barras não tem texto.</source>
+        <translation>El código de barras no tiene texto.</translation>
+    </message>
+    <message>
+        <source>Um EAN-13 tem 12 ou 13 algarismos.</source>
+        <translation>Un EAN-13 tiene 12 o 13 dígitos.</translation>
+    </message>
+    <message>
+        <source>O texto do código de barras é longo demais.</source>
+        <translation>El texto del código de barras es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente para o código de barras.</source>
+        <translation>Memoria insuficiente para el código de barras.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
+        <translation>El texto &quot;%1&quot; no cabe en un código %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ReportProperties</name>
     <message>
         <source>A propriedade &quot;%1&quot; não pode ser alterada neste objeto.</source>
@@ -548,6 +1012,14 @@
     <message>
         <source>Valor inválido para &quot;%1&quot;: %2</source>
         <translation>Valor no válido para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O nome %1 já está em uso.</source>
+        <translation>El nombre %1 ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1 (letras, algarismos e _, sem começar por algarismo)</source>
+        <translation>Nombre no válido: %1 (letras, dígitos y _, sin empezar por un dígito)</translation>
     </message>
 </context>
 <context>
@@ -642,6 +1114,41 @@
     </message>
 </context>
 <context>
+    <name>XlsxExtend</name>
+    <message>
+        <source>a folha de estilos não pode ser ampliada</source>
+        <translation>la hoja de estilos no se puede ampliar</translation>
+    </message>
+    <message>
+        <source>a parte %1 tem XML inválido</source>
+        <translation>la parte %1 tiene XML no válido</translation>
+    </message>
+    <message>
+        <source>falta a parte %1</source>
+        <translation>falta la parte %1</translation>
+    </message>
+    <message>
+        <source>a parte %1 não está em UTF-8</source>
+        <translation>la parte %1 no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>a planilha está no formato OOXML estrito</source>
+        <translation>el libro está en formato OOXML estricto</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>el paquete no contiene un libro</translation>
+    </message>
+    <message>
+        <source>a planilha é protegida por senha ou está no formato antigo (.xls)</source>
+        <translation>el libro está protegido con contraseña o en el formato antiguo (.xls)</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
+    </message>
+</context>
+<context>
     <name>XlsxRead</name>
     <message>
         <source>não é um pacote zip</source>
@@ -701,6 +1208,33 @@
     <message>
         <source>sem memória</source>
         <translation>sin memoria</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>paquete zip dañado</translation>
+    </message>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>no es un paquete zip</translation>
+    </message>
+    <message>
+        <source>pacote zip em várias partes ou ZIP64</source>
+        <translation>paquete zip en varias partes o ZIP64</translation>
+    </message>
+    <message>
+        <source>pacote zip cifrado</source>
+        <translation>paquete zip cifrado</translation>
+    </message>
+    <message>
+        <source>método de compressão desconhecido</source>
+        <translation>método de compresión desconocido</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
     </message>
 </context>
 </TS>

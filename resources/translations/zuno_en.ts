@@ -353,6 +353,10 @@ Repeat the measurement with the trial masses.</translation>
         <source>Faça primeiro a leitura sem massa de prova: ela define a rotação de referência.</source>
         <translation>First take the reading without trial mass: it sets the reference speed.</translation>
     </message>
+    <message>
+        <source>O coletor não respondeu. Leitura interrompida.</source>
+        <translation>The collector did not answer. Reading stopped.</translation>
+    </message>
 </context>
 <context>
     <name>Bands</name>
@@ -436,6 +440,136 @@ Repeat the measurement with the trial masses.</translation>
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Quadros por segundo</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Exposição</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Tempo de exposição (s)</source>
+        <translation>Exposure time (s)</translation>
+    </message>
+    <message>
+        <source>Compensação de exposição</source>
+        <translation>Exposure compensation</translation>
+    </message>
+    <message>
+        <source>Sensibilidade ISO</source>
+        <translation>ISO sensitivity</translation>
+    </message>
+    <message>
+        <source>Balanço de branco</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Temperatura de cor (K)</source>
+        <translation>Colour temperature (K)</translation>
+    </message>
+    <message>
+        <source>Foco</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Noite</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Esportes</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Luz do sol</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>Nublado</source>
+        <translation>Cloudy</translation>
+    </message>
+    <message>
+        <source>Sombra</source>
+        <translation>Shade</translation>
+    </message>
+    <message>
+        <source>Tungstênio</source>
+        <translation>Tungsten</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Pôr do sol</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Automático (perto)</source>
+        <translation>Automatic (near)</translation>
+    </message>
+    <message>
+        <source>Automático (longe)</source>
+        <translation>Automatic (far)</translation>
+    </message>
+    <message>
+        <source>Hiperfocal</source>
+        <translation>Hyperfocal</translation>
+    </message>
+    <message>
+        <source>Infinito</source>
+        <translation>Infinity</translation>
+    </message>
+</context>
+<context>
+    <name>CameraOptionsDialog</name>
+    <message>
+        <source>Opções de Vídeo</source>
+        <translation>Video Options</translation>
+    </message>
+    <message>
+        <source>Opções de Imagem</source>
+        <translation>Image Options</translation>
+    </message>
+    <message>
+        <source>Esta câmera não oferece este ajuste.</source>
+        <translation>This camera does not offer this setting.</translation>
+    </message>
+</context>
+<context>
     <name>CanalAudio</name>
     <message>
         <source>Gravações</source>
@@ -506,6 +640,22 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>%1: %2 leituras ilegíveis</source>
         <translation>%1: %2 unreadable readings</translation>
+    </message>
+    <message>
+        <source>o nome de canal &quot;%1&quot; do coletor corresponde a mais de um canal: %2</source>
+        <translation>the collector&apos;s channel name &quot;%1&quot; matches more than one channel: %2</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; do coletor não corresponde a uma pasta da base</source>
+        <translation>the collector&apos;s folder &quot;%1&quot; matches no folder of the base folder</translation>
+    </message>
+    <message>
+        <source>o nome de canal &quot;%1&quot; não corresponde a nenhum canal da configuração</source>
+        <translation>the channel name &quot;%1&quot; matches no channel of the configuration</translation>
+    </message>
+    <message>
+        <source>%1 de %2 leituras não foram gravadas por completo</source>
+        <translation>%1 of %2 readings were not written completely</translation>
     </message>
 </context>
 <context>
@@ -734,6 +884,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Amostra inválida</source>
         <translation>Invalid sample</translation>
+    </message>
+    <message>
+        <source>Valores calculados fora do intervalo</source>
+        <translation>Computed values out of range</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1126,25 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Cópia cancelada.</source>
         <translation>Copy cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWalks</name>
+    <message>
+        <source>Não foi possível renomear %1</source>
+        <translation>Could not rename %1</translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 arquivo(s) ainda apontam para o nome antigo da pasta: não puderam ser gravados.</source>
+        <translation>%1 file(s) still point to the old folder name: they could not be written.</translation>
+    </message>
+    <message>
+        <source>%1 arquivo(s) não puderam ser lidos e ficaram como estavam.</source>
+        <translation>%1 file(s) could not be read and were left as they were.</translation>
     </message>
 </context>
 <context>
@@ -1435,9 +1608,9 @@ Repeat the measurement with the trial masses.</translation>
         <translation>Inspector</translation>
     </message>
     <message>
-        <source>A planilha %1 não pôde ser lida e foi mantida como está (%2).
+        <source>A planilha %1 não pode receber uma nova folha sem risco e foi mantida como está (%2).
 A inspeção foi exportada para %3.</source>
-        <translation>The workbook %1 could not be read and was left as it is (%2).
+        <translation>The workbook %1 cannot safely take a new sheet and was left as it is (%2).
 The inspection was exported to %3.</translation>
     </message>
 </context>
@@ -1912,6 +2085,48 @@ The inspection was exported to %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::BarCodeEditor</name>
+    <message>
+        <source>Código de barras: %1</source>
+        <translation>Bar code: %1</translation>
+    </message>
+    <message>
+        <source>Mostrar o texto</source>
+        <translation>Show the text</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>Report::CheckBoxEditor</name>
+    <message>
+        <source>Caixa de seleção: %1</source>
+        <translation>Check box: %1</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Cruz</source>
+        <translation>Cross</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Check mark</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
         <source>Options...</source>
@@ -2271,6 +2486,152 @@ The inspection was exported to %3.</translation>
         <source>Mesma altura</source>
         <translation>Same height</translation>
     </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Linha horizontal</source>
+        <translation>Horizontal line</translation>
+    </message>
+    <message>
+        <source>Linha vertical</source>
+        <translation>Vertical line</translation>
+    </message>
+    <message>
+        <source>Linha diagonal</source>
+        <translation>Diagonal line</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Texto rico</source>
+        <translation>Rich text</translation>
+    </message>
+    <message>
+        <source>Caixa de seleção</source>
+        <translation>Check box</translation>
+    </message>
+    <message>
+        <source>Degradê</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Código de barras</source>
+        <translation>Bar code</translation>
+    </message>
+</context>
+<context>
+    <name>Report::GradientEditor</name>
+    <message>
+        <source>Degradê: %1</source>
+        <translation>Gradient: %1</translation>
+    </message>
+    <message>
+        <source>De cima para baixo</source>
+        <translation>Top to bottom</translation>
+    </message>
+    <message>
+        <source>Da esquerda para a direita</source>
+        <translation>Left to right</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Cor inicial</source>
+        <translation>Start colour</translation>
+    </message>
+    <message>
+        <source>Cor final</source>
+        <translation>End colour</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Direction</translation>
+    </message>
+</context>
+<context>
+    <name>Report::MemoEditor</name>
+    <message>
+        <source>Texto: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Justificado</source>
+        <translation>Justified</translation>
+    </message>
+    <message>
+        <source>Quebra de linha automática</source>
+        <translation>Word wrap</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -2316,6 +2677,255 @@ The inspection was exported to %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::PictureEditor</name>
+    <message>
+        <source>Figura: %1</source>
+        <translation>Picture: %1</translation>
+    </message>
+    <message>
+        <source>Carregar...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Esticar</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Manter proporção</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Carregar figura</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>A área de transferência não tem uma figura.</source>
+        <translation>The clipboard holds no picture.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é uma figura que o programa leia.</source>
+        <translation>The file %1 is not a picture the program can read.</translation>
+    </message>
+    <message>
+        <source>(sem figura)</source>
+        <translation>(no picture)</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportDataDialog</name>
+    <message>
+        <source>Data...</source>
+        <translation>Data...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
+        <translation>Variables the balance report fills; the chosen one goes into the selected text.</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportPageBar</name>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Report::RichTextEditor</name>
+    <message>
+        <source>Texto rico: %1</source>
+        <translation>Rich text: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ShapeEditor</name>
+    <message>
+        <source>Forma: %1</source>
+        <translation>Shape: %1</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Shape</translation>
+    </message>
+</context>
+<context>
+    <name>Report::StylesDialog</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Aplicar à seleção</source>
+        <translation>Apply to the selection</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Font colour</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <source>Estilo%1</source>
+        <translation>Style%1</translation>
+    </message>
+    <message>
+        <source>Nome do estilo</source>
+        <translation>Style name</translation>
+    </message>
+    <message>
+        <source>O estilo %1 já existe.</source>
+        <translation>The style %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablePicker</name>
+    <message>
+        <source>Inserir variável</source>
+        <translation>Insert variable</translation>
+    </message>
+    <message>
+        <source>Variáveis do relatório</source>
+        <translation>Report variables</translation>
+    </message>
+</context>
+<context>
     <name>Report::VariablesDialog</name>
     <message>
         <source>Variables...</source>
@@ -2336,6 +2946,33 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Remover</source>
         <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBarCode</name>
+    <message>
+        <source>Tipo de código de barras desconhecido: %1</source>
+        <translation>Unknown bar code type: %1</translation>
+    </message>
+    <message>
+        <source>O código de barras não tem texto.</source>
+        <translation>The bar code has no text.</translation>
+    </message>
+    <message>
+        <source>Um EAN-13 tem 12 ou 13 algarismos.</source>
+        <translation>An EAN-13 has 12 or 13 digits.</translation>
+    </message>
+    <message>
+        <source>O texto do código de barras é longo demais.</source>
+        <translation>The bar code&apos;s text is too long.</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente para o código de barras.</source>
+        <translation>Not enough memory for the bar code.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
+        <translation>The text &quot;%1&quot; does not fit a %2 code: %3</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +3179,14 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Valor inválido para &quot;%1&quot;: %2</source>
         <translation>Invalid value for &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O nome %1 já está em uso.</source>
+        <translation>The name %1 is already in use.</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1 (letras, algarismos e _, sem começar por algarismo)</source>
+        <translation>Invalid name: %1 (letters, digits and _, not starting with a digit)</translation>
     </message>
 </context>
 <context>
@@ -2845,6 +3490,21 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Falha ao iniciar o envio de email</source>
         <translation>Could not start sending the e-mail</translation>
+    </message>
+    <message>
+        <source>O servidor não oferece STARTTLS; nada foi enviado. Escolha outra segurança (&quot;Nenhuma&quot; envia a senha sem criptografia).</source>
+        <translation>The server does not offer STARTTLS; nothing was sent. Choose another security (&quot;None&quot; sends the password unencrypted).</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPath</name>
+    <message>
+        <source>Caminho com caracteres de controle recusado: %1</source>
+        <translation>Path with control characters refused: %1</translation>
+    </message>
+    <message>
+        <source>Caminho fora da pasta base recusado: %1</source>
+        <translation>Path outside the base folder refused: %1</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +4000,66 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Medir, salvar e abrir próximo ponto</source>
         <translation>Measure, save and open next point</translation>
+    </message>
+    <message>
+        <source>Termometro</source>
+        <translation>Thermometer</translation>
+    </message>
+    <message>
+        <source>Exige uma medida de temperatura para salvar</source>
+        <translation>Requires a temperature reading to save</translation>
+    </message>
+    <message>
+        <source>A atualização das referências da pasta %1 não terminou.</source>
+        <translation>Updating the references of folder %1 did not finish.</translation>
+    </message>
+    <message>
+        <source>Libere espaço no disco e escolha Sim para refazer a atualização agora.</source>
+        <translation>Free some disk space and choose Yes to run the update again now.</translation>
+    </message>
+    <message>
+        <source>Endereço de Internet</source>
+        <translation>Internet address</translation>
+    </message>
+    <message>
+        <source>Servidor Exemplo</source>
+        <translation>Example server</translation>
+    </message>
+    <message>
+        <source>Usa o endereço do servidor de exemplo</source>
+        <translation>Uses the example server&apos;s address</translation>
+    </message>
+    <message>
+        <source>Porta USB</source>
+        <translation>USB Port</translation>
+    </message>
+    <message>
+        <source>Número da Porta</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Fixa</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Repetir</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Leituras contínuas</source>
+        <translation>Continuous readings</translation>
+    </message>
+    <message>
+        <source>Nenhum servidor de exemplo foi definido nas configurações (chave &quot;%1&quot;).</source>
+        <translation>No example server is set in the settings (key &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -4368,10 +5088,6 @@ Digital Integration</translation>
         <translation>Video Options</translation>
     </message>
     <message>
-        <source>A câmera não informa ajustes.</source>
-        <translation>The camera reports no settings.</translation>
-    </message>
-    <message>
         <source>Câmeras</source>
         <translation>Cameras</translation>
     </message>
@@ -5191,6 +5907,18 @@ Digital Integration</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Estes nomes têm caracteres que o coletor não aceita e aparecem nele com &quot;?&quot;:</source>
+        <translation>These names have characters the collector does not accept and appear on it with &quot;?&quot;:</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(and %1 more)</translation>
+    </message>
+    <message>
+        <source>A importação não foi concluída por completo; os dados do coletor foram mantidos. Importe de novo quando o problema estiver resolvido.</source>
+        <translation>The import was not completed; the collector&apos;s data were kept. Import again once the problem is solved.</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +7294,10 @@ Digital Integration</translation>
         <source>Limpando Arquivos Temporários</source>
         <translation>Cleaning Temporary Files</translation>
     </message>
+    <message>
+        <source>Erro ao descompactar arquivo: o arquivo passa de %1 MB ou de %2 itens ao ser aberto; nada foi enviado ao monitor.</source>
+        <translation>Error unpacking the file: it expands past %1 MB or %2 entries; nothing was sent to the monitor.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>
@@ -6768,6 +7500,22 @@ Digital Integration</translation>
     <message>
         <source>Falha no envio</source>
         <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>Segurança</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>SSL/TLS (porta 465)</source>
+        <translation>SSL/TLS (port 465)</translation>
+    </message>
+    <message>
+        <source>STARTTLS obrigatório</source>
+        <translation>STARTTLS required</translation>
+    </message>
+    <message>
+        <source>Nenhuma (a senha vai sem criptografia)</source>
+        <translation>None (the password travels unencrypted)</translation>
     </message>
 </context>
 <context>
@@ -8054,8 +8802,12 @@ and set the number of pages of the report.</translation>
 <context>
     <name>UserLogin</name>
     <message>
-        <source>O arquivo de senhas %1 não está no formato esperado; ele será guardado à parte ao salvar.</source>
-        <translation>The password file %1 is not in the expected layout; it will be kept aside when saving.</translation>
+        <source>O arquivo de senhas %1 não está no formato esperado.</source>
+        <translation>The password file %1 is not in the expected format.</translation>
+    </message>
+    <message>
+        <source>Nenhum usuário pode entrar enquanto ele estiver assim: restaure o arquivo ou remova-o para recomeçar a lista.</source>
+        <translation>No user can log in while it stays like this: restore the file, or remove it to start the list again.</translation>
     </message>
 </context>
 <context>
@@ -8118,6 +8870,41 @@ and set the number of pages of the report.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxExtend</name>
+    <message>
+        <source>a folha de estilos não pode ser ampliada</source>
+        <translation>the style sheet cannot be extended</translation>
+    </message>
+    <message>
+        <source>a parte %1 tem XML inválido</source>
+        <translation>the part %1 holds invalid XML</translation>
+    </message>
+    <message>
+        <source>falta a parte %1</source>
+        <translation>the part %1 is missing</translation>
+    </message>
+    <message>
+        <source>a parte %1 não está em UTF-8</source>
+        <translation>the part %1 is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>a planilha está no formato OOXML estrito</source>
+        <translation>the workbook is in strict OOXML format</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>the package holds no workbook</translation>
+    </message>
+    <message>
+        <source>a planilha é protegida por senha ou está no formato antigo (.xls)</source>
+        <translation>the workbook is password protected or in the old format (.xls)</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
+    </message>
+</context>
+<context>
     <name>XlsxRead</name>
     <message>
         <source>não é um pacote zip</source>
@@ -8177,6 +8964,33 @@ and set the number of pages of the report.</translation>
     <message>
         <source>sem memória</source>
         <translation>out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>damaged zip package</translation>
+    </message>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>not a zip package</translation>
+    </message>
+    <message>
+        <source>pacote zip em várias partes ou ZIP64</source>
+        <translation>zip package in several parts or ZIP64</translation>
+    </message>
+    <message>
+        <source>pacote zip cifrado</source>
+        <translation>encrypted zip package</translation>
+    </message>
+    <message>
+        <source>método de compressão desconhecido</source>
+        <translation>unknown compression method</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>package too large</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,10 @@ Repita la medición con las masas de prueba.</translation>
         <source>Faça primeiro a leitura sem massa de prova: ela define a rotação de referência.</source>
         <translation>Haga primero la lectura sin masa de prueba: ella define la rotación de referencia.</translation>
     </message>
+    <message>
+        <source>O coletor não respondeu. Leitura interrompida.</source>
+        <translation>El colector no respondió. Lectura interrumpida.</translation>
+    </message>
 </context>
 <context>
     <name>Bands</name>
@@ -436,6 +440,136 @@ Repita la medición con las masas de prueba.</translation>
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Quadros por segundo</source>
+        <translation>Cuadros por segundo</translation>
+    </message>
+    <message>
+        <source>Exposição</source>
+        <translation>Exposición</translation>
+    </message>
+    <message>
+        <source>Tempo de exposição (s)</source>
+        <translation>Tiempo de exposición (s)</translation>
+    </message>
+    <message>
+        <source>Compensação de exposição</source>
+        <translation>Compensación de exposición</translation>
+    </message>
+    <message>
+        <source>Sensibilidade ISO</source>
+        <translation>Sensibilidad ISO</translation>
+    </message>
+    <message>
+        <source>Balanço de branco</source>
+        <translation>Balance de blancos</translation>
+    </message>
+    <message>
+        <source>Temperatura de cor (K)</source>
+        <translation>Temperatura de color (K)</translation>
+    </message>
+    <message>
+        <source>Foco</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Automática</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Noite</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Esportes</source>
+        <translation>Deportes</translation>
+    </message>
+    <message>
+        <source>Retrato</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Paisagem</source>
+        <translation>Paisaje</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Luz do sol</source>
+        <translation>Luz solar</translation>
+    </message>
+    <message>
+        <source>Nublado</source>
+        <translation>Nublado</translation>
+    </message>
+    <message>
+        <source>Sombra</source>
+        <translation>Sombra</translation>
+    </message>
+    <message>
+        <source>Tungstênio</source>
+        <translation>Tungsteno</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Pôr do sol</source>
+        <translation>Puesta de sol</translation>
+    </message>
+    <message>
+        <source>Automático (perto)</source>
+        <translation>Automático (cerca)</translation>
+    </message>
+    <message>
+        <source>Automático (longe)</source>
+        <translation>Automático (lejos)</translation>
+    </message>
+    <message>
+        <source>Hiperfocal</source>
+        <translation>Hiperfocal</translation>
+    </message>
+    <message>
+        <source>Infinito</source>
+        <translation>Infinito</translation>
+    </message>
+</context>
+<context>
+    <name>CameraOptionsDialog</name>
+    <message>
+        <source>Opções de Vídeo</source>
+        <translation>Opciones de Video</translation>
+    </message>
+    <message>
+        <source>Opções de Imagem</source>
+        <translation>Opciones de Imagen</translation>
+    </message>
+    <message>
+        <source>Esta câmera não oferece este ajuste.</source>
+        <translation>Esta cámara no ofrece este ajuste.</translation>
+    </message>
+</context>
+<context>
     <name>CanalAudio</name>
     <message>
         <source>Gravações</source>
@@ -506,6 +640,22 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>%1: %2 leituras ilegíveis</source>
         <translation>%1: %2 lecturas ilegibles</translation>
+    </message>
+    <message>
+        <source>o nome de canal &quot;%1&quot; do coletor corresponde a mais de um canal: %2</source>
+        <translation>el nombre de canal &quot;%1&quot; del colector corresponde a más de un canal: %2</translation>
+    </message>
+    <message>
+        <source>a pasta &quot;%1&quot; do coletor não corresponde a uma pasta da base</source>
+        <translation>la carpeta &quot;%1&quot; del colector no corresponde a una carpeta de la base</translation>
+    </message>
+    <message>
+        <source>o nome de canal &quot;%1&quot; não corresponde a nenhum canal da configuração</source>
+        <translation>el nombre de canal &quot;%1&quot; no corresponde a ningún canal de la configuración</translation>
+    </message>
+    <message>
+        <source>%1 de %2 leituras não foram gravadas por completo</source>
+        <translation>%1 de %2 lecturas no se grabaron por completo</translation>
     </message>
 </context>
 <context>
@@ -734,6 +884,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Amostra inválida</source>
         <translation>Muestra inválida</translation>
+    </message>
+    <message>
+        <source>Valores calculados fora do intervalo</source>
+        <translation>Valores calculados fuera de rango</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1126,25 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Cópia cancelada.</source>
         <translation>Copia cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderWalks</name>
+    <message>
+        <source>Não foi possível renomear %1</source>
+        <translation>No se pudo renombrar %1</translation>
+    </message>
+    <message>
+        <source>... e mais %1</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 arquivo(s) ainda apontam para o nome antigo da pasta: não puderam ser gravados.</source>
+        <translation>%1 archivo(s) aún apuntan al nombre anterior de la carpeta: no se pudieron grabar.</translation>
+    </message>
+    <message>
+        <source>%1 arquivo(s) não puderam ser lidos e ficaram como estavam.</source>
+        <translation>%1 archivo(s) no se pudieron leer y quedaron como estaban.</translation>
     </message>
 </context>
 <context>
@@ -1435,9 +1608,9 @@ Repita la medición con las masas de prueba.</translation>
         <translation>Inspector</translation>
     </message>
     <message>
-        <source>A planilha %1 não pôde ser lida e foi mantida como está (%2).
+        <source>A planilha %1 não pode receber uma nova folha sem risco e foi mantida como está (%2).
 A inspeção foi exportada para %3.</source>
-        <translation>No se pudo leer la planilla %1 y se dejó como está (%2).
+        <translation>El libro %1 no puede recibir una hoja nueva sin riesgo y se dejó como está (%2).
 La inspección se exportó a %3.</translation>
     </message>
 </context>
@@ -1912,6 +2085,48 @@ La inspección se exportó a %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::BarCodeEditor</name>
+    <message>
+        <source>Código de barras: %1</source>
+        <translation>Código de barras: %1</translation>
+    </message>
+    <message>
+        <source>Mostrar o texto</source>
+        <translation>Mostrar el texto</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>Report::CheckBoxEditor</name>
+    <message>
+        <source>Caixa de seleção: %1</source>
+        <translation>Casilla de verificación: %1</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Marcada</translation>
+    </message>
+    <message>
+        <source>Cruz</source>
+        <translation>Cruz</translation>
+    </message>
+    <message>
+        <source>Visto</source>
+        <translation>Visto</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
         <source>Options...</source>
@@ -2271,6 +2486,152 @@ La inspección se exportó a %3.</translation>
         <source>Mesma altura</source>
         <translation>Misma altura</translation>
     </message>
+    <message>
+        <source>Objects</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Selecionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Linha horizontal</source>
+        <translation>Línea horizontal</translation>
+    </message>
+    <message>
+        <source>Linha vertical</source>
+        <translation>Línea vertical</translation>
+    </message>
+    <message>
+        <source>Linha diagonal</source>
+        <translation>Línea diagonal</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Texto rico</source>
+        <translation>Texto enriquecido</translation>
+    </message>
+    <message>
+        <source>Caixa de seleção</source>
+        <translation>Casilla de verificación</translation>
+    </message>
+    <message>
+        <source>Degradê</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Código de barras</source>
+        <translation>Código de barras</translation>
+    </message>
+</context>
+<context>
+    <name>Report::GradientEditor</name>
+    <message>
+        <source>Degradê: %1</source>
+        <translation>Degradado: %1</translation>
+    </message>
+    <message>
+        <source>De cima para baixo</source>
+        <translation>De arriba abajo</translation>
+    </message>
+    <message>
+        <source>Da esquerda para a direita</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Cor inicial</source>
+        <translation>Color inicial</translation>
+    </message>
+    <message>
+        <source>Cor final</source>
+        <translation>Color final</translation>
+    </message>
+    <message>
+        <source>Direção</source>
+        <translation>Dirección</translation>
+    </message>
+</context>
+<context>
+    <name>Report::MemoEditor</name>
+    <message>
+        <source>Texto: %1</source>
+        <translation>Texto: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Justificado</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Quebra de linha automática</source>
+        <translation>Ajuste de línea automático</translation>
+    </message>
 </context>
 <context>
     <name>Report::PageSettingsDialog</name>
@@ -2316,6 +2677,255 @@ La inspección se exportó a %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::PictureEditor</name>
+    <message>
+        <source>Figura: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>Carregar...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Esticar</source>
+        <translation>Estirar</translation>
+    </message>
+    <message>
+        <source>Centralizar</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Manter proporção</source>
+        <translation>Mantener proporción</translation>
+    </message>
+    <message>
+        <source>Carregar figura</source>
+        <translation>Cargar imagen</translation>
+    </message>
+    <message>
+        <source>Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>A área de transferência não tem uma figura.</source>
+        <translation>El portapapeles no contiene una imagen.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é uma figura que o programa leia.</source>
+        <translation>El archivo %1 no es una imagen que el programa pueda leer.</translation>
+    </message>
+    <message>
+        <source>(sem figura)</source>
+        <translation>(sin imagen)</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportDataDialog</name>
+    <message>
+        <source>Data...</source>
+        <translation>Datos...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
+        <translation>Variables que rellena el informe de equilibrado; la elegida va al texto seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ReportPageBar</name>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Report::RichTextEditor</name>
+    <message>
+        <source>Texto rico: %1</source>
+        <translation>Texto enriquecido: %1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+</context>
+<context>
+    <name>Report::ShapeEditor</name>
+    <message>
+        <source>Forma: %1</source>
+        <translation>Forma: %1</translation>
+    </message>
+    <message>
+        <source>Retângulo</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Retângulo arredondado</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Elipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Triângulo</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Losango</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Forma</translation>
+    </message>
+</context>
+<context>
+    <name>Report::StylesDialog</name>
+    <message>
+        <source>Styles...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Aplicar à seleção</source>
+        <translation>Aplicar a la selección</translation>
+    </message>
+    <message>
+        <source>Negrito</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Itálico</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sublinhado</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Sem fundo</source>
+        <translation>Sin fondo</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Cor da fonte</source>
+        <translation>Color de la fuente</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Espessura da moldura</source>
+        <translation>Grosor del marco</translation>
+    </message>
+    <message>
+        <source>Cor da moldura</source>
+        <translation>Color del marco</translation>
+    </message>
+    <message>
+        <source>Cor de fundo</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Estilo%1</source>
+        <translation>Estilo%1</translation>
+    </message>
+    <message>
+        <source>Nome do estilo</source>
+        <translation>Nombre del estilo</translation>
+    </message>
+    <message>
+        <source>O estilo %1 já existe.</source>
+        <translation>El estilo %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>Report::VariablePicker</name>
+    <message>
+        <source>Inserir variável</source>
+        <translation>Insertar variable</translation>
+    </message>
+    <message>
+        <source>Variáveis do relatório</source>
+        <translation>Variables del informe</translation>
+    </message>
+</context>
+<context>
     <name>Report::VariablesDialog</name>
     <message>
         <source>Variables...</source>
@@ -2336,6 +2946,33 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Remover</source>
         <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>ReportBarCode</name>
+    <message>
+        <source>Tipo de código de barras desconhecido: %1</source>
+        <translation>Tipo de código de barras desconocido: %1</translation>
+    </message>
+    <message>
+        <source>O código de barras não tem texto.</source>
+        <translation>El código de barras no tiene texto.</translation>
+    </message>
+    <message>
+        <source>Um EAN-13 tem 12 ou 13 algarismos.</source>
+        <translation>Un EAN-13 tiene 12 o 13 dígitos.</translation>
+    </message>
+    <message>
+        <source>O texto do código de barras é longo demais.</source>
+        <translation>El texto del código de barras es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>Memória insuficiente para o código de barras.</source>
+        <translation>Memoria insuficiente para el código de barras.</translation>
+    </message>
+    <message>
+        <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
+        <translation>El texto &quot;%1&quot; no cabe en un código %2: %3</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +3179,14 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Valor inválido para &quot;%1&quot;: %2</source>
         <translation>Valor no válido para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>O nome %1 já está em uso.</source>
+        <translation>El nombre %1 ya está en uso.</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1 (letras, algarismos e _, sem começar por algarismo)</source>
+        <translation>Nombre no válido: %1 (letras, dígitos y _, sin empezar por un dígito)</translation>
     </message>
 </context>
 <context>
@@ -2845,6 +3490,21 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Falha ao iniciar o envio de email</source>
         <translation>No se pudo iniciar el envío de email</translation>
+    </message>
+    <message>
+        <source>O servidor não oferece STARTTLS; nada foi enviado. Escolha outra segurança (&quot;Nenhuma&quot; envia a senha sem criptografia).</source>
+        <translation>El servidor no ofrece STARTTLS; no se envió nada. Elija otra seguridad (&quot;Ninguna&quot; envía la contraseña sin cifrar).</translation>
+    </message>
+</context>
+<context>
+    <name>StoredPath</name>
+    <message>
+        <source>Caminho com caracteres de controle recusado: %1</source>
+        <translation>Ruta con caracteres de control rechazada: %1</translation>
+    </message>
+    <message>
+        <source>Caminho fora da pasta base recusado: %1</source>
+        <translation>Ruta fuera de la carpeta base rechazada: %1</translation>
     </message>
 </context>
 <context>
@@ -3340,6 +4000,66 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Medir, salvar e abrir próximo ponto</source>
         <translation>Medir, guardar y abrir próximo punto</translation>
+    </message>
+    <message>
+        <source>Termometro</source>
+        <translation>Termómetro</translation>
+    </message>
+    <message>
+        <source>Exige uma medida de temperatura para salvar</source>
+        <translation>Exige una medida de temperatura para guardar</translation>
+    </message>
+    <message>
+        <source>A atualização das referências da pasta %1 não terminou.</source>
+        <translation>La actualización de las referencias de la carpeta %1 no terminó.</translation>
+    </message>
+    <message>
+        <source>Libere espaço no disco e escolha Sim para refazer a atualização agora.</source>
+        <translation>Libere espacio en el disco y elija Sí para rehacer la actualización ahora.</translation>
+    </message>
+    <message>
+        <source>Endereço de Internet</source>
+        <translation>Dirección de Internet</translation>
+    </message>
+    <message>
+        <source>Servidor Exemplo</source>
+        <translation>Servidor de ejemplo</translation>
+    </message>
+    <message>
+        <source>Usa o endereço do servidor de exemplo</source>
+        <translation>Usa la dirección del servidor de ejemplo</translation>
+    </message>
+    <message>
+        <source>Porta USB</source>
+        <translation>Puerto USB</translation>
+    </message>
+    <message>
+        <source>Número da Porta</source>
+        <translation>Número de puerto</translation>
+    </message>
+    <message>
+        <source>Fixa</source>
+        <translation>Fija</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Repetir</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Leituras contínuas</source>
+        <translation>Lecturas continuas</translation>
+    </message>
+    <message>
+        <source>Nenhum servidor de exemplo foi definido nas configurações (chave &quot;%1&quot;).</source>
+        <translation>No hay ningún servidor de ejemplo definido en la configuración (clave &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Pausar</source>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
@@ -4368,10 +5088,6 @@ Integración Digital</translation>
         <translation>Opciones de Video</translation>
     </message>
     <message>
-        <source>A câmera não informa ajustes.</source>
-        <translation>La cámara no informa ajustes.</translation>
-    </message>
-    <message>
         <source>Câmeras</source>
         <translation>Cámaras</translation>
     </message>
@@ -5191,6 +5907,18 @@ Integración Digital</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>Estes nomes têm caracteres que o coletor não aceita e aparecem nele com &quot;?&quot;:</source>
+        <translation>Estos nombres tienen caracteres que el colector no acepta y aparecen en él con &quot;?&quot;:</translation>
+    </message>
+    <message>
+        <source>(e mais %1)</source>
+        <translation>(y %1 más)</translation>
+    </message>
+    <message>
+        <source>A importação não foi concluída por completo; os dados do coletor foram mantidos. Importe de novo quando o problema estiver resolvido.</source>
+        <translation>La importación no se completó; se mantuvieron los datos del colector. Importe de nuevo cuando el problema esté resuelto.</translation>
     </message>
 </context>
 <context>
@@ -6566,6 +7294,10 @@ Integración Digital</translation>
         <source>Limpando Arquivos Temporários</source>
         <translation>Limpiando Archivos Temporales</translation>
     </message>
+    <message>
+        <source>Erro ao descompactar arquivo: o arquivo passa de %1 MB ou de %2 itens ao ser aberto; nada foi enviado ao monitor.</source>
+        <translation>Error al descomprimir el archivo: supera %1 MB o %2 elementos al abrirlo; no se envió nada al monitor.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>
@@ -6768,6 +7500,22 @@ Integración Digital</translation>
     <message>
         <source>Falha no envio</source>
         <translation>Fallo en el envío</translation>
+    </message>
+    <message>
+        <source>Segurança</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>SSL/TLS (porta 465)</source>
+        <translation>SSL/TLS (puerto 465)</translation>
+    </message>
+    <message>
+        <source>STARTTLS obrigatório</source>
+        <translation>STARTTLS obligatorio</translation>
+    </message>
+    <message>
+        <source>Nenhuma (a senha vai sem criptografia)</source>
+        <translation>Ninguna (la contraseña viaja sin cifrar)</translation>
     </message>
 </context>
 <context>
@@ -8054,8 +8802,12 @@ y el número de páginas del informe.</translation>
 <context>
     <name>UserLogin</name>
     <message>
-        <source>O arquivo de senhas %1 não está no formato esperado; ele será guardado à parte ao salvar.</source>
-        <translation>El archivo de contraseñas %1 no tiene el formato esperado; se guardará aparte al grabar.</translation>
+        <source>O arquivo de senhas %1 não está no formato esperado.</source>
+        <translation>El archivo de contraseñas %1 no está en el formato esperado.</translation>
+    </message>
+    <message>
+        <source>Nenhum usuário pode entrar enquanto ele estiver assim: restaure o arquivo ou remova-o para recomeçar a lista.</source>
+        <translation>Ningún usuario puede entrar mientras siga así: restaure el archivo o elimínelo para empezar la lista de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -8118,6 +8870,41 @@ y el número de páginas del informe.</translation>
     </message>
 </context>
 <context>
+    <name>XlsxExtend</name>
+    <message>
+        <source>a folha de estilos não pode ser ampliada</source>
+        <translation>la hoja de estilos no se puede ampliar</translation>
+    </message>
+    <message>
+        <source>a parte %1 tem XML inválido</source>
+        <translation>la parte %1 tiene XML no válido</translation>
+    </message>
+    <message>
+        <source>falta a parte %1</source>
+        <translation>falta la parte %1</translation>
+    </message>
+    <message>
+        <source>a parte %1 não está em UTF-8</source>
+        <translation>la parte %1 no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>a planilha está no formato OOXML estrito</source>
+        <translation>el libro está en formato OOXML estricto</translation>
+    </message>
+    <message>
+        <source>o pacote não tem pasta de trabalho</source>
+        <translation>el paquete no contiene un libro</translation>
+    </message>
+    <message>
+        <source>a planilha é protegida por senha ou está no formato antigo (.xls)</source>
+        <translation>el libro está protegido con contraseña o en el formato antiguo (.xls)</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
+    </message>
+</context>
+<context>
     <name>XlsxRead</name>
     <message>
         <source>não é um pacote zip</source>
@@ -8177,6 +8964,33 @@ y el número de páginas del informe.</translation>
     <message>
         <source>sem memória</source>
         <translation>sin memoria</translation>
+    </message>
+</context>
+<context>
+    <name>ZipPackage</name>
+    <message>
+        <source>pacote zip danificado</source>
+        <translation>paquete zip dañado</translation>
+    </message>
+    <message>
+        <source>não é um pacote zip</source>
+        <translation>no es un paquete zip</translation>
+    </message>
+    <message>
+        <source>pacote zip em várias partes ou ZIP64</source>
+        <translation>paquete zip en varias partes o ZIP64</translation>
+    </message>
+    <message>
+        <source>pacote zip cifrado</source>
+        <translation>paquete zip cifrado</translation>
+    </message>
+    <message>
+        <source>método de compressão desconhecido</source>
+        <translation>método de compresión desconocido</translation>
+    </message>
+    <message>
+        <source>pacote grande demais</source>
+        <translation>paquete demasiado grande</translation>
     </message>
 </context>
 <context>
