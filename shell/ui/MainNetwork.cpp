@@ -82,6 +82,9 @@ void TFormMain::AjustaConexao()
     for (int i = 0; i < m_netActions.size(); ++i)
         m_netActions[i]->setVisible(shown[i]);
     ToolBarRede->setVisible(network);
+    // The collectors' status belongs to the intranet link: another link leaves no stale line.
+    if (!intranet && StatusPane510Main)
+        StatusPane510Main->clear();
 }
 
 void TFormMain::joinCollectorWindow(TfrmConfigUDP *window)
