@@ -80,9 +80,8 @@ TFrmRelatorioBal::TFrmRelatorioBal(QWidget *parent)
     setFolder(false, dirDados.isEmpty() ? base : dirDados);
 
     connect(ui->DirectoryModeloRelatorio, &QLineEdit::editingFinished, this,
-            [this] { setFolder(true, ui->DirectoryModeloRelatorio->text()); });
-    connect(ui->DirectoryDados, &QLineEdit::editingFinished, this,
-            [this] { setFolder(false, ui->DirectoryDados->text()); });
+            [this] { folderTyped(true); });
+    connect(ui->DirectoryDados, &QLineEdit::editingFinished, this, [this] { folderTyped(false); });
     connect(ui->btnDirectoryModeloRelatorio, &QToolButton::clicked, this, [this] {
         const QString f = Prompter::instance().folder(tr("Modelos de Relatório"), ui->DirectoryModeloRelatorio->text());
         if (!f.isEmpty())
@@ -117,12 +116,58 @@ void TFrmRelatorioBal::updateDesignerButton()
     ui->tlbtnEditarRelatorio->setEnabled(ReportDesigner::instance() != nullptr);
 }
 
+void TFrmRelatorioBal::folderTyped(bool templates)
+{
+    // A question box takes the focus: the edit then reports editing finished a second time.
+    if (m_askingFolder)
+        return;
+    QLineEdit *edit = templates ? ui->DirectoryModeloRelatorio : ui->DirectoryDados;
+    const QString current = templates ? m_dirRel : m_dirDados;
+    const QString dir = withoutSlash(QDir::fromNativeSeparators(edit->text().trimmed()));
+    const auto restore = [&] {
+        const QSignalBlocker b(edit);
+        edit->setText(current);
+    };
+    if (dir == current)
+        return;
+    if (dir.isEmpty()) {
+        restore();
+        return;
+    }
+    const QFileInfo info(dir);
+    if (!info.isDir()) {
+        // A mistyped path must not leave a stray folder behind: creating it is the user's choice.
+        if (info.exists()) {
+            Prompter::instance().warning(windowTitle(),
+                                         tr("\"%1\" não é uma pasta.").arg(QDir::toNativeSeparators(dir)));
+            restore();
+            return;
+        }
+        m_askingFolder = true;
+        const Prompter::Button answer = Prompter::instance().question(
+            windowTitle(), tr("A pasta \"%1\" não existe. Deseja criá-la?").arg(QDir::toNativeSeparators(dir)));
+        m_askingFolder = false;
+        if (answer != Prompter::Button::Yes) {
+            restore();
+            return;
+        }
+        if (!QDir().mkpath(dir)) {
+            Prompter::instance().error(windowTitle(),
+                                       tr("Não foi possível criar a pasta \"%1\".").arg(QDir::toNativeSeparators(dir)));
+            restore();
+            return;
+        }
+    }
+    setFolder(templates, dir);
+}
+
 void TFrmRelatorioBal::setFolder(bool templates, const QString &folder)
 {
     const QString dir = withoutSlash(QDir::fromNativeSeparators(folder));
     QDir().mkpath(dir);   // errors show as an empty list
     QLineEdit *edit = templates ? ui->DirectoryModeloRelatorio : ui->DirectoryDados;
-    const QString old = edit->text();
+    const QString old = templates ? m_dirRel : m_dirDados;
+    (templates ? m_dirRel : m_dirDados) = dir;
     {
         const QSignalBlocker b(edit);
         edit->setText(dir);

@@ -64,6 +64,8 @@ private:
     void createFields(const QStringList &labels);
     QList<BalanceReport::Campo> fields() const;
     void setFolder(bool templates, const QString &folder);
+    // A path typed into one of the folder fields and confirmed.
+    void folderTyped(bool templates);
     void updateDesignerButton();
 
     std::unique_ptr<Ui::TFrmRelatorioBal> ui;
@@ -77,6 +79,9 @@ private:
     QString m_dataPath;
     QString FiguraRotor;
     QList<QLineEdit *> m_fields;
+    QString m_dirRel;
+    QString m_dirDados;
+    bool m_askingFolder = false;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

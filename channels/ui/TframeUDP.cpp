@@ -128,6 +128,8 @@ void TframeUDP::btnDiscoverClick()
         return;
     setCollectorButtons(false);
     m_net.discover();
+    // The request went out on the network: the user sees that something was sent.
+    say(tr("Procurando coletores na rede…"));
 }
 
 void TframeUDP::onAnswer(CollectorList::Answer a)

@@ -22,6 +22,22 @@ TfrmWzdTeclas *frmWzdTeclas = nullptr;
 
 namespace {
 
+// A key as the list writes it ("Alt+R" gives "Alt + R"); a '+' key keeps its own sign.
+QString listText(const QKeySequence &key)
+{
+    if (key.isEmpty())
+        return QString();
+    const QString t = QKeySequence(key[0]).toString(QKeySequence::PortableText);
+    QString out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('+') && i > 0 && i + 1 < t.size())
+            out += QStringLiteral(" + ");
+        else
+            out += t.at(i);
+    }
+    return out;
+}
+
 // The key cell's editor: a drop-down of the fifteen key texts in which a text may also be typed.
 class KeyDelegate : public QStyledItemDelegate
 {
@@ -113,8 +129,10 @@ QString TfrmWzdTeclas::fileName() const
 
 void TfrmWzdTeclas::FormCreate()
 {
+    // The defaults are the keys the menus were made with: a first start without the file lists
+    // and keeps them.
     m_rows = Shortcuts::defaultRows();
-    // A first start without the file keeps the shortcuts the actions already carry.
+    takeKeysInForce();
     const QString path = fileName();
     QFile f(path);
     if (!path.isEmpty() && f.exists() && f.open(QIODevice::ReadOnly)) {
@@ -122,6 +140,16 @@ void TfrmWzdTeclas::FormCreate()
         applyToActions();
     }
     fillList();
+}
+
+void TfrmWzdTeclas::takeKeysInForce()
+{
+    if (!m_actionOwner)
+        return;
+    const QStringList names = Shortcuts::actionNames();
+    for (int i = 0; i < names.size() && i < m_rows.size(); ++i)
+        if (QAction *a = m_actionOwner->findChild<QAction *>(names.at(i)))
+            m_rows[i].key = listText(a->shortcut());
 }
 
 void TfrmWzdTeclas::fillList()
@@ -203,6 +231,9 @@ bool TfrmWzdTeclas::jvwzdTeclasFinishButtonClick()
 
 int TfrmWzdTeclas::exec()
 {
+    // The editor opens on the keys the actions answer now.
+    takeKeysInForce();
+    fillList();
     ui->jvwzdTeclas->show();
     const int result = QDialog::exec();
     // the next showing starts on the first page

@@ -52,6 +52,8 @@ protected:
 
 private:
     void FormCreate();
+    // The rows' keys become the keys their actions hold.
+    void takeKeysInForce();
     void fillList();
     void retranslateWizardButtons();
 

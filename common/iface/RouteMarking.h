@@ -18,6 +18,7 @@ struct RouteReading
     struct Tab
     {
         QString tabName;                           // Norma.Nome
+        QString channelName;                       // the channel window's point name
         QString unit;                              // Norma.Unidade, shown after each band value
         bool saved = false;                        // this tab's signal file and history row were written
         std::array<QString, BandCount> bandNames;

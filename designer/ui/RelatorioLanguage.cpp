@@ -20,13 +20,15 @@ bool installLanguage(const QString &language)
         program = std::make_unique<QTranslator>();
         if (!program->load(QStringLiteral(":/relatorio/i18n/relatorio_%1.qm").arg(language)))
             return false;
-        qt = std::make_unique<QTranslator>();
-        if (!qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            qt.reset();
     } else if (language != QLatin1String("pt")) {
         return false;
     }
+    // Qt's own texts (standard buttons and dialogs) in the same language, Portuguese included;
+    // missing on a system without them.
+    qt = std::make_unique<QTranslator>();
+    if (!qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt.reset();
     if (g_program)
         QCoreApplication::removeTranslator(g_program.get());
     if (g_qt)

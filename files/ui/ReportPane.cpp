@@ -394,6 +394,7 @@ void ReportPane::retranslate()
     text("CheckBoxCentrado", tr("Centrado"));
     text("ButtonPreview", tr("Visualizar"));
     text("ButtonImprimir", tr("Imprimir"));
+    showStatisticsLegend();
 }
 
 void ReportPane::setSourceFolder(const QString &folder) { m_source = folder; }

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -131,6 +132,10 @@ private:
 
     RChart *m_chart = nullptr;
     QLabel *m_legend = nullptr;
+    // The statistics the legend shows (none while it shows a growth row): the legend is
+    // written again in a new language.
+    std::optional<HistReport::Statistics> m_legendStats;
+    void showStatisticsLegend();
     QFrame *m_listPanel = nullptr;
     QPlainTextEdit *m_list = nullptr;
 

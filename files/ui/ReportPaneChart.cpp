@@ -83,6 +83,15 @@ void ReportPane::MontaGraficoEstatistica(const Statistics &s)
     m_chart->setXRange(-10, 80);
     m_chart->setYRange(-20, top);
     m_chart->redraw();
+    m_legendStats = s;
+    showStatisticsLegend();
+}
+
+void ReportPane::showStatisticsLegend()
+{
+    if (!m_legendStats)
+        return;
+    const Statistics &s = *m_legendStats;
     m_legend->setText(tr("Máquinas no Diretório") + QStringLiteral(" = %1\n").arg(s.machines) + tr("Alarme")
                       + QStringLiteral(" 1 = %1\n").arg(s.perGrade[2]) + tr("Alarme")
                       + QStringLiteral(" 2 = %1\n").arg(s.perGrade[3]) + tr("Máquinas OK")
@@ -96,6 +105,7 @@ void ReportPane::MontaGraficoCrescimento(int row)
     m_chart->setItemClass(1);
     m_chart->hideLabels(1, 4);
     m_legend->clear();
+    m_legendStats.reset();
     const GrowthFit *fit = m_model->rowGrowth(row);
     if (!fit) {
         m_chart->redraw();

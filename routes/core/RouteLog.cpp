@@ -169,9 +169,12 @@ void RouteLog::writeReading(const QString &pointPath, const RouteReading &readin
                     continue;
                 insertRow(lin + 1);
                 ++lin;
+                // Channels of one point often share a tab's set-up: the channel tells the rows apart.
+                const QString where = tab.channelName.isEmpty() ? tab.tabName
+                                                                : tab.channelName + QStringLiteral(" - ") + tab.tabName;
                 ColoCaLinha(lin, QStringLiteral("\\ \\") + tab.bandNames[std::size_t(b)] + QLatin1Char('\\')
-                                     + NumberFormat::format(tab.values[std::size_t(b)]) + QStringLiteral(" (")
-                                     + tab.tabName + QLatin1Char(')'));
+                                     + NumberFormat::format(tab.values[std::size_t(b)]) + QStringLiteral(" (") + where
+                                     + QLatin1Char(')'));
                 setImage(lin, 2, 19 + state);
             }
         }

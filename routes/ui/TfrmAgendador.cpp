@@ -241,7 +241,7 @@ void TfrmAgendador::retranslate()
     tlbtnSalvar->setText(tr("Salvar"));
     tlbtnAbrir->setText(tr("Abrir"));
     tlbtnLerAgora->setText(tr("Ler Agora"));
-    tlbtnFont->setText(tr("Font"));
+    tlbtnFont->setText(tr("Fonte"));
     tlbtnFont->setToolTip(tr("Tamanho dos caracteres"));
     BtnHelpAgenda->setText(tr("Ajuda "));
     BtnLimpaStatus->setText(tr("Limpar histórico"));

@@ -84,6 +84,9 @@ void TFormMain::AjustaConexao()
         m_netActions[i]->setVisible(shown[i]);
     ToolBarRede->setVisible(network);
     ajustaLinkControls();
+    // The collectors' status belongs to the intranet link: another link leaves no stale line.
+    if (!intranet && StatusPane510Main)
+        StatusPane510Main->clear();
 }
 
 void TFormMain::joinCollectorWindow(TfrmConfigUDP *window)

@@ -165,8 +165,10 @@ QString FrameTarget::unit() const
 void FrameTarget::afterSave(bool saved)
 {
     // A tab with readings keeps its mode, frequency and line count: they name its folder.
-    if (saved && m_frame)
+    if (saved && m_frame) {
         m_frame->setSetupLocked(true);
+        m_frame->SetCaptionRchart();   // the charts name the file just written
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

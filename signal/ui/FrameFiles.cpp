@@ -118,6 +118,7 @@ bool TFrameSinal::ButtonSalvarSinalClick()
     ChkBxEliminaEspectrosClick();
     ChkBxEliminaLinhasClick();
     syncTrendTable();
+    SetCaptionRchart();   // the charts name the file just written
     return true;
 }
 

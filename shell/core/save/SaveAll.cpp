@@ -295,6 +295,7 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
         }
         RouteReading::Tab rt;
         rt.tabName = item.tab->tabSetup().nome();
+        rt.channelName = item.channel->nomeCanal();
         rt.unit = item.tab->unit();
         rt.saved = t.saved();
         for (int b = 0; b < RouteReading::BandCount; ++b) {

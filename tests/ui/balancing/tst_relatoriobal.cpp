@@ -123,6 +123,47 @@ private slots:
         QVERIFY(names("lstvwDados").isEmpty());
     }
 
+    void typedFolder_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");     // relative to the temporary folder
+        QTest::addColumn<int>("answer");        // -1: no question expected
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("mistyped, declined") << "DirectoryModeloRelatorio" << "Modelos de Relatrio" << int(Prompter::Button::No) << false;
+        QTest::newRow("new, accepted") << "DirectoryDados" << "novos/dados" << int(Prompter::Button::Yes) << true;
+        QTest::newRow("existing") << "DirectoryDados" << "modelos/sub" << -1 << true;
+        QTest::newRow("a file") << "DirectoryDados" << "dados/notas.txt" << -1 << false;
+    }
+
+    void typedFolder()
+    {
+        // A typed path is never created behind the user's back.
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(bool, taken);
+        auto *edit = child<QLineEdit>(*w, qPrintable(field));
+        const QString before = edit->text();
+        const QString path = dir->filePath(typed);
+        const bool existed = QFileInfo::exists(path);
+        if (answer >= 0)
+            prompter->push(Prompter::Button(answer));
+        edit->setFocus();
+        edit->setText(path + QLatin1Char('/'));
+        QTest::keyClick(edit, Qt::Key_Return);
+        child<QLineEdit>(*w, "DirectoryModeloRelatorio" == field ? "DirectoryDados" : "DirectoryModeloRelatorio")->setFocus();
+
+        QCOMPARE(prompter->texts(Prompter::Kind::Question).size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0)
+            QVERIFY(prompter->texts(Prompter::Kind::Question).first().contains(typed));
+        QCOMPARE(QFileInfo(path).isDir(), taken);
+        QCOMPARE(edit->text(), taken ? path : before);
+        const QString &stored = field == "DirectoryDados" ? store.v.balDirDados : store.v.balDirRel;
+        QCOMPARE(stored, (taken ? path : before) + QLatin1Char('/'));
+        if (!taken && existed)
+            QCOMPARE(prompter->texts(Prompter::Kind::Warning).size(), 1);
+    }
+
     void reportFromTemplateAndResult()
     {
         QVERIFY(!child<QToolButton>(*w, "btnSalvarDados")->isEnabled());

@@ -46,6 +46,17 @@ private slots:
                                                      .arg(left.size()).arg(language) + left.join(QLatin1Char('\n'))));
         }
     }
+
+    // Qt's own buttons and dialogs follow the program's language, Portuguese included.
+    void qtTextsFollowTheLanguage()
+    {
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const std::pair<const char *, const char *> cases[] = {{"es_AR", "Cancelar"}, {"en_GB", "Cancel"}, {"pt_BR", "Cancelar"}};
+        for (const auto &[system, expected] : cases) {
+            QVERIFY(Relatorio::installLanguage(Relatorio::languageFor(QLocale(QString::fromLatin1(system)))));
+            QCOMPARE(cancel(), QString::fromLatin1(expected));
+        }
+    }
 };
 
 QTEST_MAIN(TestRelatorioLanguages)

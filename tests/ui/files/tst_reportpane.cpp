@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -271,6 +272,27 @@ void TestReportPane::gridReportShowsRowsCountersAndChart()
         pane->optionsPanel()->adjustSize();
         pane->optionsPanel()->grab().save(QDir(shots).filePath(QStringLiteral("report-options.png")));
     }
+
+    // A language switch writes the legend again in the new language.
+    struct English : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            static const QHash<QByteArray, QString> words{{"Máquinas no Diretório", "Machines in the folder"},
+                                                          {"Alarme", "Alarm"},
+                                                          {"Máquinas OK", "Machines OK"},
+                                                          {"Sem Alarme Definido", "No alarm set"}};
+            return QByteArray(context) == "ReportPane" ? words.value(QByteArray(source)) : QString();
+        }
+    } english;
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    const QString legend = find<QLabel>("LegendaCresce")->text();
+    QCoreApplication::removeTranslator(&english);
+    for (const char *word : {"Machines in the folder = 2", "Alarm 1 = ", "Alarm 2 = ", "Machines OK = ", "No alarm set = "})
+        QVERIFY2(legend.contains(QLatin1String(word)), qPrintable(legend));
+    QVERIFY2(!legend.contains(QStringLiteral("Máquinas")), qPrintable(legend));
 }
 
 void TestReportPane::cancelKeepsTheCountersAndReleasesTheButtons()

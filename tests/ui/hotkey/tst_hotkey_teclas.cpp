@@ -52,7 +52,8 @@ private slots:
             wz->next();
         wz->button(QWizard::FinishButton)->click();
         QAction *msn = main->findChild<QAction *>(QStringLiteral("actMSN"));
-        QCOMPARE(msn->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
+        // an untouched list keeps the menus' own keys
+        QCOMPARE(msn->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F12")));
         QVERIFY(hot->isRegistered());
 
         QSignalSpy spy(hot, &GlobalHotKey::activated);

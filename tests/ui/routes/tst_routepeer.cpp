@@ -169,9 +169,12 @@ private slots:
         QCOMPARE(log.cell(2, 3), QStringLiteral("Lido em"));
         QCOMPARE(log.cell(2, 4), QStringLiteral("Alarme em Maquina"));
         QCOMPARE(log.cell(3, 5), QStringLiteral("RMS"));
-        // The band value with the tab's measurement name.
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+[.,][0-9]+ \\(V 1kHz 2k\\)$")).match(log.cell(4, 5)).hasMatch(),
-                 qPrintable(log.cell(4, 5)));
+        // The band value with the channel and the tab's measurement name.
+        const QRegularExpressionMatch band =
+            QRegularExpression(QStringLiteral("^[0-9]+[.,][0-9]+ \\((.+) - V 1kHz 2k\\)$")).match(log.cell(4, 5));
+        QVERIFY2(band.hasMatch(), qPrintable(log.cell(4, 5)));
+        QCOMPARE(band.captured(1), rig.main->FCanal[0]->pointName());
+        QVERIFY(!band.captured(1).isEmpty());
         QVERIFY(!log.cell(3, 3).isEmpty());
         QCOMPARE(log.image(5, 2), 21);
 

@@ -113,6 +113,7 @@ private slots:
         auto *status = w.findChild<QTableWidget *>("StringGridStatus");
         QVERIFY(play && grid && status);
         QCOMPARE(play->text(), QString("Inicia"));
+        QCOMPARE(w.findChild<QToolButton *>("tlbtnFont")->text(), QString("Fonte"));   // in the program's own language
         QTest::mouseClick(play, Qt::LeftButton);
         QVERIFY(play->isChecked());
         QCOMPARE(play->text(), QString("Pausa"));

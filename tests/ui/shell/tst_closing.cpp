@@ -417,6 +417,26 @@ private slots:
         second->setLanguage("pt");
     }
 
+    // Qt's own dialogs and buttons speak the chosen language, whatever the system's.
+    void qtTextsFollowTheLanguage()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+        main->setLanguage("es");
+        QCOMPARE(cancel(), QStringLiteral("Cancelar"));
+        const QString spanish = lookIn();
+        QVERIFY(spanish != QStringLiteral("Look in:"));
+        main->setLanguage("en");
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        QCOMPARE(lookIn(), QStringLiteral("Look in:"));
+        main->setLanguage("pt");
+        QCOMPARE(cancel(), QStringLiteral("Cancelar"));
+        QVERIFY(lookIn() != QStringLiteral("Look in:") && lookIn() != spanish);
+    }
+
     void summaryMarkerFailureIsShown()
     {
         QTemporaryDir base;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTcpServer>
+#include <QUdpSocket>
 #include <QtTest>
 
 using B = Prompter::Button;
@@ -130,6 +131,8 @@ private slots:
         item(main, "MenuIntranet")->trigger();
         QCOMPARE(main->linkKind(), LinkKind::Intranet);
         QVERIFY(item(main, "MenuIntranet")->isChecked());
+        // The user learns at once that the program sent something on the network.
+        QCOMPARE(pane->text(), QStringLiteral("Procurando coletores na rede…"));
         QTRY_COMPARE(pane->text(), QStringLiteral("Encontrado 1 monitor na rede"));
         QCOMPARE(main->findChild<QLineEdit *>("EditPortaRede")->text(), QString::number(emu.port));
         // Datagrams on the loopback arrive in the order sent: had the start-up looked, its
@@ -137,6 +140,31 @@ private slots:
         const QStringList looked = emu.log().filter(QStringLiteral("DISCOVERY from 127.0.0.1:"));
         QCOMPARE(looked.size(), 1);
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+    }
+
+    // A discovery nobody answered leaves its line only while the intranet stays the link.
+    void unansweredDiscoveryLineGoesWithTheLink()
+    {
+        quint16 silent = 0;
+        {
+            QUdpSocket probe;
+            QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+            silent = probe.localPort();
+        }
+        ShellTestApp app;
+        CollectorNet::NetworkEndpoints to = CollectorNet::NetworkEndpoints::defaults();
+        to.udpPort = silent;
+        to.discoveryTimeoutMs = 200;
+        CollectorNet::NetworkEndpoints::setDefaults(to);
+        TFormMain *main = app.run();
+        QVERIFY(main);
+        auto *pane = main->findChild<QLabel *>("StatusPane510Main");
+        QVERIFY(pane);
+        item(main, "MenuIntranet")->trigger();
+        QTRY_COMPARE(pane->text(), QStringLiteral("Nenhum monitor foi encontrado na rede"));
+        item(main, "MenuMqVirtual")->trigger();
+        QCOMPARE(main->linkKind(), LinkKind::Virtual);
+        QVERIFY(pane->text().isEmpty());
     }
 };
 

@@ -572,6 +572,22 @@ private slots:
         }
         QCOMPARE(saved.size(), 8);
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        // After the save the charts name the file just written.
+        const QString missing = QCoreApplication::translate("TFrameSinal", "Arquivo inexistente");
+        QStringList named;   // "<data folder> - <channel folder>" of each file saved
+        for (const QString &path : saved) {
+            const QString channel = QFileInfo(QFileInfo(path).path()).path();
+            named << QFileInfo(QFileInfo(channel).path()).fileName() + QStringLiteral(" - ") + QFileInfo(channel).fileName();
+        }
+        for (TFrmCanal *cw : {main->FCanal[0].data(), main->FCanal[1].data()})
+            for (int t = 0; t < cw->tabCount(); ++t) {
+                const Ui::TFrameSinal *f = cw->frame(t)->form();
+                for (const QString &caption : {f->RChartTempo->caption(), f->StatusPaneNomeArquivo->text()}) {
+                    QVERIFY2(!caption.isEmpty() && !caption.contains(missing), qPrintable(caption));
+                    QVERIFY2(std::any_of(named.cbegin(), named.cend(), [&](const QString &n) { return caption.startsWith(n); }),
+                             qPrintable(caption + QStringLiteral(" | ") + named.join(QStringLiteral(", "))));
+                }
+            }
 
         auto *open = main->findChild<QAction *>(QStringLiteral("BtnArquivos"));
         QVERIFY(open && open->isEnabled());

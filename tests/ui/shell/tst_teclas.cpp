@@ -49,6 +49,13 @@ class TestTeclas : public QObject
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
     }
     static QString keyOf(TfrmWzdTeclas *w, int row) { return w->form()->vlstedtTeclas->item(row - 1, 1)->text(); }
+    static Shortcuts::Rows shown(TfrmWzdTeclas *w)
+    {
+        Shortcuts::Rows rows;
+        for (int row = 1; row <= Shortcuts::Count; ++row)
+            rows.append({w->form()->vlstedtTeclas->item(row - 1, 0)->text(), keyOf(w, row)});
+        return rows;
+    }
     static void finish(TfrmWzdTeclas *w)
     {
         QWizard *wz = w->form()->jvwzdTeclas;
@@ -69,16 +76,27 @@ private slots:
         QVERIFY(main && frmWzdTeclas);
         QCOMPARE(shortcutOf(main, "actMSN"), QKeySequence("Ctrl+Shift+F12"));
         QCOMPARE(shortcutOf(main, "actAjuda"), QKeySequence("F1"));
-        QCOMPARE(keyOf(frmWzdTeclas, 15), QStringLiteral("Alt + F"));   // the list shows its defaults
+        // the list's defaults are the keys the menus answer
+        QCOMPARE(keyOf(frmWzdTeclas, 7), QStringLiteral("F7"));              // Rotas
+        QCOMPARE(keyOf(frmWzdTeclas, 8), QStringLiteral("Alt + R"));         // Abrir Rota
+        QCOMPARE(keyOf(frmWzdTeclas, 15), QStringLiteral("Ctrl + Shift + F12"));
+        const QStringList names = Shortcuts::actionNames();
+        QList<QKeySequence> layout;
+        for (int row = 1; row <= Shortcuts::Count; ++row) {
+            layout << shortcutOf(main, qPrintable(names.at(row - 1)));
+            QCOMPARE(QKeySequence::fromString(Shortcuts::conversionText(keyOf(frmWzdTeclas, row)),
+                                              QKeySequence::PortableText),
+                     layout.last());
+        }
         const QString file = app.settingsFolder() + "Teclas.cfg";
         QCOMPARE(frmWzdTeclas->fileName(), file);
         QVERIFY(!QFile::exists(file));
 
-        // the first Finish applies the list and creates the file: actMSN answers Alt+F in the
-        // window (the global hot key stays on Ctrl+Shift+F12, registered at start)
+        // the first Finish creates the file and rebinds nothing
         finish(frmWzdTeclas);
-        QCOMPARE(shortcutOf(main, "actMSN"), QKeySequence("Alt+F"));
-        QCOMPARE(readAll(file), Shortcuts::write(Shortcuts::defaultRows()));
+        for (int row = 1; row <= Shortcuts::Count; ++row)
+            QCOMPARE(shortcutOf(main, qPrintable(names.at(row - 1))), layout.at(row - 1));
+        QCOMPARE(readAll(file), Shortcuts::write(shown(frmWzdTeclas)));
     }
 
     void handMadeFileAppliedByPosition()
@@ -116,15 +134,17 @@ private slots:
         QVERIFY(previous);
 
         // row 3 takes row 9's key; both change at Finish
-        pick(frmWzdTeclas, 3, "F7");
-        QCOMPARE(keyOf(frmWzdTeclas, 3), QStringLiteral("F7"));
+        Shortcuts::Rows expected = shown(frmWzdTeclas);
+        const QString key9 = keyOf(frmWzdTeclas, 9);
+        QVERIFY(!key9.isEmpty() && key9 != "F3");
+        pick(frmWzdTeclas, 3, key9);
+        QCOMPARE(keyOf(frmWzdTeclas, 3), key9);
         QCOMPARE(keyOf(frmWzdTeclas, 9), QStringLiteral("F3"));
         QCOMPARE(shortcutOf(main, "actAbreConfig"), QKeySequence("F3"));   // not yet
         finish(frmWzdTeclas);
-        QCOMPARE(shortcutOf(main, "actAbreConfig"), QKeySequence("F7"));
+        QCOMPARE(shortcutOf(main, "actAbreConfig").toString(), Shortcuts::conversionText(key9));
         QCOMPARE(previous->shortcut(), QKeySequence("F3"));
-        Shortcuts::Rows expected = Shortcuts::defaultRows();
-        expected[2].key = "F7";
+        expected[2].key = key9;
         expected[8].key = "F3";
         QCOMPARE(readAll(app.settingsFolder() + "Teclas.cfg"), Shortcuts::write(expected));
 
@@ -139,6 +159,11 @@ private slots:
         pick(frmWzdTeclas, 2, "Ctrl + K");
         QCOMPARE(keyOf(frmWzdTeclas, 2), QStringLiteral("Ctrl + K"));
         QCOMPARE(keyOf(frmWzdTeclas, 1), QStringLiteral("F5"));
+
+        // opened again, the editor shows the keys in force, not the cancelled edits
+        QTimer::singleShot(0, frmWzdTeclas, [] { frmWzdTeclas->form()->jvwzdTeclas->button(QWizard::CancelButton)->click(); });
+        main->findChild<QAction *>("EditarTeclasdeAtalho")->trigger();
+        QCOMPARE(shown(frmWzdTeclas), expected);
     }
 
     void firstShowingOnTheListThenOnTheFirstPage()
@@ -182,6 +207,9 @@ private slots:
         int counts[3] = {0, 0, 0};
         for (int i = 0; i < 3; ++i)
             connect(actions[i], &QAction::triggered, this, [&counts, i] { ++counts[i]; });
+        pick(frmWzdTeclas, 7, "Alt + R");
+        pick(frmWzdTeclas, 8, "Alt + E");
+        pick(frmWzdTeclas, 15, "Alt + F");
         finish(frmWzdTeclas);
 
         main->show();

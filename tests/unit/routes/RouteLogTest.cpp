@@ -174,3 +174,17 @@ TEST_F(RouteLogTest, DamagedCellsAndImagesAreSkipped)
 }
 
 } // namespace
+
+TEST_F(RouteLogTest, AlarmBandRowsNameTheirChannel)
+{
+    // Two channels of one point with the same tab set-up: each row says whose band it is.
+    RouteReading r = readingWith(3, {2});
+    r.tabs[0].tabName = QStringLiteral("V 1kHz 8k");
+    r.tabs.push_back(r.tabs[0]);
+    r.tabs[0].channelName = QStringLiteral("Motor LA");
+    r.tabs[1].channelName = QStringLiteral("Motor LO");
+    RouteLog log;
+    log.writeReading(QStringLiteral("P\\Cfg"), r, QStringLiteral("d1"));
+    EXPECT_EQ(row(log, 5), (QStringList{"", "", " ", "B0", "1.50 (Motor LA - V 1kHz 8k)"}));
+    EXPECT_EQ(row(log, 6), (QStringList{"", "", " ", "B0", "1.50 (Motor LO - V 1kHz 8k)"}));
+}
