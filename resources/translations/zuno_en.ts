@@ -6732,6 +6732,18 @@ Digital Integration</translation>
         <source>Imagens</source>
         <translation>Pictures</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não existe. Deseja criá-la?</source>
+        <translation>The folder &quot;%1&quot; does not exist. Do you want to create it?</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
+        <translation>Could not create the folder &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSimula</name>
@@ -7298,6 +7310,10 @@ Digital Integration</translation>
         <source>Erro ao descompactar arquivo: o arquivo passa de %1 MB ou de %2 itens ao ser aberto; nada foi enviado ao monitor.</source>
         <translation>Error unpacking the file: it expands past %1 MB or %2 entries; nothing was sent to the monitor.</translation>
     </message>
+    <message>
+        <source>Procurando coletores na rede…</source>
+        <translation>Looking for collectors on the network…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>
@@ -7324,10 +7340,6 @@ Digital Integration</translation>
     <message>
         <source>Ler Agora</source>
         <translation>Read Now</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Font</translation>
     </message>
     <message>
         <source>Tamanho dos caracteres</source>
@@ -7516,6 +7528,10 @@ Digital Integration</translation>
     <message>
         <source>Nenhuma (a senha vai sem criptografia)</source>
         <translation>None (the password travels unencrypted)</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
     </message>
 </context>
 <context>

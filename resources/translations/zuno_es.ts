@@ -6732,6 +6732,18 @@ Integración Digital</translation>
         <source>Imagens</source>
         <translation>Imágenes</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>&quot;%1&quot; no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não existe. Deseja criá-la?</source>
+        <translation>La carpeta &quot;%1&quot; no existe. ¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
+        <translation>No se pudo crear la carpeta &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSimula</name>
@@ -7298,6 +7310,10 @@ Integración Digital</translation>
         <source>Erro ao descompactar arquivo: o arquivo passa de %1 MB ou de %2 itens ao ser aberto; nada foi enviado ao monitor.</source>
         <translation>Error al descomprimir el archivo: supera %1 MB o %2 elementos al abrirlo; no se envió nada al monitor.</translation>
     </message>
+    <message>
+        <source>Procurando coletores na rede…</source>
+        <translation>Buscando colectores en la red…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmAgendador</name>
@@ -7324,10 +7340,6 @@ Integración Digital</translation>
     <message>
         <source>Ler Agora</source>
         <translation>Leer Ahora</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Fuente</translation>
     </message>
     <message>
         <source>Tamanho dos caracteres</source>
@@ -7516,6 +7528,10 @@ Integración Digital</translation>
     <message>
         <source>Nenhuma (a senha vai sem criptografia)</source>
         <translation>Ninguna (la contraseña viaja sin cifrar)</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Fuente</translation>
     </message>
 </context>
 <context>
