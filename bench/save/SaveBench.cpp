@@ -104,7 +104,7 @@ void BM_SaveAll8x6(benchmark::State &state)
         }
         for (auto &ch : host.chans) {
             for (SaveTab *tab : ch->tabs()) {
-                std::vector<History::Row> rows(std::size_t(historyRows));
+                std::vector<History::Row> rows(static_cast<std::size_t>(historyRows));
                 for (int i = 0; i < historyRows; ++i) {
                     History::Row &r = rows[std::size_t(i)];
                     r.data = when - 3000.0 + i * 0.1;
