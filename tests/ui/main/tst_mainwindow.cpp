@@ -265,8 +265,12 @@ private slots:
         // them into the bar's overflow menu).
         auto *bar = rig.main->findChild<QToolBar *>("ToolBarRede");
         QVERIFY(bar && bar->isVisible());
-        for (QAction *a : bar->actions())
-            QVERIFY(a->isVisible());
+        // (The internet address and its example button share the bar, shown only for the internet.)
+        const QStringList internetOnly{QStringLiteral("EditInternet"), QStringLiteral("BtnSetEnderValdrena")};
+        for (QAction *a : bar->actions()) {
+            const QWidget *w = bar->widgetForAction(a);
+            QCOMPARE(a->isVisible(), !(w && internetOnly.contains(w->objectName())));
+        }
 
         TframeUDP *frame = frmConfigUDP->UDP;
         frame->network().endpoints.requestTargets = {QHostAddress::LocalHost};

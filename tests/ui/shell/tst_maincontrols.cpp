@@ -260,8 +260,9 @@ private slots:
             panel->adjustSize();
             QVERIFY(panel->grab().save(QStringLiteral("controles-porta-") + suffix));
         }
-        QCOMPARE(child<QAction>(main, "BtnRepeat")->toolTip(), QStringLiteral("Leituras contínuas"));
         main->setLanguage(QStringLiteral("pt"));
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QAction>(main, "BtnRepeat")->toolTip(), QStringLiteral("Leituras contínuas"));
     }
 };
 

@@ -112,7 +112,8 @@ TEST(RouteSave, ReplacingTheEarlierReadingOnlyWhereTheNewOneWasSaved)
     EXPECT_EQ(p.tabs[1].unit, "mm/s");
     EXPECT_EQ(p.tabs[1].states[0], 2);
     EXPECT_EQ(p.tabs[1].bandNames[0], "RMS");
-    EXPECT_EQ(p.tabs[0].states[0], 0);
+    // The acceleration tab's active band keeps its levels of 0: its positive value is alarm 2.
+    EXPECT_EQ(p.tabs[0].states[0], 2);
 
     // The alarm-state file judges the same reading.
     const JsonFile::ReadResult doc = JsonFile::read(rig.alarmFile());
