@@ -241,6 +241,43 @@ struct KissChirp
 };
 
 // Every anchor must compute the same spectrum as ours before it is timed.
+// What a user would call for the same grid: one single-precision real-input FFTW transform of
+// the signal padded to L = 1 / (df dt) points (the frame's grids are whole-number L), of which
+// the first M lines are kept. The plan is measured outside the timed loop.
+struct FftwR2c
+{
+    int n = 0, m = 0, L = 0;
+    float *in = nullptr;
+    fftwf_complex *out = nullptr;
+    fftwf_plan plan = nullptr;
+
+    FftwR2c(int n_, int m_, double w) : n(n_), m(m_)
+    {
+        L = int(std::lround(1.0 / w));
+        if (std::fabs(L * w - 1.0) > 1e-9 || L / 2 + 1 < m) {
+            std::fprintf(stderr, "the grid is not one of a real FFT\n");
+            std::abort();
+        }
+        in = fftwf_alloc_real(std::size_t(L));
+        out = fftwf_alloc_complex(std::size_t(L / 2 + 1));
+        plan = fftwf_plan_dft_r2c_1d(L, in, out, FFTW_MEASURE);
+    }
+    ~FftwR2c()
+    {
+        fftwf_destroy_plan(plan);
+        fftwf_free(in);
+        fftwf_free(out);
+    }
+    void run(const std::vector<float> &x, std::vector<cf> &y)
+    {
+        std::copy(x.begin(), x.begin() + n, in);
+        std::fill(in + n, in + L, 0.0f);
+        fftwf_execute(plan);
+        for (int k = 0; k < m; ++k)
+            y[std::size_t(k)] = cf(out[k][0], out[k][1]);
+    }
+};
+
 void checkSame(const std::vector<cf> &anchor, const std::vector<TFFTComplex> &ours, const char *name)
 {
     double err = 0, scale = 0;
@@ -292,6 +329,7 @@ void BM_Anchor(benchmark::State &state, const char *name)
 void BM_ZoomDFT_FFTW(benchmark::State &state) { BM_Anchor<FftwChirp>(state, "FFTW"); }
 void BM_ZoomDFT_KissFFT(benchmark::State &state) { BM_Anchor<KissChirp>(state, "KissFFT"); }
 void BM_ZoomDFT_FFTW_SameBlocks(benchmark::State &state) { BM_Anchor<FftwBlockedChirp>(state, "FFTW blocks"); }
+void BM_FFTW_r2c_SameGrid(benchmark::State &state) { BM_Anchor<FftwR2c>(state, "FFTW r2c"); }
 
 } // namespace
 
@@ -299,4 +337,5 @@ void BM_ZoomDFT_FFTW_SameBlocks(benchmark::State &state) { BM_Anchor<FftwBlocked
 BENCHMARK(BM_ZoomDFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_FFTW)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_FFTW_SameBlocks)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FFTW_r2c_SameGrid)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_KissFFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
