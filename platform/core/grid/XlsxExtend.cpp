@@ -1,5 +1,7 @@
 #include "platform/core/grid/XlsxExtend.h"
 
+#include "platform/core/grid/OoxmlPaths.h"
+
 #include "platform/core/grid/XlsxRead.h"
 #include "platform/core/grid/ZipPackage.h"
 #include "platform/core/io/AtomicWrite.h"
@@ -17,6 +19,10 @@
 namespace grid {
 
 namespace {
+
+using ooxml::folderOf;
+using ooxml::relsOf;
+using ooxml::resolveTarget;
 
 const QString kMainNs = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
 const QString kStrictNs = QStringLiteral("http://purl.oclc.org/ooxml/spreadsheetml/main");
@@ -178,33 +184,6 @@ struct XmlPart
 QString qualified(const QString &prefix, const char *localName)
 {
     return prefix.isEmpty() ? QString::fromLatin1(localName) : prefix + QLatin1Char(':') + QLatin1String(localName);
-}
-
-QString folderOf(const QString &part)
-{
-    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : part.left(slash);
-}
-
-QString relsOf(const QString &part)
-{
-    const QString folder = folderOf(part);
-    const QString file = part.mid(folder.isEmpty() ? 0 : folder.size() + 1);
-    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") + file + QStringLiteral(".rels");
-}
-
-QString resolveTarget(const QString &fromFolder, const QString &target)
-{
-    QStringList out = target.startsWith(QLatin1Char('/')) ? QStringList() : fromFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &c : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (c == QLatin1String("..")) {
-            if (!out.isEmpty())
-                out.removeLast();
-        } else if (c != QLatin1String(".")) {
-            out << c;
-        }
-    }
-    return out.join(QLatin1Char('/'));
 }
 
 // ---- The new worksheet ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/core/grid/XlsxRead.h"
 
+#include "platform/core/grid/OoxmlPaths.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -14,6 +16,9 @@
 namespace grid {
 
 namespace {
+
+using ooxml::folderOf;
+using ooxml::relsOf;
 
 // The parts of the package by their names, letter case ignored.
 using Parts = QHash<QString, QByteArray>;
@@ -63,31 +68,10 @@ bool unpack(const QByteArray &bytes, Parts &parts, QString *why)
     return true;
 }
 
-// A part name from a relationship target, relative to the folder of the part that names it.
+// Part names are kept in lower case in the map of parts.
 QString resolveTarget(const QString &fromFolder, const QString &target)
 {
-    QStringList out = target.startsWith(QLatin1Char('/')) ? QStringList() : fromFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &c : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (c == QLatin1String("..")) {
-            if (!out.isEmpty())
-                out.removeLast();
-        } else if (c != QLatin1String("."))
-            out << c;
-    }
-    return out.join(QLatin1Char('/')).toLower();
-}
-
-QString folderOf(const QString &part)
-{
-    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : part.left(slash);
-}
-
-QString relsOf(const QString &part)
-{
-    const QString folder = folderOf(part);
-    const QString name = part.mid(folder.isEmpty() ? 0 : folder.size() + 1);
-    return (folder.isEmpty() ? QString() : folder + QLatin1Char('/')) + QStringLiteral("_rels/") + name + QStringLiteral(".rels");
+    return ooxml::resolveTarget(fromFolder, target).toLower();
 }
 
 struct Relationship
