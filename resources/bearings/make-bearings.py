@@ -3,9 +3,24 @@
 
 Each line: maker prefix, model, rolling elements, then the cage (FTF), rolling-element (BSF),
 outer-race (BPFO) and inner-race (BPFI) defect factors as multiples of the shaft speed times
-1000, each as three base-64 digits written as characters "0" + digit. The geometry of every
-bearing is derived from its bore and outside diameter by the kinematic formulas; the maker
-keys are made up for the program's own file.
+1000, each as three base-64 digits written as characters "0" + digit.
+
+Two kinds of entries, and nothing else:
+
+1. Bearings whose geometry is published. The factors are computed here from the published
+   number of balls, ball diameter, pitch diameter and contact angle with the kinematic formulas
+   below (BSF is the ball spin frequency, not twice it).
+   - SKF 6205-2RS JEM and 6203-2RS JEM: Case Western Reserve University Bearing Data Center,
+     "Apparatus & Procedures", tables of the drive-end and fan-end bearings of its test rig
+     (ball diameter 0.3126 in and pitch diameter 1.537 in for the 6205, 0.2656 in and 1.122 in
+     for the 6203). The number of balls (9 and 8) follows from the outer-race factors the same
+     page gives (3.5848 and 3.0530 x shaft speed).
+
+2. Example entries, for trying the search: maker key "EXM" and models named "EXEMPLO" with the
+   bore x outside diameter they were estimated from (no real model designation).
+   Their geometry is NOT a real bearing's: it is a rough estimate from the bore and outside
+   diameter (ball diameter 0.3 x the section, as many balls as fit). Never use them for a
+   diagnosis; put the maker's own data into your own ZUNOR.dll instead.
 
 Usage: make-bearings.py [output]   (default: ZUNOR.dll beside this script)
 """
@@ -13,23 +28,17 @@ import math
 import os
 import sys
 
-# bore, outside diameter (mm) of the ball bearing series 60, 62, 63 and 64 by bore code
-SERIES = {
-    "60": [(10, 26), (12, 28), (15, 32), (17, 35), (20, 42), (25, 47), (30, 55), (35, 62), (40, 68), (45, 75),
-           (50, 80), (55, 90), (60, 95), (65, 100), (70, 110), (75, 115), (80, 125), (85, 130), (90, 140),
-           (95, 145), (100, 150)],
-    "62": [(10, 30), (12, 32), (15, 35), (17, 40), (20, 47), (25, 52), (30, 62), (35, 72), (40, 80), (45, 85),
-           (50, 90), (55, 100), (60, 110), (65, 120), (70, 125), (75, 130), (80, 140), (85, 150), (90, 160),
-           (95, 170), (100, 180)],
-    "63": [(10, 35), (12, 37), (15, 42), (17, 47), (20, 52), (25, 62), (30, 72), (35, 80), (40, 90), (45, 100),
-           (50, 110), (55, 120), (60, 130), (65, 140), (70, 150), (75, 160), (80, 170), (85, 180), (90, 190),
-           (95, 200), (100, 215)],
-    "64": [(17, 62), (20, 72), (25, 80), (30, 90), (35, 100), (40, 110), (45, 120), (50, 130), (55, 140),
-           (60, 150)],
-}
-MAKERS = ["ZNR", "KTR", "VLM", "ORB"]
-SUFFIXES = ["", "-2Z", "-2RS", " C3", "-ZZ"]
-ROLLER_PREFIXES = ["NU", "NJ", "N"]
+INCH = 25.4
+
+# maker, model, balls, ball diameter (mm), pitch diameter (mm), contact angle (degrees)
+PUBLISHED = [
+    ("SKF", "6205-2RS JEM", 9, 0.3126 * INCH, 1.537 * INCH, 0.0),
+    ("SKF", "6203-2RS JEM", 8, 0.2656 * INCH, 1.122 * INCH, 0.0),
+]
+
+EXAMPLE_MAKER = "EXM"
+# bore, outside diameter (mm), for the examples only
+EXAMPLES = [(20, 47), (30, 62), (25, 62), (40, 90)]
 
 
 def code(value):
@@ -46,34 +55,27 @@ def factors(n, ball, pitch, angle=0.0):
     return ftf, bsf, bpfo, bpfi
 
 
-def geometry(bore, od, roller, skew):
+def example_model(bore, od):
+    return "EXEMPLO %dx%d" % (bore, od)
+
+
+def example_geometry(bore, od):
     pitch = (bore + od) / 2
-    ball = (od - bore) * (0.28 if roller else 0.30) * (1 + skew)
+    ball = (od - bore) / 2 * 0.6
     n = max(6, int(math.pi * pitch / (ball * 1.18)))
     return n, ball, pitch
 
 
 def lines():
     out = []
-    for m, maker in enumerate(MAKERS):
-        skew = (m - 1.5) * 0.01   # each maker's designs differ a little
-        for series, sizes in SERIES.items():
-            for i, (bore, od) in enumerate(sizes):
-                bore_code = ["00", "01", "02", "03"][i] if i < 4 else "%02d" % (bore // 5)
-                base = series + bore_code
-                n, ball, pitch = geometry(bore, od, False, skew)
-                f = factors(n, ball, pitch)
-                for s in SUFFIXES:
-                    out.append([maker, base + s, str(n)] + [code(x) for x in f])
-                if series in ("62", "63") and bore >= 20:
-                    n, roller, pitch = geometry(bore, od, True, skew)
-                    f = factors(n, roller, pitch)
-                    for p in ROLLER_PREFIXES:
-                        out.append([maker, p + base, str(n)] + [code(x) for x in f])
-                    # angular contact, 40 degrees
-                    n, ball, pitch = geometry(bore, od, False, skew)
-                    f = factors(n, ball, pitch, 40.0)
-                    out.append([maker, "7" + base[1:] + "B", str(n)] + [code(x) for x in f])
+    for maker, model, n, ball, pitch, angle in PUBLISHED:
+        out.append([maker, model, str(n)] + [code(x) for x in factors(n, ball, pitch, angle)])
+    for bore, od in EXAMPLES:
+        n, ball, pitch = example_geometry(bore, od)
+        out.append([EXAMPLE_MAKER, example_model(bore, od), str(n)] + [code(x) for x in factors(n, ball, pitch)])
+    # One example without an element count, as a file may hold ("?" in the grid).
+    n, ball, pitch = example_geometry(35, 72)
+    out.append([EXAMPLE_MAKER, example_model(35, 72), "0"] + [code(x) for x in factors(n, ball, pitch)])
     return out
 
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,9 +69,14 @@ void TFormMain::CarregaRolamentos(const QString &path)
         return;
     QString file = path;
     if (file.isEmpty()) {
+        // The user's own file in the user's data folder (~/.local/share/zuno, where a data
+        // folder brought from another installation goes) comes before the one shipped beside
+        // the program, in the installed data folder or in the source tree.
         const QDir app(QCoreApplication::applicationDirPath());
-        file = BearingDatabase::locate(app.path(), {app.filePath(QStringLiteral("../share/zuno")),
-                                                    app.filePath(QStringLiteral("../../resources/bearings"))});
+        const QString user = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                 .filePath(QStringLiteral("zuno"));
+        file = BearingDatabase::locate(user, {app.path(), app.filePath(QStringLiteral("../share/zuno")),
+                                              app.filePath(QStringLiteral("../../resources/bearings"))});
     }
     PanelBaseRol->CarregaRolamentos(file, ui->EnglishMenu->isChecked());
 }

@@ -36,12 +36,12 @@ QString fileIn(const QString &folder, const QString &name)
 
 } // namespace
 
-QString BearingDatabase::locate(const QString &programFolder, const QStringList &dataFolders)
+QString BearingDatabase::locate(const QString &firstFolder, const QStringList &otherFolders)
 {
     const QString name = QString::fromLatin1(FileName);
-    if (QString p = fileIn(programFolder, name); !p.isEmpty())
+    if (QString p = fileIn(firstFolder, name); !p.isEmpty())
         return p;
-    for (const QString &folder : dataFolders)
+    for (const QString &folder : otherFolders)
         if (QString p = fileIn(folder, name); !p.isEmpty())
             return p;
     return {};

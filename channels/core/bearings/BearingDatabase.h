@@ -33,9 +33,9 @@ public:
         int count = 0;
     };
 
-    // The file beside the program (in any case), else in the data folders given in order;
-    // empty when there is none.
-    static QString locate(const QString &programFolder, const QStringList &dataFolders);
+    // The file (in any case of its name) in firstFolder, else in the other folders given in
+    // order; empty when there is none.
+    static QString locate(const QString &firstFolder, const QStringList &otherFolders);
 
     // Reads the file; false (and the database left empty) when it cannot be read.
     bool load(const QString &path);

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
@@ -192,6 +193,33 @@ private slots:
         QCOMPARE(g_prompter->texts(Prompter::Kind::Warning).value(0) + g_prompter->texts(Prompter::Kind::Information).value(0)
                      + g_prompter->texts(Prompter::Kind::Error).value(0),
                  QStringLiteral("Arquivo de Rolamentos não encontrado!"));
+    }
+
+    // The user's own file in the user's data folder wins over the file shipped with the
+    // program; without it the shipped file (published bearings and examples) is read.
+    void usersOwnFileInTheDataFolderComesFirst()
+    {
+        Rig rig;
+        auto *makers = rig.inPanel<QComboBox>("ComboBoxRol");
+        const QString userFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("zuno"));
+        QVERIFY(QDir().mkpath(userFolder));
+        const QString userFile = QDir(userFolder).filePath(QStringLiteral("ZUNOR.dll"));
+        {
+            QFile f(userFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kBearings);
+        }
+        rig.main->CarregaRolamentos(QString());
+        QCOMPARE(makers->itemText(0), QStringLiteral("Todos (4)"));
+        QCOMPARE(makers->itemText(1), QStringLiteral("KTR (2)"));
+
+        QVERIFY(QFile::remove(userFile));
+        rig.main->CarregaRolamentos(QString());
+        QStringList items;
+        for (int i = 1; i < makers->count(); ++i)
+            items << makers->itemText(i).left(3);
+        QCOMPARE(items, QStringList({QStringLiteral("EXM"), QStringLiteral("SKF")}));
     }
 
     void bearingListWithTheLentPanel()

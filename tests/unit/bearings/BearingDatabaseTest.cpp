@@ -161,19 +161,35 @@ TEST(BearingDatabase, FileIsFoundInAnyCaseAndLeftUntouched)
     EXPECT_EQ(db.lineCount(), 0);
 }
 
-TEST(BearingDatabase, ShippedFileReadsAndFindsCommonBearings)
+// The shipped file holds the bearings of published geometry with their published factors,
+// and otherwise only example entries that say so (maker "EXM", model "EXEMPLO ...").
+TEST(BearingDatabase, ShippedFileHoldsPublishedBearingsAndMarkedExamples)
 {
     BearingDatabase db;
     ASSERT_TRUE(db.load(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll")));
-    EXPECT_GT(db.lineCount(), 1000);
-    const auto rows = db.search(QStringLiteral("6205"));
-    ASSERT_FALSE(rows.empty());
-    for (const auto &row : rows) {
-        const TRol r = BearingDatabase::toRol(row);
-        // kinematic relations: cage below half the speed, inner race above outer race
-        EXPECT_GT(r.FTF, 300);
-        EXPECT_LT(r.FTF, 500);
-        EXPECT_GT(r.BPFI, r.BPFO);
-        EXPECT_NEAR(r.BPFI + r.BPFO, r.QtEle * 1000, 1);
+    struct Published
+    {
+        const char *model;
+        int balls, ftf, bsf, bpfo, bpfi;   // factors x 1000 (BSF: ball spin, once)
+    };
+    for (const Published &p : {Published{"6205-2RS JEM", 9, 398, 2357, 3585, 5415},
+                               Published{"6203-2RS JEM", 8, 382, 1994, 3053, 4947}}) {
+        SCOPED_TRACE(p.model);
+        const auto rows = db.search(QString::fromLatin1(p.model), QStringLiteral("SKF"));
+        ASSERT_EQ(rows.size(), 1u);
+        const TRol r = BearingDatabase::toRol(rows[0]);
+        EXPECT_EQ(r.QtEle, p.balls);
+        EXPECT_NEAR(r.FTF, p.ftf, 1);
+        EXPECT_NEAR(r.BSF, p.bsf, 1);
+        EXPECT_NEAR(r.BPFO, p.bpfo, 1);
+        EXPECT_NEAR(r.BPFI, p.bpfi, 1);
     }
+    int examples = 0;
+    for (const BearingDatabase::Maker &m : db.makers()) {
+        if (m.key == QLatin1String("SKF"))
+            continue;
+        EXPECT_EQ(m.key, QStringLiteral("EXM"));
+        examples += m.count;
+    }
+    EXPECT_EQ(int(db.search(QStringLiteral("EXEMPLO"), QStringLiteral("EXM")).size()), examples);
 }
