@@ -193,6 +193,8 @@ void TFrmWord::setLabels(const QString &config, const QString &point, const QStr
     LabelNorma->setText(measurement);
 }
 
+void TFrmWord::setConfigLabel(const QString &config) { LabelConfig->setText(config); }
+
 void TFrmWord::setOpen(bool open)
 {
     BtnRelatorio->setEnabled(!open);

@@ -46,6 +46,7 @@ public:
     std::function<std::optional<WordFrameData>()> activeFrame;
     std::function<void(const QString &path)> openDocument;   // default: the desktop's handler
     void setLabels(const QString &config, const QString &point, const QString &measurement);
+    void setConfigLabel(const QString &config);
 
     void BtnRelatorioClick();
     void BtnEnviaRelatorioClick();

@@ -326,6 +326,9 @@ void TFormMain::changeEvent(QEvent *event)
                     items[i]->setText(QCoreApplication::translate("QMdiSubWindow", systemItems[i]));
         }
     }
+    // The "Word" window's machine label is the caption (the open data folder's name).
+    if (event->type() == QEvent::WindowTitleChange && FrmWord)
+        FrmWord->setConfigLabel(windowTitle());
     QMainWindow::changeEvent(event);
 }
 

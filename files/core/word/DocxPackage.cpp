@@ -64,6 +64,20 @@ bool wellFormed(const QByteArray &xml, QString *rootNs = nullptr)
     return !r.hasError() && !root;
 }
 
+// Where the start tag (or the end tag) that the reader has just passed begins in text. The
+// reader's offset after a token is the end of that token's markup; the offset after a run of
+// text may already count the "<" of the tag that follows, so the tags are found from their end.
+qsizetype startTagBegin(const QString &text, const QXmlStreamReader &r)
+{
+    const qsizetype end = r.characterOffset();
+    return end > 0 ? text.lastIndexOf(QLatin1Char('<'), end - 1) : -1;
+}
+qsizetype endTagBegin(const QString &text, const QXmlStreamReader &r)
+{
+    const qsizetype end = r.characterOffset();
+    return end > 1 ? text.lastIndexOf(QLatin1String("</"), end - 1) : -1;
+}
+
 // Adds child as the last child of the root element of a well-formed part (a self-closing root
 // is opened). False when the part cannot be read.
 bool appendToRoot(QByteArray &xml, const QByteArray &child)
@@ -72,24 +86,24 @@ bool appendToRoot(QByteArray &xml, const QByteArray &child)
     if (text.toUtf8() != xml) return false;
     QXmlStreamReader r(text);
     int depth = 0;
-    qsizetype before = 0;
+    qsizetype rootStartEnd = -1;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
-            ++depth;
+            if (++depth == 1) rootStartEnd = r.characterOffset();
         } else if (r.isEndElement() && --depth == 0) {
-            const qsizetype after = r.characterOffset();
-            if (after == before) {   // <Root .../>: the start tag ends the element
-                const qsizetype close = QStringView(text).left(before).lastIndexOf(QLatin1String("/>"));
+            if (r.characterOffset() == rootStartEnd) {   // <Root .../>: the start tag ends the element
+                const qsizetype close = text.lastIndexOf(QLatin1String("/>"), rootStartEnd - 1);
                 if (close < 0) return false;
                 const qsizetype at = QStringView(text).left(close).toUtf8().size();
                 xml.replace(at, 2, ">" + child + "</" + r.qualifiedName().toUtf8() + ">");
             } else {
-                xml.insert(QStringView(text).left(before).toUtf8().size(), child);
+                const qsizetype lt = endTagBegin(text, r);
+                if (lt < 0) return false;
+                xml.insert(QStringView(text).left(lt).toUtf8().size(), child);
             }
             return true;
         }
-        before = r.characterOffset();
     }
     return false;
 }
@@ -230,29 +244,43 @@ bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *e
     QXmlStreamReader r(text);
     int depth = 0;
     bool inBody = false;
-    qsizetype before = 0, sectAt = -1, endAt = -1;
+    qsizetype bodyStartEnd = -1, sectAt = -1, endAt = -1;
+    QByteArray openBody;   // a self-closing body is opened: its "/>" becomes this
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
             ++depth;
-            if (depth == 2 && r.name() == QLatin1String("body") && r.namespaceUri() == QLatin1String(kWordNs))
+            if (depth == 2 && r.name() == QLatin1String("body") && r.namespaceUri() == QLatin1String(kWordNs)) {
                 inBody = true;
-            else if (depth == 3 && inBody)
-                sectAt = (r.name() == QLatin1String("sectPr") && r.namespaceUri() == QLatin1String(kWordNs)) ? before : -1;
+                bodyStartEnd = r.characterOffset();
+            } else if (depth == 3 && inBody) {
+                sectAt = (r.name() == QLatin1String("sectPr") && r.namespaceUri() == QLatin1String(kWordNs))
+                             ? startTagBegin(text, r)
+                             : -1;
+            }
         } else if (r.isEndElement()) {
             if (depth == 2 && inBody) {
-                endAt = before;
+                if (r.characterOffset() == bodyStartEnd) {
+                    endAt = text.lastIndexOf(QLatin1String("/>"), bodyStartEnd - 1);
+                    openBody = "></" + r.qualifiedName().toUtf8() + ">";
+                } else {
+                    endAt = endTagBegin(text, r);
+                }
                 inBody = false;
             }
             --depth;
         }
-        before = r.characterOffset();
     }
     if (r.hasError() || endAt < 0) {
         if (error) *error = notADocument(name);
         return false;
     }
-    const qsizetype at = QStringView(text).left(sectAt >= 0 ? sectAt : endAt).toUtf8().size();
+    qsizetype at = QStringView(text).left(sectAt >= 0 ? sectAt : endAt).toUtf8().size();
+    if (!openBody.isEmpty()) {
+        for (Entry &e : entries)
+            if (e.name == main) e.data.replace(at, 2, openBody);
+        at += 1;   // after the ">" that now ends the start tag
+    }
     int nextId = 1;
     static const QRegularExpression ids(QStringLiteral("(?:docPr id|Id)=\"(?:rIdZ|rId)?(\\d+)\""));
     for (const QByteArray *part : {doc, get(mainRels)}) {

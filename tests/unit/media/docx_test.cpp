@@ -272,3 +272,40 @@ TEST(DocxPackage, PicturesAreRegisteredInPartsWrittenInAnyLayout)
     // The block went after the body's content, not into the comment.
     EXPECT_TRUE(again.documentXml().contains("<!-- <w:sectPr> --><w:p/><w:p><w:r><w:drawing>"));
 }
+
+// Parts written with line breaks and indentation between their tags (as many tools write
+// them), and an empty body written as one tag: pictures are registered and blocks go in
+// between whole tags, and the package reads again.
+TEST(DocxPackage, BlocksAndPicturesLandBetweenTagsWhateverTheSpacing)
+{
+    struct Case
+    {
+        const char *body;
+        std::vector<const char *> expected;
+    };
+    const Case cases[] = {
+        {"<w:body>\n  <w:p/>\n  <w:sectPr/>\n</w:body>", {"<w:p/>\n  <w:p><w:r><w:drawing>", "</w:r></w:p><w:sectPr/>\n</w:body>"}},
+        {"<w:body>\n  <w:p/>\n</w:body>", {"<w:p/>\n<w:p><w:r><w:drawing>", "</w:r></w:p></w:body>"}},
+        {"<w:body/>", {"<w:body><w:p><w:r><w:drawing>", "</w:r></w:p></w:body>\n</w:document>"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        const QByteArray bytes = zip({
+            {"[Content_Types].xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">\n"
+                                    "  <Default Extension=\"xml\" ContentType=\"application/xml\"/>\n</Types>\n"},
+            {"word/document.xml", QByteArray("<?xml version=\"1.0\"?>\n<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n")
+                                      + c.body + "\n</w:document>\n"},
+            {"word/_rels/document.xml.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">\n</Relationships>\n"},
+        });
+        Package doc;
+        ASSERT_TRUE(doc.loadBytes(bytes, QStringLiteral("t.docx")));
+        doc.appendDrawingParagraph(doc.addPicture(tinyPng(), QStringLiteral("png"), QSize(1, 1)));
+        Package again;
+        QString error;
+        ASSERT_TRUE(again.loadBytes(doc.bytes(), QStringLiteral("again.docx"), &error)) << error.toStdString();
+        EXPECT_TRUE(again.entry(QStringLiteral("[Content_Types].xml")).contains("\n  <Default Extension=\"xml\" ContentType=\"application/xml\"/>\n<Default Extension=\"png\" ContentType=\"image/png\"/></Types>"));
+        EXPECT_TRUE(again.entry(QStringLiteral("word/_rels/document.xml.rels")).contains("\n<Relationship "));
+        for (const char *e : c.expected)
+            EXPECT_TRUE(again.documentXml().contains(e)) << e << "\n" << again.documentXml().toStdString();
+    }
+}
