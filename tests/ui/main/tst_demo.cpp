@@ -2,7 +2,7 @@
 // data folder into the user's data folder, opens its configuration with the virtual machine
 // as the link and shows the main window captioned with the machine folder; F4 then acquires
 // from the virtual machine and the charts of the channel windows gain their curves (seen on a
-// screenshot, kept as demo-f4.png in the working folder), and the global hot key acquires and
+// screenshot, kept as demo-f4.png in the screenshots folder), and the global hot key acquires and
 // saves. A second start keeps the user's changes to the copied files. Runs on a private Xvfb, else on the X server named by $DISPLAY;
 // skipped where neither exists.
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/support/Screenshots.h"
 #include "tests/support/XServer.h"
 
 namespace {
@@ -202,11 +203,12 @@ private slots:
             QImage shot = settledScreen();
             QVERIFY2(!shot.isNull(), "the screen shows no painted window");
             const QImage before = shot;
+            QVERIFY(shot.save(screenshotPath(QStringLiteral("demo-inicio.png"))));
 
             QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
             QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 1000, "F4 drew no curve", 90000);
-            QVERIFY(shot.save(QStringLiteral("demo-f4.png")));
+            QVERIFY(shot.save(screenshotPath(QStringLiteral("demo-f4.png"))));
 
             // The global hot key acquires and saves: every tab's signal file and the alarm-state
             // file appear. A press while the reading of F4 still runs is ignored, so the key is
@@ -251,7 +253,7 @@ private slots:
     }
 
     // The demo in English and in Spanish: F4 draws the curves, and the screenshots (kept as
-    // demo-f4-en.png and demo-f4-es.png in the working folder) show the translated interface.
+    // demo-f4-en.png and demo-f4-es.png in the screenshots folder) show the translated interface.
     void demoInEnglishAndSpanish_data()
     {
         QTest::addColumn<QString>("language");
@@ -279,13 +281,13 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 90000);
         QTest::qWait(500);
         shot = screenshot();
-        QVERIFY(shot.save(QStringLiteral("demo-f4-%1.png").arg(language)));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("demo-f4-%1.png").arg(language))));
     }
 
     // The main window in each language with the about box opened from the menu bar by keys: the
     // accelerator of "&Funções" (the one no other menu shares in any of the three languages),
     // Left to the last menu ("&Sobre") and "&Valdrena". The screen is kept as sobre-pt.png,
-    // sobre-en.png and sobre-es.png in the working folder.
+    // sobre-en.png and sobre-es.png in the screenshots folder.
     void aboutBoxFromTheMenuInEachLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -323,7 +325,7 @@ private slots:
         QVERIFY(windowGeometry(mains.first()).contains(box.center()));
         const QImage shot = settledScreen();
         QVERIFY2(!shot.isNull(), "the about box is not painted");
-        QVERIFY(shot.save(QStringLiteral("sobre-%1.png").arg(language)));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("sobre-%1.png").arg(language))));
     }
 
     // The report designer started on its own under the same server: its window shows; the
@@ -356,7 +358,7 @@ private slots:
         QVERIFY(relatorio.state() == QProcess::Running);
         const QImage shot = settledScreen();
         QVERIFY2(!shot.isNull(), "the screen shows no painted window");
-        QVERIFY(shot.save(QStringLiteral("relatorio.png")));
+        QVERIFY(shot.save(screenshotPath(QStringLiteral("relatorio.png"))));
         relatorio.kill();
         relatorio.waitForFinished(5000);
     }
