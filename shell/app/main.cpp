@@ -35,10 +35,25 @@ QString demoSource()
     }
     return {};
 }
+// "--manual" answers without a display: from a plain terminal (or a shell without X) too.
+int printManual(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString manual = ProgramData::locate(ShellText::helpFileName());
+    if (manual.isEmpty()) {
+        report(QStringLiteral("manual não encontrado: %1").arg(ShellText::helpFileName()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(manual)));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--manual") == 0)
+            return printManual(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuno"));
     // No display name: the window system would append it to every caption, and the main
@@ -52,16 +67,6 @@ int main(int argc, char *argv[])
         if (arg == QLatin1String("--demo")) {
             demo = true;
             continue;
-        }
-        if (arg == QLatin1String("--manual")) {
-            // Where the manual that F1 opens was found (beside the program or in the data folder).
-            const QString manual = ProgramData::locate(ShellText::helpFileName());
-            if (manual.isEmpty()) {
-                report(QStringLiteral("manual não encontrado: %1").arg(ShellText::helpFileName()));
-                return 1;
-            }
-            std::printf("%s\n", qPrintable(QDir::toNativeSeparators(manual)));
-            return 0;
         }
         if (arg.startsWith(QLatin1String("--"))) {
             report(QStringLiteral("opção desconhecida: %1").arg(arg));

@@ -26,6 +26,7 @@ set(expected
   share/zuno/relatorio.pdf
   share/zuno/ZUNOR.dll
   "share/zuno/demo/Rota demo.ROTA8"
+  "share/zuno/demo/Modelos de Relatório/Relatório de vibração.docx"
   share/applications/zuno.desktop
   share/applications/relatorio.desktop
   share/icons/hicolor/scalable/apps/zuno.svg
@@ -53,8 +54,11 @@ if(NOT globs MATCHES "application/x-zuno-report-template:\\*\\.fr3")
   message(FATAL_ERROR "the template type has no *.fr3 pattern:\n${globs}")
 endif()
 
-# The installed program, away from the build tree, finds the manual of its data folder.
-set(ENV{QT_QPA_PLATFORM} offscreen)
+# The installed program, away from the build tree, finds the manual of its data folder, and
+# answers from a terminal without a display.
+unset(ENV{QT_QPA_PLATFORM})
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
 execute_process(COMMAND "${PREFIX}/bin/zuno" --manual WORKING_DIRECTORY "${PREFIX}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(REAL_PATH "${PREFIX}/share/zuno/ZUNO 2017.pdf" manual)
