@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -130,6 +131,38 @@ private slots:
         const QString problem = checkWhileOpen([button] { button->showMenu(); }, [menu] { return menu; },
                                                [](QWidget *w) { w->close(); }, QStringLiteral("menu-relatorio-balanceamento.png"));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The file browser's report options (a pop-up panel) as it opens and after "Vizualizar
+    // Abaixo", and the browser window after a resize.
+    void fileBrowserReportPanel()
+    {
+        main->findChild<QAction *>(QStringLiteral("BtnArquivos"))->trigger();
+        QWidget *browser = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("FrmArquivos"))
+                browser = w;
+        QVERIFY(browser);
+        QVERIFY(QTest::qWaitForWindowExposed(browser));
+        auto *options = browser->findChild<QToolButton *>(QStringLiteral("ControlDropDownArquivos"));
+        QVERIFY(options);
+        options->click();
+        auto *panel = browser->findChild<QFrame *>(QStringLiteral("PanelOpcoesRelatorio"));
+        QVERIFY(panel && panel->isVisible());
+        QImage shot = settledShot(panel);
+        QVERIFY2(drawnProblem(shot).isEmpty(), qPrintable(drawnProblem(shot)));
+        shot.save(screenshotPath(QStringLiteral("arquivos-opcoes.png")));
+        panel->findChild<QAbstractButton *>(QStringLiteral("BtnVerAbaixo"))->click();
+        if (panel->isVisible()) {
+            shot = settledShot(panel);
+            QVERIFY2(drawnProblem(shot).isEmpty(), qPrintable(drawnProblem(shot)));
+            panel->close();
+        }
+        browser->resize(browser->width() + 200, browser->height() + 150);
+        shot = settledShot(browser);
+        QVERIFY2(drawnProblem(shot).isEmpty(), qPrintable(drawnProblem(shot)));
+        shot.save(screenshotPath(QStringLiteral("arquivos.png")));
+        browser->close();
     }
 
     void aboutBox()
