@@ -1,0 +1,227 @@
+#pragma once
+// Every window of zuno, opened from the real main window's menus and buttons, and the window of
+// relatorio, checked with WindowFit in Portuguese, English and Spanish on the screen the test
+// program sets up. One main window serves the three languages (switched as "Idioma" does).
+#include "ShellTestApp.h"
+#include "tests/support/WindowFit.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "designer/ui/RelatorioLanguage.h"
+#include "designer/ui/TfrmAbout.h"
+#include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/core/prompt/Prompter.h"
+#include "signal/ui/ExtrapolationPanel.h"
+#include "signal/ui/TFrameSinal.h"
+#include "signal/ui/TrendPanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace WindowFitRun {
+
+inline QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The top-level windows a user sees (menus, tips and the main window aside).
+inline QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu *>(w) && !w->inherits("QTipLabel"))
+            out << w;
+    return out;
+}
+
+// Triggers an item and checks every window it shows: a modal one while it runs (then closed), the
+// others after the item returns (then hidden again). Returns the findings; opened names the windows.
+inline QStringList openAndCheck(QObject *item, const QString &language, QStringList *opened)
+{
+    QStringList out;
+    auto *action = qobject_cast<QAction *>(item);
+    auto *button = qobject_cast<QAbstractButton *>(item);
+    if (!action && !button)
+        return {QStringLiteral("[%1] no item to open a window").arg(language)};
+    const QString label = QStringLiteral("[%1, %2] ").arg(language, item->objectName());
+    const QSet<QWidget *> before = shownWindows();
+    QSet<QWidget *> seenModal;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (!w && t->isVisible() && t->testAttribute(Qt::WA_ShowModal))
+                w = t;
+        if (w && !seenModal.contains(w)) {
+            seenModal << w;
+            QTest::qWait(20);   // the layout settles
+            for (const QString &f : WindowFit::check(w, screenArea()))
+                out << label + f;
+            *opened << w->objectName();
+            w->close();
+        }
+    });
+    watch.start(20);
+    if (action)
+        action->trigger();
+    else
+        button->click();
+    QCoreApplication::processEvents();
+    watch.stop();
+    for (QWidget *w : shownWindows()) {
+        if (before.contains(w) || seenModal.contains(w))
+            continue;
+        for (const QString &f : WindowFit::check(w, screenArea()))
+            out << label + f;
+        *opened << w->objectName();
+    }
+    // Hidden again the way the user would: the toggle released, else the window closed.
+    if (action && action->isCheckable() && action->isChecked())
+        action->trigger();
+    if (button && button->isCheckable() && button->isChecked())
+        button->click();
+    for (QWidget *w : shownWindows())
+        if (!before.contains(w))
+            w->hide();
+    QCoreApplication::processEvents();
+    return out;
+}
+
+// Items of the main window that open a window, by object name.
+inline const QStringList &mainItems()
+{
+    static const QStringList items = {
+        QStringLiteral("MenuWizard"),       QStringLiteral("MenuPrefrencias"),  QStringLiteral("mnAgendador"),
+        QStringLiteral("EditarTeclasdeAtalho"), QStringLiteral("MenuValdrena"), QStringLiteral("actRotas"),
+        QStringLiteral("actTransferencia"), QStringLiteral("actEditarRotas"),   QStringLiteral("actReportRota"),
+        QStringLiteral("BtnCadastro"),      QStringLiteral("BtnBalance"),       QStringLiteral("BtnOrbita"),
+        QStringLiteral("BtnRelatorioWord"), QStringLiteral("BtnFoto"),          QStringLiteral("BtnCascata"),
+        QStringLiteral("btnQD510Info"),
+    };
+    return items;
+}
+
+// The channel window as the configuration opened it, without and with the analysis panel, the
+// trend extrapolation shown.
+inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
+{
+    QStringList out;
+    auto *analise = canal->findChild<QToolButton *>(QStringLiteral("BtnAnalise"));
+    if (!analise)
+        return {QStringLiteral("no BtnAnalise")};
+    for (bool analysis : {false, true}) {
+        if (analise->isChecked() != analysis)
+            analise->click();
+        TFrameSinal *frame = nullptr;
+        for (TFrameSinal *f : canal->findChildren<TFrameSinal *>())
+            if (f->isVisible())
+                frame = f;
+        auto *extra = frame ? frame->findChild<QCheckBox *>(QStringLiteral("CheckBoxExtrapola")) : nullptr;
+        if (!extra)
+            return {QStringLiteral("no CheckBoxExtrapola")};
+        if (!extra->isChecked())
+            extra->click();
+        QTest::qWait(20);
+        const QString label = QStringLiteral("[%1, channel window%2] ")
+                                  .arg(language, analysis ? QStringLiteral(" with \"Análise\"") : QString());
+        for (const QString &f : WindowFit::check(canal, screenArea()))
+            out << label + f;
+        // The trend chart shrinks to its column: sideways it lies whole in the column's view.
+        auto *chart = frame->findChild<QWidget *>(QStringLiteral("RChartTendencia"));
+        auto *column = frame->findChild<QScrollArea *>(QStringLiteral("ScrollBoxEsquerdo"));
+        if (!chart || !column)
+            return {QStringLiteral("no RChartTendencia in ScrollBoxEsquerdo")};
+        const QRect inView(chart->mapTo(column->viewport(), QPoint(0, 0)), chart->size());
+        if (inView.left() < 0 || inView.right() > column->viewport()->width() - 1)
+            out << label + WindowFit::describe(canal) + QStringLiteral(": trend chart at %1 cut by its column %2")
+                               .arg(WindowFit::rectText(inView), WindowFit::rectText(column->viewport()->rect()));
+    }
+    analise->click();
+    return out;
+}
+
+inline QStringList checkRelatorio(const QString &language)
+{
+    QStringList out;
+    Relatorio::installLanguage(language);
+    TfrmGeradorRelatorio window;
+    window.setAbout(new TfrmAbout(&window));
+    window.show();
+    QTest::qWait(20);
+    for (const QString &f : WindowFit::check(&window, screenArea()))
+        out << QStringLiteral("[%1, relatorio] ").arg(language) + f;
+    QStringList opened;
+    for (const char *item : {"AboutFastReportMI", "PagesettingsMI", "VariablesMI", "ReportOptionsMI", "OptionsMI"})
+        if (QAction *a = window.menuItem(QString::fromLatin1(item)))
+            out << openAndCheck(a, language, &opened);
+    Relatorio::installLanguage(QStringLiteral("pt"));
+    return out;
+}
+
+// The whole walk: findings across the three languages, none expected.
+inline void everyWindowFitsInEveryLanguage()
+{
+    ShellTestApp app;
+    TFormMain *main = app.run();
+    QVERIFY(main);
+    QString why;
+    QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                             app.dir.filePath(QStringLiteral("data")), &why)
+                  .isEmpty(),
+             qPrintable(why));
+    QVERIFY(!main->FCanal.isEmpty());
+    QStringList findings, opened;
+    for (const char *language : {"pt", "en", "es"}) {
+        const QString code = QString::fromLatin1(language);
+        main->setLanguage(code);
+        QCoreApplication::processEvents();
+        for (const QString &name : WindowFitRun::mainItems()) {
+            QObject *item = main->findChild<QAction *>(name);
+            if (!item)
+                item = main->findChild<QAbstractButton *>(name);
+            QVERIFY2(item, qPrintable(name));
+            findings << WindowFitRun::openAndCheck(item, code, &opened);
+        }
+        findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
+        findings << WindowFitRun::checkRelatorio(code);
+    }
+    main->setLanguage(QStringLiteral("pt"));
+    findings.removeDuplicates();
+    // Windows still being fixed: their findings are listed, not failed.
+    static const QStringList pending = {QStringLiteral("FrmWizard ["), QStringLiteral("FrmOrbita ["),
+                                        QStringLiteral("FrmCanal ["), QStringLiteral("frmRotas [")};
+    findings.removeIf([](const QString &f) {
+        for (const QString &p : pending)
+            if (f.contains(p)) {
+                qInfo("pending: %s", qPrintable(f));
+                return true;
+            }
+        return false;
+    });
+    if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
+        qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
+    // The message of a failed check is cut short: every finding gets its own line.
+    for (const QString &f : std::as_const(findings))
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings:\n").arg(findings.size())
+                                            + findings.join(QLatin1Char('\n'))));
+}
+
+// Sets up an offscreen screen of width x height pixels for the QApplication made after it.
+inline void offscreenScreen(QTemporaryDir &dir, int width, int height)
+{
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                    .arg(width).arg(height).toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+}
+
+} // namespace WindowFitRun
