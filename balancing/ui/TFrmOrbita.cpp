@@ -121,7 +121,7 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         delete item;
     }
     const int row = ui->LayoutCentro->indexOf(ui->LayoutBotoes);
-    delete ui->LayoutCentro->takeAt(row);
+    ui->LayoutCentro->takeAt(row);   // the item is the emptied row layout itself
     delete ui->LayoutBotoes;
     ui->LayoutBotoes = nullptr;
     ui->LayoutCentro->insertWidget(row, buttons);

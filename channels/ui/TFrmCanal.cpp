@@ -32,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -730,6 +731,25 @@ void TFrmCanal::BtnAnaliseClick()
     PageControlCanalChange();
     if (shown && groupOpen(GroupRolSel))
         Show_Rolamento();
+    if (shown)
+        widenForAnalysisPanel();
+}
+
+void TFrmCanal::widenForAnalysisPanel()
+{
+    // The panel takes its width from the tabs: the window widens as far as the main window's area
+    // allows (and stays inside it), so that the charts shrink instead of the trend part being cut.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *area = sub ? sub->parentWidget() : nullptr;
+    if (!sub || !area || sub->isMaximized() || sub->isMinimized())
+        return;
+    layout()->activate();
+    const int need = minimumSizeHint().width() + (sub->width() - width());
+    if (sub->width() >= need)
+        return;
+    const int w = std::min(need, area->width());
+    const int x = std::clamp(sub->x(), 0, std::max(0, area->width() - w));
+    sub->setGeometry(x, sub->y(), w, sub->height());
 }
 
 void TFrmCanal::LimpaHarmonicas()

@@ -193,7 +193,7 @@ inline void everyWindowFitsInEveryLanguage()
     main->setLanguage(QStringLiteral("pt"));
     findings.removeDuplicates();
     // Windows still being fixed: their findings are listed, not failed.
-    static const QStringList pending = {QStringLiteral("FrmCanal ["), QStringLiteral("frmRotas [")};
+    static const QStringList pending = {QStringLiteral("frmRotas [")};
     findings.removeIf([](const QString &f) {
         for (const QString &p : pending)
             if (f.contains(p)) {
