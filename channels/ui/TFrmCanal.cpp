@@ -713,6 +713,8 @@ void TFrmCanal::fitAnalysisPanel()
     if (groupOpen(GroupPlanetario))
         if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
             fixed->setFixedWidth(panel / 2 - 10);
+    if (ui->PanelAnaliseLeft->isVisible())
+        widenForAnalysisPanel();
 }
 
 void TFrmCanal::BtnAnaliseClick()

@@ -163,6 +163,10 @@ inline bool textSpace(const QWidget *w, int *needed, int *space)
         return true;
     }
     if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        // A button that has the width it asks for draws its caption whole (one that breaks its
+        // caption onto two lines asks for the wider line).
+        if (b->sizeHint().width() <= b->width())
+            return false;
         QStyleOptionButton opt;
         opt.initFrom(b);
         opt.text = b->text();

@@ -106,6 +106,24 @@ inline const QStringList &mainItems()
     return items;
 }
 
+// Items of the tool windows that open a further window: (window, item) by object names.
+inline const QList<std::pair<QString, QString>> &toolItems()
+{
+    static const QList<std::pair<QString, QString>> items = {
+        {QStringLiteral("frmBalance"), QStringLiteral("NovoRelatrio1")},
+        {QStringLiteral("frmBalance"), QStringLiteral("novoModelo1")},
+    };
+    return items;
+}
+
+inline QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
 // The channel window as the configuration opened it, without and with the analysis panel, the
 // trend extrapolation shown.
 inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
@@ -140,6 +158,23 @@ inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
         if (inView.left() < 0 || inView.right() > column->viewport()->width() - 1)
             out << label + WindowFit::describe(canal) + QStringLiteral(": trend chart at %1 cut by its column %2")
                                .arg(WindowFit::rectText(inView), WindowFit::rectText(column->viewport()->rect()));
+    }
+    // Each group of the analysis panel opened in turn (the calculators, the bearing lists).
+    auto *bar = canal->findChild<QScrollArea *>(QStringLiteral("GroupBarAnalise"));
+    if (!bar || !bar->widget())
+        return out << QStringLiteral("no GroupBarAnalise");
+    if (!analise->isChecked())
+        analise->click();
+    for (QToolButton *group : bar->widget()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        const bool was = group->isChecked();
+        if (!was)
+            group->click();
+        QTest::qWait(10);
+        const QString label = QStringLiteral("[%1, channel window, group %2] ").arg(language, group->objectName());
+        for (const QString &f : WindowFit::check(canal, screenArea()))
+            out << label + f;
+        if (!was)
+            group->click();
     }
     analise->click();
     return out;
@@ -187,21 +222,28 @@ inline void everyWindowFitsInEveryLanguage()
             QVERIFY2(item, qPrintable(name));
             findings << WindowFitRun::openAndCheck(item, code, &opened);
         }
+        for (const auto &[window, name] : WindowFitRun::toolItems()) {
+            QWidget *w = WindowFitRun::topLevel(window);
+            QAction *item = w ? w->findChild<QAction *>(name) : nullptr;
+            QVERIFY2(item, qPrintable(window + QLatin1Char('/') + name));
+            findings << WindowFitRun::openAndCheck(item, code, &opened);
+        }
+        // The virtual machine, beside the main window from the start.
+        QWidget *simula = WindowFitRun::topLevel(QStringLiteral("FrmSimula"));
+        QVERIFY(simula && simula->isVisible());
+        for (const QString &f : WindowFit::check(simula, WindowFitRun::screenArea()))
+            findings << QStringLiteral("[%1, FrmSimula] ").arg(code) + f;
+        // The channel window in a main window over the whole screen (the main window's own size at
+        // the first start is the main window's check): the window widens for the analysis panel.
+        main->showMaximized();
+        QCoreApplication::processEvents();
         findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
+        main->showNormal();
+        QCoreApplication::processEvents();
         findings << WindowFitRun::checkRelatorio(code);
     }
     main->setLanguage(QStringLiteral("pt"));
     findings.removeDuplicates();
-    // Windows still being fixed: their findings are listed, not failed.
-    static const QStringList pending = {QStringLiteral("frmRotas [")};
-    findings.removeIf([](const QString &f) {
-        for (const QString &p : pending)
-            if (f.contains(p)) {
-                qInfo("pending: %s", qPrintable(f));
-                return true;
-            }
-        return false;
-    });
     if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
         qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
     // The message of a failed check is cut short: every finding gets its own line.
