@@ -226,6 +226,10 @@ inline void everyWindowFitsInEveryLanguage()
             QWidget *w = WindowFitRun::topLevel(window);
             QAction *item = w ? w->findChild<QAction *>(name) : nullptr;
             QVERIFY2(item, qPrintable(window + QLatin1Char('/') + name));
+            // The items of a pop-up menu are brought up to date as the menu opens.
+            for (QWidget *menu : item->associatedWidgets())
+                if (auto *m = qobject_cast<QMenu *>(menu))
+                    emit m->aboutToShow();
             findings << WindowFitRun::openAndCheck(item, code, &opened);
         }
         // The virtual machine, beside the main window from the start.
@@ -244,6 +248,10 @@ inline void everyWindowFitsInEveryLanguage()
     }
     main->setLanguage(QStringLiteral("pt"));
     findings.removeDuplicates();
+    // The walk reached the windows it is meant for, in every language.
+    for (const char *name : {"FrmWizard", "FrmOrbita", "frmRotas", "frmBalance", "FrmRelatorioBal", "frmReportWizard",
+                             "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata"})
+        QVERIFY2(opened.count(QLatin1String(name)) == 3, name);
     if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
         qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
     // The message of a failed check is cut short: every finding gets its own line.
