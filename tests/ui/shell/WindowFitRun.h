@@ -92,7 +92,8 @@ inline QStringList openAndCheck(QObject *item, const QString &language, QStringL
     return out;
 }
 
-// Items of the main window that open a window, by object name.
+// Items of the main window that open a window, by object name. (The camera window needs a camera,
+// and the collector window belongs to the intranet link, which broadcasts on the network.)
 inline const QStringList &mainItems()
 {
     static const QStringList items = {
@@ -100,8 +101,7 @@ inline const QStringList &mainItems()
         QStringLiteral("EditarTeclasdeAtalho"), QStringLiteral("MenuValdrena"), QStringLiteral("actRotas"),
         QStringLiteral("actTransferencia"), QStringLiteral("actEditarRotas"),   QStringLiteral("actReportRota"),
         QStringLiteral("BtnCadastro"),      QStringLiteral("BtnBalance"),       QStringLiteral("BtnOrbita"),
-        QStringLiteral("BtnRelatorioWord"), QStringLiteral("BtnFoto"),          QStringLiteral("BtnCascata"),
-        QStringLiteral("btnQD510Info"),
+        QStringLiteral("BtnRelatorioWord"), QStringLiteral("BtnCascata"),
     };
     return items;
 }
@@ -250,7 +250,8 @@ inline void everyWindowFitsInEveryLanguage()
     findings.removeDuplicates();
     // The walk reached the windows it is meant for, in every language.
     for (const char *name : {"FrmWizard", "FrmOrbita", "frmRotas", "frmBalance", "FrmRelatorioBal", "frmReportWizard",
-                             "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata"})
+                             "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata",
+                             "FrmImpExpRota", "frmEditorRotas", "FrmLogRota", "FrmWord"})
         QVERIFY2(opened.count(QLatin1String(name)) == 3, name);
     if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
         qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
