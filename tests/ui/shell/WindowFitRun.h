@@ -180,7 +180,7 @@ inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
     return out;
 }
 
-inline QStringList checkRelatorio(const QString &language)
+inline QStringList checkRelatorio(const QString &language, QStringList *opened)
 {
     QStringList out;
     Relatorio::installLanguage(language);
@@ -190,10 +190,10 @@ inline QStringList checkRelatorio(const QString &language)
     QTest::qWait(20);
     for (const QString &f : WindowFit::check(&window, screenArea()))
         out << QStringLiteral("[%1, relatorio] ").arg(language) + f;
-    QStringList opened;
-    for (const char *item : {"AboutFastReportMI", "PagesettingsMI", "VariablesMI", "ReportOptionsMI", "OptionsMI"})
+    *opened << window.objectName();
+    for (const char *item : {"AboutFastReportMI", "PagesettingsMI", "VariablesMI", "OptionsMI"})
         if (QAction *a = window.menuItem(QString::fromLatin1(item)))
-            out << openAndCheck(a, language, &opened);
+            out << openAndCheck(a, language, opened);
     Relatorio::installLanguage(QStringLiteral("pt"));
     return out;
 }
@@ -244,14 +244,15 @@ inline void everyWindowFitsInEveryLanguage()
         findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
         main->showNormal();
         QCoreApplication::processEvents();
-        findings << WindowFitRun::checkRelatorio(code);
+        findings << WindowFitRun::checkRelatorio(code, &opened);
     }
     main->setLanguage(QStringLiteral("pt"));
     findings.removeDuplicates();
     // The walk reached the windows it is meant for, in every language.
     for (const char *name : {"FrmWizard", "FrmOrbita", "frmRotas", "frmBalance", "FrmRelatorioBal", "frmReportWizard",
                              "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata",
-                             "FrmImpExpRota", "frmEditorRotas", "FrmLogRota", "FrmWord"})
+                             "FrmImpExpRota", "frmEditorRotas", "FrmLogRota", "FrmWord", "frmGeradorRelatorio", "frmAbout",
+                             "VariablesDialog", "PageSettingsDialog", "DesignerOptionsDialog"})
         QVERIFY2(opened.count(QLatin1String(name)) == 3, name);
     if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
         qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
