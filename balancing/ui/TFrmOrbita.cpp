@@ -10,6 +10,8 @@
 #include "common/iface/InstrumentProtocol.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/FlowLayout.h"
+#include "platform/ui/window/ScreenFit.h"
 #include "signal/core/TabSetup.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QShowEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
@@ -106,6 +109,22 @@ TFrmOrbita::TFrmOrbita(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notas->setFixedHeight(notas->horizontalHeader()->sizeHint().height() + notas->verticalHeader()->length()
                           + 2 * notas->frameWidth());
+    // The row of buttons above the charts goes on in a second line when the window is narrow
+    // (a small screen, longer captions in another language) instead of widening the window.
+    auto *buttons = new QWidget(ui->PanelCentro);
+    buttons->setObjectName(QStringLiteral("PanelBotoes"));
+    auto *flow = new FlowLayout(buttons, ui->LayoutBotoes->spacing() < 0 ? 2 : ui->LayoutBotoes->spacing());
+    flow->setContentsMargins(0, 0, 0, 0);
+    while (QLayoutItem *item = ui->LayoutBotoes->takeAt(0)) {
+        if (item->widget())
+            flow->addWidget(item->widget());
+        delete item;
+    }
+    const int row = ui->LayoutCentro->indexOf(ui->LayoutBotoes);
+    ui->LayoutCentro->takeAt(row);   // the item is the emptied row layout itself
+    delete ui->LayoutBotoes;
+    ui->LayoutBotoes = nullptr;
+    ui->LayoutCentro->insertWidget(row, buttons);
     ui->BtnLerOrbita->setEnabled(false);
     ui->ToolButton1n->setVisible(false);
     ui->ToolButton2n->setVisible(false);
@@ -230,6 +249,15 @@ void TFrmOrbita::attach(BalanceHost *host, VirtualMachine *simulator)
 void TFrmOrbita::setReadEnabled(bool enabled)
 {
     ui->BtnLerOrbita->setEnabled(enabled && m_reading);
+}
+
+void TFrmOrbita::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The whole window, frame included, on the screen's available area (a small screen, a task bar).
+    const QRect area = ScreenFit::availableArea(frameGeometry());
+    if (!area.contains(frameGeometry()))
+        ScreenFit::restore(this, x(), y(), width(), height());
 }
 
 void TFrmOrbita::changeEvent(QEvent *event)

@@ -32,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -712,6 +713,8 @@ void TFrmCanal::fitAnalysisPanel()
     if (groupOpen(GroupPlanetario))
         if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
             fixed->setFixedWidth(panel / 2 - 10);
+    if (ui->PanelAnaliseLeft->isVisible())
+        widenForAnalysisPanel();
 }
 
 void TFrmCanal::BtnAnaliseClick()
@@ -730,6 +733,25 @@ void TFrmCanal::BtnAnaliseClick()
     PageControlCanalChange();
     if (shown && groupOpen(GroupRolSel))
         Show_Rolamento();
+    if (shown)
+        widenForAnalysisPanel();
+}
+
+void TFrmCanal::widenForAnalysisPanel()
+{
+    // The panel takes its width from the tabs: the window widens as far as the main window's area
+    // allows (and stays inside it), so that the charts shrink instead of the trend part being cut.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *area = sub ? sub->parentWidget() : nullptr;
+    if (!sub || !area || sub->isMaximized() || sub->isMinimized())
+        return;
+    layout()->activate();
+    const int need = minimumSizeHint().width() + (sub->width() - width());
+    if (sub->width() >= need)
+        return;
+    const int w = std::min(need, area->width());
+    const int x = std::clamp(sub->x(), 0, std::max(0, area->width() - w));
+    sub->setGeometry(x, sub->y(), w, sub->height());
 }
 
 void TFrmCanal::LimpaHarmonicas()

@@ -67,6 +67,7 @@ public:
     void BtnLerCanalClick();
     void BtnCPMClick();
     void BtnAnaliseClick();
+    void widenForAnalysisPanel();
     void RdBtnAcelClick();
     void ControlDropDownCanalDropUp();
     void EditRPMChange();

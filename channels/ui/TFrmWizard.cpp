@@ -152,6 +152,10 @@ void TFrmWizard::retranslate()
         i.a->setText(i.text);
         i.a->setToolTip(i.text);
     }
+    // Every button of the tool bar in sight, "OK" and "Cancela" above all: the window is never
+    // narrower than the bar with its texts in the chosen language.
+    ToolbarWizard->setMinimumWidth(0);
+    ToolbarWizard->setMinimumWidth(ToolbarWizard->sizeHint().width());
 }
 
 void TFrmWizard::changeEvent(QEvent *event)

@@ -103,7 +103,8 @@ void TfrmRotas::buildLayout()
 
     // Command panel.
     pnlComando = named(new QFrame(SplitterRota), "pnlComando");
-    pnlComando->setMinimumWidth(150);
+    // No fixed least width: the splitter leaves the panel what its buttons need in the chosen
+    // language (a fixed one let it squeeze their captions).
     auto *cmd = new QVBoxLayout(pnlComando);
     cmd->setContentsMargins(0, 0, 0, 0);
     GroupBoxFoto = named(new QGroupBox(pnlComando), "GroupBoxFoto");

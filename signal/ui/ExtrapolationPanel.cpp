@@ -4,6 +4,7 @@
 #include "common/ui/NumIO.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/FlowLayout.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
@@ -14,7 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -45,29 +46,44 @@ ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QW
 {
     QWidget *panel = frame->form()->PanelExtrapola;
     m_check = makeNamed<QCheckBox>(checkBoxParent, "CheckBoxExtrapola");
-    // The panel never widens the trend column beyond the splitter's place for it.
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
+    // The controls go in pairs (a caption and its control) that wrap onto further lines in a
+    // narrow trend column: every caption stays whole, and the column never widens for them.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    panel->setSizePolicy(policy);
     panel->setMinimumWidth(0);
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(2, 2, 2, 2);
+    auto *flow = new FlowLayout(panel, 4);
+    flow->setContentsMargins(2, 2, 2, 2);
+    const auto pair = [panel, flow](QWidget *first, QWidget *second) {
+        auto *box = new QWidget(panel);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(2);
+        first->setParent(box);
+        row->addWidget(first);
+        if (second) {
+            second->setParent(box);
+            row->addWidget(second);
+        }
+        flow->addWidget(box);
+    };
     m_labelIni = makeNamed<QLabel>(panel, "LabelIni");
     m_ini = makeNamed<QScrollBar>(panel, "ScrollBarExtraIni");
     m_labelFim = makeNamed<QLabel>(panel, "LabelFim");
     m_fim = makeNamed<QScrollBar>(panel, "ScrollBarExtraFim");
     for (QScrollBar *b : {m_ini, m_fim}) {
         b->setOrientation(Qt::Horizontal);
-        b->setMinimumWidth(40);
+        b->setMinimumWidth(60);
         b->setMinimum(1);
         b->setMaximum(1);
     }
-    grid->addWidget(m_labelIni, 0, 0);
-    grid->addWidget(m_ini, 0, 1, 1, 2);
-    grid->addWidget(m_labelFim, 0, 3);
-    grid->addWidget(m_fim, 0, 4, 1, 2);
+    pair(m_labelIni, m_ini);
+    pair(m_labelFim, m_fim);
     m_ala1 = makeNamed<QRadioButton>(panel, "RadioButtonAla1");
     m_ala2 = makeNamed<QRadioButton>(panel, "RadioButtonAla2");
     m_nivel = makeNamed<QRadioButton>(panel, "RadioButtonNivelExtrapola");
     m_level = makeNamed<NumIO>(panel, "NumericEditNivelExtrapola");
+    m_level->setMinimumWidth(60);
     m_data = makeNamed<QRadioButton>(panel, "RadioButtonDataExtrapola");
     m_date = makeNamed<QDateEdit>(panel, "DateTimePickerExtrapola");
     m_date->setCalendarPopup(true);
@@ -77,21 +93,18 @@ ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QW
     auto *targets = new QButtonGroup(this);
     for (QRadioButton *r : {m_ala1, m_ala2, m_nivel, m_data})
         targets->addButton(r);
-    grid->addWidget(m_ala1, 1, 0);
-    grid->addWidget(m_ala2, 1, 1);
-    grid->addWidget(m_nivel, 1, 2);
-    grid->addWidget(m_level, 1, 3);
-    grid->addWidget(m_data, 1, 4);
-    grid->addWidget(m_date, 1, 5);
+    pair(m_ala1, nullptr);
+    pair(m_ala2, nullptr);
+    pair(m_nivel, m_level);
+    pair(m_data, m_date);
     m_grauLabel = makeNamed<QLabel>(panel, "LabelGrauCurva");
     m_grau = makeNamed<QSpinBox>(panel, "SpinEditGrauCurva");
     m_grau->setRange(1, 9);
     m_grau->setValue(3);
     m_button = makeNamed<QToolButton>(panel, "BtnExtrapola");
     m_button->setCheckable(true);
-    grid->addWidget(m_grauLabel, 2, 0);
-    grid->addWidget(m_grau, 2, 1);
-    grid->addWidget(m_button, 2, 3);
+    pair(m_grauLabel, m_grau);
+    pair(m_button, nullptr);
 
     connect(m_check, &QCheckBox::clicked, this, &ExtrapolationPanel::CheckBoxExtrapolaClick);
     connect(m_ini, &QScrollBar::valueChanged, this, [this] { ScrollBarExtraIniChange(true); });

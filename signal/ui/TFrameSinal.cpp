@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
 
@@ -51,6 +52,29 @@ QAction *makeAction(QMenu *menu, const char *name, bool checkable = false)
     return a;
 }
 
+// The trend part's scroll area: as narrow as its contents allow, not narrower, so that a splitter
+// squeezing it shrinks the chart and never cuts a control sideways.
+class TrendColumn : public QScrollArea
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QScrollArea::minimumSizeHint();
+        if (const QWidget *w = widget())
+            size.setWidth(w->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        return size;
+    }
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        // The contents' layout changed (a language, a wrapped line): the splitter asks again.
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+};
+
 } // namespace
 
 TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
@@ -63,10 +87,13 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     ColumnFlowLayout::replaceBoxLayout(ui->ToolbarTempo);
     // The trend part (chart, its buttons, the table) scrolls when the window is too short for
     // all of it, rather than squeezing them over one another.
-    auto *trendScroll = new QScrollArea;
+    // Sideways it never scrolls: the splitter leaves it at least the width its controls need,
+    // and the chart shrinks to the rest.
+    auto *trendScroll = new TrendColumn;
     trendScroll->setObjectName(QStringLiteral("ScrollBoxEsquerdo"));
     trendScroll->setFrameShape(QFrame::NoFrame);
     trendScroll->setWidgetResizable(true);
+    trendScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->SplitterCentral->replaceWidget(ui->SplitterCentral->indexOf(ui->SplitterEsquerdo), trendScroll);
     trendScroll->setWidget(ui->SplitterEsquerdo);
     ui->SplitterEsquerdo->show();

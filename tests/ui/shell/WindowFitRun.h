@@ -1,0 +1,278 @@
+#pragma once
+// Every window of zuno, opened from the real main window's menus and buttons, and the window of
+// relatorio, checked with WindowFit in Portuguese, English and Spanish on the screen the test
+// program sets up. One main window serves the three languages (switched as "Idioma" does).
+#include "ShellTestApp.h"
+#include "tests/support/WindowFit.h"
+
+#include "channels/ui/TFrmCanal.h"
+#include "designer/ui/RelatorioLanguage.h"
+#include "designer/ui/TfrmAbout.h"
+#include "designer/ui/TfrmGeradorRelatorio.h"
+#include "platform/core/prompt/Prompter.h"
+#include "signal/ui/ExtrapolationPanel.h"
+#include "signal/ui/TFrameSinal.h"
+#include "signal/ui/TrendPanel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace WindowFitRun {
+
+inline QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The top-level windows a user sees (menus, tips and the main window aside).
+inline QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu *>(w) && !w->inherits("QTipLabel"))
+            out << w;
+    return out;
+}
+
+// Triggers an item and checks every window it shows: a modal one while it runs (then closed), the
+// others after the item returns (then hidden again). Returns the findings; opened names the windows.
+inline QStringList openAndCheck(QObject *item, const QString &language, QStringList *opened)
+{
+    QStringList out;
+    auto *action = qobject_cast<QAction *>(item);
+    auto *button = qobject_cast<QAbstractButton *>(item);
+    if (!action && !button)
+        return {QStringLiteral("[%1] no item to open a window").arg(language)};
+    const QString label = QStringLiteral("[%1, %2] ").arg(language, item->objectName());
+    const QSet<QWidget *> before = shownWindows();
+    QSet<QWidget *> seenModal;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (!w && t->isVisible() && t->testAttribute(Qt::WA_ShowModal))
+                w = t;
+        if (w && !seenModal.contains(w)) {
+            seenModal << w;
+            QTest::qWait(20);   // the layout settles
+            for (const QString &f : WindowFit::check(w, screenArea()))
+                out << label + f;
+            *opened << w->objectName();
+            w->close();
+        }
+    });
+    watch.start(20);
+    if (action)
+        action->trigger();
+    else
+        button->click();
+    QCoreApplication::processEvents();
+    watch.stop();
+    for (QWidget *w : shownWindows()) {
+        if (before.contains(w) || seenModal.contains(w))
+            continue;
+        for (const QString &f : WindowFit::check(w, screenArea()))
+            out << label + f;
+        *opened << w->objectName();
+    }
+    // Hidden again the way the user would: the toggle released, else the window closed.
+    if (action && action->isCheckable() && action->isChecked())
+        action->trigger();
+    if (button && button->isCheckable() && button->isChecked())
+        button->click();
+    for (QWidget *w : shownWindows())
+        if (!before.contains(w))
+            w->hide();
+    QCoreApplication::processEvents();
+    return out;
+}
+
+// Items of the main window that open a window, by object name. (The camera window needs a camera,
+// and the collector window belongs to the intranet link, which broadcasts on the network.)
+inline const QStringList &mainItems()
+{
+    static const QStringList items = {
+        QStringLiteral("MenuWizard"),       QStringLiteral("MenuPrefrencias"),  QStringLiteral("mnAgendador"),
+        QStringLiteral("EditarTeclasdeAtalho"), QStringLiteral("MenuValdrena"), QStringLiteral("actRotas"),
+        QStringLiteral("actTransferencia"), QStringLiteral("actEditarRotas"),   QStringLiteral("actReportRota"),
+        QStringLiteral("BtnCadastro"),      QStringLiteral("BtnBalance"),       QStringLiteral("BtnOrbita"),
+        QStringLiteral("BtnRelatorioWord"), QStringLiteral("BtnCascata"),
+    };
+    return items;
+}
+
+// Items of the tool windows that open a further window: (window, item) by object names.
+inline const QList<std::pair<QString, QString>> &toolItems()
+{
+    static const QList<std::pair<QString, QString>> items = {
+        {QStringLiteral("frmBalance"), QStringLiteral("NovoRelatrio1")},
+        {QStringLiteral("frmBalance"), QStringLiteral("novoModelo1")},
+    };
+    return items;
+}
+
+inline QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// The channel window as the configuration opened it, without and with the analysis panel, the
+// trend extrapolation shown.
+inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
+{
+    QStringList out;
+    auto *analise = canal->findChild<QToolButton *>(QStringLiteral("BtnAnalise"));
+    if (!analise)
+        return {QStringLiteral("no BtnAnalise")};
+    for (bool analysis : {false, true}) {
+        if (analise->isChecked() != analysis)
+            analise->click();
+        TFrameSinal *frame = nullptr;
+        for (TFrameSinal *f : canal->findChildren<TFrameSinal *>())
+            if (f->isVisible())
+                frame = f;
+        auto *extra = frame ? frame->findChild<QCheckBox *>(QStringLiteral("CheckBoxExtrapola")) : nullptr;
+        if (!extra)
+            return {QStringLiteral("no CheckBoxExtrapola")};
+        if (!extra->isChecked())
+            extra->click();
+        QTest::qWait(20);
+        const QString label = QStringLiteral("[%1, channel window%2] ")
+                                  .arg(language, analysis ? QStringLiteral(" with \"Análise\"") : QString());
+        for (const QString &f : WindowFit::check(canal, screenArea()))
+            out << label + f;
+        // The trend chart shrinks to its column: sideways it lies whole in the column's view.
+        auto *chart = frame->findChild<QWidget *>(QStringLiteral("RChartTendencia"));
+        auto *column = frame->findChild<QScrollArea *>(QStringLiteral("ScrollBoxEsquerdo"));
+        if (!chart || !column)
+            return {QStringLiteral("no RChartTendencia in ScrollBoxEsquerdo")};
+        const QRect inView(chart->mapTo(column->viewport(), QPoint(0, 0)), chart->size());
+        if (inView.left() < 0 || inView.right() > column->viewport()->width() - 1)
+            out << label + WindowFit::describe(canal) + QStringLiteral(": trend chart at %1 cut by its column %2")
+                               .arg(WindowFit::rectText(inView), WindowFit::rectText(column->viewport()->rect()));
+    }
+    // Each group of the analysis panel opened in turn (the calculators, the bearing lists).
+    auto *bar = canal->findChild<QScrollArea *>(QStringLiteral("GroupBarAnalise"));
+    if (!bar || !bar->widget())
+        return out << QStringLiteral("no GroupBarAnalise");
+    if (!analise->isChecked())
+        analise->click();
+    for (QToolButton *group : bar->widget()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+        const bool was = group->isChecked();
+        if (!was)
+            group->click();
+        QTest::qWait(10);
+        const QString label = QStringLiteral("[%1, channel window, group %2] ").arg(language, group->objectName());
+        for (const QString &f : WindowFit::check(canal, screenArea()))
+            out << label + f;
+        if (!was)
+            group->click();
+    }
+    analise->click();
+    return out;
+}
+
+inline QStringList checkRelatorio(const QString &language, QStringList *opened)
+{
+    QStringList out;
+    Relatorio::installLanguage(language);
+    TfrmGeradorRelatorio window;
+    window.setAbout(new TfrmAbout(&window));
+    window.show();
+    QTest::qWait(20);
+    for (const QString &f : WindowFit::check(&window, screenArea()))
+        out << QStringLiteral("[%1, relatorio] ").arg(language) + f;
+    *opened << window.objectName();
+    for (const char *item : {"AboutFastReportMI", "PagesettingsMI", "VariablesMI", "OptionsMI"})
+        if (QAction *a = window.menuItem(QString::fromLatin1(item)))
+            out << openAndCheck(a, language, opened);
+    Relatorio::installLanguage(QStringLiteral("pt"));
+    return out;
+}
+
+// The whole walk: findings across the three languages, none expected.
+inline void everyWindowFitsInEveryLanguage()
+{
+    ShellTestApp app;
+    TFormMain *main = app.run();
+    QVERIFY(main);
+    QString why;
+    QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                             app.dir.filePath(QStringLiteral("data")), &why)
+                  .isEmpty(),
+             qPrintable(why));
+    QVERIFY(!main->FCanal.isEmpty());
+    QStringList findings, opened;
+    for (const char *language : {"pt", "en", "es"}) {
+        const QString code = QString::fromLatin1(language);
+        main->setLanguage(code);
+        QCoreApplication::processEvents();
+        for (const QString &name : WindowFitRun::mainItems()) {
+            QObject *item = main->findChild<QAction *>(name);
+            if (!item)
+                item = main->findChild<QAbstractButton *>(name);
+            QVERIFY2(item, qPrintable(name));
+            findings << WindowFitRun::openAndCheck(item, code, &opened);
+        }
+        for (const auto &[window, name] : WindowFitRun::toolItems()) {
+            QWidget *w = WindowFitRun::topLevel(window);
+            QAction *item = w ? w->findChild<QAction *>(name) : nullptr;
+            QVERIFY2(item, qPrintable(window + QLatin1Char('/') + name));
+            // The items of a pop-up menu are brought up to date as the menu opens.
+            for (QWidget *menu : item->associatedWidgets())
+                if (auto *m = qobject_cast<QMenu *>(menu))
+                    emit m->aboutToShow();
+            findings << WindowFitRun::openAndCheck(item, code, &opened);
+        }
+        // The virtual machine, beside the main window from the start.
+        QWidget *simula = WindowFitRun::topLevel(QStringLiteral("FrmSimula"));
+        QVERIFY(simula && simula->isVisible());
+        for (const QString &f : WindowFit::check(simula, WindowFitRun::screenArea()))
+            findings << QStringLiteral("[%1, FrmSimula] ").arg(code) + f;
+        // The channel window in a main window over the whole screen (the main window's own size at
+        // the first start is the main window's check): the window widens for the analysis panel.
+        main->showMaximized();
+        QCoreApplication::processEvents();
+        findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
+        main->showNormal();
+        QCoreApplication::processEvents();
+        findings << WindowFitRun::checkRelatorio(code, &opened);
+    }
+    main->setLanguage(QStringLiteral("pt"));
+    findings.removeDuplicates();
+    // The walk reached the windows it is meant for, in every language.
+    for (const char *name : {"FrmWizard", "FrmOrbita", "frmRotas", "frmBalance", "FrmRelatorioBal", "frmReportWizard",
+                             "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata",
+                             "FrmImpExpRota", "frmEditorRotas", "FrmLogRota", "FrmWord", "frmGeradorRelatorio", "frmAbout",
+                             "VariablesDialog", "PageSettingsDialog", "DesignerOptionsDialog"})
+        QVERIFY2(opened.count(QLatin1String(name)) == 3, name);
+    if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
+        qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));
+    // The message of a failed check is cut short: every finding gets its own line.
+    for (const QString &f : std::as_const(findings))
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings:\n").arg(findings.size())
+                                            + findings.join(QLatin1Char('\n'))));
+}
+
+// Sets up an offscreen screen of width x height pixels for the QApplication made after it.
+inline void offscreenScreen(QTemporaryDir &dir, int width, int height)
+{
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
+                    .arg(width).arg(height).toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+}
+
+} // namespace WindowFitRun
