@@ -118,7 +118,6 @@ public:
         QList<Catalogue> all;
         for (const QString &c : catalogues)
             all += readCatalogue(c);
-        QSet<QString> translations;
         for (const Catalogue &m : all)
             if (!m.translation.isEmpty())
                 translations << shown(m.translation);
@@ -145,7 +144,7 @@ public:
         const QString text = shown(raw);
         if (text.isEmpty() || allowed.contains(raw) || allowed.contains(text) || data.contains(text))
             return false;
-        if (portuguese.contains(text))
+        if (portuguese.contains(text) || builtFromPortuguese(text))
             return true;
         static const QRegularExpression letters(QStringLiteral("[ãõçâêôàÃÕÇÂÊÔÀ]"));
         bool match = text.contains(letters);
@@ -164,6 +163,32 @@ public:
     }
 
 private:
+    // A text built in code from a Portuguese text and numbers, units or punctuation ("Alarme1",
+    // "Alarme 2 (4,50)", "Inicio: 12/03/2024"): one of its pieces, or the text without its
+    // numbers, is a Portuguese text of the catalogue.
+    bool builtFromPortuguese(const QString &text) const
+    {
+        static const QRegularExpression numbers(QStringLiteral("[-+]?[0-9]+(?:[.,][0-9]+)*"));
+        static const QRegularExpression breaks(QStringLiteral("[0-9()\\[\\]/=;|+\\-\u2013]+|: "));
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const auto known = [this](QString piece) {
+            piece = piece.replace(blanks, QStringLiteral(" ")).trimmed();
+            while (piece.endsWith(QLatin1Char(':')) || piece.endsWith(QLatin1Char(',')))
+                piece.chop(1);
+            piece = piece.trimmed();
+            return !piece.isEmpty() && !allowed.contains(piece) && !data.contains(piece)
+                && !translations.contains(piece) && portuguese.contains(piece);
+        };
+        if (known(QString(text).remove(numbers)))
+            return true;
+        // A piece of one or two letters ("N", "A") says nothing of the language.
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        for (const QString &piece : text.split(breaks, Qt::SkipEmptyParts))
+            if (piece.count(letter) > 2 && known(piece))
+                return true;
+        return false;
+    }
+
     static const QRegularExpression &placeholder()
     {
         static const QRegularExpression p(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
@@ -194,6 +219,7 @@ private:
     }
 
     QSet<QString> allowed;
+    QSet<QString> translations;
     QSet<QString> portuguese;
     QList<QRegularExpression> templates;
     QList<QRegularExpression> translatedTemplates;
@@ -286,11 +312,13 @@ public:
         for (QCPAxisRect *rect : plot->axisRects())
             for (QCPAxis *axis : rect->axes())
                 add(plot, "axis", axis->label());
+        // What the chart paints: its visible text items (numbered labels, alarm-line labels,
+        // notes) and the names its visible legend gives the curves.
         for (int i = 0; i < plot->itemCount(); ++i)
-            if (auto *t = qobject_cast<QCPItemText *>(plot->item(i)))
+            if (auto *t = qobject_cast<QCPItemText *>(plot->item(i)); t && t->visible())
                 add(plot, "chart text", t->text());
         for (int i = 0; i < plot->plottableCount(); ++i)
-            if (plot->legend && plot->legend->itemWithPlottable(plot->plottable(i)))
+            if (plot->legend && plot->legend->visible() && plot->legend->itemWithPlottable(plot->plottable(i)))
                 add(plot, "legend", plot->plottable(i)->name());
         for (int i = 0; i < plot->plotLayout()->elementCount(); ++i)
             if (auto *t = qobject_cast<QCPTextElement *>(plot->plotLayout()->elementAt(i)))

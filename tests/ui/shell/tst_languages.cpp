@@ -114,61 +114,101 @@ class TestLanguages : public QObject
             opened << action->objectName();
     }
 
+    // The demo opened, one reading taken, every tool window shown.
+    static bool openAndRead(ShellTestApp &app, TFormMain *main, QSet<QString> &data)
+    {
+        QString why;
+        if (!openDemo(app, main, &why) || main->FCanal.isEmpty()) {
+            qWarning("%s", qPrintable(why));
+            return false;
+        }
+        // A channel window with several tabs, one of them read.
+        if (main->FCanal.first()->tabCount() < 2 || !main->actAdquireExecute())
+            return false;
+        for (QWidget *w : app.startup->toolWindows())
+            if (w)
+                w->show();
+        QCoreApplication::processEvents();
+        data = dataNames(app.dir.filePath(QStringLiteral("data")));
+        for (TFrmCanal *w : main->FCanal)
+            data << w->pointName();
+        return true;
+    }
+
+    // Walks every window and the dialogs the menus open; returns the texts left in Portuguese.
+    static QStringList leftInPortuguese(TFormMain *main, const QString &code, const QSet<QString> &data)
+    {
+        LanguageWalk::Walker walker;
+        // The report designer's trees list the report variables and the template's objects by
+        // their names, which templates store.
+        walker.dataViews = {QStringLiteral("DataTree"), QStringLiteral("ReportTree")};
+        walker.walkAll();
+        // The dialogs the menus open modally (the shortcut editor, the about box, ...).
+        QStringList opened;
+        for (QAction *a : main->findChildren<QAction *>())
+            if (QStringList{QStringLiteral("EditarTeclasdeAtalho"), QStringLiteral("MenuValdrena")}.contains(a->objectName()))
+                walkModal(a, walker, opened);
+        if (!opened.contains(QStringLiteral("EditarTeclasdeAtalho")) || walker.texts.size() <= 500)
+            return {QStringLiteral("the walk missed the shortcut editor or found too few texts")};
+        LanguageWalk::Detector detector({kRoot + QStringLiteral("/resources/translations/zuno_%1.ts").arg(code)},
+                                        untranslatedList());
+        detector.data = data;
+        const QStringList left = walker.portuguese(detector);
+        if (qEnvironmentVariableIsSet("ZUNO_WALK_LIST"))
+            for (const QString &l : left)
+                std::fprintf(stderr, "%s: %s\n", qPrintable(code), qPrintable(l));
+        return left;
+    }
+
+    static QString report(const QString &how, const QString &code, const QStringList &left)
+    {
+        return left.isEmpty() ? QString()
+                              : QStringLiteral("%1 texts left in Portuguese in \"%2\" (%3):\n").arg(left.size()).arg(code, how)
+                + left.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+
 private slots:
     void initTestCase() { Prompter::setInstance(&prompter); }
     void cleanupTestCase() { Prompter::setInstance(nullptr); }
 
+    // "Idioma" switched while the demo is open and read: the texts set in code follow, those of
+    // the charts (axis titles, alarm-line labels, legends) included.
     void everyWindowInEnglishAndSpanish()
     {
         ShellTestApp app;
         TFormMain *main = app.run();
         QVERIFY(main);
-        QString why;
-        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
-        QVERIFY(!main->FCanal.isEmpty());
-        // A channel window with several tabs, one of them read.
-        TFrmCanal *canal = main->FCanal.first();
-        QVERIFY(canal->tabCount() > 1);
-        QVERIFY(main->actAdquireExecute());
-        for (QWidget *w : app.startup->toolWindows())
-            if (w)
-                w->show();
-        QCoreApplication::processEvents();
-
-        QSet<QString> data = dataNames(app.dir.filePath(QStringLiteral("data")));
-        for (TFrmCanal *w : main->FCanal)
-            data << w->pointName();
-
+        QSet<QString> data;
+        QVERIFY(openAndRead(app, main, data));
+        QString failures;
         for (const char *language : {"en", "es"}) {
             const QString code = QString::fromLatin1(language);
             main->setLanguage(code);
             QCOMPARE(main->language(), code);
             QCoreApplication::processEvents();
-
-            LanguageWalk::Walker walker;
-            // The report designer's trees list the report variables and the template's objects by
-            // their names, which templates store.
-            walker.dataViews = {QStringLiteral("DataTree"), QStringLiteral("ReportTree")};
-            walker.walkAll();
-            // The dialogs the menus open modally (the shortcut editor, the about box, ...).
-            QStringList opened;
-            for (QAction *a : main->findChildren<QAction *>())
-                if (QStringList{QStringLiteral("EditarTeclasdeAtalho"), QStringLiteral("MenuValdrena")}.contains(a->objectName()))
-                    walkModal(a, walker, opened);
-            QVERIFY2(opened.contains(QStringLiteral("EditarTeclasdeAtalho")), qPrintable(opened.join(' ')));
-            QVERIFY(walker.texts.size() > 500);
-
-            LanguageWalk::Detector detector(
-                {kRoot + QStringLiteral("/resources/translations/zuno_%1.ts").arg(code)}, untranslatedList());
-            detector.data = data;
-            const QStringList left = walker.portuguese(detector);
-            if (qEnvironmentVariableIsSet("ZUNO_WALK_LIST"))
-                for (const QString &l : left)
-                    std::fprintf(stderr, "%s: %s\n", language, qPrintable(l));
-            QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Portuguese in \"%2\":\n")
-                                                     .arg(left.size()).arg(code) + left.join(QLatin1Char('\n'))));
+            failures += report(QStringLiteral("switched while open"), code, leftInPortuguese(main, code, data));
         }
         main->setLanguage(QStringLiteral("pt"));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    }
+
+    // The language of the settings file from the start: what the windows build after the
+    // start (channel windows, charts, readings) is built in it.
+    void everyWindowStartedInEnglishAndSpanish()
+    {
+        QString failures;
+        for (const auto &[code, key] : {std::pair{"en", "English"}, std::pair{"es", "Espanhol"}}) {
+            ShellTestApp app(QByteArray("[Idioma]\r\nPortugues=0\r\n") + key + "=1\r\n");
+            TFormMain *main = app.run();
+            QVERIFY(main);
+            QCOMPARE(main->language(), QString::fromLatin1(code));
+            QSet<QString> data;
+            QVERIFY(openAndRead(app, main, data));
+            failures += report(QStringLiteral("chosen at start"), QString::fromLatin1(code),
+                               leftInPortuguese(main, QString::fromLatin1(code), data));
+            main->setLanguage(QStringLiteral("pt"));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
     }
 
     // The files of one acquire-and-save on the demo, in Portuguese and in Spanish: the same names,
