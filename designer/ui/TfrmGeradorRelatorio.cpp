@@ -38,7 +38,7 @@ TfrmGeradorRelatorio::TfrmGeradorRelatorio(QWidget *parent)
     auto *preview = new QWidget(m_pages);
     preview->setObjectName(QStringLiteral("PreviewSheet"));
     const int d = m_pages->addTab(designerSheet, tr("Designer"));
-    m_pages->setTabVisible(m_pages->addTab(preview, tr("Preview")), false);
+    m_pages->setTabVisible(m_pages->addTab(preview, tr("Pré-visualizar")), false);
     m_pages->setCurrentIndex(d);
     setCentralWidget(m_pages);
     m_designer->setTemplate(Relatorio::initialTemplate());
@@ -168,6 +168,6 @@ void TfrmGeradorRelatorio::HelpContentsMIClick()
     if (manual.isEmpty())
         manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
     if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        Prompter::instance().warning(tr("Help Contents..."),
+        Prompter::instance().warning(tr("Conteúdo da Ajuda..."),
                                      tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
 }

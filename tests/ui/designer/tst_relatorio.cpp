@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(layout(w.menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu"))),
                  (QStringList{"ToolbarsMI", "-", "RulersMI", "GuidesMI", "DeleteGuidesMI", "-", "OptionsMI"}));
         QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QStringLiteral("Novo"));
-        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Undo"));
+        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Desfazer"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
         QCOMPARE(layout(w.menuItem(QStringLiteral("ToolbarsMI"))->menu()),

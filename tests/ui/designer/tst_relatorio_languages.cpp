@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "tests/support/LanguageWalk.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestRelatorioLanguages : public QObject
@@ -45,6 +46,32 @@ private slots:
             QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("%1 texts left in Portuguese in \"%2\":\n")
                                                      .arg(left.size()).arg(language) + left.join(QLatin1Char('\n'))));
         }
+    }
+
+    // On a Portuguese system the designer's commands, tool bars and tool windows read in
+    // Portuguese: no English command word in any caption, title or hint of the window.
+    void portugueseSystemShowsNoEnglishCommand()
+    {
+        QVERIFY(Relatorio::installLanguage(Relatorio::languageFor(QLocale(QStringLiteral("pt_BR")))));
+        TfrmGeradorRelatorio window;
+        window.setAbout(new TfrmAbout(&window));
+        window.show();
+        QCoreApplication::processEvents();
+
+        LanguageWalk::Walker walker;
+        walker.walkAll();
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(New|Open|Save|Preview|Page|Settings|Undo|Redo|Cut|Copy|Paste|Delete|Select|Group|Ungroup|Edit|"
+            "Find|Replace|Next|Bring|Front|Send|Back|Variables|Styles|Options|Standard|Text|Frame|Alignment|"
+            "Palette|Toolbars|Rulers|Guides|Help|Contents|Objects?|Inspector|Tree|Report|Dialog|Exit)\\b"));
+        QStringList found;
+        for (const LanguageWalk::Found &f : walker.texts)
+            // List items are the system's font names.
+            if (!f.where.endsWith(QLatin1String(" item")) && f.text.contains(english))
+                found << f.where + QStringLiteral(": \"") + f.text + QLatin1Char('"');
+        found.removeDuplicates();
+        QVERIFY(walker.texts.size() > 100);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 English texts:\n").arg(found.size()) + found.join(QLatin1Char('\n'))));
     }
 
     // Qt's own buttons and dialogs follow the program's language, Portuguese included.
