@@ -7,7 +7,11 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
+#include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/ui/prompt/QtPrompter.h"
+#include "routes/ui/TfrmAgendador.h"
+#include "shell/ui/TFrmPreferencias.h"
 #include "shell/core/save/SaveAll.h"
 
 #include <QDateTime>
@@ -15,7 +19,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLibraryInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 #include <cstdio>
 
@@ -208,6 +219,122 @@ private slots:
                                leftInPortuguese(main, QString::fromLatin1(code), data));
             main->setLanguage(QStringLiteral("pt"));
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures));
+    }
+
+    // Qt's own dialogs, opened the way the program opens them (the real prompter, the grid's
+    // print code) from the windows' own buttons, in Portuguese, English and Spanish: every Qt
+    // text they show is in the chosen language.
+    void qtDialogsFollowTheLanguage()
+    {
+        const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const char *c : {"qtbase_pt_BR.qm", "qtbase_es.qm"})
+            if (!QFileInfo::exists(qtCatalogues + QLatin1Char('/') + QLatin1String(c)))
+                QSKIP(qPrintable(QStringLiteral("Qt's own catalogue %1 is not installed in %2 (Debian package "
+                                                "qt6-translations-l10n, which scripts/setup installs)")
+                                     .arg(QLatin1String(c), qtCatalogues)));
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QVERIFY(main);
+        TfrmAgendador *scheduler = nullptr;
+        TFrmPreferencias *preferences = nullptr;
+        TFrmArquivos *files = nullptr;
+        for (QWidget *w : app.startup->toolWindows()) {
+            scheduler = scheduler ? scheduler : qobject_cast<TfrmAgendador *>(w);
+            preferences = preferences ? preferences : qobject_cast<TFrmPreferencias *>(w);
+            files = files ? files : qobject_cast<TFrmArquivos *>(w);
+        }
+        QVERIFY(scheduler && preferences && files);
+        const auto button = [](QWidget *window, const char *name) {
+            auto *b = window->findChild<QToolButton *>(QLatin1String(name));
+            return b ? std::function<void()>([b] { b->click(); }) : std::function<void()>();
+        };
+        const struct
+        {
+            const char *what;
+            std::function<void()> open;
+            const QMetaObject *dialog;
+        } openers[] = {
+            {"scheduler's Abrir", button(scheduler, "tlbtnAbrir"), &QFileDialog::staticMetaObject},
+            {"scheduler's Fonte", button(scheduler, "tlbtnFont"), &QFontDialog::staticMetaObject},
+            {"chart colour of the preferences", button(preferences, "ColorEditlinha"), &QColorDialog::staticMetaObject},
+            {"file browser's print", button(files, "ButtonImprimir"), &QPrintDialog::staticMetaObject},
+            {"file browser's preview", button(files, "ButtonPreview"), &QPrintPreviewDialog::staticMetaObject},
+        };
+        // Contexts of Qt's own texts in these dialogs.
+        static const char *const contexts[] = {
+            "QPlatformTheme", "QFileDialog", "QFileSystemModel", "QColorDialog", "QFontDialog", "QFontDatabase",
+            "QPrintDialog", "QPrintPreviewDialog", "QAbstractPrintDialog", "QUnixPrintWidget", "QPrintPropertiesWidget",
+            "QPrintSettingsOutput", "QPageSetupWidget", "QPageSetupDialog", "QCupsJobWidget", "QDialogButtonBox",
+            "QMessageBox", "QWidgetTextControl", "QLineEdit"};
+
+        QtPrompter real;
+        Prompter::setInstance(&real);
+        QString failures;
+        for (const char *language : {"pt", "en", "es"}) {
+            const QString code = QString::fromLatin1(language);
+            main->setLanguage(code);
+            QCoreApplication::processEvents();
+            const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+            if (code != QLatin1String("en") && cancel == QLatin1String("Cancel"))
+                failures += QStringLiteral("%1: Qt's own catalogue is not in force\n").arg(code);
+            for (const auto &o : openers) {
+                if (!o.open) {
+                    failures += QStringLiteral("%1: no button for the %2\n").arg(code, QLatin1String(o.what));
+                    continue;
+                }
+                LanguageWalk::Walker walker;
+                QString shown;
+                QTimer timer;
+                connect(&timer, &QTimer::timeout, [&] {
+                    QWidget *w = QApplication::activeModalWidget();
+                    if (!w || !shown.isEmpty())
+                        return;
+                    shown = QString::fromLatin1(w->metaObject()->className());
+                    if (w->inherits(o.dialog->className()))
+                        walker.walkWindow(w);
+                    if (auto *d = qobject_cast<QDialog *>(w))
+                        d->reject();
+                    else
+                        w->close();
+                });
+                timer.start(20);
+                o.open();
+                timer.stop();
+                if (walker.texts.isEmpty()) {
+                    failures += QStringLiteral("%1: the %2 opened %3 instead of %4\n")
+                                    .arg(code, QLatin1String(o.what), shown.isEmpty() ? QStringLiteral("nothing") : shown,
+                                         QLatin1String(o.dialog->className()));
+                    continue;
+                }
+                if (qEnvironmentVariableIsSet("ZUNO_WALK_LIST"))
+                    for (const LanguageWalk::Found &f : walker.texts)
+                        std::fprintf(stderr, "%s %s: %s\n", language, o.what, qPrintable(f.text));
+                bool cancelSeen = false;
+                QStringList english;
+                for (const LanguageWalk::Found &f : walker.texts) {
+                    cancelSeen = cancelSeen || LanguageWalk::shown(f.text) == LanguageWalk::shown(cancel);
+                    if (code == QLatin1String("en"))
+                        continue;
+                    // An English source of Qt's catalogue that it reads otherwise in this language.
+                    for (const char *c : contexts) {
+                        const QString t = QCoreApplication::translate(c, f.text.toUtf8().constData());
+                        if (t != f.text && LanguageWalk::shown(t) != LanguageWalk::shown(f.text)) {
+                            english << f.where + QStringLiteral(": \"") + f.text + QStringLiteral("\" (") + t + u')';
+                            break;
+                        }
+                    }
+                }
+                english.removeDuplicates();
+                if (!english.isEmpty())
+                    failures += QStringLiteral("%1: the %2 shows Qt texts in English:\n  ").arg(code, QLatin1String(o.what))
+                        + english.join(QStringLiteral("\n  ")) + QLatin1Char('\n');
+                if (!cancelSeen && o.dialog != &QPrintPreviewDialog::staticMetaObject)
+                    failures += QStringLiteral("%1: the %2 has no \"%3\" button\n").arg(code, QLatin1String(o.what), cancel);
+            }
+        }
+        Prompter::setInstance(&prompter);
+        main->setLanguage(QStringLiteral("pt"));
         QVERIFY2(failures.isEmpty(), qPrintable(failures));
     }
 
