@@ -134,6 +134,13 @@ public:
         for (const QString &t : translations)
             if (t.contains(placeholder()))
                 translatedTemplates << templateOf(t);
+        // Texts by their words alone ("Fase= " and "Fase=" are both "Fase"), for texts built in code.
+        QSet<QString> translatedWords;
+        for (const QString &t : translations)
+            translatedWords << wordsOf(t);
+        for (const QString &p : std::as_const(portuguese))
+            if (const QString w = wordsOf(p); w.count(letter()) > 2 && !translatedWords.contains(w))
+                portugueseWords << w;
     }
 
     // Texts the caller knows to be data (names of machines, points and folders of the user's files).
@@ -171,22 +178,32 @@ private:
         static const QRegularExpression numbers(QStringLiteral("[-+]?[0-9]+(?:[.,][0-9]+)*"));
         static const QRegularExpression breaks(QStringLiteral("[0-9()\\[\\]/=;|+\\-\u2013]+|: "));
         static const QRegularExpression blanks(QStringLiteral("\\s+"));
-        const auto known = [this](QString piece) {
-            piece = piece.replace(blanks, QStringLiteral(" ")).trimmed();
-            while (piece.endsWith(QLatin1Char(':')) || piece.endsWith(QLatin1Char(',')))
-                piece.chop(1);
-            piece = piece.trimmed();
-            return !piece.isEmpty() && !allowed.contains(piece) && !data.contains(piece)
-                && !translations.contains(piece) && portuguese.contains(piece);
+        const auto known = [this](const QString &piece) {
+            const QString trimmed = QString(piece).replace(blanks, QStringLiteral(" ")).trimmed();
+            const QString words = wordsOf(piece);
+            return !words.isEmpty() && !allowed.contains(trimmed) && !data.contains(trimmed) && !data.contains(words)
+                && portugueseWords.contains(words);
         };
         if (known(QString(text).remove(numbers)))
             return true;
         // A piece of one or two letters ("N", "A") says nothing of the language.
-        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         for (const QString &piece : text.split(breaks, Qt::SkipEmptyParts))
-            if (piece.count(letter) > 2 && known(piece))
+            if (piece.count(letter()) > 2 && known(piece))
                 return true;
         return false;
+    }
+
+    static const QRegularExpression &letter()
+    {
+        static const QRegularExpression l(QStringLiteral("\\p{L}"));
+        return l;
+    }
+    // The letters and blanks of a text, blanks collapsed.
+    static QString wordsOf(const QString &text)
+    {
+        static const QRegularExpression other(QStringLiteral("[^\\p{L}\\s]+"));
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        return QString(text).remove(other).replace(blanks, QStringLiteral(" ")).trimmed();
     }
 
     static const QRegularExpression &placeholder()
@@ -221,6 +238,7 @@ private:
     QSet<QString> allowed;
     QSet<QString> translations;
     QSet<QString> portuguese;
+    QSet<QString> portugueseWords;
     QList<QRegularExpression> templates;
     QList<QRegularExpression> translatedTemplates;
 };

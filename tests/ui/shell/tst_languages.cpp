@@ -5,6 +5,7 @@
 #include "ShellTestApp.h"
 #include "tests/support/LanguageWalk.h"
 
+#include "balancing/ui/TFrmOrbita.h"
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
 #include "files/ui/TFrmArquivos.h"
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QRegularExpression>
@@ -140,7 +142,20 @@ class TestLanguages : public QObject
             if (w)
                 w->show();
         QCoreApplication::processEvents();
+        // An orbit read too: its panes name the reading's values.
+        for (QWidget *w : app.startup->toolWindows())
+            if (auto *orbit = qobject_cast<TFrmOrbita *>(w)) {
+                orbit->findChild<QLineEdit *>(QStringLiteral("EditNomeSensor1"))->setText(QStringLiteral("Mancal H"));
+                orbit->findChild<QLineEdit *>(QStringLiteral("EditNomeSensor2"))->setText(QStringLiteral("Mancal V"));
+                auto *read = orbit->findChild<QToolButton *>(QStringLiteral("BtnLerOrbita"));
+                if (!read || !read->isEnabled())
+                    return false;
+                read->click();
+                if (orbit->findChild<QLabel *>(QStringLiteral("StatusPaneFase1"))->text().isEmpty())
+                    return false;
+            }
         data = dataNames(app.dir.filePath(QStringLiteral("data")));
+        data << QStringLiteral("Mancal H") << QStringLiteral("Mancal V");
         for (TFrmCanal *w : main->FCanal)
             data << w->pointName();
         return true;
@@ -198,6 +213,12 @@ private slots:
             QCOMPARE(main->language(), code);
             QCoreApplication::processEvents();
             failures += report(QStringLiteral("switched while open"), code, leftInPortuguese(main, code, data));
+            // The orbit's panes still show the reading.
+            for (QWidget *w : app.startup->toolWindows())
+                if (auto *orbit = qobject_cast<TFrmOrbita *>(w))
+                    for (const char *pane : {"StatusPaneNome1", "StatusPanePP1", "StatusPaneFase2", "StatusPaneT"})
+                        if (orbit->findChild<QLabel *>(QLatin1String(pane))->text().isEmpty())
+                            failures += QStringLiteral("%1: the orbit's %2 lost its text\n").arg(code, QLatin1String(pane));
         }
         main->setLanguage(QStringLiteral("pt"));
         QVERIFY2(failures.isEmpty(), qPrintable(failures));
