@@ -390,6 +390,9 @@ public:
             add(w, "subtitle", page->subTitle());
         } else if (auto *status = qobject_cast<QStatusBar *>(w)) {
             add(w, "message", status->currentMessage());
+        } else if (const QVariant text = w->property("text"); text.typeId() == QMetaType::QString) {
+            // Panels that paint their own text (the vector meter's result panels, ...).
+            add(w, "text", text.toString());
         }
         if (auto *menu = qobject_cast<QMenu *>(w))
             walkMenu(menu);

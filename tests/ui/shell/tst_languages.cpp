@@ -5,9 +5,13 @@
 #include "ShellTestApp.h"
 #include "tests/support/LanguageWalk.h"
 
+#include "balancing/ui/MeterPanel.h"
 #include "balancing/ui/TFrmOrbita.h"
+#include "balancing/ui/TfrmBalance.h"
+#include "balancing/ui/Vectormeter.h"
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
+#include "common/core/NumberFormat.h"
 #include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/prompt/QtPrompter.h"
@@ -20,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -154,11 +159,42 @@ class TestLanguages : public QObject
                 if (orbit->findChild<QLabel *>(QStringLiteral("StatusPaneFase1"))->text().isEmpty())
                     return false;
             }
+        // A balancing calculation from typed readings: the meters' panels show its results.
+        if (!calculateBalance(main))
+            return false;
         data = dataNames(app.dir.filePath(QStringLiteral("data")));
         data << QStringLiteral("Mancal H") << QStringLiteral("Mancal V");
         for (TFrmCanal *w : main->FCanal)
             data << w->pointName();
         return true;
+    }
+
+    // The balancing window opened from the tool bar and "Calcular" on two planes' typed readings.
+    static bool calculateBalance(TFormMain *main)
+    {
+        auto *button = main->findChild<QAction *>(QStringLiteral("BtnBalance"));
+        if (!button)
+            return false;
+        button->trigger();
+        if (!frmBalance)
+            return false;
+        const auto type = [](const char *name, double value) {
+            if (auto *f = frmBalance->findChild<QLineEdit *>(QLatin1String(name)))
+                f->setText(NumberFormat::format(value, 2));
+        };
+        frmBalance->findChild<QCheckBox *>(QStringLiteral("CheckBoxManual"))->setChecked(true);
+        const std::pair<const char *, double> fields[] = {
+            {"NumIOPesoRotor", 100}, {"NumIORPMTrabalho", 1800}, {"NumIOPesoM1", 100}, {"NumIOAnguloM1", 0},
+            {"NumIORaioM1", 75}, {"NumIODiv1", 8}, {"NumIOPesoM2", 100}, {"NumIOAnguloM2", 90},
+            {"NumIORaioM2", 66}, {"NumIODiv2", 8},
+            // Amplitude and phase of both planes: at rest, with the mass on plane 1, then on plane 2.
+            {"NumIOA1SM", 2.4}, {"NumIOF1SM", 30}, {"NumIOA2SM", 1.9}, {"NumIOF2SM", 200},
+            {"NumIOA1M1", 9.5}, {"NumIOF1M1", 20}, {"NumIOA2M1", 4.1}, {"NumIOF2M1", 250},
+            {"NumIOA1M2", 3.0}, {"NumIOF1M2", 110}, {"NumIOA2M2", 8.2}, {"NumIOF2M2", 150}};
+        for (const auto &[name, value] : fields)
+            type(name, value);
+        frmBalance->findChild<QToolButton *>(QStringLiteral("BtnCalcBal"))->click();
+        return !frmBalance->meter(0)->PanelResidual()->text().isEmpty();
     }
 
     // Walks every window and the dialogs the menus open; returns the texts left in Portuguese.
