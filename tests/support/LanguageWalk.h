@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,6 +43,19 @@
 #include <QXmlStreamReader>
 
 namespace LanguageWalk {
+
+// Why Qt's own Portuguese and Spanish catalogues cannot be checked here (empty when they are
+// installed): they come with Debian's qt6-translations-l10n, which scripts/setup installs.
+inline QString missingQtCatalogues()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *c : {"qtbase_pt_BR.qm", "qtbase_es.qm"})
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(c)))
+            return QStringLiteral("Qt's own catalogue %1 is not installed in %2 (Debian package qt6-translations-l10n, "
+                                  "which scripts/setup installs)")
+                .arg(QLatin1String(c), folder);
+    return QString();
+}
 
 struct Catalogue
 {

@@ -77,6 +77,8 @@ private slots:
     // Qt's own buttons and dialogs follow the program's language, Portuguese included.
     void qtTextsFollowTheLanguage()
     {
+        if (const QString missing = LanguageWalk::missingQtCatalogues(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
         const std::pair<const char *, const char *> cases[] = {{"es_AR", "Cancelar"}, {"en_GB", "Cancel"}, {"pt_BR", "Cancelar"}};
         for (const auto &[system, expected] : cases) {

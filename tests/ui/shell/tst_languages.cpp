@@ -284,12 +284,8 @@ private slots:
     // text they show is in the chosen language.
     void qtDialogsFollowTheLanguage()
     {
-        const QString qtCatalogues = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        for (const char *c : {"qtbase_pt_BR.qm", "qtbase_es.qm"})
-            if (!QFileInfo::exists(qtCatalogues + QLatin1Char('/') + QLatin1String(c)))
-                QSKIP(qPrintable(QStringLiteral("Qt's own catalogue %1 is not installed in %2 (Debian package "
-                                                "qt6-translations-l10n, which scripts/setup installs)")
-                                     .arg(QLatin1String(c), qtCatalogues)));
+        if (const QString missing = LanguageWalk::missingQtCatalogues(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         ShellTestApp app;
         TFormMain *main = app.run();
         QVERIFY(main);
