@@ -10,6 +10,7 @@
 class MeterPanel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     enum Style { Classico = 0, XP = 1, Gradiente = 2 };
 

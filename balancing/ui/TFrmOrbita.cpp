@@ -266,13 +266,27 @@ void TFrmOrbita::changeEvent(QEvent *event)
         // The lists keep their choices across the new texts.
         const int f = ui->ComboBoxFiltro->currentIndex(), p = ui->ComboBoxLinhas->currentIndex();
         const QString fc = ui->NumFreqIntegral->text();
+        // The status panes show the reading (names, values, units): the layout has no text for
+        // them, and they keep theirs.
+        QList<std::pair<QLabel *, QString>> panes;
+        for (QLabel *l : findChildren<QLabel *>())
+            if (l->objectName().startsWith(QLatin1String("StatusPane")))
+                panes.append({l, l->text()});
         ui->retranslateUi(this);
+        for (const auto &[pane, text] : panes)
+            pane->setText(text);
         ui->ComboBoxFiltro->setCurrentIndex(f);
         ui->ComboBoxLinhas->setCurrentIndex(p);
         ui->NumFreqIntegral->setText(fc);
         ui->StringGridNotas->setHorizontalHeaderLabels({tr("Show"), tr("Notas")});
         if (auto *copia = findChild<QMenu *>(QStringLiteral("PopupMenuCopia")))
             TrText::retranslate(copia);
+        // Those that name what they show are made again in the new language.
+        for (std::size_t c = 0; c < 2; ++c)
+            if (!findChild<QLabel *>(QStringLiteral("StatusPaneFase") + QString::number(c + 1))->text().isEmpty())
+                showPhase(c);
+        if (!ui->StatusPaneFaseRelativa->text().isEmpty())
+            principal();
     }
     QWidget::changeEvent(event);
 }
@@ -555,6 +569,12 @@ void TFrmOrbita::principal()
     ui->StatusPaneAmpRelativa->setText(tr("Amplitude Relativa") + QStringLiteral(" = ") + FormataValor(r.ampDb) + QStringLiteral(" db"));
 }
 
+void TFrmOrbita::showPhase(std::size_t channel)
+{
+    findChild<QLabel *>(QStringLiteral("StatusPaneFase") + QString::number(channel + 1))
+        ->setText(tr("Fase= ") + QString::number(std::lround(m_values[channel].fase)) + QStringLiteral("°"));
+}
+
 void TFrmOrbita::timeWindow()
 {
     if (m_block.n == 0 || m_filtered[0].sinal.empty())
@@ -572,8 +592,7 @@ void TFrmOrbita::timeWindow()
     for (std::size_t c = 0; c < 2; ++c) {
         m_values[c] = Orbit::valuesOf(m_filtered[c].sinal, marks);
         const QString n = QString::number(c + 1);
-        findChild<QLabel *>(QStringLiteral("StatusPaneFase") + n)
-            ->setText(tr("Fase= ") + QString::number(std::lround(m_values[c].fase)) + QStringLiteral("°"));
+        showPhase(c);
         findChild<QLabel *>(QStringLiteral("StatusPanePP") + n)
             ->setText(FormataValor(m_values[c].pp) + QStringLiteral(" ") + u + QStringLiteral(" PP"));
         findChild<QLabel *>(QStringLiteral("StatusPaneRMS") + n)

@@ -95,6 +95,7 @@ private:
     void takeReading();
     void redraw();
     void bandFilter();
+    void showPhase(std::size_t channel);   // "Fase= " pane of channel 0 or 1
     void timeWindow();
     void drawSpectra();
     void principal();

@@ -842,6 +842,7 @@ void TfrmBalance::changeEvent(QEvent *event)
         }
         PopupMenuReport->actions().at(0)->setText(tr("Novo Relatório"));
         PopupMenuReport->actions().at(1)->setText(tr("Novo Modelo"));
+        retranslateResults();
         applyPanelStyles();
         updateHints();
         m_translating = false;

@@ -126,6 +126,10 @@ private:
     void CalculaForca();
     void markResultsStale();
     void residualMissing(int planes);
+    void showResidualMissing(int p);   // "Faltam dados" on the plane's residual panel
+    // The results on show (tolerances, suggested masses, result and residual panels) written
+    // again in the language in force.
+    void retranslateResults();
     void arcClick(int p);
     void invertClick(int p);
     void dividerClick(int p);

@@ -223,10 +223,12 @@ void TfrmBalance::MostraResidual(int p)
     m->setTargetValue(m_calc.Gramas.Ideal[i]);
     const auto a = MyStrToFloat(idealText), b = MyStrToFloat(currentText);
     MeterPanel *panel = m->PanelResidual();
-    if (!idealText.isEmpty() && !currentText.isEmpty() && a && b && *a > 0 && *b > 0)
+    if (!idealText.isEmpty() && !currentText.isEmpty() && a && b && *a > 0 && *b > 0) {
         panel->setText(tr("Ideal: ") + idealText + unit + QLatin1Char('\n') + tr("Atual: ") + currentText + unit);
-    else
-        panel->setText(tr("Faltam dados"));
+        panel->setProperty("missing", false);
+    } else {
+        showResidualMissing(p);
+    }
     const QToolButton *target = m_calc.Gramas.Final[i] >= m_calc.Gramas.Ideal[i] ? ui->ColorEditAbaixoQuali
                                                                                  : ui->ColorEditAcimaQuali;
     panel->setTextColor(m_calc.Gramas.Final[i] >= m_calc.Gramas.Ideal[i] ? QColor(Qt::red) : QColor(0, 0x80, 0));
@@ -245,7 +247,31 @@ void TfrmBalance::markResultsStale()
         m->setAmplitude(0.0f);
         m->PanelResultado()->setText(QString());
         m->PanelDivisor()->setText(QString());
-        m->PanelResidual()->setText(tr("Faltam dados"));
+        showResidualMissing(p);
+    }
+}
+
+void TfrmBalance::showResidualMissing(int p)
+{
+    MeterPanel *panel = m_meter[std::size_t(p)]->PanelResidual();
+    panel->setText(tr("Faltam dados"));
+    panel->setProperty("missing", true);
+}
+
+void TfrmBalance::retranslateResults()
+{
+    if (!ui->LblQualidadePlano1->text().isEmpty() || !ui->LblQualidadePlano2->text().isEmpty())
+        runTolerance();
+    for (int p = 0; p < 2; ++p) {
+        if (!(p == 0 ? ui->LabelPesoSugeridoP1 : ui->LabelPesoSugeridoP2)->text().isEmpty())
+            sugerePeso(p);
+        TVectormeter *m = m_meter[std::size_t(p)];
+        if (!m->PanelResultado()->text().isEmpty())
+            MostraResultado(p);
+        if (m->PanelResidual()->property("missing").toBool())
+            showResidualMissing(p);
+        else if (!m->PanelResidual()->text().isEmpty())
+            MostraResidual(p);
     }
 }
 
@@ -254,7 +280,7 @@ void TfrmBalance::markResultsStale()
 void TfrmBalance::residualMissing(int planes)
 {
     for (int p = 0; p < planes; ++p)
-        m_meter[std::size_t(p)]->PanelResidual()->setText(tr("Faltam dados"));
+        showResidualMissing(p);
 }
 
 void TfrmBalance::MostraVetores()

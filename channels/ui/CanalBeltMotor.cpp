@@ -46,11 +46,12 @@ double numberOf(const QLineEdit *e)
 
 // ---- belt -----------------------------------------------------------------------------------------
 
-void TFrmCanal::CalculaCorreia()
+void TFrmCanal::CalculaCorreia(bool textsOnly)
 {
     auto *d1 = findChild<QLineEdit *>(QStringLiteral("NumIODiamPMenor"));
-    if (!d1)
+    if (!d1 || (textsOnly && !m_beltShown))
         return;
+    m_beltShown = true;
     auto num = [this](const char *n) { return numberOf(findChild<QLineEdit *>(QLatin1String(n))); };
     auto radio = [this](const char *n) { return findChild<QRadioButton *>(QLatin1String(n)); };
     BeltDrive::Input in;
@@ -81,6 +82,8 @@ void TFrmCanal::CalculaCorreia()
     findChild<QLabel *>(QStringLiteral("LabelResultFreq"))->setText(t.natural);
     findChild<QLabel *>(QStringLiteral("LabelTensaoNewton"))->setText(t.tension);
     findChild<QLabel *>(QStringLiteral("LabelPorcentoTensao"))->setText(t.percent);
+    if (textsOnly)
+        return;
     auto *bar = findChild<QSlider *>(QStringLiteral("TrackBarTensaoCorreia"));
     auto *dir = findChild<QLabel *>(QStringLiteral("LabelDirecaoTensao"));
     if (r.tensionAtCursor) {

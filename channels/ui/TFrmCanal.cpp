@@ -252,6 +252,7 @@ void TFrmCanal::changeEvent(QEvent *event)
                 b->setText(tr(kGroupCaptions[g]));
         TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
         retranslateAnalysis();
+        CalculaCorreia(true);
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);

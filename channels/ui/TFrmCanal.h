@@ -118,7 +118,8 @@ public:
     void GridRolPlanetarioDblClickCell(int row, int col);
     void RadioGroupMemberClick(bool fixedMember, int item);
     void RdGroupEntrPlanetarioClick(int item);
-    void CalculaCorreia();
+    // textsOnly: the result texts again (a language switch), nothing drawn or moved.
+    void CalculaCorreia(bool textsOnly = false);
     void RadioButtonPoliaP1Click();
     void CalcFreqRanhuras();
     void GroupFreqRanhurasClick(int item);
@@ -222,6 +223,7 @@ private:
     } m_planetaryCell;
     std::vector<float> m_freqRanhuras;   // slot-pass frequencies, Hz
     TCorreia m_correia;                  // belt results of the last calculation
+    bool m_beltShown = false;            // the belt group's texts hold a computation
     bool m_fillingCalc = false;
     bool m_movendoSplit = false;
     bool m_loading = false;

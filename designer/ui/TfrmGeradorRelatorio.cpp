@@ -4,9 +4,11 @@
 #include "designer/core/RelatorioStart.h"
 #include "designer/ui/TfrmAbout.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
 #include "platform/ui/report/ActionBinding.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
+#include "platform/ui/report/ReportPreview.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,9 +39,20 @@ TfrmGeradorRelatorio::TfrmGeradorRelatorio(QWidget *parent)
     box->addWidget(m_designer);
     auto *preview = new QWidget(m_pages);
     preview->setObjectName(QStringLiteral("PreviewSheet"));
+    m_preview = new Report::ReportPreview(preview);
+    m_preview->setObjectName(QStringLiteral("frxPreview"));
+    auto *previewBox = new QVBoxLayout(preview);
+    previewBox->setContentsMargins(0, 0, 0, 0);
+    previewBox->addWidget(m_preview);
     const int d = m_pages->addTab(designerSheet, tr("Designer"));
-    m_pages->setTabVisible(m_pages->addTab(preview, tr("Preview")), false);
+    m_pages->setTabVisible(m_pages->addTab(preview, tr("Pré-visualizar")), false);
     m_pages->setCurrentIndex(d);
+    connect(m_designer, &DesignerWidget::previewRequested, this, &TfrmGeradorRelatorio::showPreview);
+    // Back on the designer's tab, the preview tab goes until it is asked for again.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            m_pages->setTabVisible(1, false);
+    });
     setCentralWidget(m_pages);
     m_designer->setTemplate(Relatorio::initialTemplate());
     buildMenus();
@@ -131,10 +144,17 @@ void TfrmGeradorRelatorio::FormShow()
 {
     m_designer->setToolWindowsVisible(false, false, false);
     // Taken off the Standard bar (a hidden button would come back when the bars are laid out anew).
-    for (auto c : {DesignerWidget::NewReportCmd, DesignerWidget::PreviewCmd})
-        m_designer->toolBar(DesignerWidget::StandardTBCmd)->removeAction(m_designer->action(c));
+    m_designer->toolBar(DesignerWidget::StandardTBCmd)->removeAction(m_designer->action(DesignerWidget::NewReportCmd));
     for (auto c : {DesignerWidget::ObjectInspectorCmd, DesignerWidget::DataTreeCmd, DesignerWidget::ReportTreeCmd})
         m_designer->action(c)->setEnabled(false);
+}
+
+void TfrmGeradorRelatorio::showPreview()
+{
+    m_preview->setReport(Report::prepare(m_designer->document().report()).report);
+    m_preview->firstPage();
+    m_pages->setTabVisible(1, true);
+    m_pages->setCurrentIndex(1);
 }
 
 void TfrmGeradorRelatorio::ExitMIClick()
@@ -168,6 +188,6 @@ void TfrmGeradorRelatorio::HelpContentsMIClick()
     if (manual.isEmpty())
         manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
     if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        Prompter::instance().warning(tr("Help Contents..."),
+        Prompter::instance().warning(tr("Conteúdo da Ajuda..."),
                                      tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
 }

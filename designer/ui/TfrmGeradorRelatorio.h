@@ -1,7 +1,7 @@
 #pragma once
 // The template designer program's main window: the embedded designer with the program's own menus.
-// The preview tab stays hidden, and the inspector, data tree and report tree are hidden at every
-// show.
+// The preview tab shows only while the designer's preview command has it show the current
+// template; the inspector, data tree and report tree are hidden at every show.
 
 #include <QHash>
 #include <QMainWindow>
@@ -9,7 +9,7 @@
 class QTabWidget;
 class TfrmAbout;
 
-namespace Report { class DesignerWidget; }
+namespace Report { class DesignerWidget; class ReportPreview; }
 
 class TfrmGeradorRelatorio : public QMainWindow
 {
@@ -18,6 +18,7 @@ public:
     explicit TfrmGeradorRelatorio(QWidget *parent = nullptr);
 
     Report::DesignerWidget *designer() const { return m_designer; }
+    Report::ReportPreview *preview() const { return m_preview; }
     // The menu item of that object name (UndoMI, SaveMI, ...), or null.
     QAction *menuItem(const QString &objectName) const { return m_items.value(objectName); }
     void setAbout(TfrmAbout *about) { m_about = about; }
@@ -27,6 +28,9 @@ public:
 
 public slots:
     void ExitMIClick();
+    // The current template prepared as a report, on the preview tab, which shows until the
+    // designer's tab is chosen again.
+    void showPreview();
     void AboutFastReportMIClick();
     void HelpContentsMIClick();
 
@@ -40,6 +44,7 @@ private:
 
     QTabWidget *m_pages;
     Report::DesignerWidget *m_designer;
+    Report::ReportPreview *m_preview;
     QHash<QString, QAction *> m_items;
     TfrmAbout *m_about = nullptr;
 };

@@ -368,6 +368,7 @@ void TFrmArquivos::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate();
+        showPreviewValues();
     }
     QWidget::changeEvent(event);
 }
@@ -498,12 +499,19 @@ void TFrmArquivos::clearPreview()
     bold.setBold(true);
     heading->setFont(bold);
     GridNotasArquivo->setItem(0, 0, heading);
-    LabelData->setText(tr("Data") + QStringLiteral(" = "));
+    m_previewPico.clear();
+    m_previewData.clear();
+    showPreviewValues();
     LabelRMS->setText(QStringLiteral("RMS = "));
-    LabelPICO->setText(tr("Pico") + QStringLiteral(" = "));
     LabelRPM->setText(QStringLiteral("RPM = "));
     LblDir->setText(tr("Dir="));
     LblDir->setProperty("zunoCaption", true);
+}
+
+void TFrmArquivos::showPreviewValues()
+{
+    LabelPICO->setText(tr("Pico") + QStringLiteral(" = ") + m_previewPico);
+    LabelData->setText(tr("Data") + QStringLiteral(" = ") + m_previewData);
 }
 
 void TFrmArquivos::preview(const QString &path)
@@ -548,8 +556,9 @@ void TFrmArquivos::preview(const QString &path)
             GridNotasArquivo->setItem(r, 0, new QTableWidgetItem(p.notes.value(r - 1)));
         GridNotasArquivo->resizeRowsToContents();
         LabelRMS->setText(QStringLiteral("RMS = ") + p.rms);
-        LabelPICO->setText(tr("Pico") + QStringLiteral(" = ") + p.pico);
-        LabelData->setText(tr("Data") + QStringLiteral(" = ") + p.data);
+        m_previewPico = p.pico;
+        m_previewData = p.data;
+        showPreviewValues();
         LabelRPM->setText(QStringLiteral("RPM = ") + p.rpm);
         break;
     }

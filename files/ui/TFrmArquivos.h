@@ -125,6 +125,8 @@ private:
     void setListFilters(const QStringList &filters);
     void setListPath(const QString &folder);
     void clearPreview();
+    // "Pico = " and "Data = " with the values of the signal previewed, in the language in force.
+    void showPreviewValues();
     QString treeFolder() const;
     QString listItemPath(const QModelIndex &index) const;
     QString baseFolder() const;
@@ -145,6 +147,7 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QString m_recording;                  // the recording loaded into the player
+    QString m_previewPico, m_previewData; // values of the signal previewed
     QString m_base;                       // the base data folder the tree last moved to
     bool m_rebuilding = false;
     // Analysis mode: where the window was before it docked.

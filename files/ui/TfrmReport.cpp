@@ -94,7 +94,7 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
         if (manual.isEmpty())
             manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
         if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-            Prompter::instance().warning(tr("Help Contents..."),
+            Prompter::instance().warning(tr("Conteúdo da Ajuda..."),
                                          tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
     });
 
@@ -131,7 +131,7 @@ void TfrmReport::buildMenus()
                         {D::OpenCmd, false}, {D::SaveCmd, false}, {D::SaveAsCmd, true}, {D::PreviewCmd, false},
                         {D::PageSettingsCmd, true}});
     QAction *exit = file->addAction(QString(), this, &TfrmReport::ExitMIClick);
-    exit->setText(TrText::remember(exit, "TfrmReport", QT_TR_NOOP("Exit")));
+    exit->setText(TrText::remember(exit, "TfrmReport", QT_TR_NOOP("Sair")));
     exit->setObjectName(QStringLiteral("ExitMI"));
     menu(QT_TR_NOOP("Editar"), QStringLiteral("EditMenu"),
          {{D::UndoCmd, false}, {D::RedoCmd, true}, {D::CutCmd, false}, {D::CopyCmd, false}, {D::PasteCmd, true},
@@ -248,5 +248,5 @@ void TfrmReport::retranslateExtras()
     TrText::retranslate(m_menu);
     TrText::retranslate(this->findChild<QToolBar *>(QStringLiteral("PreviewBar")));
     m_pages->setTabText(0, tr("Designer"));
-    m_pages->setTabText(1, tr("Preview"));
+    m_pages->setTabText(1, tr("Pré-visualizar"));
 }

@@ -773,6 +773,8 @@ void TFrameSinal::retranslateCodeTexts()
         valor->setText(tr("Valor"));
     if (auto *g = findChild<QTableWidget *>(QStringLiteral("GridCPB")))
         g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), ordinateTitle()));
+    if (auto *ini = findChild<QLabel *>(QStringLiteral("LblCPBIni")); ini && !ini->text().isEmpty())
+        ini->setText(FormataValor(setup().highPassHz) + tr(" Hz a"));
 }
 
 void TFrameSinal::changeEvent(QEvent *event)

@@ -276,8 +276,11 @@ void TrendPanel::retranslate()
 bool TrendPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_frame) {
-        if (event->type() == QEvent::LanguageChange)
+        if (event->type() == QEvent::LanguageChange) {
             retranslate();
+            // The chart's ordinate caption and alarm-line labels are made when it is drawn.
+            redraw();
+        }
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease)

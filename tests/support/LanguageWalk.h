@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -41,6 +43,19 @@
 #include <QXmlStreamReader>
 
 namespace LanguageWalk {
+
+// Why Qt's own Portuguese and Spanish catalogues cannot be checked here (empty when they are
+// installed): they come with Debian's qt6-translations-l10n, which scripts/setup installs.
+inline QString missingQtCatalogues()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *c : {"qtbase_pt_BR.qm", "qtbase_es.qm"})
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(c)))
+            return QStringLiteral("Qt's own catalogue %1 is not installed in %2 (Debian package qt6-translations-l10n, "
+                                  "which scripts/setup installs)")
+                .arg(QLatin1String(c), folder);
+    return QString();
+}
 
 struct Catalogue
 {
@@ -118,7 +133,6 @@ public:
         QList<Catalogue> all;
         for (const QString &c : catalogues)
             all += readCatalogue(c);
-        QSet<QString> translations;
         for (const Catalogue &m : all)
             if (!m.translation.isEmpty())
                 translations << shown(m.translation);
@@ -135,6 +149,13 @@ public:
         for (const QString &t : translations)
             if (t.contains(placeholder()))
                 translatedTemplates << templateOf(t);
+        // Texts by their words alone ("Fase= " and "Fase=" are both "Fase"), for texts built in code.
+        QSet<QString> translatedWords;
+        for (const QString &t : translations)
+            translatedWords << wordsOf(t);
+        for (const QString &p : std::as_const(portuguese))
+            if (const QString w = wordsOf(p); w.count(letter()) > 2 && !translatedWords.contains(w))
+                portugueseWords << w;
     }
 
     // Texts the caller knows to be data (names of machines, points and folders of the user's files).
@@ -145,7 +166,7 @@ public:
         const QString text = shown(raw);
         if (text.isEmpty() || allowed.contains(raw) || allowed.contains(text) || data.contains(text))
             return false;
-        if (portuguese.contains(text))
+        if (portuguese.contains(text) || builtFromPortuguese(text))
             return true;
         static const QRegularExpression letters(QStringLiteral("[ãõçâêôàÃÕÇÂÊÔÀ]"));
         bool match = text.contains(letters);
@@ -164,6 +185,42 @@ public:
     }
 
 private:
+    // A text built in code from a Portuguese text and numbers, units or punctuation ("Alarme1",
+    // "Alarme 2 (4,50)", "Inicio: 12/03/2024"): one of its pieces, or the text without its
+    // numbers, is a Portuguese text of the catalogue.
+    bool builtFromPortuguese(const QString &text) const
+    {
+        static const QRegularExpression numbers(QStringLiteral("[-+]?[0-9]+(?:[.,][0-9]+)*"));
+        static const QRegularExpression breaks(QStringLiteral("[0-9()\\[\\]/=;|+\\-\u2013]+|: "));
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const auto known = [this](const QString &piece) {
+            const QString trimmed = QString(piece).replace(blanks, QStringLiteral(" ")).trimmed();
+            const QString words = wordsOf(piece);
+            return !words.isEmpty() && !allowed.contains(trimmed) && !data.contains(trimmed) && !data.contains(words)
+                && portugueseWords.contains(words);
+        };
+        if (known(QString(text).remove(numbers)))
+            return true;
+        // A piece of one or two letters ("N", "A") says nothing of the language.
+        for (const QString &piece : text.split(breaks, Qt::SkipEmptyParts))
+            if (piece.count(letter()) > 2 && known(piece))
+                return true;
+        return false;
+    }
+
+    static const QRegularExpression &letter()
+    {
+        static const QRegularExpression l(QStringLiteral("\\p{L}"));
+        return l;
+    }
+    // The letters and blanks of a text, blanks collapsed.
+    static QString wordsOf(const QString &text)
+    {
+        static const QRegularExpression other(QStringLiteral("[^\\p{L}\\s]+"));
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        return QString(text).remove(other).replace(blanks, QStringLiteral(" ")).trimmed();
+    }
+
     static const QRegularExpression &placeholder()
     {
         static const QRegularExpression p(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
@@ -194,7 +251,9 @@ private:
     }
 
     QSet<QString> allowed;
+    QSet<QString> translations;
     QSet<QString> portuguese;
+    QSet<QString> portugueseWords;
     QList<QRegularExpression> templates;
     QList<QRegularExpression> translatedTemplates;
 };
@@ -286,11 +345,13 @@ public:
         for (QCPAxisRect *rect : plot->axisRects())
             for (QCPAxis *axis : rect->axes())
                 add(plot, "axis", axis->label());
+        // What the chart paints: its visible text items (numbered labels, alarm-line labels,
+        // notes) and the names its visible legend gives the curves.
         for (int i = 0; i < plot->itemCount(); ++i)
-            if (auto *t = qobject_cast<QCPItemText *>(plot->item(i)))
+            if (auto *t = qobject_cast<QCPItemText *>(plot->item(i)); t && t->visible())
                 add(plot, "chart text", t->text());
         for (int i = 0; i < plot->plottableCount(); ++i)
-            if (plot->legend && plot->legend->itemWithPlottable(plot->plottable(i)))
+            if (plot->legend && plot->legend->visible() && plot->legend->itemWithPlottable(plot->plottable(i)))
                 add(plot, "legend", plot->plottable(i)->name());
         for (int i = 0; i < plot->plotLayout()->elementCount(); ++i)
             if (auto *t = qobject_cast<QCPTextElement *>(plot->plotLayout()->elementAt(i)))
@@ -344,6 +405,9 @@ public:
             add(w, "subtitle", page->subTitle());
         } else if (auto *status = qobject_cast<QStatusBar *>(w)) {
             add(w, "message", status->currentMessage());
+        } else if (const QVariant text = w->property("text"); text.typeId() == QMetaType::QString) {
+            // Panels that paint their own text (the vector meter's result panels, ...).
+            add(w, "text", text.toString());
         }
         if (auto *menu = qobject_cast<QMenu *>(w))
             walkMenu(menu);

@@ -48,7 +48,7 @@ VariablesDialog::VariablesDialog(const QList<Variable> &variables, QWidget *pare
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("VariablesDialog"));
-    setWindowTitle(tr("Variables..."));
+    setWindowTitle(tr("Variáveis..."));
     m_table = new QTableWidget(int(variables.size()), 2, this);
     m_table->setObjectName(QStringLiteral("VariablesTable"));
     m_table->setHorizontalHeaderLabels({tr("Nome"), tr("Valor")});
@@ -95,7 +95,7 @@ PageSettingsDialog::PageSettingsDialog(const Page &page, QWidget *parent)
     : QDialog(parent), m_page(page)
 {
     setObjectName(QStringLiteral("PageSettingsDialog"));
-    setWindowTitle(tr("Page settings..."));
+    setWindowTitle(tr("Configurar Página..."));
     auto *f = new QFormLayout(this);
     f->addRow(tr("Largura"), m_width = millimetres(page.paperWidth, this));
     f->addRow(tr("Altura"), m_height = millimetres(page.paperHeight, this));
@@ -127,7 +127,7 @@ DesignerOptionsDialog::DesignerOptionsDialog(bool snap, double zoom, QWidget *pa
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DesignerOptionsDialog"));
-    setWindowTitle(tr("Options..."));
+    setWindowTitle(tr("Opções..."));
     auto *f = new QFormLayout(this);
     m_snap = new QCheckBox(tr("Alinhar à grade"), this);
     m_snap->setChecked(snap);
@@ -164,7 +164,7 @@ StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *p
     : QDialog(parent), m_styles(styles)
 {
     setObjectName(QStringLiteral("StylesDialog"));
-    setWindowTitle(tr("Styles..."));
+    setWindowTitle(tr("Estilos..."));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("StyleList"));
     auto button = [this](const QString &text, const QString &name) {
@@ -256,7 +256,7 @@ StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *p
             return;
         for (const Style &o : std::as_const(m_styles))
             if (o.name == name->trimmed()) {
-                Prompter::instance().warning(tr("Styles..."), tr("O estilo %1 já existe.").arg(o.name));
+                Prompter::instance().warning(tr("Estilos..."), tr("O estilo %1 já existe.").arg(o.name));
                 return;
             }
         const QString old = st->name;
@@ -373,7 +373,7 @@ ReportDataDialog::ReportDataDialog(const QList<QPair<QString, QStringList>> &cat
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReportDataDialog"));
-    setWindowTitle(tr("Data..."));
+    setWindowTitle(tr("Dados..."));
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("ReportDataTree"));
     m_tree->setHeaderHidden(true);

@@ -242,7 +242,7 @@ void DesignerWidget::inspectorEdited(int row, int column)
     QTimer::singleShot(0, this, [this, k, v] {
         QString error;
         if (!m_doc.setSelectionProperty(k, v, &error) && !error.isEmpty())
-            Prompter::instance().warning(tr("Object Inspector"), error);
+            Prompter::instance().warning(tr("Inspetor de Objetos"), error);
         refreshInspector();
         refresh();
     });

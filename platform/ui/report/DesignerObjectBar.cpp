@@ -110,7 +110,7 @@ void DesignerWidget::buildObjectBar()
 {
     QToolBar *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ObjectTB"));
-    bar->setWindowTitle(TrText::remember(bar, staticMetaObject.className(), QT_TR_NOOP("Objects")));
+    bar->setWindowTitle(TrText::remember(bar, staticMetaObject.className(), QT_TR_NOOP("Objetos")));
     bar->setOrientation(Qt::Vertical);
 
     addToolBar(Qt::LeftToolBarArea, bar);

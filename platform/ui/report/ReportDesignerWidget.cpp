@@ -96,42 +96,42 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         addDockWidget(area, d);
         return d;
     };
-    m_inspectorDock = dock(m_inspector, QT_TR_NOOP("Object Inspector"), QStringLiteral("FInspector"), Qt::LeftDockWidgetArea);
-    m_dataDock = dock(m_dataTree, QT_TR_NOOP("Data Tree"), QStringLiteral("FDataTree"), Qt::RightDockWidgetArea);
-    m_reportDock = dock(m_reportTree, QT_TR_NOOP("Report Tree"), QStringLiteral("FReportTree"), Qt::RightDockWidgetArea);
+    m_inspectorDock = dock(m_inspector, QT_TR_NOOP("Inspetor de Objetos"), QStringLiteral("FInspector"), Qt::LeftDockWidgetArea);
+    m_dataDock = dock(m_dataTree, QT_TR_NOOP("Árvore de Dados"), QStringLiteral("FDataTree"), Qt::RightDockWidgetArea);
+    m_reportDock = dock(m_reportTree, QT_TR_NOOP("Árvore do Relatório"), QStringLiteral("FReportTree"), Qt::RightDockWidgetArea);
 
     // File
-    connect(make(NewCmd, QT_TR_NOOP("New..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
+    connect(make(NewCmd, QT_TR_NOOP("Novo..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
         if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
     });
-    connect(make(NewReportCmd, QT_TR_NOOP("New Report"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
+    connect(make(NewReportCmd, QT_TR_NOOP("Novo Relatório"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
             this, [this] {
                 if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
             });
-    connect(make(NewPageCmd, QT_TR_NOOP("New Page"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
+    connect(make(NewPageCmd, QT_TR_NOOP("Nova Página"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
             [this] { m_doc.newPage(); refresh(); });
-    make(NewDialogCmd, QT_TR_NOOP("New Dialog"), QStringLiteral("NewDialogCmd"));
-    connect(make(OpenCmd, QT_TR_NOOP("Open..."), QStringLiteral("OpenCmd"), QKeySequence::Open), &QAction::triggered, this, [this] {
+    make(NewDialogCmd, QT_TR_NOOP("Novo Diálogo"), QStringLiteral("NewDialogCmd"));
+    connect(make(OpenCmd, QT_TR_NOOP("Abrir..."), QStringLiteral("OpenCmd"), QKeySequence::Open), &QAction::triggered, this, [this] {
         const QString path = Prompter::instance().openFileName(tr("Abrir modelo"), QFileInfo(m_doc.path()).path(),
                                                                tr("Modelos de relatório (*.fr3)"));
         if (!path.isEmpty())
             openTemplate(path);
     });
-    connect(make(SaveCmd, QT_TR_NOOP("Save"), QStringLiteral("SaveCmd"), QKeySequence::Save), &QAction::triggered, this,
+    connect(make(SaveCmd, QT_TR_NOOP("Salvar"), QStringLiteral("SaveCmd"), QKeySequence::Save), &QAction::triggered, this,
             &DesignerWidget::save);
-    connect(make(SaveAsCmd, QT_TR_NOOP("Save as..."), QStringLiteral("SaveAsCmd")), &QAction::triggered, this,
+    connect(make(SaveAsCmd, QT_TR_NOOP("Salvar como..."), QStringLiteral("SaveAsCmd")), &QAction::triggered, this,
             &DesignerWidget::saveAs);
-    connect(make(PreviewCmd, QT_TR_NOOP("Preview"), QStringLiteral("PreviewCmd")), &QAction::triggered, this,
+    connect(make(PreviewCmd, QT_TR_NOOP("Pré-visualizar"), QStringLiteral("PreviewCmd")), &QAction::triggered, this,
             &DesignerWidget::previewRequested);
-    connect(make(PageSettingsCmd, QT_TR_NOOP("Page settings..."), QStringLiteral("PageSettingsCmd")), &QAction::triggered,
+    connect(make(PageSettingsCmd, QT_TR_NOOP("Configurar Página..."), QStringLiteral("PageSettingsCmd")), &QAction::triggered,
             this, &DesignerWidget::editPageSettings);
 
     // Edit
-    connect(make(UndoCmd, QT_TR_NOOP("Undo"), QStringLiteral("UndoCmd"), QKeySequence::Undo), &QAction::triggered, this,
+    connect(make(UndoCmd, QT_TR_NOOP("Desfazer"), QStringLiteral("UndoCmd"), QKeySequence::Undo), &QAction::triggered, this,
             [this] { m_doc.undo(); refresh(); });
-    connect(make(RedoCmd, QT_TR_NOOP("Redo"), QStringLiteral("RedoCmd"), QKeySequence::Redo), &QAction::triggered, this,
+    connect(make(RedoCmd, QT_TR_NOOP("Refazer"), QStringLiteral("RedoCmd"), QKeySequence::Redo), &QAction::triggered, this,
             [this] { m_doc.redo(); refresh(); });
-    connect(make(CutCmd, QT_TR_NOOP("Cut"), QStringLiteral("CutCmd"), QKeySequence::Cut), &QAction::triggered, this, [this] {
+    connect(make(CutCmd, QT_TR_NOOP("Recortar"), QStringLiteral("CutCmd"), QKeySequence::Cut), &QAction::triggered, this, [this] {
         QByteArray clip;
         if (m_doc.cut(&clip)) {
             auto *m = new QMimeData;
@@ -140,7 +140,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         }
         refresh();
     });
-    connect(make(CopyCmd, QT_TR_NOOP("Copy"), QStringLiteral("CopyCmd"), QKeySequence::Copy), &QAction::triggered, this, [this] {
+    connect(make(CopyCmd, QT_TR_NOOP("Copiar"), QStringLiteral("CopyCmd"), QKeySequence::Copy), &QAction::triggered, this, [this] {
         const QByteArray clip = m_doc.copySelection();
         if (clip.isEmpty())
             return;
@@ -149,67 +149,67 @@ DesignerWidget::DesignerWidget(QWidget *parent)
         QApplication::clipboard()->setMimeData(m);
         updateActions();
     });
-    connect(make(PasteCmd, QT_TR_NOOP("Paste"), QStringLiteral("PasteCmd"), QKeySequence::Paste), &QAction::triggered, this,
+    connect(make(PasteCmd, QT_TR_NOOP("Colar"), QStringLiteral("PasteCmd"), QKeySequence::Paste), &QAction::triggered, this,
             [this] {
                 const QMimeData *m = QApplication::clipboard()->mimeData();
                 if (m && m->hasFormat(kClipFormat))
                     m_doc.paste(m->data(kClipFormat));
                 refresh();
             });
-    connect(make(DeleteCmd, QT_TR_NOOP("Delete"), QStringLiteral("DeleteCmd"), QKeySequence::Delete), &QAction::triggered,
+    connect(make(DeleteCmd, QT_TR_NOOP("Excluir"), QStringLiteral("DeleteCmd"), QKeySequence::Delete), &QAction::triggered,
             this, [this] { m_doc.deleteSelection(); refresh(); });
-    connect(make(DeletePageCmd, QT_TR_NOOP("Delete Page"), QStringLiteral("DeletePageCmd")), &QAction::triggered, this,
+    connect(make(DeletePageCmd, QT_TR_NOOP("Excluir Página"), QStringLiteral("DeletePageCmd")), &QAction::triggered, this,
             [this] { m_doc.deletePage(); refresh(); });
-    connect(make(SelectAllCmd, QT_TR_NOOP("Select All"), QStringLiteral("SelectAllCmd"), QKeySequence::SelectAll),
+    connect(make(SelectAllCmd, QT_TR_NOOP("Selecionar Tudo"), QStringLiteral("SelectAllCmd"), QKeySequence::SelectAll),
             &QAction::triggered, this, [this] { m_doc.selectAll(); refresh(); });
-    connect(make(GroupCmd, QT_TR_NOOP("Group"), QStringLiteral("GroupCmd")), &QAction::triggered, this,
+    connect(make(GroupCmd, QT_TR_NOOP("Agrupar"), QStringLiteral("GroupCmd")), &QAction::triggered, this,
             [this] { m_doc.group(); refresh(); });
-    connect(make(UngroupCmd, QT_TR_NOOP("Ungroup"), QStringLiteral("UngroupCmd")), &QAction::triggered, this,
+    connect(make(UngroupCmd, QT_TR_NOOP("Desagrupar"), QStringLiteral("UngroupCmd")), &QAction::triggered, this,
             [this] { m_doc.ungroup(); refresh(); });
-    connect(make(EditCmd, QT_TR_NOOP("Edit"), QStringLiteral("EditCmd")), &QAction::triggered, this, &DesignerWidget::editSelected);
-    connect(make(FindCmd, QT_TR_NOOP("Find"), QStringLiteral("FindCmd"), QKeySequence::Find), &QAction::triggered, this,
+    connect(make(EditCmd, QT_TR_NOOP("Editar"), QStringLiteral("EditCmd")), &QAction::triggered, this, &DesignerWidget::editSelected);
+    connect(make(FindCmd, QT_TR_NOOP("Localizar"), QStringLiteral("FindCmd"), QKeySequence::Find), &QAction::triggered, this,
             [this] { findText(false); });
-    connect(make(ReplaceCmd, QT_TR_NOOP("Replace"), QStringLiteral("ReplaceCmd"), QKeySequence::Replace), &QAction::triggered,
+    connect(make(ReplaceCmd, QT_TR_NOOP("Substituir"), QStringLiteral("ReplaceCmd"), QKeySequence::Replace), &QAction::triggered,
             this, [this] { findText(true); });
-    connect(make(FindNextCmd, QT_TR_NOOP("Find Next"), QStringLiteral("FindNextCmd"), QKeySequence::FindNext),
+    connect(make(FindNextCmd, QT_TR_NOOP("Localizar Próximo"), QStringLiteral("FindNextCmd"), QKeySequence::FindNext),
             &QAction::triggered, this, [this] {
                 if (!m_doc.findNext())
-                    Prompter::instance().information(tr("Find"), tr("Texto não encontrado."));
+                    Prompter::instance().information(tr("Localizar"), tr("Texto não encontrado."));
                 refresh();
             });
-    connect(make(BringToFrontCmd, QT_TR_NOOP("Bring to Front"), QStringLiteral("BringToFrontCmd")), &QAction::triggered, this,
+    connect(make(BringToFrontCmd, QT_TR_NOOP("Trazer para a Frente"), QStringLiteral("BringToFrontCmd")), &QAction::triggered, this,
             [this] { m_doc.bringToFront(); refresh(); });
-    connect(make(SendToBackCmd, QT_TR_NOOP("Send to Back"), QStringLiteral("SendToBackCmd")), &QAction::triggered, this,
+    connect(make(SendToBackCmd, QT_TR_NOOP("Enviar para Trás"), QStringLiteral("SendToBackCmd")), &QAction::triggered, this,
             [this] { m_doc.sendToBack(); refresh(); });
 
     // Report
-    connect(make(ReportDataCmd, QT_TR_NOOP("Data..."), QStringLiteral("ReportDataCmd")), &QAction::triggered, this,
+    connect(make(ReportDataCmd, QT_TR_NOOP("Dados..."), QStringLiteral("ReportDataCmd")), &QAction::triggered, this,
             &DesignerWidget::chooseReportData);
-    connect(make(VariablesCmd, QT_TR_NOOP("Variables..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
+    connect(make(VariablesCmd, QT_TR_NOOP("Variáveis..."), QStringLiteral("VariablesCmd")), &QAction::triggered, this,
             &DesignerWidget::editVariables);
-    connect(make(ReportStylesCmd, QT_TR_NOOP("Styles..."), QStringLiteral("ReportStylesCmd")), &QAction::triggered, this,
+    connect(make(ReportStylesCmd, QT_TR_NOOP("Estilos..."), QStringLiteral("ReportStylesCmd")), &QAction::triggered, this,
             &DesignerWidget::editStyles);
-    connect(make(ReportOptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
+    connect(make(ReportOptionsCmd, QT_TR_NOOP("Opções..."), QStringLiteral("ReportOptionsCmd")), &QAction::triggered, this,
             &DesignerWidget::editReportOptions);
 
     // View: tool bars and tool windows
     QToolBar *standard = addToolBar(QString());
     standard->setObjectName(QStringLiteral("StandardTB"));
-    standard->setWindowTitle(TrText::remember(standard, staticMetaObject.className(), QT_TR_NOOP("Standard")));
+    standard->setWindowTitle(TrText::remember(standard, staticMetaObject.className(), QT_TR_NOOP("Padrão")));
     for (Command c : {NewReportCmd, OpenCmd, SaveCmd, PreviewCmd, CutCmd, CopyCmd, PasteCmd, UndoCmd, RedoCmd})
         standard->addAction(action(c));
     QToolBar *text = addToolBar(QString());
     text->setObjectName(QStringLiteral("TextTB"));
-    text->setWindowTitle(TrText::remember(text, staticMetaObject.className(), QT_TR_NOOP("Text")));
+    text->setWindowTitle(TrText::remember(text, staticMetaObject.className(), QT_TR_NOOP("Texto")));
     text->addAction(action(EditCmd));
     text->addAction(action(FindCmd));
     text->addSeparator();
     QToolBar *frame = addToolBar(QString());
     frame->setObjectName(QStringLiteral("FrameTB"));
-    frame->setWindowTitle(TrText::remember(frame, staticMetaObject.className(), QT_TR_NOOP("Frame")));
+    frame->setWindowTitle(TrText::remember(frame, staticMetaObject.className(), QT_TR_NOOP("Moldura")));
     QToolBar *align = addToolBar(QString());
     align->setObjectName(QStringLiteral("AlignTB"));
-    align->setWindowTitle(TrText::remember(align, staticMetaObject.className(), QT_TR_NOOP("Alignment Palette")));
+    align->setWindowTitle(TrText::remember(align, staticMetaObject.className(), QT_TR_NOOP("Paleta de Alinhamento")));
     buildFormatBars(text, frame, align);
     // In rows as the width allows (arrangeToolBars).
     for (QToolBar *b : {standard, text, frame, align})
@@ -217,12 +217,12 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     m_bars = {{StandardTBCmd, standard}, {TextTBCmd, text}, {FrameTBCmd, frame}, {AlignTBCmd, align}};
     buildObjectBar();
 
-    QAction *toolbars = make(ToolbarsCmd, QT_TR_NOOP("Toolbars"), QStringLiteral("ToolbarsCmd"));
+    QAction *toolbars = make(ToolbarsCmd, QT_TR_NOOP("Barras de Ferramentas"), QStringLiteral("ToolbarsCmd"));
     auto *barsMenu = new QMenu(this);
     toolbars->setMenu(barsMenu);
-    const QList<QPair<Command, const char *>> barCmds = {{StandardTBCmd, QT_TR_NOOP("Standard")}, {TextTBCmd, QT_TR_NOOP("Text")},
-                                                         {FrameTBCmd, QT_TR_NOOP("Frame")}, {AlignTBCmd, QT_TR_NOOP("Alignment Palette")},
-                                                         {ObjectTBCmd, QT_TR_NOOP("Objects")}};
+    const QList<QPair<Command, const char *>> barCmds = {{StandardTBCmd, QT_TR_NOOP("Padrão")}, {TextTBCmd, QT_TR_NOOP("Texto")},
+                                                         {FrameTBCmd, QT_TR_NOOP("Moldura")}, {AlignTBCmd, QT_TR_NOOP("Paleta de Alinhamento")},
+                                                         {ObjectTBCmd, QT_TR_NOOP("Objetos")}};
     for (const auto &b : barCmds) {
         QAction *a = make(b.first, b.second, m_bars[b.first]->objectName() + QStringLiteral("Cmd"));
         a->setCheckable(true);
@@ -233,7 +233,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
     }
     const QList<QPair<Command, QDockWidget *>> docks = {
         {ObjectInspectorCmd, m_inspectorDock}, {DataTreeCmd, m_dataDock}, {ReportTreeCmd, m_reportDock}};
-    const char *const dockTexts[] = {QT_TR_NOOP("Object Inspector"), QT_TR_NOOP("Data Tree"), QT_TR_NOOP("Report Tree")};
+    const char *const dockTexts[] = {QT_TR_NOOP("Inspetor de Objetos"), QT_TR_NOOP("Árvore de Dados"), QT_TR_NOOP("Árvore do Relatório")};
     const QStringList dockNames = {QStringLiteral("ObjectInspectorCmd"), QStringLiteral("DataTreeCmd"),
                                    QStringLiteral("ReportTreeCmd")};
     for (int i = 0; i < docks.size(); ++i) {
@@ -246,18 +246,18 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             a->setChecked(!d->isHidden());
         });
     }
-    QAction *rulers = make(ShowRulersCmd, QT_TR_NOOP("Rulers"), QStringLiteral("ShowRulersCmd"));
+    QAction *rulers = make(ShowRulersCmd, QT_TR_NOOP("Réguas"), QStringLiteral("ShowRulersCmd"));
     rulers->setCheckable(true);
     rulers->setChecked(true);
     connect(rulers, &QAction::toggled, m_canvas, &DesignerCanvas::setRulers);
     // Guides are pulled from the rulers; objects being moved snap to them while they show.
-    QAction *guides = make(ShowGuidesCmd, QT_TR_NOOP("Guides"), QStringLiteral("ShowGuidesCmd"));
+    QAction *guides = make(ShowGuidesCmd, QT_TR_NOOP("Guias"), QStringLiteral("ShowGuidesCmd"));
     guides->setCheckable(true);
     guides->setChecked(true);
     connect(guides, &QAction::toggled, m_canvas, qOverload<>(&QWidget::update));
-    connect(make(DeleteGuidesCmd, QT_TR_NOOP("Delete Guides"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
+    connect(make(DeleteGuidesCmd, QT_TR_NOOP("Excluir Guias"), QStringLiteral("DeleteGuidesCmd")), &QAction::triggered, this,
             [this] { m_canvas->guides().clear(); m_canvas->update(); });
-    connect(make(OptionsCmd, QT_TR_NOOP("Options..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
+    connect(make(OptionsCmd, QT_TR_NOOP("Opções..."), QStringLiteral("OptionsCmd")), &QAction::triggered, this, [this] {
         DesignerOptionsDialog dlg(m_snap, m_zoom, this);
         if (dlg.exec() == QDialog::Accepted) {
             m_snap = dlg.snapToGrid();
@@ -265,7 +265,7 @@ DesignerWidget::DesignerWidget(QWidget *parent)
             m_canvas->relayout();
         }
     });
-    connect(make(HelpContentsCmd, QT_TR_NOOP("Help Contents..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
+    connect(make(HelpContentsCmd, QT_TR_NOOP("Conteúdo da Ajuda..."), QStringLiteral("HelpContentsCmd")), &QAction::triggered,
             this, &DesignerWidget::helpRequested);
 
     // Dialog pages need the template's script language, which is never run here; the report's
@@ -528,7 +528,7 @@ void DesignerWidget::editReportOptions()
         if (attrs[i].first == QLatin1String("name"))
             at = i;
     const QString current = at >= 0 ? attrs[at].second : QString();
-    const auto name = Prompter::instance().text(tr("Options..."), tr("Nome do relatório"), current);
+    const auto name = Prompter::instance().text(tr("Opções..."), tr("Nome do relatório"), current);
     if (!name || *name == current)
         return;
     if (at >= 0)
@@ -541,18 +541,18 @@ void DesignerWidget::editReportOptions()
 
 void DesignerWidget::findText(bool replace)
 {
-    const auto what = Prompter::instance().text(tr("Find"), tr("Texto a procurar"), m_findText);
+    const auto what = Prompter::instance().text(tr("Localizar"), tr("Texto a procurar"), m_findText);
     if (!what || what->isEmpty())
         return;
     m_findText = *what;
     if (replace) {
-        const auto by = Prompter::instance().text(tr("Replace"), tr("Substituir por"));
+        const auto by = Prompter::instance().text(tr("Substituir"), tr("Substituir por"));
         if (!by)
             return;
         const int n = m_doc.replaceAll(*what, *by);
-        Prompter::instance().information(tr("Replace"), tr("%n substituição(ões).", nullptr, n));
+        Prompter::instance().information(tr("Substituir"), tr("%n substituição(ões).", nullptr, n));
     } else if (!m_doc.find(*what)) {
-        Prompter::instance().information(tr("Find"), tr("Texto não encontrado."));
+        Prompter::instance().information(tr("Localizar"), tr("Texto não encontrado."));
     }
     refresh();
 }

@@ -1,5 +1,5 @@
 // The template designer program's window: size, menus with their items and separators bound to the
-// designer's commands, the hidden preview and tool windows, the start template, and closing with a
+// designer's commands, the preview and the hidden tool windows, the start template, and closing with a
 // changed template.
 #include "designer/core/RelatorioStart.h"
 #include "designer/ui/RelatorioLanguage.h"
@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/report/ReportXml.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
+#include "platform/ui/report/ReportPreview.h"
 
 #include <QDockWidget>
 #include <QMenuBar>
@@ -52,15 +53,13 @@ private slots:
         QVERIFY(!pages->isTabVisible(1));
         for (const char *dock : {"FInspector", "FDataTree", "FReportTree"})
             QVERIFY(w.designer()->findChild<QDockWidget *>(QString::fromLatin1(dock))->isHidden());
-        // "New Report" and "Preview" are not on the Standard bar, also once the bars are laid out anew.
+        // "New Report" is not on the Standard bar, also once the bars are laid out anew.
         w.resize(700, w.height());
         w.resize(862, w.height());
         QApplication::processEvents();
         QToolBar *standard = w.designer()->toolBar(DesignerWidget::StandardTBCmd);
-        for (auto c : {DesignerWidget::NewReportCmd, DesignerWidget::PreviewCmd}) {
-            const QWidget *b = standard->widgetForAction(w.designer()->action(c));
-            QVERIFY(!b || !b->isVisible());
-        }
+        const QWidget *b = standard->widgetForAction(w.designer()->action(DesignerWidget::NewReportCmd));
+        QVERIFY(!b || !b->isVisible());
 
         QStringList titles;
         for (QAction *a : w.menuBar()->actions())
@@ -75,7 +74,7 @@ private slots:
         QCOMPARE(layout(w.menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu"))),
                  (QStringList{"ToolbarsMI", "-", "RulersMI", "GuidesMI", "DeleteGuidesMI", "-", "OptionsMI"}));
         QCOMPARE(w.menuItem(QStringLiteral("Novo"))->text(), QStringLiteral("Novo"));
-        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Undo"));
+        QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->text(), QStringLiteral("Desfazer"));
         QCOMPARE(w.menuItem(QStringLiteral("UndoMI"))->shortcut(), QKeySequence(QKeySequence::Undo));
         QVERIFY(w.menuItem(QStringLiteral("StylesMI"))->isEnabled());
         QCOMPARE(layout(w.menuItem(QStringLiteral("ToolbarsMI"))->menu()),
@@ -97,6 +96,58 @@ private slots:
         w.hide();
         w.show();
         QVERIFY(w.designer()->findChild<QDockWidget *>(QStringLiteral("FDataTree"))->isHidden());
+    }
+
+    // The Standard bar's preview button shows the template being edited, prepared, on the preview
+    // tab; the designer's tab takes the preview away again.
+    void previewButtonShowsTheCurrentTemplate()
+    {
+        TfrmGeradorRelatorio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Report::Template t = Relatorio::initialTemplate();
+        Report::Object *memo = t.pages[1].find(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        memo->text = QStringLiteral("Rotor 7 equilibrado em [Date]");
+        memo->font.size = 20;
+        memo->height = 40;
+        w.designer()->setTemplate(t);
+        // Edited after loading: the preview shows the template as it is now.
+        w.designer()->document().select({QStringLiteral("CheckBox1")});
+        w.designer()->refresh();
+        QVERIFY(w.designer()->action(DesignerWidget::DeleteCmd)->isEnabled());
+        w.designer()->action(DesignerWidget::DeleteCmd)->trigger();
+
+        auto *pages = w.findChild<QTabWidget *>(QStringLiteral("PageControl"));
+        QToolBar *standard = w.designer()->toolBar(DesignerWidget::StandardTBCmd);
+        QWidget *button = standard->widgetForAction(w.designer()->action(DesignerWidget::PreviewCmd));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("PreviewSheet"));
+        QVERIFY(pages->isTabVisible(1));
+        QVERIFY(w.preview()->isVisible());
+
+        const Report::Template &shown = w.preview()->report();
+        QVERIFY(!shown.pages.isEmpty());
+        const Report::Object *printed = nullptr;
+        for (const Report::Page &p : shown.pages)
+            printed = printed ? printed : p.find(QStringLiteral("Memo1"));
+        QVERIFY(printed);
+        // Prepared: the date is filled in.
+        QCOMPARE(printed->text, QStringLiteral("Rotor 7 equilibrado em ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        for (const Report::Page &p : shown.pages)
+            QVERIFY(!p.find(QStringLiteral("CheckBox1")));
+        // Drawn: the text's ink on the page.
+        const QImage page = w.preview()->grabPage();
+        QVERIFY(!page.isNull());
+        int dark = 0;
+        for (int y = 0; y < page.height(); y += 2)
+            for (int x = 0; x < page.width(); x += 2)
+                dark += qGray(page.pixel(x, y)) < 100;
+        QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+
+        pages->setCurrentIndex(0);
+        QVERIFY(!pages->isTabVisible(1));
     }
 
     void startTemplateAndClosingAChangedOne()

@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "tests/support/LanguageWalk.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestRelatorioLanguages : public QObject
@@ -47,9 +48,37 @@ private slots:
         }
     }
 
+    // On a Portuguese system the designer's commands, tool bars and tool windows read in
+    // Portuguese: no English command word in any caption, title or hint of the window.
+    void portugueseSystemShowsNoEnglishCommand()
+    {
+        QVERIFY(Relatorio::installLanguage(Relatorio::languageFor(QLocale(QStringLiteral("pt_BR")))));
+        TfrmGeradorRelatorio window;
+        window.setAbout(new TfrmAbout(&window));
+        window.show();
+        QCoreApplication::processEvents();
+
+        LanguageWalk::Walker walker;
+        walker.walkAll();
+        static const QRegularExpression english(QStringLiteral(
+            "\\b(New|Open|Save|Preview|Page|Settings|Undo|Redo|Cut|Copy|Paste|Delete|Select|Group|Ungroup|Edit|"
+            "Find|Replace|Next|Bring|Front|Send|Back|Variables|Styles|Options|Standard|Text|Frame|Alignment|"
+            "Palette|Toolbars|Rulers|Guides|Help|Contents|Objects?|Inspector|Tree|Report|Dialog|Exit)\\b"));
+        QStringList found;
+        for (const LanguageWalk::Found &f : walker.texts)
+            // List items are the system's font names.
+            if (!f.where.endsWith(QLatin1String(" item")) && f.text.contains(english))
+                found << f.where + QStringLiteral(": \"") + f.text + QLatin1Char('"');
+        found.removeDuplicates();
+        QVERIFY(walker.texts.size() > 100);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 English texts:\n").arg(found.size()) + found.join(QLatin1Char('\n'))));
+    }
+
     // Qt's own buttons and dialogs follow the program's language, Portuguese included.
     void qtTextsFollowTheLanguage()
     {
+        if (const QString missing = LanguageWalk::missingQtCatalogues(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
         const std::pair<const char *, const char *> cases[] = {{"es_AR", "Cancelar"}, {"en_GB", "Cancel"}, {"pt_BR", "Cancelar"}};
         for (const auto &[system, expected] : cases) {

@@ -1,6 +1,7 @@
 // Channel-window bookkeeping and closing the main window: refusals, confirmations and the
 // settings file written at exit.
 #include "ShellTestApp.h"
+#include "tests/support/LanguageWalk.h"
 
 #include "channels/core/config/ConfigController.h"
 #include "channels/ui/TFrmCanal.h"
@@ -420,6 +421,8 @@ private slots:
     // Qt's own dialogs and buttons speak the chosen language, whatever the system's.
     void qtTextsFollowTheLanguage()
     {
+        if (const QString missing = LanguageWalk::missingQtCatalogues(); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         ShellTestApp app;
         TFormMain *main = app.run();
         QVERIFY(main);
