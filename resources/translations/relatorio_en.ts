@@ -157,10 +157,6 @@
 <context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
         <source>Alinhar à grade</source>
         <translation>Snap to grid</translation>
     </message>
@@ -168,13 +164,13 @@
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>Opções...</source>
+        <translation>Options...</translation>
+    </message>
 </context>
 <context>
     <name>Report::DesignerWidget</name>
-    <message>
-        <source>Object Inspector</source>
-        <translation>Object Inspector</translation>
-    </message>
     <message>
         <source>Cor</source>
         <translation>Colour</translation>
@@ -312,34 +308,6 @@
         <translation>Value</translation>
     </message>
     <message>
-        <source>Data Tree</source>
-        <translation>Data Tree</translation>
-    </message>
-    <message>
-        <source>Report Tree</source>
-        <translation>Report Tree</translation>
-    </message>
-    <message>
-        <source>New...</source>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>New Report</source>
-        <translation>New Report</translation>
-    </message>
-    <message>
-        <source>New Page</source>
-        <translation>New Page</translation>
-    </message>
-    <message>
-        <source>New Dialog</source>
-        <translation>New Dialog</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
         <source>Abrir modelo</source>
         <translation>Open template</translation>
     </message>
@@ -348,140 +316,8 @@
         <translation>Report templates (*.fr3)</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Page settings...</source>
-        <translation>Page settings...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Delete Page</source>
-        <translation>Delete Page</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Select All</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Ungroup</source>
-        <translation>Ungroup</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Find Next</translation>
-    </message>
-    <message>
         <source>Texto não encontrado.</source>
         <translation>Text not found.</translation>
-    </message>
-    <message>
-        <source>Bring to Front</source>
-        <translation>Bring to Front</translation>
-    </message>
-    <message>
-        <source>Send to Back</source>
-        <translation>Send to Back</translation>
-    </message>
-    <message>
-        <source>Data...</source>
-        <translation>Data...</translation>
-    </message>
-    <message>
-        <source>Variables...</source>
-        <translation>Variables...</translation>
-    </message>
-    <message>
-        <source>Styles...</source>
-        <translation>Styles...</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Frame</translation>
-    </message>
-    <message>
-        <source>Alignment Palette</source>
-        <translation>Alignment Palette</translation>
-    </message>
-    <message>
-        <source>Toolbars</source>
-        <translation>Toolbars</translation>
-    </message>
-    <message>
-        <source>Rulers</source>
-        <translation>Rulers</translation>
-    </message>
-    <message>
-        <source>Guides</source>
-        <translation>Guides</translation>
-    </message>
-    <message>
-        <source>Delete Guides</source>
-        <translation>Delete Guides</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Help Contents...</translation>
     </message>
     <message>
         <source>Salvar modelo</source>
@@ -513,10 +349,6 @@
             <numerusform>%n replacement.</numerusform>
             <numerusform>%n replacements.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Objects</source>
-        <translation>Objects</translation>
     </message>
     <message>
         <source>Selecionar</source>
@@ -577,6 +409,170 @@
     <message>
         <source>Código de barras</source>
         <translation>Bar code</translation>
+    </message>
+    <message>
+        <source>Inspetor de Objetos</source>
+        <translation>Object Inspector</translation>
+    </message>
+    <message>
+        <source>Objetos</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Árvore de Dados</source>
+        <translation>Data Tree</translation>
+    </message>
+    <message>
+        <source>Árvore do Relatório</source>
+        <translation>Report Tree</translation>
+    </message>
+    <message>
+        <source>Novo...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Novo Relatório</source>
+        <translation>New Report</translation>
+    </message>
+    <message>
+        <source>Nova Página</source>
+        <translation>New Page</translation>
+    </message>
+    <message>
+        <source>Novo Diálogo</source>
+        <translation>New Dialog</translation>
+    </message>
+    <message>
+        <source>Abrir...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salvar como...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Pré-visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Configurar Página...</source>
+        <translation>Page settings...</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Excluir Página</source>
+        <translation>Delete Page</translation>
+    </message>
+    <message>
+        <source>Selecionar Tudo</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Agrupar</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Desagrupar</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Localizar Próximo</source>
+        <translation>Find Next</translation>
+    </message>
+    <message>
+        <source>Trazer para a Frente</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>Enviar para Trás</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>Dados...</source>
+        <translation>Data...</translation>
+    </message>
+    <message>
+        <source>Variáveis...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Estilos...</source>
+        <translation>Styles...</translation>
+    </message>
+    <message>
+        <source>Opções...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Paleta de Alinhamento</source>
+        <translation>Alignment Palette</translation>
+    </message>
+    <message>
+        <source>Barras de Ferramentas</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Réguas</source>
+        <translation>Rulers</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>Excluir Guias</source>
+        <translation>Delete Guides</translation>
+    </message>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Help Contents...</translation>
     </message>
 </context>
 <context>
@@ -664,10 +660,6 @@
 <context>
     <name>Report::PageSettingsDialog</name>
     <message>
-        <source>Page settings...</source>
-        <translation>Page settings...</translation>
-    </message>
-    <message>
         <source>Largura</source>
         <translation>Width</translation>
     </message>
@@ -702,6 +694,10 @@
     <message>
         <source>Margem inferior</source>
         <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <source>Configurar Página...</source>
+        <translation>Page settings...</translation>
     </message>
 </context>
 <context>
@@ -762,16 +758,16 @@
 <context>
     <name>Report::ReportDataDialog</name>
     <message>
-        <source>Data...</source>
-        <translation>Data...</translation>
-    </message>
-    <message>
         <source>Inserir</source>
         <translation>Insert</translation>
     </message>
     <message>
         <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
         <translation>Variables the balance report fills; the chosen one goes into the selected text.</translation>
+    </message>
+    <message>
+        <source>Dados...</source>
+        <translation>Data...</translation>
     </message>
 </context>
 <context>
@@ -862,10 +858,6 @@
 <context>
     <name>Report::StylesDialog</name>
     <message>
-        <source>Styles...</source>
-        <translation>Styles...</translation>
-    </message>
-    <message>
         <source>Adicionar</source>
         <translation>Add</translation>
     </message>
@@ -941,6 +933,10 @@
         <source>Cor</source>
         <translation>Colour</translation>
     </message>
+    <message>
+        <source>Estilos...</source>
+        <translation>Styles...</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>
@@ -956,10 +952,6 @@
 <context>
     <name>Report::VariablesDialog</name>
     <message>
-        <source>Variables...</source>
-        <translation>Variables...</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Name</translation>
     </message>
@@ -974,6 +966,10 @@
     <message>
         <source>Remover</source>
         <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Variáveis...</source>
+        <translation>Variables...</translation>
     </message>
 </context>
 <context>
@@ -1067,10 +1063,6 @@
         <translation>Designer</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
         <source>Novo</source>
         <translation>New</translation>
     </message>
@@ -1103,14 +1095,18 @@
         <translation>About...</translation>
     </message>
     <message>
-        <source>Help Contents...</source>
-        <translation>Help Contents...</translation>
-    </message>
-    <message>
         <source>O manual não foi encontrado:
 %1</source>
         <translation>The manual was not found:
 %1</translation>
+    </message>
+    <message>
+        <source>Pré-visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Help Contents...</translation>
     </message>
 </context>
 <context>

@@ -2129,16 +2129,16 @@ La inspección se exportó a %3.</translation>
 <context>
     <name>Report::DesignerOptionsDialog</name>
     <message>
-        <source>Options...</source>
-        <translation>Opciones...</translation>
-    </message>
-    <message>
         <source>Alinhar à grade</source>
         <translation>Ajustar a la cuadrícula</translation>
     </message>
     <message>
         <source>Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Opções...</source>
+        <translation>Opciones...</translation>
     </message>
 </context>
 <context>
@@ -2152,38 +2152,6 @@ La inspección se exportó a %3.</translation>
         <translation>Valor</translation>
     </message>
     <message>
-        <source>Object Inspector</source>
-        <translation>Inspector de objetos</translation>
-    </message>
-    <message>
-        <source>Data Tree</source>
-        <translation>Árbol de datos</translation>
-    </message>
-    <message>
-        <source>Report Tree</source>
-        <translation>Árbol del informe</translation>
-    </message>
-    <message>
-        <source>New...</source>
-        <translation>Nuevo...</translation>
-    </message>
-    <message>
-        <source>New Report</source>
-        <translation>Nuevo informe</translation>
-    </message>
-    <message>
-        <source>New Page</source>
-        <translation>Nueva página</translation>
-    </message>
-    <message>
-        <source>New Dialog</source>
-        <translation>Nuevo diálogo</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
-    </message>
-    <message>
         <source>Abrir modelo</source>
         <translation>Abrir plantilla</translation>
     </message>
@@ -2192,116 +2160,8 @@ La inspección se exportó a %3.</translation>
         <translation>Plantillas de informe (*.fr3)</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Page settings...</source>
-        <translation>Configurar página...</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Delete Page</source>
-        <translation>Eliminar página</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleccionar todo</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Agrupar</translation>
-    </message>
-    <message>
-        <source>Ungroup</source>
-        <translation>Desagrupar</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Reemplazar</translation>
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation>Buscar siguiente</translation>
-    </message>
-    <message>
         <source>Texto não encontrado.</source>
         <translation>Texto no encontrado.</translation>
-    </message>
-    <message>
-        <source>Bring to Front</source>
-        <translation>Traer al frente</translation>
-    </message>
-    <message>
-        <source>Send to Back</source>
-        <translation>Enviar al fondo</translation>
-    </message>
-    <message>
-        <source>Data...</source>
-        <translation>Datos...</translation>
-    </message>
-    <message>
-        <source>Variables...</source>
-        <translation>Variables...</translation>
-    </message>
-    <message>
-        <source>Styles...</source>
-        <translation>Estilos...</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opciones...</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Text</source>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <source>Frame</source>
-        <translation>Marco</translation>
     </message>
     <message>
         <source>Moldura completa</source>
@@ -2312,36 +2172,12 @@ La inspección se exportó a %3.</translation>
         <translation>Sin marco</translation>
     </message>
     <message>
-        <source>Alignment Palette</source>
-        <translation>Paleta de alineación</translation>
-    </message>
-    <message>
         <source>Alinhar à esquerda</source>
         <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Alinhar ao topo</source>
         <translation>Alinear arriba</translation>
-    </message>
-    <message>
-        <source>Toolbars</source>
-        <translation>Barras de herramientas</translation>
-    </message>
-    <message>
-        <source>Rulers</source>
-        <translation>Reglas</translation>
-    </message>
-    <message>
-        <source>Guides</source>
-        <translation>Guías</translation>
-    </message>
-    <message>
-        <source>Delete Guides</source>
-        <translation>Eliminar guías</translation>
-    </message>
-    <message>
-        <source>Help Contents...</source>
-        <translation>Contenido de la ayuda...</translation>
     </message>
     <message>
         <source>Salvar modelo</source>
@@ -2487,10 +2323,6 @@ La inspección se exportó a %3.</translation>
         <translation>Misma altura</translation>
     </message>
     <message>
-        <source>Objects</source>
-        <translation>Objetos</translation>
-    </message>
-    <message>
         <source>Selecionar</source>
         <translation>Seleccionar</translation>
     </message>
@@ -2549,6 +2381,170 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Código de barras</source>
         <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Inspetor de Objetos</source>
+        <translation>Inspector de objetos</translation>
+    </message>
+    <message>
+        <source>Objetos</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Árvore de Dados</source>
+        <translation>Árbol de datos</translation>
+    </message>
+    <message>
+        <source>Árvore do Relatório</source>
+        <translation>Árbol del informe</translation>
+    </message>
+    <message>
+        <source>Novo...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>Novo Relatório</source>
+        <translation>Nuevo informe</translation>
+    </message>
+    <message>
+        <source>Nova Página</source>
+        <translation>Nueva página</translation>
+    </message>
+    <message>
+        <source>Novo Diálogo</source>
+        <translation>Nuevo diálogo</translation>
+    </message>
+    <message>
+        <source>Abrir...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Salvar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salvar como...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Pré-visualizar</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Configurar Página...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Recortar</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copiar</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Colar</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Excluir Página</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Selecionar Tudo</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Agrupar</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Desagrupar</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Editar</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Substituir</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Localizar Próximo</source>
+        <translation>Buscar siguiente</translation>
+    </message>
+    <message>
+        <source>Trazer para a Frente</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Enviar para Trás</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Dados...</source>
+        <translation>Datos...</translation>
+    </message>
+    <message>
+        <source>Variáveis...</source>
+        <translation>Variables...</translation>
+    </message>
+    <message>
+        <source>Estilos...</source>
+        <translation>Estilos...</translation>
+    </message>
+    <message>
+        <source>Opções...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Moldura</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Paleta de Alinhamento</source>
+        <translation>Paleta de alineación</translation>
+    </message>
+    <message>
+        <source>Barras de Ferramentas</source>
+        <translation>Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Réguas</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Guias</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Excluir Guias</source>
+        <translation>Eliminar guías</translation>
+    </message>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Contenido de la ayuda...</translation>
     </message>
 </context>
 <context>
@@ -2636,10 +2632,6 @@ La inspección se exportó a %3.</translation>
 <context>
     <name>Report::PageSettingsDialog</name>
     <message>
-        <source>Page settings...</source>
-        <translation>Configurar página...</translation>
-    </message>
-    <message>
         <source>Largura</source>
         <translation>Ancho</translation>
     </message>
@@ -2674,6 +2666,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Margem inferior</source>
         <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Configurar Página...</source>
+        <translation>Configurar página...</translation>
     </message>
 </context>
 <context>
@@ -2734,16 +2730,16 @@ La inspección se exportó a %3.</translation>
 <context>
     <name>Report::ReportDataDialog</name>
     <message>
-        <source>Data...</source>
-        <translation>Datos...</translation>
-    </message>
-    <message>
         <source>Inserir</source>
         <translation>Insertar</translation>
     </message>
     <message>
         <source>Variáveis que o relatório de balanceamento preenche; a escolhida vai para o texto selecionado.</source>
         <translation>Variables que rellena el informe de equilibrado; la elegida va al texto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Dados...</source>
+        <translation>Datos...</translation>
     </message>
 </context>
 <context>
@@ -2834,10 +2830,6 @@ La inspección se exportó a %3.</translation>
 <context>
     <name>Report::StylesDialog</name>
     <message>
-        <source>Styles...</source>
-        <translation>Estilos...</translation>
-    </message>
-    <message>
         <source>Adicionar</source>
         <translation>Añadir</translation>
     </message>
@@ -2913,6 +2905,10 @@ La inspección se exportó a %3.</translation>
         <source>Cor</source>
         <translation>Color</translation>
     </message>
+    <message>
+        <source>Estilos...</source>
+        <translation>Estilos...</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>
@@ -2928,10 +2924,6 @@ La inspección se exportó a %3.</translation>
 <context>
     <name>Report::VariablesDialog</name>
     <message>
-        <source>Variables...</source>
-        <translation>Variables...</translation>
-    </message>
-    <message>
         <source>Nome</source>
         <translation>Nombre</translation>
     </message>
@@ -2946,6 +2938,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Remover</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Variáveis...</source>
+        <translation>Variables...</translation>
     </message>
 </context>
 <context>
@@ -8214,16 +8210,8 @@ Integración Digital</translation>
         <translation>Ancho de página</translation>
     </message>
     <message>
-        <source>Preview</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
         <source>Arquivo</source>
         <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Editar</source>
@@ -8246,14 +8234,22 @@ Integración Digital</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>Help Contents...</source>
-        <translation>Contenido de la ayuda...</translation>
-    </message>
-    <message>
         <source>O manual não foi encontrado:
 %1</source>
         <translation>No se encontró el manual:
 %1</translation>
+    </message>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Pré-visualizar</source>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
