@@ -1,7 +1,11 @@
 // Zoom DFT of the signal frame's sizes: ours against chirp-z transforms built here on FFTW3
 // and on KissFFT (the textbook Bluestein form: one forward and one inverse FFT of the next
 // power of two >= N + M - 1, with the chirp and the transformed kernel made outside the
-// timed loop, as our plan cache keeps them).
+// timed loop, as our plan cache keeps them), and against FFTW's real transform of the grid.
+//
+// The frame's grids are the lines of a DFT of 2.5 or 5 times the block, so ZoomDFT takes its
+// real-FFT path there; BM_ZoomDFT_ChirpZ times our chirp-z transform on the same grid, the
+// path of every grid that is not a DFT's.
 
 #include "signal/core/fft/FftCore.h"
 #include "signal/core/uFFT.h"
@@ -326,6 +330,30 @@ void BM_Anchor(benchmark::State &state, const char *name)
     }
 }
 
+void BM_ZoomDFT_ChirpZ(benchmark::State &state)
+{
+    const int n = int(state.range(0)), m = int(state.range(1));
+    const std::vector<float> x = testSignal(n);
+    const double df = gridDf(m);
+    std::vector<TFFTComplex> X(m);
+    FftCore::ChirpParams p;
+    p.w = -df * kDt;
+    auto run = [&] {
+        float *y = reinterpret_cast<float *>(X.data());
+        FftCore::chirpZ({x.data(), nullptr, 1}, n, {y, y + 1, 2}, m, p);
+    };
+    run();
+    std::vector<cf> want(m);
+    const std::vector<TFFTComplex> real = ours(x, m, df);
+    for (int k = 0; k < m; ++k)
+        want[std::size_t(k)] = cf(real[std::size_t(k)].r, real[std::size_t(k)].i);
+    checkSame(want, X, "chirp-z");
+    for (auto _ : state) {
+        run();
+        benchmark::DoNotOptimize(X.data());
+    }
+}
+
 void BM_ZoomDFT_FFTW(benchmark::State &state) { BM_Anchor<FftwChirp>(state, "FFTW"); }
 void BM_ZoomDFT_KissFFT(benchmark::State &state) { BM_Anchor<KissChirp>(state, "KissFFT"); }
 void BM_ZoomDFT_FFTW_SameBlocks(benchmark::State &state) { BM_Anchor<FftwBlockedChirp>(state, "FFTW blocks"); }
@@ -335,6 +363,7 @@ void BM_FFTW_r2c_SameGrid(benchmark::State &state) { BM_Anchor<FftwR2c>(state, "
 
 // Arguments: samples N, lines M.
 BENCHMARK(BM_ZoomDFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomDFT_ChirpZ)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_FFTW)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ZoomDFT_FFTW_SameBlocks)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FFTW_r2c_SameGrid)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);

@@ -29,9 +29,33 @@ void resizeTo(std::vector<T> &v, std::size_t n)
         v.resize(n);
 }
 
-double seconds(float taquMs)
+// The sampling interval and the line spacing are kept as single-precision numbers: 0.4f ms is
+// not 1 / 2500 s, and 1000 / 0.4f / 2.5 / NP is not 1000 / NP Hz. Both round exact values (a
+// whole-hertz maximum frequency, a whole number of points per period of the spacing), and the
+// transforms are given those exact values, so that they work on the grid meant, not one a few
+// parts in 10^8 beside it. A value that rounds nothing of the kind is used as it stands.
+double exactIntervalOf(float taquMs)
 {
-    return double(taquMs) / 1000.0;
+    const double given = double(taquMs) / 1000.0;
+    if (!(taquMs > 0.0f) || !std::isfinite(taquMs))
+        return given;
+    const double fmax = std::round(1.0 / (2.5 * given));   // whole hertz
+    if (fmax < 1.0)
+        return given;
+    const double exact = 1.0 / (2.5 * fmax);
+    return std::abs(exact - given) <= 1e-6 * given ? exact : given;
+}
+
+double exactSpacingOf(float stepHz, double dt)
+{
+    const double given = double(stepHz);
+    if (!(stepHz > 0.0f) || !std::isfinite(stepHz) || !(dt > 0.0))
+        return given;
+    const double points = std::round(1.0 / (given * dt));   // points per period of the spacing
+    if (points < 1.0)
+        return given;
+    const double exact = 1.0 / (points * dt);
+    return std::abs(exact - given) <= 1e-6 * given ? exact : given;
 }
 
 // Hann-windowed copy divided by the coherent gain.
@@ -54,6 +78,16 @@ float largest(std::span<const float> v)
 }
 
 } // namespace
+
+double TabSignals::exactInterval(float taquMs)
+{
+    return exactIntervalOf(taquMs);
+}
+
+double TabSignals::exactSpacing(float stepHz, double dt)
+{
+    return exactSpacingOf(stepHz, dt);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Preparation
@@ -168,22 +202,23 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
     BlockResult r;
     r.decoded = decoded;
     const int np = Adquirido.NP;
-    const double dt = seconds(Adquirido.Taqu);
+    const double dt = exactInterval(Adquirido.Taqu);
     const float fc = setup.highPassHz;
 
     Remove_DC(Adquirido.Sinal, LimiteSinal);
     ConverteUnidade(Adquirido.Sinal);
 
     // block spectrum: NP lines up to the maximum frequency
-    uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, StepHz, 0.0, dt, 0.0);
+    uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, exactSpacing(StepHz, dt), 0.0, dt, 0.0);
     PassaAltaEspectro(Adquirido.Spec, np - 1, Adquirido.Spec, fc, StepHz);
     if (setup.modeIndex == TabSetup::Velocity) {
         // m/s2 -> mm/s
         IntegraEspectro(Adquirido.Spec, np - 1, Adquirido.Spec, fc, StepHz);
         // 800 / NP: the true count. The old program divided by one less, 800 / (NP - 1); readings
         // compared with its own differ by up to 0.2 % at 2k lines.
-        uFFT::ZoomIDFT(Adquirido.Spec, Adquirido.Sinal, 800.0f / float(np), dt, 0.0, StepHz, 0.0);
-        uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, StepHz, 0.0, dt, 0.0);
+        uFFT::ZoomIDFT(Adquirido.Spec, Adquirido.Sinal, 800.0f / float(np), dt, 0.0, exactSpacing(StepHz, dt),
+                       0.0);
+        uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, exactSpacing(StepHz, dt), 0.0, dt, 0.0);
         PassaAltaEspectro(Adquirido.Spec, np - 1, Adquirido.Spec, fc, StepHz);
     }
     uFFT::SpectrumAmpPhase(Adquirido.Spec, Adquirido.AmpF, Adquirido.Fase);
@@ -212,7 +247,7 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
     // after the last average: the averaged waveform from the averaged magnitudes and the
     // phases of the last block
     uFFT::SpectrumFromAmpPhase(Dados.AmpF, Adquirido.Fase, MediaSpec.Spec);
-    uFFT::ZoomIDFT(MediaSpec.Spec, Adquirido.Sinal, 0.4f, dt, 0.0, StepHz, 0.0);
+    uFFT::ZoomIDFT(MediaSpec.Spec, Adquirido.Sinal, 0.4f, dt, 0.0, exactSpacing(StepHz, dt), 0.0);
     if (setup.modeIndex == TabSetup::Acceleration || setup.modeIndex == TabSetup::Velocity)
         IntegraSinal();
 
@@ -236,14 +271,14 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
 void TabSignals::finalSpectrum()
 {
     const std::size_t np = std::size_t(Adquirido.NP);
-    const double dt = seconds(Adquirido.Taqu);
+    const double dt = exactInterval(Adquirido.Taqu);
     StepHz = setup.finalStepHz();
     resizeTo(Adquirido.Spec, 2 * np);
     resizeTo(Adquirido.Fase, 2 * np);
     resizeTo(Adquirido.AmpF, 2 * np);
     resizeTo(Dados.AmpF, 2 * np);
     Adquirido.Sinal = windowed(Dados.Sinal);
-    uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, StepHz, 0.0, dt, 0.0);
+    uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, exactSpacing(StepHz, dt), 0.0, dt, 0.0);
     uFFT::SpectrumAmpPhase(Adquirido.Spec, Adquirido.AmpF, Adquirido.Fase);
     const float k = kRmsFactor / float(np);
     for (std::size_t i = 0; i < 2 * np; ++i)
@@ -253,7 +288,7 @@ void TabSignals::finalSpectrum()
 void TabSignals::IntegraSinal()
 {
     const std::size_t np = std::size_t(Adquirido.NP);
-    const double dt = seconds(Adquirido.Taqu);
+    const double dt = exactInterval(Adquirido.Taqu);
     const float df = setup.stepHz();   // block spacing, the one of MediaSpec.Spec
     const float fc = setup.highPassHz;
     TFiltro &s = SinalIntegrado;
@@ -261,13 +296,13 @@ void TabSignals::IntegraSinal()
     resizeTo(s.Spec, np);
     resizeTo(MediaSpec.Spec, np);
     IntegraEspectro(MediaSpec.Spec, int(np) - 1, s.Spec, fc, df);
-    uFFT::ZoomIDFT(s.Spec, s.Sinal, 400.0f, dt, 0.0, df, 0.0);
+    uFFT::ZoomIDFT(s.Spec, s.Sinal, 400.0f, dt, 0.0, exactSpacing(df, dt), 0.0);
 
     const std::vector<float> w = windowed(s.Sinal);
     resizeTo(s.Spec, 2 * np);
     resizeTo(s.Fase, 2 * np);
     resizeTo(s.AmpF, 2 * np);
-    uFFT::ZoomDFT(w, s.Spec, df / 2.0f, 0.0, dt, 0.0);
+    uFFT::ZoomDFT(w, s.Spec, exactSpacing(df / 2.0f, dt), 0.0, dt, 0.0);
     PassaAltaEspectro(s.Spec, int(2 * np) - 1, s.Spec, fc, df / 2.0f);
     uFFT::SpectrumAmpPhase(s.Spec, s.AmpF, s.Fase);
     uFFT::ScaleArray(s.AmpF, kRmsFactor / float(np));
@@ -324,7 +359,7 @@ void TabSignals::ExcluiBandas(const TAlarme &alarme)
     const std::size_t np = std::size_t(Adquirido.NP);
     if (np == 0 || Dados.Sinal.size() != np)
         return;
-    const double dt = seconds(Adquirido.Taqu);
+    const double dt = exactInterval(Adquirido.Taqu);
     const float df = setup.finalStepHz();
     TFiltro &e = SinalExclBandas;
     resizeTo(e.Sinal, np);
@@ -344,18 +379,18 @@ void TabSignals::ExcluiBandas(const TAlarme &alarme)
         }
     };
 
-    uFFT::ZoomDFT(Dados.Sinal, e.Spec, df, 0.0, dt, 0.0);
+    uFFT::ZoomDFT(Dados.Sinal, e.Spec, exactSpacing(df, dt), 0.0, dt, 0.0);
     PassaAltaEspectro(e.Spec, int(2 * np) - 1, e.Spec, setup.highPassHz, df);
     std::vector<float> mag(2 * np);
     uFFT::SpectrumAmpPhase(e.Spec, mag, e.Fase);
     uFFT::ScaleArray(mag, 1.0f / float(np));
     clearBands(mag);
     uFFT::SpectrumFromAmpPhase(mag, e.Fase, e.Spec);
-    uFFT::ZoomIDFT(e.Spec, e.Sinal, 0.4f, dt, 0.0, df, 0.0);
+    uFFT::ZoomIDFT(e.Spec, e.Sinal, 0.4f, dt, 0.0, exactSpacing(df, dt), 0.0);
 
     const std::vector<float> w = windowed(Dados.Sinal);
     std::vector<TFFTComplex> spec(2 * np);
-    uFFT::ZoomDFT(w, spec, df, 0.0, dt, 0.0);
+    uFFT::ZoomDFT(w, spec, exactSpacing(df, dt), 0.0, dt, 0.0);
     uFFT::SpectrumAmp(spec, e.AmpF);
     uFFT::ScaleArray(e.AmpF, kRmsFactor / float(np));
     clearBands(e.AmpF);
@@ -444,8 +479,9 @@ void TabSignals::blockSpectrumFromWaveform()
 {
     const std::size_t np = std::size_t(Adquirido.NP);
     const float df = setup.stepHz();
+    const double dt = exactInterval(Adquirido.Taqu);
     resizeTo(MediaSpec.Spec, np);
-    uFFT::ZoomDFT(Dados.Sinal, MediaSpec.Spec, df, 0.0, seconds(Adquirido.Taqu), 0.0);
+    uFFT::ZoomDFT(Dados.Sinal, MediaSpec.Spec, exactSpacing(df, dt), 0.0, dt, 0.0);
     const float k = 2.0f / float(np);
     for (TFFTComplex &c : MediaSpec.Spec)
         c = {c.r * k, c.i * k};

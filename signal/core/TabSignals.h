@@ -84,6 +84,10 @@ public:
 
     // ---- Steps, public for the views and the file reader ----------------------------------
     void SetaNrPontos(const TabSetup &setup);
+    // The exact sampling interval (s) and line spacing (Hz) that the stored single-precision
+    // values round (see TabSignals.cpp); values that round nothing of the kind come back as given.
+    static double exactInterval(float taquMs);
+    static double exactSpacing(float stepHz, double dt);
     // Removes the mean of samples limite .. last - limite from the whole array.
     static void Remove_DC(std::span<float> signal, int limite);
     // Counts to engineering units in place: / (G Sensi / 2), and / 9.82 more for an

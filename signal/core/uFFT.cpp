@@ -231,7 +231,16 @@ void ZoomDFT(std::span<const float> x, std::span<TFFTComplex> X, double df, doub
     p.rin = -f0 * dt;
     p.rout = -df * t0;
     float *y = floats(X);
-    FftCore::chirpZ({x.data(), nullptr, 1}, std::int64_t(x.size()), {y, y + 1, 2}, std::int64_t(X.size()), p);
+    const auto n = std::int64_t(x.size());
+    const auto m = std::int64_t(X.size());
+    // Lines that are those of a DFT of the (padded) block: the real FFT of that length.
+    if (f0 == 0.0 && t0 == 0.0) {
+        if (const std::int64_t P = FftCore::realGridLength(p.w, n, m)) {
+            FftCore::realGridDft(x.data(), n, y, m, P);
+            return;
+        }
+    }
+    FftCore::chirpZ({x.data(), nullptr, 1}, n, {y, y + 1, 2}, m, p);
 }
 
 void ZoomIDFT(std::span<const TFFTComplex> X, std::span<float> x, float scale, double dt, double t0, double df,

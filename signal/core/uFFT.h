@@ -10,6 +10,11 @@
 // grid; they are kept in a bounded, thread-safe cache, so repeated transforms of the same
 // shape cost one forward and one inverse power-of-two FFT per output block. Results do not
 // depend on whether the cache held the plan.
+//
+// When the lines of ZoomDFT are those of a DFT of the zero-padded block (f0 = t0 = 0 and
+// 1 / (df dt) a whole number of points, at least the block, an odd factor up to 15 times a
+// power of two, such as 2.5 or 5 times a power-of-two block), the spectrum is that real DFT,
+// computed by power-of-two FFTs at about the cost of one real FFT of the padded length.
 
 #include "common/core/FFTComplex.h"
 
@@ -52,7 +57,9 @@ void FFT(std::span<const float> signal, std::span<TFFTComplex> spectrum);
 void IFFT(std::span<const TFFTComplex> spectrum, std::span<float> signal);
 
 // X[k] = sum_n x[n] e^(-2 pi i (f0 + k df)(t0 + n dt)), k < X.size(). An empty signal zeroes
-// the spectrum; an empty spectrum does nothing. df, f0 in Hz; dt, t0 in s.
+// the spectrum; an empty spectrum does nothing. df, f0 in Hz; dt, t0 in s. Both paths agree
+// with the sum to single precision; a grid counts as a DFT's only when snapping it to one
+// moves no phase by more than 1e-9 turn.
 void ZoomDFT(std::span<const float> x, std::span<TFFTComplex> X, double df, double f0, double dt, double t0);
 
 // x[n] = scale * Re(sum_k X[k] e^(+2 pi i (f0 + k df)(t0 + n dt))), n < x.size(). No 1/N factor:

@@ -1,43 +1,14 @@
 #include "signal/core/fft/FftCore.h"
+#include "signal/core/fft/FftTarget.h"
+#include "signal/core/fft/PlanCache.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <list>
-#include <mutex>
 #include <new>
 #include <stdexcept>
-
-// The hot loops are compiled for three instruction sets and chosen at load time, so one
-// binary runs everywhere and uses AVX2/AVX-512 where the processor has them. Sanitizer
-// builds keep the plain version.
-#if defined(__has_feature)
-#  if __has_feature(address_sanitizer)
-#    define ZUNO_FFT_ASAN 1
-#  endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#  define ZUNO_FFT_ASAN 1
-#endif
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(ZUNO_FFT_ASAN)
-#  define ZUNO_FFT_CLONES __attribute__((target_clones("default", "arch=x86-64-v3", "arch=x86-64-v4")))
-#else
-#  define ZUNO_FFT_CLONES
-#endif
-
-// The loops below read and write disjoint parts of one array; tell the compiler so.
-// A hint clang cannot follow (in instrumented builds, for instance) is a missed speed-up,
-// not a fault: it must not stop a build where warnings are errors.
-#if defined(__clang__)
-#  define ZUNO_IVDEP _Pragma("clang loop vectorize(assume_safety)")
-#  pragma clang diagnostic ignored "-Wpass-failed"
-#elif defined(__GNUC__)
-#  define ZUNO_IVDEP _Pragma("GCC ivdep")
-#else
-#  define ZUNO_IVDEP
-#endif
 
 namespace FftCore {
 
@@ -597,71 +568,9 @@ std::shared_ptr<const ChirpPlan> buildPlan(const ChirpKey &key)
     return plan;
 }
 
-class PlanCache
+PlanCache<ChirpKey, ChirpPlan> &planCache()
 {
-public:
-    std::shared_ptr<const ChirpPlan> get(const ChirpKey &key)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-                if (it->first == key) {
-                    m_entries.splice(m_entries.begin(), m_entries, it);
-                    return it->second;
-                }
-            }
-        }
-        // Built outside the lock: another thread may build the same plan meanwhile; both
-        // are identical and only one is kept.
-        std::shared_ptr<const ChirpPlan> plan = buildPlan(key);
-        std::lock_guard lock(m_mutex);
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-            if (it->first == key)
-                return it->second;
-        if (plan->bytes > m_limit)
-            return plan;
-        m_entries.emplace_front(key, plan);
-        m_bytes += plan->bytes;
-        while (m_bytes > m_limit && !m_entries.empty()) {
-            m_bytes -= m_entries.back().second->bytes;
-            m_entries.pop_back();
-        }
-        return plan;
-    }
-
-    CacheStats stats()
-    {
-        std::lock_guard lock(m_mutex);
-        return {m_entries.size(), m_bytes};
-    }
-
-    void clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_entries.clear();
-        m_bytes = 0;
-    }
-
-    void setLimit(std::size_t bytes)
-    {
-        std::lock_guard lock(m_mutex);
-        m_limit = bytes;
-        while (m_bytes > m_limit && !m_entries.empty()) {
-            m_bytes -= m_entries.back().second->bytes;
-            m_entries.pop_back();
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    std::list<std::pair<ChirpKey, std::shared_ptr<const ChirpPlan>>> m_entries;
-    std::size_t m_bytes = 0;
-    std::size_t m_limit = std::size_t(96) << 20;
-};
-
-PlanCache &planCache()
-{
-    static PlanCache cache;
+    static PlanCache<ChirpKey, ChirpPlan> cache(std::size_t(96) << 20);
     return cache;
 }
 
@@ -773,7 +682,7 @@ void chirpZ(ConstStrided x, std::int64_t n, Strided y, std::int64_t m, const Chi
         return;
     }
     const ChirpKey key{n, m, p.w, p.c, p.rin, p.rout};
-    const std::shared_ptr<const ChirpPlan> plan = planCache().get(key);
+    const std::shared_ptr<const ChirpPlan> plan = planCache().get(key, buildPlan);
     const std::int64_t L = plan->L;
     const bool oneBlock = plan->blocks.size() == 1;
 

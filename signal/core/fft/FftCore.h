@@ -94,4 +94,27 @@ void clearChirpCache();
 // bound are built, used and dropped.
 void setChirpCacheLimit(std::size_t bytes);
 
+// ---- Spectra on the grid of a DFT -----------------------------------------------------------
+// When the lines asked of a real signal are the lines of a DFT of some length P >= n
+// (y[k] = sum_j x[j] e^(-2 pi i k j / P)), the spectrum is the zero-padded real DFT of length
+// P. For P = q 2^s with q odd (q <= 15) and s >= 1 it is computed as a complex FFT of P/2
+// points made of q power-of-two transforms: about the work of one real FFT of length P,
+// against two or more FFTs of at least n + m points for the chirp-z transform.
+
+// The length P when the chirp-z parameters "W = e^(2 pi i w), n real inputs, m outputs, no
+// other rotation" describe such a grid: -1/w a whole number P of that form within a phase
+// error far below single precision over all n x m products, and the transform cheaper than the
+// chirp-z one. 0 otherwise.
+std::int64_t realGridLength(double w, std::int64_t n, std::int64_t m);
+
+// y[2k] + i y[2k+1] = sum_{j<n} x[j] e^(-2 pi i k j / P) for k < m (interleaved complex output).
+// Requires 0 < n <= P and P = q 2^s as above (realGridLength's result). Lines k >= P/2 come from
+// the symmetry of a real signal's spectrum and its period P.
+void realGridDft(const float *x, std::int64_t n, float *y, std::int64_t m, std::int64_t P);
+
+// The twiddle tables of realGridDft, cached per P like the chirp-z plans (limit 32 MiB).
+CacheStats gridCacheStats();
+void clearGridCache();
+void setGridCacheLimit(std::size_t bytes);
+
 } // namespace FftCore

@@ -3,11 +3,13 @@
 
 #include "signal/core/SampleLine.h"
 #include "signal/core/TabSignals.h"
+#include "signal/core/fft/FftCore.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -299,3 +301,28 @@ TEST(TabSignals, RemoveDcDividesByTheSamplesSummed)
 }
 
 } // namespace
+
+// Every sampling interval and line count of the tab's tables gives a grid of a whole number of
+// points, the block spectrum's and the final one's, once the stored single-precision interval and
+// spacing are taken for the values they round; so the frame's transforms take the real-FFT path.
+TEST(TabSignals, FrameGridsAreWholeDftGrids)
+{
+    for (int freq = 0; freq < SamplingIntervalCount; ++freq) {
+        for (int lines = 0; lines < 6; ++lines) {
+            TabSetup setup;
+            setup.indexFreq = freq;
+            setup.indexPontos = lines;
+            const double dt = TabSignals::exactInterval(setup.taqu());
+            EXPECT_NEAR(1.0 / (2.5 * dt), setup.maxFrequencyHz(), 1e-9 * setup.maxFrequencyHz()) << freq;
+            const std::int64_t n = setup.np();
+            const double block = TabSignals::exactSpacing(setup.stepHz(), dt);
+            const double final = TabSignals::exactSpacing(setup.finalStepHz(), dt);
+            EXPECT_EQ(FftCore::realGridLength(-block * dt, n, n), n * 5 / 2) << freq << " " << lines;
+            EXPECT_EQ(FftCore::realGridLength(-final * dt, n, 2 * n), n * 5) << freq << " " << lines;
+        }
+    }
+    // Values that round no such grid are used as they stand.
+    EXPECT_EQ(TabSignals::exactInterval(0.37f), double(0.37f) / 1000.0);
+    EXPECT_EQ(TabSignals::exactInterval(0.0f), 0.0);
+    EXPECT_EQ(TabSignals::exactSpacing(0.0307f, 0.0004), double(0.0307f));
+}
