@@ -162,8 +162,8 @@ void TFormMain::keepChannelWindowsClearOfSimulator()
     if (!FrmSimula || !FrmSimula->isVisible())
         return;
     // The tool bars' rows and the window's layout as they will stay decide the area: a language
-    // applied at the start reaches the bars' texts through posted events.
-    QCoreApplication::sendPostedEvents();
+    // applied at the start reaches the windows' texts through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     m_toolBarRows->update();
     layout()->activate();
     QWidget *view = ui->MdiArea->viewport();

@@ -1,6 +1,7 @@
 #include "platform/ui/window/ToolBarRows.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -47,6 +48,10 @@ void ToolBarRows::update()
     if (m_updating)
         return;
     m_updating = true;
+    // A bar's size hint follows its buttons' texts once its own layout request is handled.
+    for (const QPointer<QToolBar> &bar : std::as_const(m_bars))
+        if (bar)
+            QCoreApplication::sendPostedEvents(bar, QEvent::LayoutRequest);
     const int separator = m_window->style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent, nullptr, m_window);
     const int width = m_window->width();
     int used = 0;            // width taken on the current row

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -75,8 +76,6 @@ QStringList unreachable(const QToolBar *bar)
     return out;
 }
 
-} // namespace
-
 // Controls of a window (buttons, labels, edits, views) that lie outside it, in part or whole.
 QStringList outside(QWidget *window)
 {
@@ -96,6 +95,8 @@ QStringList outside(QWidget *window)
     }
     return out;
 }
+
+} // namespace
 
 class TestScreenFit : public QObject
 {
@@ -139,7 +140,9 @@ private slots:
         const QRect area = screenArea();
         const QRect sim = FrmSimula->frameGeometry();
         QVERIFY(FrmSimula->isVisible());
-        QVERIFY2(area.contains(main->frameGeometry()), qPrintable(rectText(main->frameGeometry())));
+        const QRect frame = main->frameGeometry();
+        QVERIFY2(area.contains(frame) && frame.width() >= area.width() * 6 / 10 && frame.height() >= area.height() * 9 / 10,
+                 qPrintable(rectText(frame)));
         QVERIFY2(area.contains(sim), qPrintable(rectText(sim)));
         const QList<QToolBar *> bars = main->findChildren<QToolBar *>();
         for (QToolBar *bar : bars) {
@@ -151,7 +154,7 @@ private slots:
         }
         for (const char *name : {"ToolBarMain", "ToolBarJanelas"})
             QVERIFY2(main->findChild<QToolBar *>(QLatin1String(name))->isVisible(), name);
-        QVERIFY(!globalRect(main->statusBar()).intersects(sim));
+        QVERIFY(!globalRect(main->statusBar()).intersects(sim) && !globalRect(main->menuBar()).intersects(sim));
 
         const QList<TFrmCanal *> windows = main->channelWindows();
         QCOMPARE(windows.size(), 2);
