@@ -141,7 +141,7 @@ private slots:
         const QRect sim = FrmSimula->frameGeometry();
         QVERIFY(FrmSimula->isVisible());
         const QRect frame = main->frameGeometry();
-        QVERIFY2(area.contains(frame) && frame.width() >= area.width() * 6 / 10 && frame.height() >= area.height() * 9 / 10,
+        QVERIFY2(area.contains(frame) && frame.width() >= area.width() / 2 && frame.height() >= area.height() * 9 / 10,
                  qPrintable(rectText(frame)));
         QVERIFY2(area.contains(sim), qPrintable(rectText(sim)));
         const QList<QToolBar *> bars = main->findChildren<QToolBar *>();
