@@ -19,12 +19,6 @@ ToolBarRows::ToolBarRows(QMainWindow *window, const QList<QToolBar *> &bars) : Q
     update();
 }
 
-void ToolBarRows::keepAlone(QToolBar *bar)
-{
-    m_alone.append(bar);
-    update();
-}
-
 int ToolBarRows::neededWidth(const QToolBar *bar)
 {
     // The bar's size hint counts every item, also those the extension holds at the moment.
@@ -54,14 +48,12 @@ void ToolBarRows::update()
             QCoreApplication::sendPostedEvents(bar, QEvent::LayoutRequest);
     const int separator = m_window->style()->pixelMetric(QStyle::PM_ToolBarSeparatorExtent, nullptr, m_window);
     const int width = m_window->width();
-    int used = 0;            // width taken on the current row
-    bool closeRow = false;   // the bar before keeps its row to itself
+    int used = 0;   // width taken on the current row
     for (const QPointer<QToolBar> &bar : std::as_const(m_bars)) {
         if (!bar || bar->isHidden() || m_window->toolBarArea(bar) != Qt::TopToolBarArea)
             continue;
-        const bool alone = m_alone.contains(bar);
         const int need = neededWidth(bar) + separator;
-        const bool wanted = used > 0 && (alone || closeRow || used + need > width);
+        const bool wanted = used > 0 && used + need > width;
         if (wanted != m_window->toolBarBreak(bar)) {
             if (wanted)
                 m_window->insertToolBarBreak(bar);
@@ -69,7 +61,6 @@ void ToolBarRows::update()
                 m_window->removeToolBarBreak(bar);
         }
         used = wanted ? need : used + need;
-        closeRow = alone;
     }
     m_updating = false;
 }

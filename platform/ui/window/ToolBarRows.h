@@ -1,8 +1,8 @@
 #pragma once
 // Keeps the tool bars of a main window's top area in rows that fit the window's width: a bar that
 // does not fit beside the bars before it starts a new row, so that no button goes into a bar's
-// extension "»". A bar can also be kept on a row of its own. The rows follow the window's width,
-// a language switch and actions shown or hidden on the bars.
+// extension "»". The rows follow the window's width, a language switch and actions shown or
+// hidden on the bars.
 
 #include <QList>
 #include <QObject>
@@ -17,8 +17,6 @@ public:
     // bars: the tool bars of the window's top area, in their order on the screen.
     ToolBarRows(QMainWindow *window, const QList<QToolBar *> &bars);
 
-    // bar always starts a row, and the next bar a row of its own too.
-    void keepAlone(QToolBar *bar);
     // Lays the bars out again now (otherwise done when the window's width or a bar changes).
     void update();
 
@@ -33,7 +31,6 @@ private:
 
     QMainWindow *m_window;
     QList<QPointer<QToolBar>> m_bars;
-    QList<QPointer<QToolBar>> m_alone;
     bool m_scheduled = false;
     bool m_updating = false;
 };
