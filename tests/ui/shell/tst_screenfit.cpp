@@ -120,14 +120,18 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("language");
-        QTest::newRow("pt") << QByteArray() << QStringLiteral("pt");
-        QTest::newRow("en") << QByteArray("[Idioma]\r\nEnglish=1\r\nPortugues=0\r\nEspanhol=0\r\n") << QStringLiteral("en");
-        QTest::newRow("es") << QByteArray("[Idioma]\r\nEnglish=0\r\nPortugues=0\r\nEspanhol=1\r\n") << QStringLiteral("es");
+        QTest::addColumn<QString>("switchTo");   // chosen under "Idioma" at the end
+        QTest::newRow("pt") << QByteArray() << QStringLiteral("pt") << QStringLiteral("EnglishMenu");
+        QTest::newRow("en") << QByteArray("[Idioma]\r\nEnglish=1\r\nPortugues=0\r\nEspanhol=0\r\n") << QStringLiteral("en")
+                            << QStringLiteral("PortuguesMenu");
+        QTest::newRow("es") << QByteArray("[Idioma]\r\nEnglish=0\r\nPortugues=0\r\nEspanhol=1\r\n") << QStringLiteral("es")
+                            << QStringLiteral("PortuguesMenu");
     }
     void firstStartShowsEveryButtonAndKeepsTheSimulatorClear()
     {
         QFETCH(QByteArray, ini);
         QFETCH(QString, language);
+        QFETCH(QString, switchTo);
         ShellTestApp app(ini);
         TFormMain *main = app.run();
         QCOMPARE(main->language(), language);
@@ -145,13 +149,18 @@ private slots:
                  qPrintable(rectText(frame)));
         QVERIFY2(area.contains(sim), qPrintable(rectText(sim)));
         const QList<QToolBar *> bars = main->findChildren<QToolBar *>();
-        for (QToolBar *bar : bars) {
-            if (!bar->isVisible())
-                continue;
-            const QStringList lost = unreachable(bar);
-            QVERIFY2(lost.isEmpty(), qPrintable(bar->objectName() + QStringLiteral(": ") + lost.join(QStringLiteral(", "))));
-            QVERIFY2(!globalRect(bar).intersects(sim), qPrintable(bar->objectName()));
-        }
+        const auto allOnTheBars = [&bars](const QString &when) {
+            for (QToolBar *b : bars) {
+                const QStringList lost = b->isVisible() ? unreachable(b) : QStringList();
+                if (!lost.isEmpty())
+                    return when + QLatin1Char(' ') + b->objectName() + QStringLiteral(": ") + lost.join(QStringLiteral(", "));
+            }
+            return QString();
+        };
+        // (A bar that moves along its row is animated: the checks wait for the end.)
+        QTRY_VERIFY2(allOnTheBars(language).isEmpty(), qPrintable(allOnTheBars(language)));
+        for (QToolBar *bar : bars)
+            QVERIFY2(!bar->isVisible() || !globalRect(bar).intersects(sim), qPrintable(bar->objectName()));
         for (const char *name : {"ToolBarMain", "ToolBarJanelas"})
             QVERIFY2(main->findChild<QToolBar *>(QLatin1String(name))->isVisible(), name);
         QVERIFY(!globalRect(main->statusBar()).intersects(sim) && !globalRect(main->menuBar()).intersects(sim));
@@ -176,12 +185,7 @@ private slots:
         settle();
         auto *bar = main->findChild<QToolBar *>(QStringLiteral("ToolBarRede"));
         QVERIFY(bar->isVisible());
-        for (QToolBar *b : bars) {
-            if (!b->isVisible())
-                continue;
-            const QStringList lost = unreachable(b);
-            QVERIFY2(lost.isEmpty(), qPrintable(b->objectName() + QStringLiteral(": ") + lost.join(QStringLiteral(", "))));
-        }
+        QTRY_VERIFY2(allOnTheBars(QStringLiteral("intranet")).isEmpty(), qPrintable(allOnTheBars(QStringLiteral("intranet"))));
         for (const char *name : {"IPAddressMain", "EditPortaRede", "EditNomeIP", "BtnQD510", "btnQD510Info"})
             QVERIFY2(bar->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
         // The longest address, whole: with the cursor at its end its first digit stays in view.
@@ -190,6 +194,10 @@ private slots:
         ip->setCursorPosition(int(ip->text().size()));
         ip->grab();
         QCOMPARE(ip->cursorPositionAt(QPoint(ip->contentsRect().left() + 4, ip->height() / 2)), 0);
+
+        // Another language chosen: the bars take their new widths into rows again.
+        main->findChild<QAction *>(switchTo)->trigger();
+        QTRY_VERIFY2(allOnTheBars(switchTo).isEmpty(), qPrintable(allOnTheBars(switchTo)));
     }
 
     // The file browser from the tool bar, as the first start opens it: on the screen with every
