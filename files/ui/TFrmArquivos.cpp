@@ -12,6 +12,7 @@
 #include "files/ui/GlobalAlarmPanel.h"
 #include "files/ui/ReportPane.h"
 #include "platform/core/prompt/Prompter.h"
+#include "platform/ui/window/ScreenFit.h"
 
 #include <QAudioOutput>
 #include <QButtonGroup>
@@ -122,6 +123,10 @@ void TFrmArquivos::setBaseFolder(const QString &folder)
     if (base == m_base)
         return;
     m_base = base;
+    // The tree starts at the base folder, shown with its own name and opened.
+    const QModelIndex b = m_treeModel->index(base);
+    ShellTree->setRootIndex(b.parent());
+    ShellTree->expand(b);
     selectFolder(base);
     // Already there: the status pane still shows the folder against the new base.
     StatusPaneArquivo->setText(FileBrowser::withoutBase(ShellListPath, folder));
@@ -179,6 +184,9 @@ void TFrmArquivos::buildLayout()
     for (int c = 1; c < m_treeModel->columnCount(); ++c)
         ShellTree->hideColumn(c);
     ShellTree->setHeaderHidden(true);
+    // The names column as wide as its names: a deep folder scrolls sideways instead of being cut.
+    ShellTree->header()->setStretchLastSection(false);
+    ShellTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     leftLayout->addWidget(PanelAlaGlobal);
     leftLayout->addWidget(ShellTree, 1);
 
@@ -263,6 +271,9 @@ void TFrmArquivos::buildLayout()
     GridNotasArquivo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridNotasArquivo->setWordWrap(true);
     GridNotasArquivo->setMaximumHeight(240);
+    // The heading and the five notes in view, a line each.
+    GridNotasArquivo->setMinimumHeight(kNoteRows * GridNotasArquivo->verticalHeader()->defaultSectionSize()
+                                       + 2 * GridNotasArquivo->frameWidth());
     GridNotasArquivo->hide();
     auto *labels = new QVBoxLayout;
     LabelRMS = named(new QLabel(m_centre), "LabelRMS");
@@ -378,7 +389,30 @@ void TFrmArquivos::showEvent(QShowEvent *event)
     // Shown for the first time (or no folder chosen yet): the base data folder.
     if (ShellListPath.isEmpty())
         setBaseFolder(baseFolder());
+    if (!m_laidOut && isWindow()) {
+        m_laidOut = true;
+        firstLayout();
+    }
     QWidget::showEvent(event);
+}
+
+void TFrmArquivos::firstLayout()
+{
+    // Without a size of its own the window takes most of the screen, room kept for the window
+    // system's frame and title bar.
+    if (!testAttribute(Qt::WA_Resized)) {
+        const QRect area = ScreenFit::availableArea();
+        const QSize size(std::min(1280, area.width() - 40), std::min(860, area.height() - 60));
+        ScreenFit::restore(this, area.left() + (area.width() - size.width()) / 2,
+                           area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+    }
+    // The tree a quarter of the width, the report grid two fifths of the height.
+    layout()->activate();
+    const int across = m_upper->width();
+    const int side = m_report->sidePanel()->width();
+    m_upper->setSizes({across / 4, std::max(0, across - across / 4 - side), side});
+    const int down = m_vertical->height();
+    m_vertical->setSizes({down - down * 2 / 5, down * 2 / 5});
 }
 
 // ---- tree and list --------------------------------------------------------------------------
@@ -404,6 +438,12 @@ void TFrmArquivos::selectFolder(const QString &folder)
     const QString path = QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath();
     const QModelIndex i = m_treeModel->index(path);
     if (i.isValid()) {
+        // A folder outside the part of the tree shown: the whole tree is shown.
+        bool inside = !ShellTree->rootIndex().isValid();
+        for (QModelIndex p = i.parent(); p.isValid() && !inside; p = p.parent())
+            inside = p == ShellTree->rootIndex();
+        if (!inside)
+            ShellTree->setRootIndex(QModelIndex());
         ShellTree->setCurrentIndex(i);
         ShellTree->scrollTo(i);
         if (ShellListPath != path)   // the same folder again: no change of the tree's current item

@@ -121,6 +121,8 @@ protected:
 
 private:
     void buildLayout();
+    // The size on the screen (unless one was given) and the shares of the tree and the grid.
+    void firstLayout();
     void retranslate();
     void setListFilters(const QStringList &filters);
     void setListPath(const QString &folder);
@@ -150,6 +152,7 @@ private:
     QString m_previewPico, m_previewData; // values of the signal previewed
     QString m_base;                       // the base data folder the tree last moved to
     bool m_rebuilding = false;
+    bool m_laidOut = false;               // the first show gave the window its layout
     // Analysis mode: where the window was before it docked.
     QPointer<QWidget> m_dockPanel;
     QRect m_undockedGeometry;

@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolBar>
+#include <QMainWindow>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -137,8 +137,7 @@ QPixmap InformationPanel::picture(InfoPanelId which, int side)
     return pix;
 }
 
-InformationPanel::InformationPanel(InfoPanelId which, QWidget *window, QToolBar *toolBar)
-    : QFrame(window), m_which(which), m_toolBar(toolBar)
+InformationPanel::InformationPanel(InfoPanelId which, QMainWindow *window) : QFrame(window), m_which(which)
 {
     const QString name = QLatin1String(objectNameOf(which));
     setObjectName(name);
@@ -199,9 +198,10 @@ void InformationPanel::place()
     QWidget *window = parentWidget();
     if (!window)
         return;
+    // The window's own area starts below the last row of tool bars.
     int top = 0;
-    if (m_toolBar && m_toolBar->isVisible())
-        top = m_toolBar->mapTo(window, QPoint(0, m_toolBar->height())).y();
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->centralWidget())
+        top = main->centralWidget()->y();
     move(std::max(0, window->width() - kRightGap - width()), top);
 }
 

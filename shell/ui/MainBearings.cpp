@@ -35,7 +35,7 @@ void TFormMain::setupBearings()
     btnbuscarol->setCheckable(true);
     TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Rolamentos"));
     TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Dados de Rolamentos"), "toolTip");
-    ui->ToolBarMain->addWidget(btnbuscarol);
+    ui->ToolBarJanelas->addWidget(btnbuscarol);
     connect(btnbuscarol, &QToolButton::clicked, this, &TFormMain::btnbuscarolClick);
     connect(PanelBaseRol, &BearingSearchPanel::searchAvailable, btnbuscarol, &QToolButton::setEnabled);
 
@@ -49,7 +49,7 @@ void TFormMain::setupBearings()
     holder->setDefaultWidget(PanelMotores);
     menu->addAction(holder);
     ControlDropDownMotores->setMenu(menu);
-    ui->ToolBarMain->addWidget(ControlDropDownMotores);
+    ui->ToolBarJanelas->addWidget(ControlDropDownMotores);
     connect(menu, &QMenu::aboutToShow, PanelMotores, &MotorPanel::aboutToOpen);
     connect(menu, &QMenu::aboutToHide, this, [this] {
         if (PanelBaseRol && !PanelBaseRol->attachedWindow() && !btnbuscarol->isChecked())

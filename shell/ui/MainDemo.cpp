@@ -17,6 +17,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/window/ScreenFit.h"
+#include "platform/ui/window/ToolBarRows.h"
 #include "files/ui/DataTreePanel.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
@@ -54,6 +55,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -63,6 +65,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,6 +103,9 @@ bool copyTree(const QString &src, const QString &dst, QString *error)
 // The demo's own configuration, relative to the demo data folder. It is opened by its path:
 // the user's own folders below the same base (damaged ones too) are never taken for it.
 const QString kDemoConfiguration = QStringLiteral("Motobomba 01/Mancais do motor.CFG9");
+
+// The least height at which a channel window's charts can be read.
+constexpr int kReadableHeight = 400;
 
 // The virtual machine as the demo sets it up: sensor 1 on the coupling-side bearing (the
 // "Motor LA" window), sensor 2 on the opposite-side bearing ("Motor LO"), and levels that give
@@ -146,5 +153,55 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
         return {};
     }
     m_config->AtualizaRecentes();
+    keepChannelWindowsClearOfSimulator();
     return config;
+}
+
+void TFormMain::keepChannelWindowsClearOfSimulator()
+{
+    if (!FrmSimula || !FrmSimula->isVisible())
+        return;
+    // The tool bars' rows and the window's layout as they will stay decide the area: a language
+    // applied at the start reaches the windows' texts through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_toolBarRows->update();
+    layout()->activate();
+    QWidget *view = ui->MdiArea->viewport();
+    const QRect area = view->rect();
+    const QRect sim = FrmSimula->frameGeometry();
+    const QRect covered = QRect(view->mapFromGlobal(sim.topLeft()), sim.size()) & area;
+    if (covered.isEmpty())
+        return;
+    // The largest part of the area beside, above or below the simulator.
+    const QRect parts[] = {
+        QRect(area.left(), area.top(), covered.left() - area.left(), area.height()),
+        QRect(covered.right() + 1, area.top(), area.right() - covered.right(), area.height()),
+        QRect(area.left(), area.top(), area.width(), covered.top() - area.top()),
+        QRect(area.left(), covered.bottom() + 1, area.width(), area.bottom() - covered.bottom()),
+    };
+    QRect free;
+    for (const QRect &p : parts)
+        if (qint64(p.width()) * p.height() > qint64(free.width()) * free.height())
+            free = p;
+    QList<QMdiSubWindow *> subs;
+    for (QMdiSubWindow *s : ui->MdiArea->subWindowList())
+        if (s->isVisible() && !s->isMinimized())
+            subs << s;
+    if (subs.isEmpty() || free.isEmpty())
+        return;
+    // One above the other, as the demo stores them, while each keeps a readable height;
+    // otherwise cascaded over the whole free part, each title bar in view.
+    const int n = int(subs.size());
+    const int h = free.height() / n;
+    const int step = std::max(20, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    for (int k = 0; k < n; ++k) {
+        subs[k]->showNormal();
+        if (h >= kReadableHeight)
+            subs[k]->setGeometry(free.left(), free.top() + k * h, free.width(), k == n - 1 ? free.height() - k * h : h);
+        else
+            subs[k]->setGeometry(free.left() + k * step, free.top() + k * step, free.width() - (n - 1) * step,
+                                 free.height() - (n - 1) * step);
+        subs[k]->raise();
+    }
+    ui->MdiArea->setActiveSubWindow(subs.last());
 }

@@ -33,10 +33,6 @@ const QString kPortaExemplo = QStringLiteral("9704");
 
 void TFormMain::setupLinkControls()
 {
-    // The network fields get a row of their own: beside the main tool bar they were squeezed
-    // into its overflow menu.
-    insertToolBarBreak(ToolBarRede);
-
     // Internet address: what the internet link connects to, kept in the settings ("URL").
     EditInternet = new QLineEdit(ToolBarRede);
     EditInternet->setObjectName(QStringLiteral("EditInternet"));

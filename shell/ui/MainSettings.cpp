@@ -72,6 +72,11 @@
 
 // ---- settings ----------------------------------------------------------------------------
 
+namespace {
+// The least width the main window keeps when the simulator starts beside it.
+constexpr int kMainBesideSimulator = 950;
+} // namespace
+
 void TFormMain::SetIniMain()
 {
     m_model->Stop = true;
@@ -187,16 +192,21 @@ void TFormMain::SetIni()
         const QRect area = ScreenFit::availableArea(frameGeometry());
         if (!v.mainGeometryStored && !v.frmSimulaTop && !v.frmSimulaLeft) {
             // A first start: the simulator beside the main window, not over its channel windows,
-            // when the main window can give up that much width and keep most of the screen.
-            const int rest = area.width() - FrmSimula->width();
-            if (rest >= area.width() * 6 / 10) {
-                const QSize frame = frameGeometry().size() - size();
+            // when the main window keeps room for its tool bars in two rows and a channel window
+            // of the demo's width (940 pixels). Not shown yet, the simulator's frame is taken as
+            // thick as the main window's.
+            const QSize frame = frameGeometry().size() - size();
+            const QSize sim = FrmSimula->isVisible() ? FrmSimula->frameGeometry().size() : FrmSimula->size() + frame;
+            const int rest = area.width() - sim.width();
+            if (rest >= kMainBesideSimulator) {
                 ScreenFit::restore(this, area.left(), area.top(), rest - frame.width(), area.height() - frame.height());
                 ScreenFit::restorePosition(FrmSimula, qint64(frameGeometry().right()) + 1,
-                                           qint64(area.top()) + area.height() - FrmSimula->height());
+                                           qint64(area.top()) + area.height() - sim.height());
             } else {
-                ScreenFit::restorePosition(FrmSimula, qint64(x()) + width() - FrmSimula->width(),
-                                           qint64(y()) + height() - FrmSimula->height() - statusBar()->height());
+                // In the lower right corner of the channel windows' area, above the status bar;
+                // the demo's windows keep clear of it.
+                const QPoint corner = mapToGlobal(QPoint(width(), statusBar()->y()));
+                ScreenFit::restorePosition(FrmSimula, qint64(corner.x()) - sim.width(), qint64(corner.y()) - sim.height());
             }
         } else {
             const qint64 top = v.frmSimulaTop.value_or(height() - FrmSimula->height() - statusBar()->height());

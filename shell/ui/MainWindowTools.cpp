@@ -56,7 +56,7 @@ void TFormMain::setupWindowTools()
     connect(ui->NJanela, &QAction::triggered, this, &TFormMain::actNovaJanelaExecute);
 
     for (InfoPanelId which : {InfoPanelId::Prima, InfoPanelId::Secunda, InfoPanelId::Tercia})
-        m_infoPanels[int(which)] = new InformationPanel(which, this, ui->ToolBarMain);
+        m_infoPanels[int(which)] = new InformationPanel(which, this);
 }
 
 void TFormMain::NJanelaClick()

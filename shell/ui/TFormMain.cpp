@@ -17,6 +17,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "platform/ui/window/ScreenFit.h"
+#include "platform/ui/window/ToolBarRows.h"
 #include "files/ui/DataTreePanel.h"
 #include "routes/ui/TFrmCadMaquina.h"
 #include "routes/ui/TfrmAgendador.h"
@@ -114,6 +115,8 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     m_helpFile = ShellText::helpFileName();
     setupLink();
     setupControls();
+    // The tool bars wrap into rows as wide as the window: no button goes into an extension "»".
+    m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, ToolBarRede});
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {

@@ -48,6 +48,7 @@ class TFrameSinal;
 class TfrmConfigUDP;
 class QLineEdit;
 class QToolBar;
+class ToolBarRows;
 class UsbWatcher;
 class MainAcquisitionHost;
 namespace FolderWalks { struct FixupReport; }
@@ -489,6 +490,9 @@ private:
     QLabel *StatusPaneComunica = nullptr;
     QLabel *StatusPaneStatus = nullptr;
     QToolBar *ToolBarRede = nullptr;
+    ToolBarRows *m_toolBarRows = nullptr;   // the tool bars' rows across the window
+    // Channel windows under the simulator (always in front) move into the area it leaves free.
+    void keepChannelWindowsClearOfSimulator();
     QLabel *lblNomeIP = nullptr;
     QPointer<TfrmConfigUDP> m_collectorWindow;
     QList<QAction *> m_netActions;

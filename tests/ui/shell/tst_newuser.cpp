@@ -817,7 +817,7 @@ private slots:
         const QRect area = screenArea();
         QVERIFY(area.contains(main->frameGeometry()));
         const QRect frame = main->frameGeometry();
-        QVERIFY2(frame.width() >= area.width() * 6 / 10 && frame.height() >= area.height() * 9 / 10,
+        QVERIFY2(frame.width() >= area.width() / 2 && frame.height() >= area.height() * 9 / 10,
                  qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
         QVERIFY(area.contains(FrmSimula->frameGeometry()));
         QVERIFY(!FrmSimula->frameGeometry().intersects(main->frameGeometry()));

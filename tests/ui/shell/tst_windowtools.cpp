@@ -362,9 +362,13 @@ private slots:
             hover(Qt::ShiftModifier);
         }
         QVERIFY(p->isVisible());
-        const QToolBar *bar = main->findChild<QToolBar *>("ToolBarMain");
+        // Below the lowest row of tool bars.
+        int below = 0;
+        for (const QToolBar *bar : main->findChildren<QToolBar *>())
+            if (bar->isVisible())
+                below = std::max(below, bar->mapTo(main, QPoint(0, bar->height())).y());
         QCOMPARE(p->geometry().right() + 1, main->width() - 100);
-        QCOMPARE(p->y(), bar->mapTo(main, QPoint(0, bar->height())).y());
+        QVERIFY2(p->y() >= below && p->y() <= below + 4, qPrintable(QStringLiteral("%1 below %2").arg(p->y()).arg(below)));
         leave(b);
         QVERIFY(!p->isVisible());
 
