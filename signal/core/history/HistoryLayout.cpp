@@ -170,4 +170,55 @@ QByteArray withRow(const QByteArray &bytes, const JsonLayout::Layout &layout, co
     return out;
 }
 
+bool dataIsNotArray(const QByteArray &bytes, const JsonLayout::Layout &layout)
+{
+    for (const JsonLayout::Member &m : layout.members)
+        if (JsonLayout::keyIs(bytes, m.key, "Data"))
+            return m.value.kind != Kind::Array;
+    return false;
+}
+
+QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows)
+{
+    if (rows.empty())
+        return bytes;
+    std::string text;
+    std::uint32_t cut = 0;   // where the text goes
+    std::uint32_t resume = 0;   // where the old bytes go on after it
+    if (layout.chosen >= 0 && !layout.elements.empty()) {
+        // After the last row: each new row on its own line at the rows' level.
+        cut = resume = layout.elements.back().value.span.end;
+        for (const Json &row : rows) {
+            text += kRowSeparator;
+            JsonFile::appendDump(text, row, kRowLevel);
+        }
+    } else {
+        const Json array(rows);
+        if (layout.chosen >= 0) {
+            // "Data": [] becomes the array of the new rows.
+            const JsonLayout::Span span = layout.members[std::size_t(layout.chosen)].value.span;
+            cut = span.begin;
+            resume = span.end;
+            JsonFile::appendDump(text, array, kRowLevel - 1);
+        } else if (!layout.members.empty()) {
+            // No "Data": a new last member.
+            cut = resume = layout.members.back().value.span.end;
+            text += ",\r\n  \"Data\": ";
+            JsonFile::appendDump(text, array, kRowLevel - 1);
+        } else {
+            // "{}"
+            Json doc = Json::object();
+            doc["Data"] = array;
+            const std::string whole = JsonFile::dump(doc);
+            return QByteArray(whole.data(), qsizetype(whole.size()));
+        }
+    }
+    QByteArray out;
+    out.reserve(bytes.size() + qsizetype(text.size()) - qsizetype(resume - cut));
+    out.append(bytes.constData(), cut);
+    out.append(text.data(), qsizetype(text.size()));
+    out.append(bytes.constData() + resume, bytes.size() - resume);
+    return out;
+}
+
 } // namespace History::Layout

@@ -27,4 +27,12 @@ std::vector<std::optional<double>> rowDates(const QByteArray &bytes, const JsonL
 // The file's bytes with row put where appendRow puts it ("Data" must be a non-empty array).
 QByteArray withRow(const QByteArray &bytes, const JsonLayout::Layout &layout, const Row &row);
 
+// Whether the document holds "Data" as something other than an array.
+bool dataIsNotArray(const QByteArray &bytes, const JsonLayout::Layout &layout);
+
+// The file's bytes with rows pushed onto the end of "Data" ("Data" made as the last member when
+// missing): what a write of the whole document so changed gives. "Data" must not hold anything
+// but an array (dataIsNotArray false).
+QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
+
 } // namespace History::Layout
