@@ -164,8 +164,7 @@ void BM_GlobalAlarmsWriteFloor(benchmark::State &state)
                     ++failed;
         };
         std::vector<std::thread> pool;
-        const int nt = getenv("FLOOR_THREADS") ? atoi(getenv("FLOOR_THREADS")) : 16;
-        for (int t = 1; t < nt; ++t)
+        for (int t = 1; t < 16; ++t)
             pool.emplace_back(work);
         work();
         for (std::thread &t : pool)
