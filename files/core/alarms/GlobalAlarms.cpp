@@ -158,36 +158,27 @@ Splice spliceBands(const QByteArray &bytes, const Options &o, QByteArray *out)
 // Sets the band's entries in one history file: true when it was written.
 bool updateHistory(const QString &history, const Options &o, QStringList &errors)
 {
-    QFile f(history);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = f.readAll();
-        f.close();
-        QByteArray spliced;
-        if (f.error() == QFileDevice::NoError) {
-            switch (spliceBands(bytes, o, &spliced)) {
-            case Splice::Unchanged:
-                return false;
-            case Splice::Changed: {
-                QString error;
-                if (AtomicWrite::writeFile(history, spliced, &error))
-                    return true;
-                errors << error;
-                return false;
-            }
-            case Splice::OtherLayout:
-                break;
-            }
-        }
-    }
-    JsonFile::ReadResult h = JsonFile::read(history);
-    if (!h.ok() || !h.value.is_object()) {
+    // A file that cannot be read or is not an object is named with the general reader's message.
+    const auto unreadable = [&] {
+        const JsonFile::ReadResult h = JsonFile::read(history);
         errors << (h.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(history)) : h.error);
         return false;
-    }
-    if (!applyToHistory(h.value, o))
+    };
+    QFile f(history);
+    if (!f.open(QIODevice::ReadOnly))
+        return unreadable();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return unreadable();
+    f.close();
+    bool notObject = false;
+    const std::optional<QByteArray> updated = updatedHistory(bytes, o, &notObject);
+    if (notObject)
+        return unreadable();
+    if (!updated)
         return false;
     QString error;
-    if (JsonFile::save(history, h.value, &error))
+    if (AtomicWrite::writeFile(history, *updated, &error))
         return true;
     errors << error;
     return false;
@@ -324,6 +315,29 @@ FileResult changeFile(const QString &path, const Options &o)
             ++r.histories;
     }
     return r;
+}
+
+std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &o, bool *notObject)
+{
+    QByteArray spliced;
+    switch (spliceBands(bytes, o, &spliced)) {
+    case Splice::Unchanged:
+        return std::nullopt;
+    case Splice::Changed:
+        return spliced;
+    case Splice::OtherLayout:
+        break;
+    }
+    JsonFile::ReadResult h = JsonFile::parse(bytes);
+    if (!h.ok() || !h.value.is_object()) {
+        if (notObject)
+            *notObject = true;
+        return std::nullopt;
+    }
+    if (!applyToHistory(h.value, o))
+        return std::nullopt;
+    const std::string text = JsonFile::dump(h.value);
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 QStringList configurations(const QString &folder)
