@@ -28,6 +28,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <set>
 #include <optional>
 #include <thread>
 
@@ -597,7 +598,12 @@ struct HistoryWork
     QByteArray bytes;                             // or in the program's layout
     std::optional<JsonLayout::Layout> layout;
     std::vector<Json> appended;                   // the rows going into the file, in card order
-    std::map<qint64, bool> present;   // seconds of the rows in the file or planned
+    std::vector<qint64> inFile;       // seconds of the rows in the file, sorted
+    std::set<qint64> planned;         // seconds of the rows this import adds
+    bool present(qint64 second) const
+    {
+        return std::binary_search(inFile.begin(), inFile.end(), second) || planned.count(second) > 0;
+    }
     struct NewRow
     {
         Json row;
@@ -690,7 +696,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
                 return unreadable();
             for (const std::optional<double> &date : History::Layout::rowDates(hist.bytes, *hist.layout))
                 if (date)
-                    w.present[toSecond(*date)] = true;
+                    w.inFile.push_back(toSecond(*date));
             w.bytes = std::move(hist.bytes);
             w.layout = std::move(hist.layout);
         } else {
@@ -708,9 +714,10 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
                 doc["Data"] = Json::array();
             for (const Json &row : doc["Data"])
                 if (row.is_array() && !row.empty())
-                    w.present[toSecond(History::dateFromItem(row[0]))] = true;
+                    w.inFile.push_back(toSecond(History::dateFromItem(row[0])));
             w.doc = std::move(doc);
         }
+        std::sort(w.inFile.begin(), w.inFile.end());
         hi = plan.histories.size();
         plan.historyIndex.emplace(key, hi);
         plan.histories.push_back(std::move(w));
@@ -732,7 +739,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         rw.history = hi;
         rw.signalPath = signalPath;
         const std::size_t index = plan.readings.size();
-        if (const auto p = hw.present.find(second); p != hw.present.end()) {
+        if (hw.present(second)) {
             // A repeat of a reading planned by this import shares its fate; a row already in the
             // file only needs its summary.
             const auto earlier = std::find_if(hw.rows.begin(), hw.rows.end(), [&](const HistoryWork::NewRow &n) {
@@ -745,7 +752,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
             }
             rw.rowOnDisk = true;
         } else {
-            hw.present[second] = true;
+            hw.planned.insert(second);
             History::Row row;
             row.data = r.data;
             row.ativo = true;
