@@ -4,6 +4,7 @@
 
 #include "files/core/alarms/GlobalAlarms.h"
 #include "files/core/backup/DataBackup.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 #include "signal/core/TabSetup.h"
 
@@ -11,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -77,50 +82,99 @@ Json tab(int norma, int pontos)
                 {"Marcas", Json{{"Coment", Json::array({""})}, {"Posicao", Json::array({0})}, {"Check", Json::array({false})}}}};
 }
 
-void BM_GlobalAlarms500Configurations(benchmark::State &state)
+// 500 configurations of 8 channels with 6 tabs each (two of each type) and, with histories, a
+// history beside each of the 16 velocity tabs of a configuration: the files of the plant.
+struct Plant
 {
     QTemporaryDir dir;
-    const QString root = dir.path() + QStringLiteral("/Plant");
-    Json channels = Json::array();
-    for (int c = 0; c < 8; ++c) {
-        Json abas = Json::array();
-        for (int t = 0; t < 6; ++t)
-            abas.push_back(tab(t % 3, t));   // two tabs of each type, at their own line counts
-        channels.push_back(Json{{"Nome", "CH" + std::to_string(c)}, {"Abas", abas}});
-    }
-    const Json config{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"FreqFiltroIntegral", "2"}, {"Canais", channels}};
-    const Json history{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"Bandas", tab(2, 2)["Bandas"]}, {"Data", Json::array()}};
-    QStringList files;
-    for (int m = 0; m < 500; ++m) {
-        const QString cfg = root + QStringLiteral("/M%1/M%1.CFG9").arg(m);
-        QDir().mkpath(root + QStringLiteral("/M%1").arg(m));
-        JsonFile::save(cfg, config);
-        files << cfg;
-        for (int c = 0; c < 8 && state.range(0) == 1; ++c)
-            for (int pontos : {2, 5}) {   // the two velocity tabs
-                TabSetup s;
-                s.modeIndex = 2;
-                s.indexFreq = 4;
-                s.indexPontos = pontos;
-                if (const auto folder = s.dataFolder(root + QStringLiteral("/M%1").arg(m), QStringLiteral("CH%1").arg(c))) {
-                    QDir().mkpath(*folder);
-                    JsonFile::save(s.historyFile(*folder), history);
+    QString root;
+    QStringList configs;
+    QStringList histories;
+
+    explicit Plant(bool withHistories)
+    {
+        root = dir.path() + QStringLiteral("/Plant");
+        Json channels = Json::array();
+        for (int c = 0; c < 8; ++c) {
+            Json abas = Json::array();
+            for (int t = 0; t < 6; ++t)
+                abas.push_back(tab(t % 3, t));   // two tabs of each type, at their own line counts
+            channels.push_back(Json{{"Nome", "CH" + std::to_string(c)}, {"Abas", abas}});
+        }
+        const Json config{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"FreqFiltroIntegral", "2"}, {"Canais", channels}};
+        const Json history{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"Bandas", tab(2, 2)["Bandas"]}, {"Data", Json::array()}};
+        for (int m = 0; m < 500; ++m) {
+            const QString cfg = root + QStringLiteral("/M%1/M%1.CFG9").arg(m);
+            QDir().mkpath(root + QStringLiteral("/M%1").arg(m));
+            JsonFile::save(cfg, config);
+            configs << cfg;
+            for (int c = 0; c < 8 && withHistories; ++c)
+                for (int pontos : {2, 5}) {   // the two velocity tabs
+                    TabSetup s;
+                    s.modeIndex = 2;
+                    s.indexFreq = 4;
+                    s.indexPontos = pontos;
+                    if (const auto folder = s.dataFolder(root + QStringLiteral("/M%1").arg(m), QStringLiteral("CH%1").arg(c))) {
+                        QDir().mkpath(*folder);
+                        JsonFile::save(s.historyFile(*folder), history);
+                        histories << s.historyFile(*folder);
+                    }
                 }
-            }
+        }
     }
+};
+
+void BM_GlobalAlarms500Configurations(benchmark::State &state)
+{
+    const Plant plant(state.range(0) == 1);
     int round = 0;
     for (auto _ : state) {
         GlobalAlarms::Options o;
         o.naoAlterarPrevio = false;
         o.nivel1 = QString::number(++round);
         o.nivel2 = QString::number(round + 10);
-        const GlobalAlarms::RunReport r = GlobalAlarms::run(GlobalAlarms::configurations(root), o);
+        const GlobalAlarms::RunReport r = GlobalAlarms::run(GlobalAlarms::configurations(plant.root), o);
         if (r.changed != 500 || r.tabs != 500 * 16 || !r.failed.isEmpty())
             state.SkipWithError("global alarms incomplete");
         state.counters["histories"] = r.histories;
     }
 }
 BENCHMARK(BM_GlobalAlarms500Configurations)->ArgName("histories")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The anchor of the run above: the same files (500 configurations and, with histories, the
+// 8,000 histories), each rewritten with its own bytes through AtomicWrite (temporary, fsync,
+// rename) on 16 threads, the folders synced once at the end. What the disk alone costs.
+void BM_GlobalAlarmsWriteFloor(benchmark::State &state)
+{
+    const Plant plant(state.range(0) == 1);
+    const QStringList files = plant.configs + plant.histories;
+    std::vector<QByteArray> bytes;
+    for (const QString &f : files) {
+        QFile in(f);
+        in.open(QIODevice::ReadOnly);
+        bytes.push_back(in.readAll());
+    }
+    for (auto _ : state) {
+        std::atomic<int> next{0}, failed{0};
+        AtomicWrite::FolderSyncBatch batch;
+        const auto work = [&] {
+            AtomicWrite::FolderSyncBatch::Join join(batch);
+            for (int i; (i = next++) < int(files.size());)
+                if (!AtomicWrite::writeFile(files[i], bytes[std::size_t(i)]))
+                    ++failed;
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < 16; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread &t : pool)
+            t.join();
+        if (!batch.finish() || failed)
+            state.SkipWithError("write failed");
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_GlobalAlarmsWriteFloor)->ArgName("histories")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

@@ -5,14 +5,22 @@
 
 #include "common/core/NumberFormat.h"
 #include "files/core/alarmstate/CollectorAlarmState.h"
+#include "platform/core/io/AtomicWrite.h"
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/CollectorExchange.h"
 #include "routes/core/RemoteExchange.h"
+#include "signal/core/history/HistoryFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -38,14 +46,24 @@ QByteArray route(int points, const char *pattern)
     return out + "\r\n]";
 }
 
+// A history exactly as the program writes it: the configuration's name, the band arrays and
+// the rows, one reading every quarter of an hour.
 QByteArray historyBytes(int rows, double first)
 {
-    QByteArray out = "{\r\n  \"NomeConfig\": \"x\",\r\n  \"Data\": [";
-    for (int r = 0; r < rows; ++r)
-        out += (r ? ",\r\n    [\"" : "\r\n    [\"") + QByteArray::number(first + r * 0.01, 'f', 8)
-               + "\", true, \"0\", \"0\", \"1,5\", \"2,5\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", "
-                 "\"\", \"\", \"\", \"\"]";
-    return out + "\r\n  ]\r\n}";
+    Json doc = Json::object();
+    doc["NomeConfig"] = "Planta\\M\\M.CFG9";
+    History::writeBands(doc, History::Bands());
+    Json data = Json::array();
+    for (int r = 0; r < rows; ++r) {
+        History::Row row;
+        row.data = first + r * 0.01;
+        row.rpm = row.temperatura = QStringLiteral("0");
+        row.bandas[0] = QStringLiteral("1,5");
+        row.bandas[1] = QStringLiteral("2,5");
+        data.push_back(History::rowToJson(row));
+    }
+    doc["Data"] = std::move(data);
+    return QByteArray::fromStdString(JsonFile::dump(doc));
 }
 
 void BM_ExportRoute500Points(benchmark::State &state)
@@ -63,39 +81,96 @@ void BM_ExportRoute500Points(benchmark::State &state)
 }
 BENCHMARK(BM_ExportRoute500Points)->Unit(benchmark::kMillisecond);
 
-void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
+// A card of 200 point files with 5 readings each, and the base folder holding a history of
+// 2,000 rows for each point.
+struct ImportSetup
 {
     QTemporaryDir dir;
-    const QString base = dir.filePath("base");
-    const QString card = dir.filePath("card/R");
-    const QByteArray hist = historyBytes(2000, 40000);
-    put(card + "/R.RotaQD1", "[Geral]\r\nNome=R\r\nNR_P=200\r\nPL=0\r\n");
-    for (int k = 0; k < 200; ++k) {
-        QByteArray point = "[Dir]\r\n0=Planta\r\n1=M" + QByteArray::number(k) + "\r\n2=M" + QByteArray::number(k)
-                           + "\r\n[Geral]\r\nNr_Dir=3\r\nNome=C\r\n"
-                           "Coletor=QD310\r\nNr_N=1\r\n[N_0]\r\nN=2\r\nAR1=28\r\nAR2=71\r\n";
-        for (int j = 0; j < 5; ++j)
-            point += "D_" + QByteArray::number(j) + "=" + QByteArray::number(46000 + j * 0.25, 'f', 2) + "\t2.5\t9.1\r\n";
-        put(card + QStringLiteral("/R_%1.QDRT1").arg(k), point);
-    }
+    QString base = dir.filePath("base");
+    QString card = dir.filePath("card/R");
+    QByteArray hist = historyBytes(2000, 40000);
     AlarmState::CollectorAlarmStateWriter writer;
     CollectorExchange::ImportOptions o;
-    o.baseFolder = base;
-    o.summaryFolder = dir.filePath("resumo");
-    o.alarmWriter = &writer;
-    for (auto _ : state) {
-        state.PauseTiming();
+
+    ImportSetup()
+    {
+        put(card + "/R.RotaQD1", "[Geral]\r\nNome=R\r\nNR_P=200\r\nPL=0\r\n");
+        for (int k = 0; k < 200; ++k) {
+            QByteArray point = "[Dir]\r\n0=Planta\r\n1=M" + QByteArray::number(k) + "\r\n2=M" + QByteArray::number(k)
+                               + "\r\n[Geral]\r\nNr_Dir=3\r\nNome=C\r\n"
+                               "Coletor=QD310\r\nNr_N=1\r\n[N_0]\r\nN=2\r\nAR1=28\r\nAR2=71\r\n";
+            for (int j = 0; j < 5; ++j)
+                point += "D_" + QByteArray::number(j) + "=" + QByteArray::number(46000 + j * 0.25, 'f', 2) + "\t2.5\t9.1\r\n";
+            put(card + QStringLiteral("/R_%1.QDRT1").arg(k), point);
+        }
+        o.baseFolder = base;
+        o.summaryFolder = dir.filePath("resumo");
+        o.alarmWriter = &writer;
+    }
+    void freshBase()
+    {
         QDir(base).removeRecursively();
+        QDir(o.summaryFolder).removeRecursively();
         for (int k = 0; k < 200; ++k)
             put(base + QStringLiteral("/Planta/M%1/C/V 2kHz 8k/V 2kHz 8k.HST9").arg(k), hist);
+    }
+    CollectorExchange::ImportResult run() { return CollectorExchange::importReadings(o, card + "/R.RotaQD1"); }
+};
+
+void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
+{
+    ImportSetup s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.freshBase();
         state.ResumeTiming();
-        const auto r = CollectorExchange::importReadings(o, card + "/R.RotaQD1");
-        if (r.readings != 1000 || r.rowsAdded != 1000)
+        const auto r = s.run();
+        if (r.readings != 1000 || r.rowsAdded != 1000 || !r.complete())
             state.SkipWithError("import failed");
     }
 }
 // The writes run on several threads: the CPU time is the whole process's.
 BENCHMARK(BM_Import1000ReadingsInto200Histories)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+
+// The anchor of the import: every file it writes (200 histories, 1,000 signal summaries, 200
+// alarm-state files), each written again with its own bytes through AtomicWrite (temporary,
+// fsync, rename) on the import's 8 threads, the folders synced once. What the disk alone costs.
+void BM_ImportWriteFloor(benchmark::State &state)
+{
+    ImportSetup s;
+    s.freshBase();
+    if (!s.run().complete())
+        state.SkipWithError("import failed");
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString &root : {s.base, s.o.summaryFolder}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            f.open(QIODevice::ReadOnly);
+            files.emplace_back(f.fileName(), f.readAll());
+        }
+    }
+    for (auto _ : state) {
+        std::atomic<int> next{0}, failed{0};
+        AtomicWrite::FolderSyncBatch batch;
+        const auto work = [&] {
+            AtomicWrite::FolderSyncBatch::Join join(batch);
+            for (int i; (i = next++) < int(files.size());)
+                if (!AtomicWrite::writeFile(files[std::size_t(i)].first, files[std::size_t(i)].second))
+                    ++failed;
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < 8; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread &t : pool)
+            t.join();
+        if (!batch.finish() || failed)
+            state.SkipWithError("write failed");
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_ImportWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_NewestDate20000Rows(benchmark::State &state)
 {

@@ -14,9 +14,11 @@
 #include "signal/core/TabSetup.h"
 #include "signal/core/files/TabSettings.h"
 #include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/HistoryLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -26,6 +28,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <set>
 #include <optional>
 #include <thread>
 
@@ -556,23 +559,72 @@ void runSideBySide(int count, const Job &job, AtomicWrite::FolderSyncBatch *batc
         t.join();
 }
 
+// A history as read for the import. A file in the layout the program writes keeps its bytes
+// and the places of its rows: the new rows are spliced in, giving the bytes a write of the
+// whole document gives without building it. Any other file is read whole (doc).
+struct LoadedHistory
+{
+    JsonFile::ReadResult general;                 // when not in the program's layout
+    QByteArray bytes;
+    std::optional<JsonLayout::Layout> layout;     // the dates of the rows only
+};
+
+LoadedHistory loadHistory(const QString &path)
+{
+    LoadedHistory h;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = f.readAll();
+        if (f.error() == QFileDevice::NoError) {
+            h.layout = History::Layout::scan(bytes, true);
+            if (h.layout) {
+                h.bytes = std::move(bytes);
+                h.general.status = JsonFile::Status::Ok;
+                return h;
+            }
+        }
+    }
+    h.general = JsonFile::read(path);
+    return h;
+}
+
 // A history as the import changes it: loaded once, every new reading of every section that
 // names it planned, saved once at the end with the rows whose signal summaries reached the disk.
 struct HistoryWork
 {
     QString path;
     QString folder;
-    Json doc;
-    std::map<qint64, bool> present;   // seconds of the rows in the file or planned
+    Json doc;                                     // read whole
+    QByteArray bytes;                             // or in the program's layout
+    std::optional<JsonLayout::Layout> layout;
+    std::vector<Json> appended;                   // the rows going into the file, in card order
+    std::vector<qint64> inFile;       // seconds of the rows in the file, sorted
+    std::set<qint64> planned;         // seconds of the rows this import adds
+    bool present(qint64 second) const
+    {
+        return std::binary_search(inFile.begin(), inFile.end(), second) || planned.count(second) > 0;
+    }
     struct NewRow
     {
         Json row;
         QString signalPath;           // the reading's summary
         std::size_t reading;          // index into ImportPlan::readings
-        bool appended = false;        // its summary is on disk: the row went into doc
+        bool appended = false;        // its summary is on disk: the row goes into the file
     };
     std::vector<NewRow> rows;         // in card order
-    int added = 0;                    // rows appended to doc (after the summaries were written)
+    int added = 0;                    // rows going into the file (after the summaries were written)
+
+    // The file's new bytes: the rows spliced into the bytes read, or the document written whole.
+    QByteArray newBytes()
+    {
+        if (layout)
+            return History::Layout::withRowsAtEnd(bytes, *layout, appended);
+        Json &data = doc["Data"];
+        for (const Json &row : appended)
+            data.push_back(row);
+        const std::string text = JsonFile::dump(doc);
+        return QByteArray(text.data(), qsizetype(text.size()));
+    }
 };
 
 // A reading of the card and what makes it complete: its summary and its row on disk.
@@ -586,7 +638,7 @@ struct ReadingWork
 
 struct ImportPlan
 {
-    std::map<QString, JsonFile::ReadResult> loaded;       // existing histories read ahead (by path)
+    std::map<QString, LoadedHistory> loaded;              // existing histories read ahead (by path)
     std::map<QString, std::size_t> historyIndex;          // history key -> histories
     std::vector<HistoryWork> histories;
     std::vector<ReadingWork> readings;
@@ -624,34 +676,48 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         hi = it->second;
     } else {
         // Only the dates of the rows are needed: the document is appended to and written back as it is.
-        JsonFile::ReadResult hist;
+        LoadedHistory hist;
         if (const auto ahead = plan.loaded.find(histPath); ahead != plan.loaded.end()) {
             hist = std::move(ahead->second);
             plan.loaded.erase(ahead);
         } else {
-            hist = JsonFile::read(histPath);
+            hist = loadHistory(histPath);
         }
-        Json doc;
-        if (hist.status == JsonFile::Status::Missing) {
-            doc = Json::object();
-        } else if (!hist.ok() || !hist.value.is_object()
-                   || (hist.value.contains("Data") && !hist.value["Data"].is_array())) {
+        const auto unreadable = [&] {
             res.skipped.append(QCoreApplication::translate("CollectorExchange",
                                                            "histórico ilegível, leituras não importadas: %1")
                                    .arg(histPath));
-            return;
-        } else {
-            doc = std::move(hist.value);
-        }
-        if (!doc.contains("Data"))
-            doc["Data"] = Json::array();
+        };
         HistoryWork w;
         w.path = histPath;
         w.folder = folder;
-        for (const Json &row : doc["Data"])
-            if (row.is_array() && !row.empty())
-                w.present[toSecond(History::dateFromItem(row[0]))] = true;
-        w.doc = std::move(doc);
+        if (hist.layout) {
+            if (History::Layout::dataIsNotArray(hist.bytes, *hist.layout))
+                return unreadable();
+            for (const std::optional<double> &date : History::Layout::rowDates(hist.bytes, *hist.layout))
+                if (date)
+                    w.inFile.push_back(toSecond(*date));
+            w.bytes = std::move(hist.bytes);
+            w.layout = std::move(hist.layout);
+        } else {
+            Json doc;
+            JsonFile::ReadResult &read = hist.general;
+            if (read.status == JsonFile::Status::Missing) {
+                doc = Json::object();
+            } else if (!read.ok() || !read.value.is_object()
+                       || (read.value.contains("Data") && !read.value["Data"].is_array())) {
+                return unreadable();
+            } else {
+                doc = std::move(read.value);
+            }
+            if (!doc.contains("Data"))
+                doc["Data"] = Json::array();
+            for (const Json &row : doc["Data"])
+                if (row.is_array() && !row.empty())
+                    w.inFile.push_back(toSecond(History::dateFromItem(row[0])));
+            w.doc = std::move(doc);
+        }
+        std::sort(w.inFile.begin(), w.inFile.end());
         hi = plan.histories.size();
         plan.historyIndex.emplace(key, hi);
         plan.histories.push_back(std::move(w));
@@ -673,7 +739,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         rw.history = hi;
         rw.signalPath = signalPath;
         const std::size_t index = plan.readings.size();
-        if (const auto p = hw.present.find(second); p != hw.present.end()) {
+        if (hw.present(second)) {
             // A repeat of a reading planned by this import shares its fate; a row already in the
             // file only needs its summary.
             const auto earlier = std::find_if(hw.rows.begin(), hw.rows.end(), [&](const HistoryWork::NewRow &n) {
@@ -686,7 +752,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
             }
             rw.rowOnDisk = true;
         } else {
-            hw.present[second] = true;
+            hw.planned.insert(second);
             History::Row row;
             row.data = r.data;
             row.ativo = true;
@@ -764,8 +830,8 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
                 paths.append(histPath);
             }
         }
-    std::vector<JsonFile::ReadResult> read(std::size_t(paths.size()));
-    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = JsonFile::read(paths[i]); });
+    std::vector<LoadedHistory> read(std::size_t(paths.size()));
+    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = loadHistory(paths[i]); });
     for (qsizetype i = 0; i < paths.size(); ++i)
         plan.loaded.emplace(paths[i], std::move(read[std::size_t(i)]));
 }
@@ -897,7 +963,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     for (HistoryWork &h : plan.histories)
         for (HistoryWork::NewRow &n : h.rows)
             if (summaryDurable(n.signalPath)) {
-                h.doc["Data"].push_back(n.row);
+                h.appended.push_back(n.row);
                 n.appended = true;
                 ++h.added;
             }
@@ -914,7 +980,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             if (h.added == 0)
                 return;
             QString error;
-            if (QDir().mkpath(h.folder) && JsonFile::save(h.path, h.doc, &error)) {
+            if (QDir().mkpath(h.folder) && AtomicWrite::writeFile(h.path, h.newBytes(), &error)) {
                 w.rowsAdded += h.added;
                 historySaved[j] = 1;
             } else {

@@ -1,10 +1,12 @@
 // Global-alarm rewrite of one configuration: whatever the document, only the two root keys go
 // and only the chosen entries (and "Filtro") of tabs of the chosen type change; a second
-// rewrite changes nothing, and the result writes and reads back the same.
+// rewrite changes nothing, and the result writes and reads back the same. The update of a
+// history gives the bytes of a whole write.
 #include "files/core/alarms/GlobalAlarms.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -73,14 +75,32 @@ void check(const Json &before, const GlobalAlarms::Options &o)
         abort();
 }
 
+// The same bytes as a history: whatever its layout (only the band arrays are written again
+// when it is the program's own), the update gives what a write of the whole changed document
+// gives, and nothing when nothing changes.
+void checkHistory(const QByteArray &bytes, const Json &doc, const GlobalAlarms::Options &o)
+{
+    Json changed = doc;
+    const bool changes = changed.is_object() && GlobalAlarms::applyToHistory(changed, o);
+    bool notObject = false;
+    const std::optional<QByteArray> got = GlobalAlarms::updatedHistory(bytes, o, &notObject);
+    if (notObject == doc.is_object() || got.has_value() != changes)
+        abort();
+    if (got && got->toStdString() != JsonFile::dump(changed))
+        abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const JsonFile::ReadResult read = JsonFile::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const JsonFile::ReadResult read = JsonFile::parse(bytes);
     if (!read.ok())
         return 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         check(read.value, choice(i));
+        checkHistory(bytes, read.value, choice(i));
+    }
     return 0;
 }

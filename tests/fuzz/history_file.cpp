@@ -1,5 +1,6 @@
 // libFuzzer target: the history reader from bytes, then what the table does with the rows
-// (sort into the model, dates to file names, rows and bands written back).
+// (sort into the model, dates to file names, rows and bands written back), and rows spliced
+// onto the end of a file in the program's layout.
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/HistoryLayout.h"
 #include "signal/core/history/TrendTableModel.h"
@@ -19,6 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (JsonFile::dump(r.doc) != bytes.toStdString() || fast.status != r.status || fast.rows != r.rows
             || fast.nomeConfig != r.nomeConfig || fast.bands != r.bands || fast.skippedRows != r.skippedRows
             || fast.dataDamaged != r.dataDamaged)
+            std::abort();
+    }
+    // Rows pushed onto "Data" by splicing (the collector import) give the bytes of a write of the
+    // whole document with those rows.
+    if (const auto dates = History::Layout::scan(bytes, true); dates && !r.doc.is_null()
+                                                             && !History::Layout::dataIsNotArray(bytes, *dates)) {
+        History::Row row;
+        row.data = 46000.5;
+        row.rpm = row.temperatura = QStringLiteral("0");
+        row.bandas[0] = QStringLiteral("1,5");
+        const std::vector<Json> added = {History::rowToJson(row, 2), History::rowToJson(row)};
+        Json doc = r.doc;
+        Json &rows = doc["Data"];
+        if (!rows.is_array())
+            rows = Json::array();
+        for (const Json &a : added)
+            rows.push_back(a);
+        if (History::Layout::withRowsAtEnd(bytes, *dates, added).toStdString() != JsonFile::dump(doc))
             std::abort();
     }
     for (const History::Row &row : r.rows) {

@@ -3,9 +3,11 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/json/JsonLayout.h"
 #include "signal/core/TabSetup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -108,6 +110,78 @@ QString sameFileKey(const QString &path)
     const QFileInfo fi(path);
     const QString c = fi.canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : c;
+}
+
+enum class Splice { OtherLayout, Unchanged, Changed };
+
+// A history in the layout the program writes gets its new band entries spliced into its bytes:
+// only "Bandas" is read and written again, the rows stay as they are, and the result is what a
+// write of the whole changed document gives (see JsonLayout). OtherLayout: the general path.
+Splice spliceBands(const QByteArray &bytes, const Options &o, QByteArray *out)
+{
+    const auto layout = JsonLayout::scanCanonical(bytes, "Data", 0);
+    if (!layout || layout->members.empty())
+        return Splice::OtherLayout;
+    const JsonLayout::Member *bandas = nullptr;
+    for (const JsonLayout::Member &m : layout->members)
+        if (JsonLayout::keyIs(bytes, m.key, "Bandas"))
+            bandas = &m;
+    Json owner = Json::object();
+    if (bandas) {
+        if (bandas->value.kind != JsonLayout::Kind::Object)
+            return Splice::Unchanged;
+        owner["Bandas"] = Json::parse(bytes.constBegin() + bandas->value.span.begin,
+                                      bytes.constBegin() + bandas->value.span.end);
+    }
+    bool changed = false;
+    if (!setBand(owner, o, &changed) || !changed)
+        return Splice::Unchanged;
+    // The object's members sit at level 1; a new "Bandas" becomes the last of them.
+    std::string text;
+    std::uint32_t cut = 0, resume = 0;
+    if (bandas) {
+        cut = bandas->value.span.begin;
+        resume = bandas->value.span.end;
+    } else {
+        cut = resume = layout->members.back().value.span.end;
+        text = ",\r\n  \"Bandas\": ";
+    }
+    JsonFile::appendDump(text, owner["Bandas"], 1);
+    out->clear();
+    out->reserve(bytes.size() + qsizetype(text.size()));
+    out->append(bytes.constData(), cut);
+    out->append(text.data(), qsizetype(text.size()));
+    out->append(bytes.constData() + resume, bytes.size() - resume);
+    return Splice::Changed;
+}
+
+// Sets the band's entries in one history file: true when it was written.
+bool updateHistory(const QString &history, const Options &o, QStringList &errors)
+{
+    // A file that cannot be read or is not an object is named with the general reader's message.
+    const auto unreadable = [&] {
+        const JsonFile::ReadResult h = JsonFile::read(history);
+        errors << (h.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(history)) : h.error);
+        return false;
+    };
+    QFile f(history);
+    if (!f.open(QIODevice::ReadOnly))
+        return unreadable();
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return unreadable();
+    f.close();
+    bool notObject = false;
+    const std::optional<QByteArray> updated = updatedHistory(bytes, o, &notObject);
+    if (notObject)
+        return unreadable();
+    if (!updated)
+        return false;
+    QString error;
+    if (AtomicWrite::writeFile(history, *updated, &error))
+        return true;
+    errors << error;
+    return false;
 }
 
 void walk(const QString &folder, QStringList &out)
@@ -237,20 +311,33 @@ FileResult changeFile(const QString &path, const Options &o)
         const QString history = StoredPath::findExisting(s.historyFile(*data));
         if (!QFileInfo(history).isFile())
             continue;   // no reading saved yet: the first save writes the header
-        JsonFile::ReadResult h = JsonFile::read(history);
-        if (!h.ok() || !h.value.is_object()) {
-            r.historyErrors << (h.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(history))
-                                                  : h.error);
-            continue;
-        }
-        if (!applyToHistory(h.value, o))
-            continue;
-        if (JsonFile::save(history, h.value, &error))
+        if (updateHistory(history, o, r.historyErrors))
             ++r.histories;
-        else
-            r.historyErrors << error;
     }
     return r;
+}
+
+std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &o, bool *notObject)
+{
+    QByteArray spliced;
+    switch (spliceBands(bytes, o, &spliced)) {
+    case Splice::Unchanged:
+        return std::nullopt;
+    case Splice::Changed:
+        return spliced;
+    case Splice::OtherLayout:
+        break;
+    }
+    JsonFile::ReadResult h = JsonFile::parse(bytes);
+    if (!h.ok() || !h.value.is_object()) {
+        if (notObject)
+            *notObject = true;
+        return std::nullopt;
+    }
+    if (!applyToHistory(h.value, o))
+        return std::nullopt;
+    const std::string text = JsonFile::dump(h.value);
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 QStringList configurations(const QString &folder)

@@ -11,12 +11,14 @@
 
 #include "platform/core/json/JsonFile.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace GlobalAlarms {
@@ -65,6 +67,12 @@ DocResult apply(Json &doc, const Options &options);
 // Sets the band's entries in a history document; false when nothing changed (or the document
 // is not an object).
 bool applyToHistory(Json &doc, const Options &options);
+
+// A history's bytes with the band's entries set (applyToHistory), as a write of the whole
+// document gives them; a history in the program's own layout has only its band arrays written
+// again. nullopt when nothing changes, and (with *notObject set) when the bytes do not hold a
+// JSON object.
+std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &options, bool *notObject = nullptr);
 
 enum class FileStatus { Changed, Unchanged, Failed };
 

@@ -499,14 +499,25 @@ ReadResult read(const QString &path)
     return fromDocument(std::move(r), &bytes);
 }
 
-ReadResult readTable(const QString &path)
+ReadResult readTable(const QString &path, Layout::Known *known)
 {
+    if (known)
+        known->clear();
+    const std::optional<Layout::FileStamp> before = known ? Layout::stampOf(path) : std::nullopt;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
         if (f.error() == QFileDevice::NoError)
-            if (const auto layout = Layout::scan(bytes))
+            if (const auto layout = Layout::scan(bytes)) {
+                // Kept only when the file did not change while it was read.
+                if (known && before && before->size == bytes.size() && Layout::stampOf(path) == before
+                    && !layout->elements.empty()) {
+                    known->path = path;
+                    known->stamp = *before;
+                    known->rows = Layout::rows(bytes, *layout);
+                }
                 return Layout::read(bytes, *layout);
+            }
     }
     return read(path);
 }

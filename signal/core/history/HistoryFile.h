@@ -19,6 +19,10 @@ struct TAlarme;
 
 namespace History {
 
+namespace Layout {
+struct Known;
+}
+
 constexpr int BandCount = 15;
 constexpr int RowItems = 19;          // date, active, speed, temperature, 15 bands
 constexpr int FirstBandItem = 4;
@@ -110,7 +114,8 @@ ReadResult read(const QString &path);
 ReadResult parse(const QByteArray &bytes);
 // The same rows, name, bands, status and error as read(), for the trend table: a file in the
 // layout the program writes is read without building the document (doc stays null).
-ReadResult readTable(const QString &path);
+// With known, what an append needs of the rows of such a file is kept there (cleared otherwise).
+ReadResult readTable(const QString &path, Layout::Known *known = nullptr);
 
 // What can still be read from a history that does not parse: "NomeConfig" and every
 // complete row of "Data" before the damage.

@@ -3,7 +3,9 @@
 #include "platform/core/json/JsonFile.h"
 #include "signal/core/history/HistoryOps.h"
 
+#include <QFile>
 #include <charconv>
+#include <sys/stat.h>
 #include <cmath>
 #include <string>
 
@@ -96,7 +98,8 @@ ReadResult read(const QByteArray &bytes, const JsonLayout::Layout &layout)
             out.dataDamaged = m.value.kind != Kind::Array && m.value.kind != Kind::Null;
         }
     }
-    out.rows.reserve(layout.elements.size());
+    // Room for the readings a tab saves next: the first of them does not move every row.
+    out.rows.reserve(layout.elements.size() + 64);
     for (const JsonLayout::Element &e : layout.elements) {
         if (e.value.kind != Kind::Array) {
             ++out.skippedRows;
@@ -132,41 +135,142 @@ std::vector<std::optional<double>> rowDates(const QByteArray &bytes, const JsonL
     return dates;
 }
 
-QByteArray withRow(const QByteArray &bytes, const JsonLayout::Layout &layout, const Row &row)
+Rows rows(const QByteArray &bytes, const JsonLayout::Layout &layout)
 {
-    const auto &el = layout.elements;
-    const std::vector<std::optional<double>> dates = rowDates(bytes, layout);
-    std::string text;
-    JsonFile::appendDump(text, rowToJson(row), kRowLevel);
+    Rows r;
+    r.dates = rowDates(bytes, layout);
+    r.spans.reserve(layout.elements.size());
+    for (const JsonLayout::Element &e : layout.elements)
+        r.spans.push_back(e.value.span);
+    return r;
+}
 
+QByteArray apply(const QByteArray &bytes, const Splice &s)
+{
     QByteArray out;
-    out.reserve(bytes.size() + qsizetype(text.size()) + 8);
+    out.reserve(bytes.size() + qsizetype(s.text.size()) - qsizetype(s.resume - s.cut));
+    out.append(bytes.constData(), s.cut);
+    out.append(s.text.data(), qsizetype(s.text.size()));
+    out.append(bytes.constData() + s.resume, bytes.size() - s.resume);
+    return out;
+}
+
+Splice placeRow(Rows &rows, const Row &row)
+{
+    auto &spans = rows.spans;
+    auto &dates = rows.dates;
+    const Json json = rowToJson(row);
+    Splice s;
+    JsonFile::appendDump(s.text, json, kRowLevel);
+    const auto length = std::uint32_t(s.text.size());
+    // The date the row reads back with from its text.
+    const std::optional<double> date = dateFromItem(json[0]);
+    // Moves the spans from index i on by the change of length.
+    const auto shift = [&](std::size_t i, std::int64_t by) {
+        for (; i < spans.size(); ++i) {
+            spans[i].begin = std::uint32_t(spans[i].begin + by);
+            spans[i].end = std::uint32_t(spans[i].end + by);
+        }
+    };
     // The newest rows are last: look back for a row of the same signal file.
-    for (std::size_t i = el.size(); i-- > 0;) {
+    for (std::size_t i = spans.size(); i-- > 0;) {
         if (dates[i] && sameSignalFile(*dates[i], row.data)) {
-            out.append(bytes.constData(), el[i].value.span.begin);
-            out.append(text.data(), qsizetype(text.size()));
-            out.append(bytes.constData() + el[i].value.span.end, bytes.size() - el[i].value.span.end);
-            return out;
+            s.cut = spans[i].begin;
+            s.resume = spans[i].end;
+            spans[i] = {s.cut, s.cut + length};
+            dates[i] = date;
+            shift(i + 1, std::int64_t(length) - std::int64_t(s.resume - s.cut));
+            return s;
         }
     }
     // In date order: a reading older than the last rows goes before them.
-    std::size_t at = el.size();
+    std::size_t at = spans.size();
     while (at > 0 && dates[at - 1] && *dates[at - 1] > row.data)
         --at;
-    if (at == el.size()) {
-        const std::uint32_t cut = el.back().value.span.end;
-        out.append(bytes.constData(), cut);
-        out.append(kRowSeparator);
-        out.append(text.data(), qsizetype(text.size()));
-        out.append(bytes.constData() + cut, bytes.size() - cut);
+    const auto separator = std::uint32_t(sizeof kRowSeparator - 1);
+    if (at == spans.size()) {
+        s.cut = s.resume = spans.back().end;
+        s.text.insert(0, kRowSeparator);
+        spans.push_back({s.cut + separator, s.cut + separator + length});
+        dates.push_back(date);
     } else {
-        const std::uint32_t cut = el[at].value.span.begin;
-        out.append(bytes.constData(), cut);
-        out.append(text.data(), qsizetype(text.size()));
-        out.append(kRowSeparator);
-        out.append(bytes.constData() + cut, bytes.size() - cut);
+        s.cut = s.resume = spans[at].begin;
+        s.text += kRowSeparator;
+        shift(at, length + separator);
+        spans.insert(spans.begin() + std::ptrdiff_t(at), JsonLayout::Span{s.cut, s.cut + length});
+        dates.insert(dates.begin() + std::ptrdiff_t(at), date);
     }
+    return s;
+}
+
+QByteArray withRow(const QByteArray &bytes, const JsonLayout::Layout &layout, const Row &row)
+{
+    Rows r = rows(bytes, layout);
+    return apply(bytes, placeRow(r, row));
+}
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    FileStamp s;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+bool dataIsNotArray(const QByteArray &bytes, const JsonLayout::Layout &layout)
+{
+    for (const JsonLayout::Member &m : layout.members)
+        if (JsonLayout::keyIs(bytes, m.key, "Data"))
+            return m.value.kind != Kind::Array;
+    return false;
+}
+
+QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows)
+{
+    if (rows.empty())
+        return bytes;
+    std::string text;
+    std::uint32_t cut = 0;   // where the text goes
+    std::uint32_t resume = 0;   // where the old bytes go on after it
+    if (layout.chosen >= 0 && !layout.elements.empty()) {
+        // After the last row: each new row on its own line at the rows' level.
+        cut = resume = layout.elements.back().value.span.end;
+        for (const Json &row : rows) {
+            text += kRowSeparator;
+            JsonFile::appendDump(text, row, kRowLevel);
+        }
+    } else {
+        const Json array(rows);
+        if (layout.chosen >= 0) {
+            // "Data": [] becomes the array of the new rows.
+            const JsonLayout::Span span = layout.members[std::size_t(layout.chosen)].value.span;
+            cut = span.begin;
+            resume = span.end;
+            JsonFile::appendDump(text, array, kRowLevel - 1);
+        } else if (!layout.members.empty()) {
+            // No "Data": a new last member.
+            cut = resume = layout.members.back().value.span.end;
+            text += ",\r\n  \"Data\": ";
+            JsonFile::appendDump(text, array, kRowLevel - 1);
+        } else {
+            // "{}"
+            Json doc = Json::object();
+            doc["Data"] = array;
+            const std::string whole = JsonFile::dump(doc);
+            return QByteArray(whole.data(), qsizetype(whole.size()));
+        }
+    }
+    QByteArray out;
+    out.reserve(bytes.size() + qsizetype(text.size()) - qsizetype(resume - cut));
+    out.append(bytes.constData(), cut);
+    out.append(text.data(), qsizetype(text.size()));
+    out.append(bytes.constData() + resume, bytes.size() - resume);
     return out;
 }
 

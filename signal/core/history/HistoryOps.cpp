@@ -133,29 +133,59 @@ Json rowsToJson(const std::vector<Row> &rows)
 } // namespace
 
 WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig,
-                      const std::optional<Bands> &bands)
+                      const std::optional<Bands> &bands, Layout::Known *known)
 {
     QString why;
     if (!ensureFolder(historyPath, &why))
         return failure(why);
 
     // A history in the layout the program writes gets the row spliced into its bytes: the
-    // same bytes a write of the whole document gives, without formatting every row again.
+    // same bytes a write of the whole document gives, without formatting every row again. What
+    // the last append (or the table's load) learnt of the rows spares reading them again while
+    // the file is still the one it saw.
+    Layout::Known seen;
+    if (known) {
+        if (known->path == historyPath && !known->rows.spans.empty())
+            seen = std::move(*known);
+        known->clear();   // set again below once the file holds the new row
+    }
+    if (seen.path.isEmpty() || Layout::stampOf(historyPath) != std::optional(seen.stamp))
+        seen.clear();
     {
         QFile f(historyPath);
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = f.readAll();
             f.close();
-            if (f.error() == QFileDevice::NoError)
-                if (const auto layout = Layout::scan(bytes, true); layout && !layout->elements.empty()) {
-                    WriteResult w;
-                    if (!AtomicWrite::writeFile(historyPath, Layout::withRow(bytes, *layout, row), &why))
-                        return failure(why.isEmpty() ? tr("Não foi possível gravar o histórico %1.")
-                                                           .arg(QDir::toNativeSeparators(historyPath))
-                                                     : why);
-                    w.ok = w.written = true;
-                    return w;
+            bool have = false;
+            if (f.error() == QFileDevice::NoError) {
+                if (!seen.path.isEmpty() && bytes.size() == seen.stamp.size) {
+                    have = true;
+                } else if (const auto layout = Layout::scan(bytes, true); layout && !layout->elements.empty()) {
+                    seen.rows = Layout::rows(bytes, *layout);
+                    have = true;
                 }
+            }
+            if (have) {
+                const Layout::Splice splice = Layout::placeRow(seen.rows, row);
+                AtomicWrite::Writer w(historyPath);
+                if (!(w.open() && w.write(bytes.constData(), splice.cut)
+                      && w.write(splice.text.data(), qint64(splice.text.size()))
+                      && w.write(bytes.constData() + splice.resume, bytes.size() - splice.resume) && w.commit())) {
+                    why = w.errorString();
+                    return failure(why.isEmpty() ? tr("Não foi possível gravar o histórico %1.")
+                                                       .arg(QDir::toNativeSeparators(historyPath))
+                                                 : why);
+                }
+                const qint64 size = bytes.size() + qint64(splice.text.size()) - qint64(splice.resume - splice.cut);
+                if (const auto stamp = Layout::stampOf(historyPath); known && stamp && stamp->size == size) {
+                    known->path = historyPath;
+                    known->stamp = *stamp;
+                    known->rows = std::move(seen.rows);
+                }
+                WriteResult w2;
+                w2.ok = w2.written = true;
+                return w2;
+            }
         }
     }
 

@@ -33,8 +33,10 @@ struct WriteResult
 // A row whose date names the same signal file as the new one (a reading saved again over
 // its file) is replaced instead, so that two rows never share one signal file. A row older
 // than the last ones goes before them: the file stays in date order.
+// known: what the caller's last load or append of this file learnt of its rows (see
+// Layout::Known), used while the file is unchanged since and brought up to date.
 WriteResult appendRow(const QString &historyPath, const Row &row, const QString &nomeConfig = QString(),
-                      const std::optional<Bands> &bands = std::nullopt);
+                      const std::optional<Bands> &bands = std::nullopt, Layout::Known *known = nullptr);
 
 // Both dates name the same signal file.
 bool sameSignalFile(double a, double b);

@@ -138,7 +138,7 @@ void TabHistory::warn(Prompter &prompter, const QString &text)
 
 bool TabHistory::AbreHistorico(Prompter &prompter)
 {
-    History::ReadResult r = History::readTable(historyFile());
+    History::ReadResult r = History::readTable(historyFile(), &m_known);
     m_model->setRows(std::move(r.rows));
     if (r.status == JsonFile::Status::Damaged || r.status == JsonFile::Status::Unreadable || r.partial()) {
         QString text = tr("O histórico %1 não pôde ser lido por inteiro.").arg(QDir::toNativeSeparators(m_historyPath));
@@ -164,7 +164,7 @@ bool TabHistory::SalvaLinhaHistorico(const Reading &reading, Prompter &prompter)
 
     // The file first: a row the file did not take is not shown either, so the reading stays
     // unsaved as a whole and the next save adds it again.
-    const History::WriteResult w = History::appendRow(historyFile(), row, m_nomeConfig, m_model->bands());
+    const History::WriteResult w = History::appendRow(historyFile(), row, m_nomeConfig, m_model->bands(), &m_known);
     if (!w.ok) {
         warn(prompter, w.error);
         return false;

@@ -8,6 +8,7 @@
 // while it is set the frame keeps its tab and window from closing and refuses an
 // acquisition, and every further operation here is refused.
 
+#include "signal/core/history/HistoryLayout.h"
 #include "signal/core/history/HistoryOps.h"
 #include "signal/core/history/TrendTableModel.h"
 
@@ -188,4 +189,5 @@ private:
     bool m_busy = false;
     std::shared_ptr<std::atomic<bool>> m_cancel = std::make_shared<std::atomic<bool>>(false);
     QFuture<WorkerResult> m_worker;   // the worker of RefazHistoricoAsync and AtualizaTendenciaAsync
+    History::Layout::Known m_known;   // the rows of the history file as last loaded or appended to
 };

@@ -138,6 +138,71 @@ TEST_F(CollectorImport, PresentMeansTheSameSecondWhateverTheText)
     EXPECT_EQ(import().rowsAdded, 0);
 }
 
+// The new rows are spliced into a history in the program's own layout; whatever the history's
+// layout, the file ends exactly as a write of its whole document with the new rows pushed onto
+// "Data" ("Data" made when missing). Files in another layout take the general path and come
+// out in the program's layout; one whose "Data" is not a list is left alone.
+TEST_F(CollectorImport, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
+{
+    const auto row = [](const char *date, const char *rms, const char *peak) {
+        Json r = Json::array({date, true, "0", "0", rms, peak});
+        for (int i = 0; i < 13; ++i)
+            r.push_back(nullptr);
+        return r;
+    };
+    const Json present = row("46000,5", "1", "2");   // the card's first reading, already in the file
+    Json bandas = Json::object();
+    bandas["Nome"] = Json::array({"RMS \u00e7", "Pico"});
+    bandas["Nivel1"] = Json::array({"2,8", "0"});
+    const auto dump = [](const Json &doc) { return QByteArray::fromStdString(JsonFile::dump(doc)); };
+    const Json full = {{"NomeConfig", "Planta\\Bomba 1.CFG9"}, {"Bandas", bandas}, {"Data", Json::array({row("46000,25", "1", "2"), present})}};
+    const Json dataFirst = {{"Data", Json::array({present})}, {"NomeConfig", "P"}};
+    const Json emptyData = {{"NomeConfig", "P"}, {"Data", Json::array()}};
+    const Json noData = {{"NomeConfig", "P"}, {"Bandas", bandas}};
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool keeps;   // the file is not a history that takes rows
+    } cases[] = {
+        {"rows and bands", dump(full), false},
+        {"rows first", dump(dataFirst), false},
+        {"no rows", dump(emptyData), false},
+        {"without Data", dump(noData), false},
+        {"empty object", dump(Json::object()), false},
+        {"LF line ends", dump(full).replace("\r\n", "\n"), false},
+        {"rows on one line", "{\"NomeConfig\": \"P\", \"Data\": [[\"46000,5\", true, \"0\", \"0\", \"1\", \"2\"]]}", false},
+        {"Data not a list", dump({{"NomeConfig", "P"}, {"Data", nullptr}}), true},
+    };
+    const QString hist = at("P/C/V 2kHz 8k/V 2kHz 8k.HST9");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(base).removeRecursively();
+        writeRoute(1);
+        ASSERT_TRUE(write(pointFile(0), "[Dir]\n0=P\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n"
+                                        "[N_0]\nN=2\nD_0=46000.5\t1\t2\nD_1=46000.75\t7.1\t4.4\nD_2=46000.625\t3\t5\n"));
+        ASSERT_TRUE(write(hist, c.bytes));
+        const CE::ImportResult r = import();
+        if (c.keeps) {
+            EXPECT_EQ(read(hist), c.bytes);
+            EXPECT_EQ(r.rowsAdded, 0);
+            continue;
+        }
+        Json doc = JsonFile::parse(c.bytes).value;
+        Json &data = doc["Data"];
+        if (!data.is_array())
+            data = Json::array();
+        const bool had = std::any_of(data.begin(), data.end(), [](const Json &r) { return r.is_array() && r[0] == "46000,5"; });
+        if (!had)
+            data.push_back(row("46000,5", "1", "2"));
+        data.push_back(row("46000,75", "7,1", "4,4"));
+        data.push_back(row("46000,625", "3", "5"));
+        EXPECT_EQ(r.rowsAdded, had ? 2 : 3);
+        EXPECT_EQ(read(hist), dump(doc));
+        EXPECT_TRUE(r.complete()) << r.skipped.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(CollectorImport, AnExistingSignalFileIsNeverReplaced)
 {
     writeRoute(1);

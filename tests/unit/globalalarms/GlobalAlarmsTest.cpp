@@ -345,6 +345,48 @@ TEST_F(GlobalAlarmFiles, AWalkChangesEveryConfigurationAndTheHistoriesOfTheTabsW
     EXPECT_EQ(bytes(root + "/Fan/notes.txt"), "{}");
 }
 
+// Only the band entries of a history in the program's layout are written again, its rows are
+// not; whatever the history's layout, the file ends exactly as a write of its whole changed
+// document (or untouched when nothing changes).
+TEST_F(GlobalAlarmFiles, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
+{
+    const QString cfg = root + "/Pump 1/Pump 1.CFG9";
+    const QString history = historyOf(cfg, "MTR", 2);
+    const auto dump = [](const Json &doc) { return QByteArray::fromStdString(JsonFile::dump(doc)); };
+    Json rows = Json::array();
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(Json::array({QStringLiteral("45000,%1").arg(i).toStdString(), true, "1780", "", "1,2", "3,4", nullptr}));
+    const Json zero = Json::array({"0", "0", "0"});
+    const Json full{{"NomeConfig", "Plant\\Pump 1 \u00e7.CFG9"}, {"Bandas", bands(Json::array({false}), zero, zero)}, {"Data", rows}};
+    const Json short_{{"Data", rows}, {"Bandas", Json{{"Nivel1", Json::array({"1"})}, {"Extra", 1}}}, {"NomeConfig", "P"}};
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"bands and rows", dump(full)},
+        {"short arrays, other keys", dump(short_)},
+        {"no bands", dump({{"NomeConfig", "P"}, {"Data", rows}})},
+        {"empty object", "{}"},
+        {"already set", dump({{"Bandas", {{"Ativo", Json::array({true})}, {"Nivel1", Json::array({"2,8"})}, {"Nivel2", Json::array({"7,1"})}}}, {"Data", rows}})},
+        {"bands not an object", dump({{"Bandas", Json::array()}, {"Data", rows}})},
+        {"levels not a list", dump({{"Bandas", {{"Nivel1", "2"}}}, {"Data", rows}})},
+        {"LF line ends", dump(full).replace("\r\n", "\n")},
+        {"compact", QByteArray::fromStdString(full.dump())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(history, c.bytes);
+        Json doc = JsonFile::parse(c.bytes).value;
+        const bool changes = GlobalAlarms::applyToHistory(doc, velocityRms());
+        save(cfg, fixture());
+        const GlobalAlarms::FileResult r = GlobalAlarms::changeFile(cfg, velocityRms());
+        EXPECT_EQ(r.histories, changes ? 1 : 0);
+        EXPECT_TRUE(r.historyErrors.isEmpty());
+        EXPECT_EQ(bytes(history), changes ? dump(doc) : c.bytes);
+    }
+}
+
 TEST_F(GlobalAlarmFiles, ChosenFilesOnlyADamagedOneIsReportedAndCancelStopsBeforeTheNextFile)
 {
     const QString one = root + "/Pump 1/Pump 1.CFG9";

@@ -7,6 +7,8 @@
 
 #include <QDirIterator>
 
+#include <functional>
+
 using namespace HistoryTest;
 
 namespace {
@@ -47,39 +49,101 @@ protected:
 } // namespace
 
 // Rows appended one by one (in order, out of order, and saved again over their own file) give
-// the bytes of one write of the whole document holding the same rows.
+// the bytes of one write of the whole document holding the same rows: each append reading the
+// file's rows again, and each trusting what the table's load and the last append learnt of them.
 TEST_F(HistoryLayoutTest, AppendingRowByRowGivesTheBytesOfAWholeWrite)
 {
-    const QString spliced = dir.filePath("a/V 2kHz 8k.HST9");
-    const QString whole = dir.filePath("b/V 2kHz 8k.HST9");
-    History::Bands bands;
-    bands.nome[0] = QStringLiteral("Global \u00e7");
-    bands.nivel1[0] = 2.5;
-    ASSERT_TRUE(History::writeNew(spliced, QStringLiteral("Planta\\Bomba \u00c9.CFG9"), bands, {}).ok);
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "rows kept between appends" : "rows read again");
+        const QString spliced = dir.filePath(keep ? "a/kept/V 2kHz 8k.HST9" : "a/read/V 2kHz 8k.HST9");
+        const QString whole = dir.filePath("b/V 2kHz 8k.HST9");
+        History::Bands bands;
+        bands.nome[0] = QStringLiteral("Global \u00e7");
+        bands.nivel1[0] = 2.5;
+        std::vector<History::Row> rows = {makeRow(at(2023, 12, 31), 0)};
+        ASSERT_TRUE(History::writeNew(spliced, QStringLiteral("Planta\\Bomba \u00c9.CFG9"), bands, rows).ok);
+        History::Layout::Known known;
+        History::Layout::Known *const k = keep ? &known : nullptr;
+        ASSERT_EQ(History::readTable(spliced, k).rows, rows);
+        EXPECT_EQ(known.rows.spans.size(), keep ? 1u : 0u);
 
-    std::vector<History::Row> rows;
-    for (int i = 0; i < 100; ++i) {
-        // Every seventh reading is older than the last ones (an imported reading), every
-        // eleventh is saved again over an earlier reading's file.
-        double date = at(2024, 1, 1) + i * 0.01;
-        if (i % 7 == 6)
-            date -= 0.035;
-        History::Row r = makeRow(date, i);
-        if (i % 11 == 10 && !rows.empty())
-            r.data = rows[rows.size() / 2].data;
-        ASSERT_TRUE(History::appendRow(spliced, r).ok) << i;
-        auto same = std::find_if(rows.begin(), rows.end(), [&](const History::Row &x) { return History::sameSignalFile(x.data, r.data); });
-        if (same != rows.end())
-            *same = r;
-        else
-            rows.insert(std::upper_bound(rows.begin(), rows.end(), r, [](const History::Row &a, const History::Row &b) { return a.data < b.data; }), r);
+        for (int i = 0; i < 100; ++i) {
+            // Every seventh reading is older than the last ones (an imported reading), every
+            // eleventh is saved again over an earlier reading's file.
+            double date = at(2024, 1, 1) + i * 0.01;
+            if (i % 7 == 6)
+                date -= 0.035;
+            History::Row r = makeRow(date, i);
+            if (i % 11 == 10)
+                r.data = rows[rows.size() / 2].data;
+            ASSERT_TRUE(History::appendRow(spliced, r, {}, {}, k).ok) << i;
+            auto same = std::find_if(rows.begin(), rows.end(), [&](const History::Row &x) { return History::sameSignalFile(x.data, r.data); });
+            if (same != rows.end())
+                *same = r;
+            else
+                rows.insert(std::upper_bound(rows.begin(), rows.end(), r, [](const History::Row &a, const History::Row &b) { return a.data < b.data; }), r);
+        }
+        EXPECT_EQ(known.rows.spans.size(), keep ? rows.size() : 0u);
+        ASSERT_TRUE(History::writeNew(whole, QStringLiteral("Planta\\Bomba \u00c9.CFG9"), bands, rows).ok);
+        const QByteArray got = readBytes(spliced);
+        ASSERT_TRUE(History::Layout::scan(got).has_value());
+        EXPECT_EQ(got, readBytes(whole));
+        expectSameRead(got);
+        EXPECT_EQ(History::readTable(spliced).rows, History::read(whole).rows);
     }
-    ASSERT_TRUE(History::writeNew(whole, QStringLiteral("Planta\\Bomba \u00c9.CFG9"), bands, rows).ok);
-    const QByteArray got = readBytes(spliced);
-    ASSERT_TRUE(History::Layout::scan(got).has_value());
-    EXPECT_EQ(got, readBytes(whole));
-    expectSameRead(got);
-    EXPECT_EQ(History::readTable(spliced).rows, History::read(whole).rows);
+}
+
+// What was learnt of a file's rows is not trusted once the file changed behind it (replaced,
+// rewritten in place at the same size, cut short): the append then reads the rows again and
+// gives what it gives without that knowledge.
+TEST_F(HistoryLayoutTest, KnownRowsAreDroppedWhenTheFileChangedBehindThem)
+{
+    const QString path = dir.filePath("t/V 2kHz 8k.HST9");
+    const QString copy = dir.filePath("c/V 2kHz 8k.HST9");
+    const double day = at(2024, 3, 1);
+    const std::vector<History::Row> rows = {makeRow(day, 1), makeRow(day + 0.1, 2), makeRow(day + 0.2, 3)};
+    ASSERT_TRUE(History::writeNew(path, QStringLiteral("P"), {}, rows).ok);
+    const QByteArray original = readBytes(path);
+    // The newest date moved past the next reading, at the same length: that reading now goes before it.
+    const QString newest = History::dateToText(day + 0.2), later = History::dateToText(day + 0.9);
+    ASSERT_EQ(newest.size(), later.size());
+    QByteArray sameSize = original;
+    sameSize.replace(newest.toLatin1(), later.toLatin1());
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"replaced by another history", [&] { ASSERT_TRUE(History::writeNew(path, QStringLiteral("P"), {}, {rows[0], rows[2]}).ok); }},
+        {"rewritten in place at the same size", [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(sameSize);
+             f.close();
+             // Later than the write the rows were learnt from, whatever the clock's step.
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+         }},
+        {"cut short in place", [&] {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(original.left(original.size() / 2));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, original);
+        History::Layout::Known known;
+        ASSERT_EQ(History::readTable(path, &known).rows.size(), rows.size());
+        ASSERT_EQ(known.rows.spans.size(), rows.size());
+        c.change();
+        writeBytes(copy, readBytes(path));
+        const History::Row r = makeRow(day + 0.5, 9);
+        const History::WriteResult expected = History::appendRow(copy, r);
+        const History::WriteResult got = History::appendRow(path, r, {}, {}, &known);
+        EXPECT_EQ(got.ok, expected.ok);
+        EXPECT_EQ(readBytes(path), readBytes(copy));
+    }
 }
 
 // Files in another layout are not spliced: the general reader and writer handle them, and
