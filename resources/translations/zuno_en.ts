@@ -4057,6 +4057,10 @@ The inspection was exported to %3.</translation>
         <source>Pausar</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Janelas</source>
+        <translation>Windows</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>

@@ -4057,6 +4057,10 @@ La inspección se exportó a %3.</translation>
         <source>Pausar</source>
         <translation>Pausar</translation>
     </message>
+    <message>
+        <source>Janelas</source>
+        <translation>Ventanas</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>
