@@ -263,16 +263,4 @@ inline void everyWindowFitsInEveryLanguage()
                                             + findings.join(QLatin1Char('\n'))));
 }
 
-// Sets up an offscreen screen of width x height pixels for the QApplication made after it.
-inline void offscreenScreen(QTemporaryDir &dir, int width, int height)
-{
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
-                    .arg(width).arg(height).toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-}
-
 } // namespace WindowFitRun

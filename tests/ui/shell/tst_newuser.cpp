@@ -3,6 +3,9 @@
 // from a settings file with values that do not fit the screen. Runs on an offscreen screen of 1600 x 1000 pixels.
 #include "ShellTestApp.h"
 
+#include "tests/support/OffscreenScreen.h"
+#include "tests/support/Screenshots.h"
+
 #include "channels/ui/TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -78,7 +81,7 @@ QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(
 // Lines of the calculators and bearings on a tab's spectrum.
 int calculatorLines(TFrameSinal *f) { return f->RChartFreq()->itemCount(TFrmCanal::CalculatorLineClass); }
 
-// Channel window w large, its tab shown and laid out, saved as a picture in the working folder.
+// Channel window w large, its tab shown and laid out, saved as a picture among the tests' screenshots.
 bool keepPicture(TFrmCanal *w, int tab, const QString &name)
 {
     w->form()->PageControlCanal->setCurrentIndex(tab);
@@ -86,7 +89,7 @@ bool keepPicture(TFrmCanal *w, int tab, const QString &name)
     outer->resize(1400, 900);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    return w->grab().save(name);
+    return w->grab().save(screenshotPath(name));
 }
 
 // The most points of one curve on a chart.
@@ -202,7 +205,7 @@ private slots:
 
     // The balance report as a new user reaches it: "Novo Relatório" in the balancing window, the
     // demo's folders chosen once, its template and result file, the preview (kept as
-    // relatorio-demo.png in the working folder) and a PDF.
+    // relatorio-demo.png among the screenshots) and a PDF.
     void demoBalanceReport()
     {
         ShellTestApp app;
@@ -234,7 +237,7 @@ private slots:
         QCOMPARE(preview->report().reportPages().first()->find(QStringLiteral("Cliente"))->text,
                  QStringLiteral("Usina Demonstração"));
         w.findChild<QComboBox *>(QStringLiteral("cmbxZoom"))->setCurrentIndex(4);
-        QVERIFY(w.grab().save(QStringLiteral("relatorio-demo.png")));
+        QVERIFY(w.grab().save(screenshotPath(QStringLiteral("relatorio-demo.png"))));
 
         QStringList pdfs;
         w.setPdfOpener([&pdfs](const QString &path) { pdfs << path; });
@@ -249,8 +252,8 @@ private slots:
     // A balancing run as a new user makes it on the demo: "Balanceamento" on the tool bar, the
     // readings without mass and with a trial mass in each plane from the virtual machine (its
     // unbalance changed as the trial mass changes it), "Calcular", a reading on the meters tab
-    // after the correction and "Valor final". The window is kept as balanceamento-demo.png in
-    // the working folder.
+    // after the correction and "Valor final". The window is kept as balanceamento-demo.png among
+    // the screenshots.
     void demoBalancingRun()
     {
         ShellTestApp app;
@@ -323,7 +326,7 @@ private slots:
             QVERIFY2(w.meter(p)->PanelResidual()->text().contains(QStringLiteral("Atual: ")),
                      qPrintable(w.meter(p)->PanelResidual()->text()));
         }
-        QVERIFY(w.grab().save(QStringLiteral("balanceamento-demo.png")));
+        QVERIFY(w.grab().save(screenshotPath(QStringLiteral("balanceamento-demo.png"))));
 
         const QString path = app.dir.filePath(QStringLiteral("final.BalDados"));
         prompter.push(path);
@@ -548,7 +551,7 @@ private slots:
     // "Relatórios" on the tool bar, the preview of a saved signal file, the report of the demo
     // machine's folder into the grid ("Usar Diretório", "Vizualizar Abaixo") and into a
     // spreadsheet ("Exportar para Excel"), read back with openpyxl. The browser is kept after
-    // each step as arquivos-1-previa.png ... arquivos-4-planilha.png in the working folder.
+    // each step as arquivos-1-previa.png ... arquivos-4-planilha.png among the screenshots.
     void demoReportsOfTheReadingsJustSaved()
     {
         ShellTestApp app;
@@ -598,7 +601,7 @@ private slots:
         const auto keep = [&w](const char *name) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
-            QVERIFY2(w.grab().save(QLatin1String(name)), name);
+            QVERIFY2(w.grab().save(screenshotPath(QLatin1String(name))), name);
         };
 
         // The preview of the last signal file saved: its values and its date as date and time.
@@ -632,7 +635,7 @@ private slots:
         // The window holds today, also when the day changed since the browser was made.
         options->findChild<QDateEdit *>(QStringLiteral("PickerInicio"))->setDate(started.date());
         options->findChild<QDateEdit *>(QStringLiteral("PickerFim"))->setDate(QDate::currentDate());
-        QVERIFY(options->grab().save(QStringLiteral("arquivos-2-opcoes.png")));
+        QVERIFY(options->grab().save(screenshotPath(QStringLiteral("arquivos-2-opcoes.png"))));
         options->findChild<QPushButton *>(QStringLiteral("BtnVerAbaixo"))->click();
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
         auto *grid = w.findChild<QTableView *>(QStringLiteral("GridRelatorio"));
@@ -826,14 +829,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // An offscreen screen of a common desktop size (the plugin's own default is 800 x 600).
+    // An offscreen screen of a common desktop size.
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    offscreenScreen(dir, QSize(1600, 1000));
     QApplication app(argc, argv);
     TestNewUser test;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,9 @@
 // at a size where its tree, list, preview and report grid can be read.
 #include "ShellTestApp.h"
 
+#include "tests/support/OffscreenScreen.h"
+#include "tests/support/Screenshots.h"
+
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
 #include "files/ui/ReportPane.h"
@@ -139,7 +142,7 @@ private slots:
         QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
                                  app.dir.filePath(QStringLiteral("data")), &why).isEmpty(), qPrintable(why));
         settle();
-        QVERIFY(main->grab().save(QStringLiteral("primeiro-inicio-%1-%2.png").arg(language).arg(g_screen.width())));
+        QVERIFY(main->grab().save(screenshotPath(QStringLiteral("primeiro-inicio-%1-%2.png").arg(language).arg(g_screen.width()))));
 
         const QRect area = screenArea();
         const QRect sim = FrmSimula->frameGeometry();
@@ -268,29 +271,15 @@ private slots:
         QVERIFY2(grid->viewport()->height() >= 8 * grid->rowHeight(0),
                  qPrintable(QStringLiteral("%1 px, rows of %2").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
         QVERIFY2(outside(&w).isEmpty(), qPrintable(outside(&w).join(QStringLiteral(", "))));
-        QVERIFY(w.grab().save(QStringLiteral("arquivos-%1.png").arg(g_screen.width())));
+        QVERIFY(w.grab().save(screenshotPath(QStringLiteral("arquivos-%1.png").arg(g_screen.width()))));
         open->setChecked(false);
     }
 };
 
 int main(int argc, char **argv)
 {
-    // An offscreen screen of a common desktop size (the plugin's own default is 800 x 600).
-    if (const QByteArray wanted = qgetenv("ZUNO_TEST_SCREEN"); !wanted.isEmpty()) {
-        const QList<QByteArray> wh = wanted.split('x');
-        if (wh.size() == 2)
-            g_screen = QSize(wh[0].toInt(), wh[1].toInt());
-    }
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(QStringLiteral(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
-                    .arg(g_screen.width())
-                    .arg(g_screen.height())
-                    .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    g_screen = offscreenScreen(dir, g_screen);
     QApplication app(argc, argv);
     TestScreenFit test;
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,12 @@
-// Every window of zuno and relatorio on a screen of 1366 x 768 pixels, in the three languages: each
+// Every window of zuno and relatorio on a screen of 1600 x 1000 pixels (or the size $ZUNO_TEST_SCREEN
+// names: ctest also runs it at 1366 x 768), in the three languages: each
 // control whole inside its window, no tool-bar action in the overflow, no cut text, and no window
 // larger than the screen's available area.
 #include "WindowFitRun.h"
 
-class TestWindowFit1366 : public QObject
+#include "tests/support/OffscreenScreen.h"
+
+class TestWindowFit : public QObject
 {
     Q_OBJECT
     ScriptedPrompter prompter;
@@ -17,10 +20,10 @@ private slots:
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
-    WindowFitRun::offscreenScreen(dir, 1366, 768);
+    offscreenScreen(dir, QSize(1600, 1000));
     QApplication app(argc, argv);
-    TestWindowFit1366 test;
+    TestWindowFit test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_windowfit_1366.moc"
+#include "tst_windowfit.moc"
