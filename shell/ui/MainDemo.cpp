@@ -153,7 +153,6 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
         return {};
     }
     m_config->AtualizaRecentes();
-    keepChannelWindowsClearOfSimulator();
     return config;
 }
 
@@ -187,7 +186,10 @@ void TFormMain::keepChannelWindowsClearOfSimulator()
     for (QMdiSubWindow *s : ui->MdiArea->subWindowList())
         if (s->isVisible() && !s->isMinimized())
             subs << s;
-    if (subs.isEmpty() || free.isEmpty())
+    // Windows the simulator leaves alone keep the places the configuration stored.
+    const bool underSimulator = std::any_of(subs.cbegin(), subs.cend(),
+                                            [&covered](const QMdiSubWindow *s) { return s->geometry().intersects(covered); });
+    if (!underSimulator || free.isEmpty())
         return;
     // One above the other, as the demo stores them, while each keeps a readable height;
     // otherwise cascaded over the whole free part, each title bar in view.

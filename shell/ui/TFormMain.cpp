@@ -1038,7 +1038,10 @@ bool TFormMain::AbreConfig(const QString &path)
         My_Message(tr("O ZUNO está Adquirindo"));
         return false;
     }
-    return m_config->AbreConfig(path);
+    if (!m_config->AbreConfig(path))
+        return false;
+    keepChannelWindowsClearOfSimulator();
+    return true;
 }
 
 void TFormMain::salvaConfigMarcas()

@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -182,6 +184,32 @@ private slots:
         QVERIFY(front);
         QVERIFY2(front->height() >= 440, qPrintable(rectText(front->geometry())));
         QVERIFY2(outside(front).isEmpty(), qPrintable(outside(front).join(QStringLiteral(", "))));
+
+        // Another configuration opened later with a window stored where the simulator stands now:
+        // the windows are moved clear of it.
+        {
+            const QString base = main->model()->DiretorioBase;
+            QFile in(QDir(base).filePath(QStringLiteral("Motobomba 01/Rolamentos da bomba.CFG9")));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QByteArray cfg = in.readAll();
+            QVERIFY(cfg.contains("\"Left\": 0") && cfg.contains("\"Top\": 0"));
+            const QPoint under = view->mapFromGlobal(sim.center());
+            cfg.replace("\"Left\": 0", "\"Left\": " + QByteArray::number(under.x()));
+            cfg.replace("\"Top\": 0", "\"Top\": " + QByteArray::number(under.y()));
+            const QString moved = QDir(base).filePath(QStringLiteral("Motobomba 01/Sob o simulador.CFG9"));
+            QFile out(moved);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(cfg) == cfg.size());
+            out.close();
+            QVERIFY(main->AbreConfig(moved));
+            settle();
+            QVERIFY(!main->channelWindows().isEmpty());
+            for (TFrmCanal *w : main->channelWindows()) {
+                const QWidget *sub = w->parentWidget();
+                QVERIFY2(!globalRect(sub).intersects(sim),
+                         qPrintable(w->pointName() + QStringLiteral(" at ") + rectText(globalRect(sub)) + QStringLiteral(", simulator at ")
+                                    + rectText(sim)));
+            }
+        }
 
         // The network link: its bar joins the others.
         QVERIFY(main->selectLink(LinkKind::Intranet));
