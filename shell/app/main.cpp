@@ -4,12 +4,14 @@
 #include "shell/core/ShellText.h"
 #include "shell/core/SingleInstance.h"
 #include "shell/core/settings/SettingsFile.h"
+#include "shell/ui/Language.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QStandardPaths>
 #include <cstdio>
@@ -47,13 +49,43 @@ int printManual(int argc, char *argv[])
     std::printf("%s\n", qPrintable(QDir::toNativeSeparators(manual)));
     return 0;
 }
+// "--help" and "--version" answer on standard output without a display, in the system's
+// language when the program has a catalogue for it.
+int printUsage(int argc, char *argv[], bool version)
+{
+    QCoreApplication app(argc, argv);
+    const QString lang = QLocale::system().name().left(2);
+    if (lang == QLatin1String("en") || lang == QLatin1String("es"))
+        Language::apply(lang);
+    if (version) {
+        std::printf("zuno %s\n", ZUNO_FILE_VERSION);
+        return 0;
+    }
+    const QString usage = QCoreApplication::translate(
+        "main",
+        "Uso: zuno [opções] [arquivo ...]\n"
+        "\n"
+        "  arquivo     configuração (.CFG9), rota (.ROTA8) ou outro arquivo do ZUNO a abrir; com o\n"
+        "              programa já aberto, é aberto na cópia em execução\n"
+        "  --demo      abre a pasta de dados de demonstração com o simulador como conexão\n"
+        "  --manual    mostra onde está o manual do programa\n"
+        "  --help      mostra esta ajuda\n"
+        "  --version   mostra a versão do programa\n");
+    std::printf("%s", qPrintable(usage));
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--manual") == 0)
             return printManual(argc, argv);
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            return printUsage(argc, argv, false);
+        if (qstrcmp(argv[i], "--version") == 0)
+            return printUsage(argc, argv, true);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zuno"));
     // No display name: the window system would append it to every caption, and the main
@@ -69,7 +101,7 @@ int main(int argc, char *argv[])
             continue;
         }
         if (arg.startsWith(QLatin1String("--"))) {
-            report(QStringLiteral("opção desconhecida: %1").arg(arg));
+            report(QStringLiteral("opção desconhecida: %1 (zuno --help mostra as opções)").arg(arg));
             return 2;
         }
         paths << QFileInfo(arg).absoluteFilePath();
