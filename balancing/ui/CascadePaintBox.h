@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class CascadePaintBox : public QWidget
 {
@@ -21,6 +22,15 @@ public:
 
     // Paints the view of the given size (also used by tests without a screen).
     void render(QPainter &painter, const QRectF &area) const;
+
+    // The titles of the three axes (rows, frequency, amplitude) and where they are drawn for a
+    // view of the given area: beyond each axis' end, inside the area. Empty when no box is drawn.
+    struct AxisTitle
+    {
+        QString text;
+        QRectF rect;
+    };
+    std::vector<AxisTitle> axisTitles(const QRectF &area) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -118,9 +118,7 @@ TFrmWizard::TFrmWizard(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
     ui->GridWizard->setItemDelegate(new WizardDelegate(ui->GridWizard));
     ui->GridWizard->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    const int widths[] = {58, 104, 100, 70};
-    for (int c = 0; c < Wizard::Columns; ++c)
-        ui->GridWizard->setColumnWidth(c, widths[c]);
+    fitColumns();
     connect(ui->GridWizard, &QTableWidget::cellChanged, this, [this](int row, int) { GridWizardEditCellDone(row); });
     connect(ui->SpinWizardCanal, &QSpinBox::valueChanged, this, [this] { SpinWizardCanalChange(); });
     connect(ui->EditNomeCanalWizard, &QLineEdit::textChanged, this, [this] { EditNomeCanalWizardChange(); });
@@ -158,11 +156,26 @@ void TFrmWizard::retranslate()
     ToolbarWizard->setMinimumWidth(ToolbarWizard->sizeHint().width());
 }
 
+// The grid's columns at their usual widths, each at least as wide as its title in the language
+// in force ("Nr. Médias" is longer in English and Spanish).
+void TFrmWizard::fitColumns()
+{
+    static const int widths[] = {58, 104, 100, 70};
+    QHeaderView *header = ui->GridWizard->horizontalHeader();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (int c = 0; c < Wizard::Columns; ++c) {
+        const QTableWidgetItem *title = ui->GridWizard->horizontalHeaderItem(c);
+        const int text = title ? header->fontMetrics().horizontalAdvance(title->text()) + margin : 0;
+        ui->GridWizard->setColumnWidth(c, std::max(widths[c], text));
+    }
+}
+
 void TFrmWizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate();
+        fitColumns();
     }
     QWidget::changeEvent(event);
 }

@@ -55,6 +55,7 @@ private:
     void message(const QString &text);
     QString fileFilter() const;
     void retranslate();
+    void fitColumns();
     bool buildChannel(TFrmCanal *window, const Wizard::ChannelPlan &plan);
 
     std::unique_ptr<Ui::TFrmWizard> ui;

@@ -1,5 +1,6 @@
 #include "files/ui/ReportDesignerHost.h"
 
+#include "files/core/report/ReportWizard.h"
 #include "files/ui/TfrmReport.h"
 #include "files/ui/TfrmReportWizard.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
@@ -13,14 +14,12 @@ void ReportDesignerHost::editTemplate(const QString &path)
         Report::DesignerWidget *designer = frmReport->designer();
         if (!designer->maybeSave())
             return;
-        designer->document().newReport();
-        designer->setTemplate(designer->document().report());
+        // No template chosen: a new one, carrying every variable the balance report fills.
+        designer->setTemplate(ReportWizard::newBalancingTemplate());
     } else if (!frmReport->loadTemplate(path)) {
         return;
     }
-    frmReport->show();
-    frmReport->raise();
-    frmReport->activateWindow();
+    frmReport->showEditor();
 }
 
 void ReportDesignerHost::startWizard()

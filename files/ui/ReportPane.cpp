@@ -659,7 +659,7 @@ void ReportPane::openReading(int row, int column)
     RouteHost &host = RouteHost::instance();
     if (host.channelWindowCount() > 0 && state && state->mudouConfig()) {
         const auto answer = Prompter::instance().question(
-            tr("Confirmação"), tr("Salvar as Alterações") + u'?',
+            tr("Confirmação"), tr("Salvar as Alterações?"),
             {Prompter::Button::Yes, Prompter::Button::No, Prompter::Button::Cancel}, Prompter::Button::Yes);
         if (answer == Prompter::Button::Cancel)
             return;

@@ -631,7 +631,7 @@ bool TFrmArquivos::settleOpenConfiguration()
     if (!m_host || !s || m_host->channelWindows().isEmpty() || !s->mudouConfig())
         return true;
     using B = Prompter::Button;
-    const B b = Prompter::instance().question(tr("Confirmação"), tr("Salvar as Alterações") + QLatin1Char('?'),
+    const B b = Prompter::instance().question(tr("Confirmação"), tr("Salvar as Alterações?"),
                                               {B::Yes, B::No, B::Cancel}, B::Cancel);
     if (b == B::Cancel || b == B::Abort)
         return false;
@@ -696,9 +696,26 @@ void TFrmArquivos::ButtonAlaGlobalClick()
         setListFilters({QStringLiteral("*.CFG9")});
         PanelAlaGlobal->setFolder(treeFolder());
         PanelAlaGlobal->show();
+        // The panel takes its width from the centre, not from the folder tree beside it.
+        QList<int> sizes = m_upper->sizes();
+        if (sizes.size() >= 2) {
+            const int room = sizes[1] - m_centre->minimumSizeHint().width();
+            m_widenedForAlarms = std::clamp(PanelAlaGlobal->sizeHint().width(), 0, std::max(0, room));
+            sizes[0] += m_widenedForAlarms;
+            sizes[1] -= m_widenedForAlarms;
+            m_upper->setSizes(sizes);
+        }
     } else {
         PanelAlaGlobal->stop();
         PanelAlaGlobal->hide();
+        QList<int> sizes = m_upper->sizes();
+        if (sizes.size() >= 2 && m_widenedForAlarms > 0) {
+            const int back = std::min(m_widenedForAlarms, std::max(0, sizes[0] - m_left->minimumSizeHint().width()));
+            sizes[0] -= back;
+            sizes[1] += back;
+            m_upper->setSizes(sizes);
+        }
+        m_widenedForAlarms = 0;
     }
 }
 

@@ -145,6 +145,7 @@ private:
     QSplitter *m_upper = nullptr;         // left, centre, right
     QWidget *m_left = nullptr;
     QWidget *m_centre = nullptr;
+    int m_widenedForAlarms = 0;           // what the global alarms panel took from the centre
     QTimer *m_fitNames = nullptr;         // fits the list's name column once a folder is listed
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/core/io/ProgramData.h"
 #include "platform/ui/window/TrText.h"
 
+#include "platform/ui/window/ScreenFit.h"
 #include "ui_TfrmReport.h"
 
 #include "common/core/ReportVariables.h"
@@ -30,6 +31,18 @@
 using Report::DesignerWidget;
 
 TfrmReport *frmReport = nullptr;
+
+void TfrmReport::showEditor()
+{
+    if (!m_placed) {
+        m_placed = true;
+        const QRect area = ScreenFit::availableArea();
+        ScreenFit::restore(this, area.left(), area.top(), area.width(), area.height());
+    }
+    show();
+    raise();
+    activateWindow();
+}
 
 TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TfrmReport>())
 {
@@ -100,6 +113,7 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
 
     m_designer->setTemplate(DefaultReport::balancing());
     m_designer->setReportData(&ReportVariables::categories);
+    m_designer->setNewTemplate(&ReportWizard::newBalancingTemplate);
     buildMenus();
 }
 

@@ -31,6 +31,10 @@ public:
     // Asks to save a changed template; false when the user cancels.
     bool FormClose();
 
+    // Shows the editor in front; the first time as large as the screen's free area allows, so
+    // that the page, the rulers and the bars have room (later the user's own size is kept).
+    void showEditor();
+
     // Exports the prepared template; the format follows the extension (pdf, html, jpg, bmp).
     bool exportTo(const QString &path, QString *error = nullptr);
 
@@ -51,6 +55,7 @@ private:
     QTabWidget *m_pages;
     Report::DesignerWidget *m_designer;
     Report::ReportPreview *m_preview;
+    bool m_placed = false;
 };
 
 // The one reference through which the other windows reach it (null while none exists).

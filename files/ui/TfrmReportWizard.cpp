@@ -359,8 +359,7 @@ void TfrmReportWizard::JvWizardFinishButtonClick()
     if (!SaveReport())
         return;
     if (frmReport) {
-        frmReport->show();
-        frmReport->raise();
+        frmReport->showEditor();
         frmReport->CreateFields(answers());
     }
 }

@@ -3051,7 +3051,7 @@ The inspection was exported to %3.</translation>
     </message>
     <message>
         <source>Impressão</source>
-        <translation>Printing</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Paisagem</source>

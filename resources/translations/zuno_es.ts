@@ -3051,7 +3051,7 @@ La inspección se exportó a %3.</translation>
     </message>
     <message>
         <source>Impressão</source>
-        <translation>Impresión</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Paisagem</source>

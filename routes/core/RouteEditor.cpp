@@ -181,8 +181,15 @@ void RouteEditor::clear(bool newRoute)
     m_model.clear();
     m_folders.clear();
     m_folderIndex.clear();
-    if (newRoute)
+    if (newRoute) {
         m_route.clear();
+        m_savedDocument = Json::array();
+    }
+}
+
+bool RouteEditor::modified() const
+{
+    return routeDocument() != m_savedDocument;
 }
 
 bool RouteEditor::open(const QString &routeFile, QString *error)
@@ -200,6 +207,7 @@ bool RouteEditor::open(const QString &routeFile, QString *error)
     for (const RouteFile::Entry &e : loaded.points)
         RouteTree::AddRotaNode(m_model, StoredPath::toStored(e.arquivo), b, QString(), e.index, e.alarme, e.lido);
     m_model.endBuild();
+    m_savedDocument = routeDocument();
     return true;
 }
 
@@ -238,6 +246,7 @@ bool RouteEditor::save(const QString &path, QString *error)
     if (!RouteFile::save(path, routeDocument(), error))
         return false;
     m_route = path;
+    m_savedDocument = routeDocument();
     emit saved(path);
     return true;
 }

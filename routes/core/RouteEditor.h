@@ -84,6 +84,9 @@ public:
     // Writes routeDocument() to path; NomeRota := path. False with *error when not written.
     bool save(const QString &path, QString *error = nullptr);
 
+    // The tree differs from the route as it was last opened, saved or started anew ("Nova"):
+    // closing or replacing it would lose points.
+    bool modified() const;
     // Removes nodes (each with its sub-tree); no file is touched.
     void removeNodes(const QList<QModelIndex> &nodes);
 
@@ -105,4 +108,5 @@ private:
     QStringList m_folders;
     QHash<QString, int> m_folderIndex;
     QString m_route;
+    Json m_savedDocument = Json::array();   // routeDocument() when last opened, saved or new
 };

@@ -465,8 +465,28 @@ void TfrmEditorRotas::dropOnPicture(QDropEvent *event)
 
 // ---- tool bar -------------------------------------------------------------------------------------
 
+bool TfrmEditorRotas::routeMayBeLeft()
+{
+    if (m_scanning || !m_editor.modified())
+        return true;
+    using B = Prompter::Button;
+    switch (Prompter::instance().question(windowTitle(), tr("A rota foi alterada e não foi salva.") + QLatin1Char('\n')
+                                                             + tr("Salvar as Alterações?"),
+                                          {B::Yes, B::No, B::Cancel}, B::Yes)) {
+    case B::Yes:
+        ButtonSalvarRotaClick();
+        return !m_editor.modified();   // the save dialog cancelled or the write failed: stay
+    case B::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TfrmEditorRotas::ButtonNovaRotaClick()
 {
+    if (!routeMayBeLeft())
+        return;
     setPicture(QImage());
     StatusPaneNumArq->clear();
     StatusPaneNomeRota->clear();
@@ -477,6 +497,8 @@ void TfrmEditorRotas::ButtonNovaRotaClick()
 
 void TfrmEditorRotas::ButtonEditarRotaClick()
 {
+    if (!routeMayBeLeft())
+        return;
     const QString base = m_editor.baseFolder ? m_editor.baseFolder() : QString();
     const QString file = Prompter::instance().openFileName(
         tr("Editar Rota"), base, tr("Arquivos de Rotas") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"));
@@ -665,6 +687,11 @@ void TfrmEditorRotas::closeEvent(QCloseEvent *event)
     // A scan under way stops with what it found.
     if (m_scanning)
         BtnCanceLaTodoDiretorio->setChecked(true);
+    // Closing hides the window and keeps the tree; still, a route not saved is said before.
+    if (isVisible() && !routeMayBeLeft()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;

@@ -88,6 +88,9 @@ private:
     void dropOnPicture(QDropEvent *event);
     void setBusy(bool busy);
     void message(const QString &text);
+    // Before the tree is closed or replaced: true to go on (saved, or the user lets the changes
+    // go), false to stay.
+    bool routeMayBeLeft();
     QString relativeShown(const QString &path) const;
 
     std::unique_ptr<Ui::TfrmEditorRotas> ui;

@@ -98,7 +98,7 @@ MainCsvImport::Outcome MainCsvImport::ImportarCSVTempoClick(TFormMain &main)
     // The import closes every channel window: a changed configuration is asked about first.
     if (!main.FCanal.isEmpty() && main.model()->MudouConfig) {
         using B = Prompter::Button;
-        const B b = p.question(tr("Confirmação"), tr("Salvar as Alterações") + QLatin1Char('?'),
+        const B b = p.question(tr("Confirmação"), tr("Salvar as Alterações?"),
                                {B::Yes, B::No, B::Cancel}, B::Cancel);
         if (b == B::Cancel || b == B::Abort)
             return Outcome::Cancelled;

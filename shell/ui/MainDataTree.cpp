@@ -164,7 +164,7 @@ bool TFormMain::settleRegister()
     using B = Prompter::Button;
     const B b = Prompter::instance().question(tr("Confirmação"),
                                               tr("O Cadastro da Máquina foi alterado.") + QLatin1Char('\n')
-                                                  + tr("Salvar as Alterações") + QLatin1Char('?'),
+                                                  + tr("Salvar as Alterações?"),
                                               {B::Yes, B::No, B::Cancel}, B::Cancel);
     if (b == B::Cancel || b == B::Abort)
         return false;

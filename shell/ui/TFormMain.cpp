@@ -765,7 +765,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
         return;
     }
     if (!FCanal.isEmpty() && m_model->MudouConfig) {
-        const B b = p.question(tr("Confirmação"), tr("Salvar as Alterações") + QLatin1Char('?'),
+        const B b = p.question(tr("Confirmação"), tr("Salvar as Alterações?"),
                                {B::Yes, B::No, B::Cancel}, B::Cancel);
         if (b == B::Cancel || b == B::Abort) {
             restoreRotas();
@@ -790,7 +790,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     if (m_model->CadastroAlterado) {
         const B b = p.question(tr("Confirmação"),
                                tr("O Cadastro da Máquina foi alterado.") + QLatin1Char('\n')
-                                   + tr("Salvar as Alterações") + QLatin1Char('?'),
+                                   + tr("Salvar as Alterações?"),
                                {B::Yes, B::No, B::Cancel}, B::Cancel);
         if (b == B::Cancel || b == B::Abort) {
             m_model->FecharTodas = false;

@@ -1,5 +1,6 @@
 #include "shell/ui/TFormSobre.h"
 
+#include "platform/core/io/ProgramData.h"
 #include "platform/ui/window/MakerMark.h"
 #include "shell/core/ShellText.h"
 #include "shell/ui/KeepOnScreen.h"
@@ -7,6 +8,7 @@
 #include "ui_TFormSobre.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,12 +36,40 @@ TFormSobre::TFormSobre(QWidget *parent, const MakerInfo &maker)
     ui->Label1->setText(maker.company.trimmed());
     ui->Label2->setText(contact.join(QStringLiteral("  ")));
     ui->LabelWeb->setText(m_web);
+    // A build without the maker's contact tells what the program is, its version, and links
+    // its manual, so that the lower panel is never blank.
+    if (ui->Label1->text().isEmpty() && ui->Label2->text().isEmpty() && m_web.isEmpty()) {
+        m_programTexts = true;
+        m_manual = ProgramData::locate(ShellText::helpFileName());
+        fillProgramTexts();
+    }
     for (QLabel *label : {ui->Label1, ui->Label2, ui->LabelWeb})
         label->setVisible(!label->text().isEmpty());
     ui->LabelWeb->installEventFilter(this);
 }
 
 TFormSobre::~TFormSobre() = default;
+
+void TFormSobre::fillProgramTexts()
+{
+    ui->Label1->setText(tr("Análise de vibrações, balanceamento e rotas de inspeção"));
+    ui->Label2->setText(tr("Versão %1 (Qt %2)").arg(VersaoPrograma(), QString::fromLatin1(qVersion())));
+    if (!m_manual.isEmpty()) {
+        ui->LabelWeb->setText(tr("Manual do programa"));
+        ui->LabelWeb->setToolTip(QDir::toNativeSeparators(m_manual));
+    }
+}
+
+void TFormSobre::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(caption());
+        if (m_programTexts)
+            fillProgramTexts();
+    }
+}
 
 QString TFormSobre::caption()
 {
@@ -89,7 +119,8 @@ bool TFormSobre::eventFilter(QObject *watched, QEvent *event)
 
 void TFormSobre::LabelWebClick()
 {
-    if (m_web.isEmpty())
-        return;
-    QDesktopServices::openUrl(QUrl::fromUserInput(m_web));
+    if (!m_web.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(m_web));
+    else if (!m_manual.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_manual));
 }

@@ -34,13 +34,18 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The lower panel's own texts when the build carries no maker's contact.
+    void fillProgramTexts();
     // Opens the maker's web page through the desktop.
     void LabelWebClick();
 
     std::unique_ptr<Ui::TFormSobre> ui;
     QString m_web;
+    QString m_manual;   // opened by the link when the build carries no maker's web address
+    bool m_programTexts = false;
     bool m_clamping = false;
     bool m_placed = false;
 };

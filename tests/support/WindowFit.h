@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -32,6 +33,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidgetAction>
 
 #include <algorithm>
@@ -297,6 +299,32 @@ inline QStringList check(QWidget *root, const QRect &available, const Options &o
                     out << QStringLiteral("%1: tab \"%2\" of %3 needs %4 px, has %5")
                                .arg(where, drawnText(bar->tabText(i)), describe(bar)).arg(want).arg(tab.width());
             }
+        }
+    }
+    // (f) Column titles of lists and tables, and the names a tree shows in its first column: each
+    // as wide as its text, in the part of the view a user sees.
+    for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || skipped(view) || inScrolledContents(view, root) || !view->model())
+            continue;
+        auto *tree = qobject_cast<QTreeView *>(view);
+        QHeaderView *header = tree ? tree->header() : view->findChild<QHeaderView *>();
+        if (header && header->orientation() == Qt::Horizontal && header->isVisible()) {
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
+                    continue;
+                const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+                const int want = textWidth(header, title) + margin;
+                if (!title.trimmed().isEmpty() && header->sectionSize(c) < want)
+                    out << QStringLiteral("%1: column \"%2\" of %3 needs %4 px, has %5")
+                               .arg(where, drawnText(title), describe(view)).arg(want).arg(header->sectionSize(c));
+            }
+        }
+        if (tree && tree->model()->columnCount(tree->rootIndex()) >= 1) {
+            const int want = static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0);
+            const int has = std::min(tree->columnWidth(0), tree->viewport()->width());
+            if (want > has)
+                out << QStringLiteral("%1: names in %2 need %3 px, have %4").arg(where, describe(view)).arg(want).arg(has);
         }
     }
     out.removeDuplicates();

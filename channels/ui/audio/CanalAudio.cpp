@@ -123,17 +123,26 @@ void CanalAudio::BtnSoundRedordClick(bool down)
         format.setSampleRate(44100);
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
-        bool ok = !device.isNull() && device.isFormatSupported(format);
-        if (ok) {
+        bool ok = false;
+        if (device.isNull())
+            m_startError = QCoreApplication::translate("CanalAudio", "Nenhum microfone encontrado.");
+        else if (!device.isFormatSupported(format))
+            m_startError = QCoreApplication::translate("CanalAudio", "O microfone \"%1\" não grava em 44,1 kHz, 16 bits, mono.")
+                               .arg(device.description());
+        else {
             const QString folder = m_ctx.folder ? m_ctx.folder() : QString();
             m_file = QDir(folder).filePath(Recording::fileNameFor(QDateTime::currentDateTime()));
             ok = m_recorder.start(m_file);
+            if (!ok)
+                m_startError = QDir::toNativeSeparators(m_file) + QLatin1String(": ") + m_recorder.error();
             if (ok) {
                 m_source = std::make_unique<QAudioSource>(device, format);
                 m_input = m_source->start();
                 ok = m_input != nullptr && m_source->error() == QAudio::NoError;
                 if (ok) connect(m_input, &QIODevice::readyRead, this, &CanalAudio::readAudio);
                 else {
+                    m_startError = QCoreApplication::translate("CanalAudio", "O microfone \"%1\" não pôde ser aberto.")
+                                       .arg(device.description());
                     m_recorder.finish();
                     QFile::remove(m_file);
                 }
@@ -166,7 +175,8 @@ void CanalAudio::BtnSoundRedordClick(bool down)
     rebuildList();
     if (down)   // the start failed: said once everything is back up
         Prompter::instance().error(QCoreApplication::translate("CanalAudio", "Gravador de Som"),
-                                   QCoreApplication::translate("CanalAudio", "Erro ao gravar audio"));
+                                   QCoreApplication::translate("CanalAudio", "Erro ao gravar audio") + QLatin1Char('\n')
+                                       + m_startError);
 }
 
 void CanalAudio::stopRecording()

@@ -61,5 +61,6 @@ private:
     QIODevice *m_input = nullptr;
     Recording::Mp3Recorder m_recorder;
     QString m_file;
+    QString m_startError;   // why the last start failed, shown with the error
     int m_level = 0;
 };

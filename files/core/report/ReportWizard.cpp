@@ -168,4 +168,16 @@ Report::Template createFields(const Answers &a)
     return t;
 }
 
+Report::Template newBalancingTemplate()
+{
+    Answers a;
+    a.fieldCount = 4;
+    a.fields = {QStringLiteral("Cliente"), QStringLiteral("Pe\u00e7a"), QStringLiteral("OS"), QStringLiteral("Obs"),
+                QString(), QString(), QString(), QString()};
+    a.raio = a.rpmTrabalho = a.rpmBalanceamento = a.gmm = a.gramas = a.isog = a.pesoRotor = true;
+    a.doisPlanos = true;
+    a.residualRotor = a.residualPlano = false;
+    return createFields(a);
+}
+
 } // namespace ReportWizard

@@ -48,4 +48,9 @@ QString checkFields(const Answers &a);
 // The variable list and pictures of a new template (a data page and an A4 portrait page).
 Report::Template createFields(const Answers &a);
 
+// A new balancing template made in the editor without the wizard: the variables of every option,
+// two planes, the additional fields "Cliente", "Peça", "OS" and "Obs", without the two residual
+// variables; no pictures.
+Report::Template newBalancingTemplate();
+
 } // namespace ReportWizard

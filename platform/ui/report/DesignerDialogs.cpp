@@ -190,9 +190,15 @@ StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *p
     m_italic->setObjectName(QStringLiteral("StyleItalic"));
     m_underline = new QCheckBox(tr("Sublinhado"), this);
     m_underline->setObjectName(QStringLiteral("StyleUnderline"));
-    m_frame = new QLineEdit(this);
-    m_frame->setObjectName(QStringLiteral("StyleFrame"));
-    m_frame->setPlaceholderText(QStringLiteral("left top right bottom"));
+    auto side = [this](const QString &text, const QString &name) {
+        auto *c = new QCheckBox(text, this);
+        c->setObjectName(name);
+        return c;
+    };
+    m_frameLeft = side(tr("Esquerda"), QStringLiteral("StyleFrameLeft"));
+    m_frameTop = side(tr("Superior"), QStringLiteral("StyleFrameTop"));
+    m_frameRight = side(tr("Direita"), QStringLiteral("StyleFrameRight"));
+    m_frameBottom = side(tr("Inferior"), QStringLiteral("StyleFrameBottom"));
     m_frameWidth = new QDoubleSpinBox(this);
     m_frameWidth->setObjectName(QStringLiteral("StyleFrameWidth"));
     m_frameWidth->setRange(0.1, 100);
@@ -212,9 +218,14 @@ StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *p
     styleRow->addWidget(m_bold);
     styleRow->addWidget(m_italic);
     styleRow->addWidget(m_underline);
+    styleRow->addStretch(1);
     form->addRow(styleRow);
     form->addRow(tr("Cor da fonte"), m_fontColor);
-    form->addRow(tr("Moldura"), m_frame);
+    auto *frameRow = new QHBoxLayout;
+    for (QCheckBox *c : {m_frameLeft, m_frameTop, m_frameRight, m_frameBottom})
+        frameRow->addWidget(c);
+    frameRow->addStretch(1);
+    form->addRow(tr("Moldura"), frameRow);
     form->addRow(tr("Espessura da moldura"), m_frameWidth);
     form->addRow(tr("Cor da moldura"), m_frameColor);
     auto *fillRow = new QHBoxLayout;
@@ -285,12 +296,11 @@ StylesDialog::StylesDialog(const QList<Style> &styles, bool canApply, QWidget *p
             accept();
         }
     });
-    for (QCheckBox *c : {m_bold, m_italic, m_underline})
+    for (QCheckBox *c : {m_bold, m_italic, m_underline, m_frameLeft, m_frameTop, m_frameRight, m_frameBottom})
         connect(c, &QCheckBox::toggled, this, &StylesDialog::storeStyle);
     connect(m_font, &QFontComboBox::currentFontChanged, this, &StylesDialog::storeStyle);
     connect(m_size, &QDoubleSpinBox::valueChanged, this, &StylesDialog::storeStyle);
     connect(m_frameWidth, &QDoubleSpinBox::valueChanged, this, &StylesDialog::storeStyle);
-    connect(m_frame, &QLineEdit::editingFinished, this, &StylesDialog::storeStyle);
     auto pick = [this](auto get) {
         Style *st = current();
         if (!st)
@@ -335,7 +345,8 @@ void StylesDialog::showStyle()
 {
     const Style *st = current();
     m_loading = true;
-    for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_size, m_bold, m_italic, m_underline, m_frame, m_frameWidth,
+    for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_size, m_bold, m_italic, m_underline, m_frameLeft,
+                                                        m_frameTop, m_frameRight, m_frameBottom, m_frameWidth,
                                                         m_fontColor, m_frameColor, m_fill})
         w->setEnabled(st != nullptr);
     if (st) {
@@ -344,7 +355,10 @@ void StylesDialog::showStyle()
         m_bold->setChecked(st->font.bold);
         m_italic->setChecked(st->font.italic);
         m_underline->setChecked(st->font.underline);
-        m_frame->setText(frameWords(st->frame));
+        m_frameLeft->setChecked(st->frame & FrameLeft);
+        m_frameTop->setChecked(st->frame & FrameTop);
+        m_frameRight->setChecked(st->frame & FrameRight);
+        m_frameBottom->setChecked(st->frame & FrameBottom);
         m_frameWidth->setValue(st->frameWidth);
         swatch(m_fontColor, st->font.color);
         swatch(m_frameColor, st->frameColor);
@@ -363,9 +377,8 @@ void StylesDialog::storeStyle()
     st->font.bold = m_bold->isChecked();
     st->font.italic = m_italic->isChecked();
     st->font.underline = m_underline->isChecked();
-    int sides = 0;
-    if (parseFrameWords(m_frame->text(), &sides))
-        st->frame = sides;
+    st->frame = (m_frameLeft->isChecked() ? FrameLeft : 0) | (m_frameTop->isChecked() ? FrameTop : 0)
+              | (m_frameRight->isChecked() ? FrameRight : 0) | (m_frameBottom->isChecked() ? FrameBottom : 0);
     st->frameWidth = m_frameWidth->value();
 }
 

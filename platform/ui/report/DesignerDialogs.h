@@ -83,7 +83,7 @@ private:
     QFontComboBox *m_font;
     QDoubleSpinBox *m_size, *m_frameWidth;
     QCheckBox *m_bold, *m_italic, *m_underline;
-    QLineEdit *m_frame;
+    QCheckBox *m_frameLeft, *m_frameTop, *m_frameRight, *m_frameBottom;   // the frame's sides
     QToolButton *m_fontColor, *m_frameColor, *m_fill;
 };
 

@@ -102,11 +102,13 @@ DesignerWidget::DesignerWidget(QWidget *parent)
 
     // File
     connect(make(NewCmd, QT_TR_NOOP("Novo..."), QStringLiteral("NewCmd")), &QAction::triggered, this, [this] {
-        if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
+        if (maybeSave())
+            startNewReport();
     });
     connect(make(NewReportCmd, QT_TR_NOOP("Novo Relatório"), QStringLiteral("NewReportCmd"), QKeySequence::New), &QAction::triggered,
             this, [this] {
-                if (maybeSave()) { m_doc.newReport(); m_doc.setReport(m_doc.report()); refresh(); }
+                if (maybeSave())
+                    startNewReport();
             });
     connect(make(NewPageCmd, QT_TR_NOOP("Nova Página"), QStringLiteral("NewPageCmd")), &QAction::triggered, this,
             [this] { m_doc.newPage(); refresh(); });
@@ -374,6 +376,22 @@ void DesignerWidget::setToolWindowsVisible(bool inspector, bool dataTree, bool r
     action(ObjectInspectorCmd)->setChecked(inspector);
     action(DataTreeCmd)->setChecked(dataTree);
     action(ReportTreeCmd)->setChecked(reportTree);
+}
+
+void DesignerWidget::setNewTemplate(std::function<Template()> make)
+{
+    m_newTemplate = std::move(make);
+}
+
+void DesignerWidget::startNewReport()
+{
+    if (m_newTemplate) {
+        setTemplate(m_newTemplate());
+        return;
+    }
+    m_doc.newReport();
+    m_doc.setReport(m_doc.report());
+    refresh();
 }
 
 void DesignerWidget::setTemplate(const Template &t, const QString &path)

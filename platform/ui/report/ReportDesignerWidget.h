@@ -76,6 +76,8 @@ public:
     // dialog opens. Without it "Data..." stays disabled.
     using ReportData = QList<QPair<QString, QStringList>>;
     void setReportData(std::function<ReportData(const Template &)> data);
+    // What "Novo..." and "Novo Relatório" start from (default: a data page and an empty page).
+    void setNewTemplate(std::function<Template()> make);
     // The names the editors offer: the template's variables, then the report's data.
     QStringList variableNames() const;
 
@@ -136,6 +138,8 @@ private:
     InsertTool m_tool = InsertTool::None;
     QHash<int, QAction *> m_toolActions;
     std::function<ReportData(const Template &)> m_reportData;
+    std::function<Template()> m_newTemplate;
+    void startNewReport();
     QList<int> m_barRows;                      // row of each top tool bar as last arranged
 };
 

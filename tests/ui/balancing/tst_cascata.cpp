@@ -93,6 +93,27 @@ private slots:
         QCOMPARE(box->data().rows.size(), std::size_t(2));
         QVERIFY(drawnPixels(renderOf(*box)) > 200);
 
+        // The three axes carry their titles, drawn in black inside the view, apart from each other.
+        auto titlesShown = [&] {
+            const QImage img = renderOf(*box);
+            const auto titles = box->axisTitles(QRectF(0, 0, 400, 300));
+            QCOMPARE(titles.size(), std::size_t(3));
+            QCOMPARE(titles[0].text + titles[1].text + titles[2].text, QStringLiteral("X-axisY-axisZ-axis"));
+            for (std::size_t i = 0; i < titles.size(); ++i) {
+                const QRect r = titles[i].rect.toAlignedRect();
+                QVERIFY2(QRect(0, 0, 400, 300).contains(r), qPrintable(titles[i].text));
+                int black = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        black += qGray(img.pixel(x, y)) < 60;
+                QVERIFY2(black > 10, qPrintable(titles[i].text));
+                for (std::size_t j = i + 1; j < titles.size(); ++j)
+                    QVERIFY2(!titles[i].rect.intersects(titles[j].rect), qPrintable(titles[i].text + titles[j].text));
+            }
+        };
+        titlesShown();
+        QVERIFY(!QTest::currentTestFailed());
+
         // The extreme settings keep the drawing inside the box.
         for (int v : {0, 90}) {
             w.findChild<QSpinBox *>(QStringLiteral("SpinEdit3"))->setValue(v);

@@ -45,7 +45,8 @@ private slots:
                        {[] { return QStringLiteral("/dados/maquina.CFG9"); }, [&] { return folder; }, [] { return QAudioDevice(); }});
         record->click();
         QVERIFY(!record->isChecked());
-        QCOMPARE(prompter.texts(Prompter::Kind::Error), QStringList{QStringLiteral("Erro ao gravar audio")});
+        QCOMPARE(prompter.texts(Prompter::Kind::Error),
+                 QStringList{QStringLiteral("Erro ao gravar audio\nNenhum microfone encontrado.")});
         QVERIFY(!QDir(folder).exists() || QDir(folder).entryList(QDir::Files).isEmpty());
         QVERIFY(!window->findChild<QWidget *>(QStringLiteral("AudioLevel"))->isVisibleTo(window.get()));
     }

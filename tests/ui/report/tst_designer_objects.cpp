@@ -356,6 +356,9 @@ private slots:
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("AddStyleBtn")), Qt::LeftButton);
             QTest::mouseClick(d->findChild<QCheckBox *>(QStringLiteral("StyleBold")), Qt::LeftButton);
             d->findChild<QDoubleSpinBox *>(QStringLiteral("StyleFontSize"))->setValue(14);
+            // The frame's sides are chosen one by one, in the user's language.
+            for (const char *side : {"StyleFrameLeft", "StyleFrameBottom"})
+                QTest::mouseClick(d->findChild<QCheckBox *>(QLatin1String(side)), Qt::LeftButton);
             prompter.push(QStringLiteral("#ffff00"));
             QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("StyleFill")), Qt::LeftButton);
             QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("ApplyStyleBtn")), Qt::LeftButton);
@@ -367,6 +370,7 @@ private slots:
                 QVERIFY(o.font.bold);
                 QCOMPARE(o.font.size, 14.0);
                 QCOMPARE(o.fill, QStringLiteral("#ffff00"));
+                QCOMPARE(o.frame, int(FrameLeft | FrameBottom));
                 QCOMPARE(o.style, style);
             }
         };

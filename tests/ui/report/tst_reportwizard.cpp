@@ -5,6 +5,7 @@
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/SettingsStore.h"
+#include "common/ui/DefaultReport.h"
 #include "files/ui/ReportDesignerHost.h"
 #include "files/ui/TfrmReport.h"
 #include "files/ui/TfrmReportWizard.h"
@@ -215,6 +216,15 @@ private slots:
         QVERIFY(!doc.modified());
         QCOMPARE(doc.pageCount(), 1);
         QVERIFY(doc.page()->objects.isEmpty());
+        // The new template carries the variables the balance report fills: those of the built-in
+        // template, so that "Dados..." offers them and an inserted "[Name]" is defined.
+        const QList<Report::Variable> expected = DefaultReport::balancing().variables;
+        QVERIFY(expected.size() > 20);
+        QCOMPARE(doc.report().variables, expected);
+        QVERIFY(editor->designer()->variableNames().contains(QStringLiteral("Cliente")));
+        // So does the designer's own "Novo Relatório".
+        editor->designer()->action(Report::DesignerWidget::NewReportCmd)->trigger();
+        QCOMPARE(doc.report().variables, expected);
 
         editor->designer()->action(Report::DesignerWidget::HelpContentsCmd)->trigger();
         QCOMPARE(prompter.calls.size(), 2);

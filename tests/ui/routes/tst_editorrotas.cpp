@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(editor->StatusPaneNumArq->text(), QStringLiteral("Arquivos = 4"));
         QCOMPARE(RouteTree::machineNumbers(editor->editor().model()).size(), std::size_t(4));
 
+        prompter().push(B::No);   // the scanned points are let go
         child<QToolButton>("ButtonNovaRota")->click();
         QCOMPARE(editor->editor().model().nodeCount(), 0);
         child<QToolButton>("ToolButtonScanDir")->click();
@@ -181,6 +182,55 @@ private slots:
                                                            {"Usina\\M1\\c", false, 0, 1},
                                                            {"Usina\\Z", false, 0, 2},
                                                            {"Usina\\M2.CFG9\\C 1.5", false, 0, 3}}));
+    }
+
+    // A route that was changed is not closed or replaced without a word: Cancel stays, Yes saves
+    // first, No goes on; a route just saved or opened asks nothing.
+    void unsavedRouteIsAskedAbout()
+    {
+        listShows(base + QStringLiteral("Usina/M1"), 4);
+        QVERIFY(!QTest::currentTestFailed());
+        editor->ToolButtonScanDirClick();
+        const int points = editor->editor().model().nodeCount();
+        QVERIFY(points > 0);
+        const QString question = QStringLiteral("A rota foi alterada e não foi salva.\nSalvar as Alterações?");
+
+        prompter().push(B::Cancel);
+        editor->close();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(prompter().texts(K::Question), QStringList{question});
+        prompter().push(B::Cancel);
+        child<QToolButton>("ButtonNovaRota")->click();
+        QCOMPARE(editor->editor().model().nodeCount(), points);
+
+        // Yes with the save dialog cancelled stays too; Yes with a name saves, then "Nova" empties.
+        prompter().push(B::Yes);
+        prompter().push(QString());
+        child<QToolButton>("ButtonNovaRota")->click();
+        QCOMPARE(editor->editor().model().nodeCount(), points);
+        const QString route = base + QStringLiteral("Salva.ROTA8");
+        prompter().push(B::Yes);
+        prompter().push(route);
+        child<QToolButton>("ButtonNovaRota")->click();
+        QCOMPARE(editor->editor().model().nodeCount(), 0);
+        QVERIFY(routetest::read(route).contains("\"Arquivo\""));
+
+        // Opened and moved: No lets it go and the window hides, keeping the tree.
+        prompter().calls.clear();
+        prompter().push(route);
+        child<QToolButton>("ButtonEditarRota")->click();
+        QVERIFY(prompter().texts(K::Question).isEmpty());
+        editor->close();
+        QVERIFY(editor->isHidden());
+        QVERIFY(prompter().texts(K::Question).isEmpty());
+        editor->show();
+        editor->setFocusedNode(editor->editor().model().atAbsolute(3));   // B before A
+        child<QToolButton>("ButtonSobeMaquina")->click();
+        prompter().push(B::No);
+        editor->close();
+        QVERIFY(editor->isHidden());
+        QCOMPARE(prompter().texts(K::Question), QStringList{question});
+        QCOMPARE(editor->editor().model().nodeCount(), points);
     }
 
     void droppingListItems()

@@ -112,6 +112,7 @@ inline const QList<std::pair<QString, QString>> &toolItems()
     static const QList<std::pair<QString, QString>> items = {
         {QStringLiteral("frmBalance"), QStringLiteral("NovoRelatrio1")},
         {QStringLiteral("frmBalance"), QStringLiteral("novoModelo1")},
+        {QStringLiteral("FrmRelatorioBal"), QStringLiteral("tlbtnEditarRelatorio")},
     };
     return items;
 }
@@ -224,13 +225,25 @@ inline void everyWindowFitsInEveryLanguage()
         }
         for (const auto &[window, name] : WindowFitRun::toolItems()) {
             QWidget *w = WindowFitRun::topLevel(window);
-            QAction *item = w ? w->findChild<QAction *>(name) : nullptr;
+            QObject *item = w ? static_cast<QObject *>(w->findChild<QAction *>(name)) : nullptr;
+            if (!item && w)
+                item = w->findChild<QAbstractButton *>(name);
             QVERIFY2(item, qPrintable(window + QLatin1Char('/') + name));
             // The items of a pop-up menu are brought up to date as the menu opens.
-            for (QWidget *menu : item->associatedWidgets())
-                if (auto *m = qobject_cast<QMenu *>(menu))
-                    emit m->aboutToShow();
+            if (auto *action = qobject_cast<QAction *>(item))
+                for (QWidget *menu : action->associatedWidgets())
+                    if (auto *m = qobject_cast<QMenu *>(menu))
+                        emit m->aboutToShow();
             findings << WindowFitRun::openAndCheck(item, code, &opened);
+            // The report editor opens as large as the screen's free area allows.
+            if (QWidget *editor = name == QLatin1String("tlbtnEditarRelatorio") ? WindowFitRun::topLevel(QStringLiteral("frmReport"))
+                                                                                : nullptr) {
+                const QRect area = WindowFitRun::screenArea();
+                if (editor->frameGeometry().width() < area.width() * 9 / 10
+                    || editor->frameGeometry().height() < area.height() * 9 / 10)
+                    findings << QStringLiteral("[%1, frmReport] opened at %2 x %3 on a free area of %4 x %5")
+                                    .arg(code).arg(editor->width()).arg(editor->height()).arg(area.width()).arg(area.height());
+            }
         }
         // The virtual machine, beside the main window from the start.
         QWidget *simula = WindowFitRun::topLevel(QStringLiteral("FrmSimula"));
@@ -252,7 +265,7 @@ inline void everyWindowFitsInEveryLanguage()
     for (const char *name : {"FrmWizard", "FrmOrbita", "frmRotas", "frmBalance", "FrmRelatorioBal", "frmReportWizard",
                              "FrmPreferencias", "frmAgendador", "frmWzdTeclas", "FormSobre", "FrmCadMaquina", "FrmCascata",
                              "FrmImpExpRota", "frmEditorRotas", "FrmLogRota", "FrmWord", "frmGeradorRelatorio", "frmAbout",
-                             "VariablesDialog", "PageSettingsDialog", "DesignerOptionsDialog"})
+                             "VariablesDialog", "PageSettingsDialog", "DesignerOptionsDialog", "frmReport"})
         QVERIFY2(opened.count(QLatin1String(name)) == 3, name);
     if (qEnvironmentVariableIsSet("ZUNO_FIT_LIST"))
         qInfo("opened: %s", qPrintable(opened.join(QLatin1Char(' '))));

@@ -3,6 +3,7 @@
 // programs' icon.
 #include "ShellTestApp.h"
 
+#include "platform/core/io/ProgramData.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "platform/ui/window/MakerMark.h"
@@ -116,9 +117,22 @@ private slots:
         QVERIFY(QRegularExpression(QStringLiteral("^Sistema Zuno - \\d+\\.\\d+\\.\\d+$")).match(box.windowTitle()).hasMatch());
         QCOMPARE(box.size(), QSize(390, 299));
         QCOMPARE(box.minimumSize(), box.maximumSize());
-        // This build carries no maker's contact: every contact text and the link are hidden.
-        for (const char *name : {"Label1", "Label2", "LabelWeb"})
-            QVERIFY2(!box.findChild<QLabel *>(QString::fromLatin1(name))->isVisible(), name);
+        // This build carries no maker's contact: the lower panel says what the program is and its
+        // version, and links the manual found beside the program.
+        auto *label1 = box.findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *label2 = box.findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(label1->isVisible() && !label1->text().isEmpty());
+        QVERIFY(label2->isVisible() && label2->text().contains(VersaoPrograma()));
+        const QString manual = ProgramData::locate(ShellText::helpFileName());
+        auto *link = box.findChild<QLabel *>(QStringLiteral("LabelWeb"));
+        QCOMPARE(link->isVisible(), !manual.isEmpty());
+        if (link->isVisible()) {
+            QTest::mouseClick(link, Qt::LeftButton);
+            QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(manual)});
+            catcher.urls.clear();
+        }
+        for (QLabel *l : {label1, label2, link})
+            QVERIFY2(l->isHidden() || l->sizeHint().width() <= box.width(), qPrintable(l->text()));
         // The maker's name is in the serif family the box asks for, else the system's serif, in
         // lines of at most 58 pixels, and it ends inside the box.
         const QFont f = MakerMark::nameFont(box.width());

@@ -6,6 +6,7 @@
 
 #include "tests/support/OffscreenScreen.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/WindowFit.h"
 
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
@@ -300,6 +301,19 @@ private slots:
                  qPrintable(QStringLiteral("%1 px, rows of %2").arg(grid->viewport()->height()).arg(grid->rowHeight(0))));
         QVERIFY2(outside(&w).isEmpty(), qPrintable(outside(&w).join(QStringLiteral(", "))));
         QVERIFY(w.grab().save(screenshotPath(QStringLiteral("arquivos-%1.png").arg(g_screen.width()))));
+
+        // "Def. Alarmes Globais": its panel beside the tree leaves the folders' names whole.
+        w.ButtonAlaGlobal->click();
+        settle();
+        for (const QModelIndex &i : {tree->currentIndex(), plant}) {
+            const QRect r = tree->visualRect(i);
+            const QString name = folders->fileName(i);
+            QVERIFY2(tree->viewport()->rect().contains(r), qPrintable(name + QLatin1Char(' ') + rectText(r)));
+        }
+        const QStringList cut = WindowFit::check(&w, screenArea());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QVERIFY(w.grab().save(screenshotPath(QStringLiteral("alarmes-globais-%1.png").arg(g_screen.width()))));
+        w.ButtonAlaGlobal->click();
         open->setChecked(false);
     }
 };

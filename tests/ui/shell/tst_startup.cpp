@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <QAction>
+#include <QMenuBar>
 #include <QLabel>
 #include <QApplication>
 #include <QMenu>
@@ -144,16 +145,21 @@ private slots:
 
         struct Expect { const char *code, *files, *idioma, *adquire, *tip, *prefs, *rotas, *novaAba; };
         const Expect table[] = {
-            {"en", "&Files", "Language", "Acquisition", "Measure", "Preferences", "Routes and Inspection", "New Tab"},
-            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
-            {"es", "&Archivos", "Idioma", "Adquisición", "Medir", "Preferencias", "Rutas e Inspección", "Nueva Pestaña"},
-            {"pt", "&Arquivos", "Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
+            {"en", "&Files", "&Language", "Acquisition", "Measure", "Preferences", "Routes and Inspection", "New Tab"},
+            {"pt", "&Arquivos", "&Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
+            {"es", "&Archivos", "&Idioma", "Adquisición", "Medir", "Preferencias", "Rutas e Inspección", "Nueva Pestaña"},
+            {"pt", "&Arquivos", "&Idioma", "Aquisição", "Medir", "Preferências", "Rotas e Inspeção", "Nova Aba"},
         };
         for (const Expect &e : table) {
             main->setLanguage(QString::fromLatin1(e.code));
             QCOMPARE(main->language(), QString::fromLatin1(e.code));
             QTRY_COMPARE(files->title(), QString::fromUtf8(e.files));
             QCOMPARE(idioma->title(), QString::fromUtf8(e.idioma));
+            // Every menu of the bar opens with Alt and a letter, in every language.
+            for (QAction *a : main->menuBar()->actions()) {
+                const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qPrintable(e.code + QStringLiteral(": ") + a->text()));
+            }
             QCOMPARE(adquire->text(), QString::fromUtf8(e.adquire));
             QCOMPARE(adquire->toolTip(), QString::fromUtf8(e.tip));
             QCOMPARE(prefs->windowTitle(), QString::fromUtf8(e.prefs));

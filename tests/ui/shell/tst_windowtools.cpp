@@ -81,7 +81,7 @@ private slots:
             if (a->menu() != main->findChild<QMenu *>("Rota1"))   // the route menu is the route actions'
                 titles << a->text();
         QCOMPARE(titles, (QStringList{"&Arquivos", "&Canais", u"&Conexão"_qs, u"&Funções"_qs, u"&Preferências"_qs,
-                                      "Idioma", "&Sobre"}));
+                                      "&Idioma", "&Sobre"}));
         QCOMPARE(main->findChild<QMenu *>("Funcoes1")->menuAction()->toolTip(), QStringLiteral("Ctrl-F"));
         QCOMPARE(main->findChild<QMenu *>("Arquivos1")->actions().value(0),
                  main->findChild<QMenu *>("MenuRecentes")->menuAction());

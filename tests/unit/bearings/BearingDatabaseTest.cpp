@@ -1,6 +1,7 @@
 // The bearing data file: maker list and counts, search with its normalisation and maker
 // filter, decoding of the codes, and the file left as it was.
 #include "channels/core/bearings/BearingDatabase.h"
+#include "platform/core/json/JsonFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -192,4 +194,50 @@ TEST(BearingDatabase, ShippedFileHoldsPublishedBearingsAndMarkedExamples)
         examples += m.count;
     }
     EXPECT_EQ(int(db.search(QStringLiteral("EXEMPLO"), QStringLiteral("EXM")).size()), examples);
+}
+
+// The demo's configurations name only bearings whose factors have a source: those of the shipped
+// file, or entries marked as examples (maker "EXM", model "EXEMPLO ...").
+TEST(BearingDatabase, DemoNamesOnlyShippedOrExampleBearings)
+{
+    BearingDatabase db;
+    ASSERT_TRUE(db.load(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll")));
+    const QDir demo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01"));
+    const QStringList files = demo.entryList({QStringLiteral("*.CFG9")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    int named = 0;
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const JsonFile::ReadResult r = JsonFile::read(demo.filePath(name));
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        std::function<void(const Json &)> walk = [&](const Json &j) {
+            if (j.is_object()) {
+                const Json *makers = JsonFile::member(j, "Marca");
+                const Json *models = JsonFile::member(j, "Tipo");
+                if (makers && models && makers->is_array() && models->is_array()) {
+                    ASSERT_EQ(makers->size(), models->size());
+                    for (std::size_t i = 0; i < makers->size(); ++i) {
+                        const QString maker = JsonFile::toQString((*makers)[i]);
+                        const QString model = JsonFile::toQString((*models)[i]);
+                        ++named;
+                        if (maker == QLatin1String("EXM")) {
+                            EXPECT_TRUE(model.startsWith(QLatin1String("EXEMPLO "))) << model.toStdString();
+                            continue;
+                        }
+                        bool found = false;
+                        for (const auto &row : db.search(model, maker))
+                            found = found || BearingDatabase::toRol(row).Tipo.text() == model;
+                        EXPECT_TRUE(found) << maker.toStdString() << " " << model.toStdString();
+                    }
+                }
+                for (const auto &item : j.items())
+                    walk(item.value());
+            } else if (j.is_array()) {
+                for (const Json &item : j)
+                    walk(item);
+            }
+        };
+        walk(r.value);
+    }
+    EXPECT_GT(named, 0);
 }

@@ -106,6 +106,20 @@ class TrFill(unittest.TestCase):
         self.assertEqual(self.translation("en", "&Salvar"), ("&Save", None))
         self.assertEqual(self.translation("es", "Texto dois"), ("Texto dos", None))
 
+    def test_spanish_questions_open_with_their_mark(self):
+        self.write("resources/translations/untranslated.txt", "*\tOVER\n")
+        self.write("shell/ui/Janela.cpp", SOURCE + 'QString e() { return QCoreApplication::translate("Ctx", "Salvar?"); }\n'
+                   'QString f() { return QCoreApplication::translate("Ctx", "Nomes com \\"?\\":"); }\n')
+        self.fill_all()
+        self.write("resources/translations/pending/q.tsv",
+                   "Ctx\tSalvar?\tSave?\tGuardar?\n"
+                   "Ctx\tNomes com \"?\":\tNames with \"?\":\tNombres con \"?\":\n")
+        self.run_tool()
+        rc, out = self.run_tool("--check")
+        self.assertEqual(rc, 1)
+        self.assertIn('Ctx | "Salvar?": the Spanish question "Guardar?" lacks its opening', out)
+        self.assertNotIn("Nombres con", out)
+
     def test_listed_texts_may_stay_untranslated_but_never_read_otherwise(self):
         self.write("resources/translations/untranslated.txt", "# state words\n*\tOVER\n")
         self.fill_all()
