@@ -937,6 +937,22 @@
         <source>Estilos...</source>
         <translation>Styles...</translation>
     </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Bottom</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>

@@ -937,6 +937,22 @@
         <source>Estilos...</source>
         <translation>Estilos...</translation>
     </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Inferior</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>

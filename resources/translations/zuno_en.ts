@@ -591,6 +591,33 @@ Repeat the measurement with the trial masses.</translation>
         <source>Verifique o caminho do arquivo.</source>
         <translation>Check the file path.</translation>
     </message>
+    <message>
+        <source>Nenhum microfone encontrado.</source>
+        <translation>No microphone found.</translation>
+    </message>
+    <message>
+        <source>O microfone &quot;%1&quot; não grava em 44,1 kHz, 16 bits, mono.</source>
+        <translation>The microphone &quot;%1&quot; does not record at 44.1 kHz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>O microfone &quot;%1&quot; não pôde ser aberto.</source>
+        <translation>The microphone &quot;%1&quot; could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>CascadePaintBox</name>
+    <message>
+        <source>X-axis</source>
+        <translation>X-axis</translation>
+    </message>
+    <message>
+        <source>Y-axis</source>
+        <translation>Y-axis</translation>
+    </message>
+    <message>
+        <source>Z-axis</source>
+        <translation>Z-axis</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCommands</name>
@@ -1774,10 +1801,6 @@ The inspection was exported to %3.</translation>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Save the Changes</translation>
-    </message>
-    <message>
         <source>Importar CSV Tempo</source>
         <translation>Import Time CSV</translation>
     </message>
@@ -1796,6 +1819,10 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Lista de arquivos com erros</source>
         <translation>List of files with errors</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>Save the Changes?</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +2936,22 @@ The inspection was exported to %3.</translation>
         <source>Estilos...</source>
         <translation>Styles...</translation>
     </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Bottom</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>
@@ -3150,10 +3193,6 @@ The inspection was exported to %3.</translation>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Save the Changes</translation>
-    </message>
-    <message>
         <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
         <translation>VIBRATION MEASUREMENT REPORT</translation>
     </message>
@@ -3164,6 +3203,10 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Não foi possível imprimir.</source>
         <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>Save the Changes?</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3573,6 @@ The inspection was exported to %3.</translation>
         <translation>&amp;Route</translation>
     </message>
     <message>
-        <source>Idioma</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>&amp;Sobre</source>
         <translation>&amp;About</translation>
     </message>
@@ -3748,10 +3787,6 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Fechar ZUNO?</source>
         <translation>Close ZUNO?</translation>
-    </message>
-    <message>
-        <source>Salvar as Alterações</source>
-        <translation>Save the Changes</translation>
     </message>
     <message>
         <source>O Cadastro da Máquina foi alterado.</source>
@@ -4061,12 +4096,32 @@ The inspection was exported to %3.</translation>
         <source>Janelas</source>
         <translation>Windows</translation>
     </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>Save the Changes?</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>
     <message>
         <source>Entra na web</source>
         <translation>Go to the web site</translation>
+    </message>
+    <message>
+        <source>Análise de vibrações, balanceamento e rotas de inspeção</source>
+        <translation>Vibration analysis, balancing and inspection routes</translation>
+    </message>
+    <message>
+        <source>Versão %1 (Qt %2)</source>
+        <translation>Version %1 (Qt %2)</translation>
+    </message>
+    <message>
+        <source>Manual do programa</source>
+        <translation>Program manual</translation>
     </message>
 </context>
 <context>
@@ -4902,12 +4957,12 @@ Digital Integration</translation>
         <translation>Peak</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Save the Changes</translation>
-    </message>
-    <message>
         <source>Nenhuma configuração encontrada para o sinal %1</source>
         <translation>No configuration found for the signal %1</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>Save the Changes?</translation>
     </message>
 </context>
 <context>
@@ -8178,6 +8233,14 @@ Digital Integration</translation>
         <source>Tem certeza que deseja excluir este arquivo?</source>
         <translation>Are you sure you want to delete this file?</translation>
     </message>
+    <message>
+        <source>A rota foi alterada e não foi salva.</source>
+        <translation>The route was changed and not saved.</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>Save the Changes?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmReport</name>
@@ -9094,6 +9157,29 @@ and set the number of pages of the report.</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Cascade Chart</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Uso: zuno [opções] [arquivo ...]
+
+  arquivo     configuração (.CFG9), rota (.ROTA8) ou outro arquivo do ZUNO a abrir; com o
+              programa já aberto, é aberto na cópia em execução
+  --demo      abre a pasta de dados de demonstração com o simulador como conexão
+  --manual    mostra onde está o manual do programa
+  --help      mostra esta ajuda
+  --version   mostra a versão do programa
+</source>
+        <translation>Usage: zuno [options] [file ...]
+
+  file        configuration (.CFG9), route (.ROTA8) or other ZUNO file to open; when the
+              program is already running, it opens in the running copy
+  --demo      opens the demo data folder with the simulator as the link
+  --manual    shows where the program&apos;s manual is
+  --help      shows this help
+  --version   shows the program&apos;s version
+</translation>
     </message>
 </context>
 </TS>

@@ -591,6 +591,33 @@ Repita la medición con las masas de prueba.</translation>
         <source>Verifique o caminho do arquivo.</source>
         <translation>Verifique la ruta del archivo.</translation>
     </message>
+    <message>
+        <source>Nenhum microfone encontrado.</source>
+        <translation>No se encontró ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>O microfone &quot;%1&quot; não grava em 44,1 kHz, 16 bits, mono.</source>
+        <translation>El micrófono &quot;%1&quot; no graba a 44,1 kHz, 16 bits, mono.</translation>
+    </message>
+    <message>
+        <source>O microfone &quot;%1&quot; não pôde ser aberto.</source>
+        <translation>No se pudo abrir el micrófono &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CascadePaintBox</name>
+    <message>
+        <source>X-axis</source>
+        <translation>Eje X</translation>
+    </message>
+    <message>
+        <source>Y-axis</source>
+        <translation>Eje Y</translation>
+    </message>
+    <message>
+        <source>Z-axis</source>
+        <translation>Eje Z</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCommands</name>
@@ -1774,10 +1801,6 @@ La inspección se exportó a %3.</translation>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Guardar los Cambios</translation>
-    </message>
-    <message>
         <source>Importar CSV Tempo</source>
         <translation>Importar CSV Tiempo</translation>
     </message>
@@ -1796,6 +1819,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Lista de arquivos com erros</source>
         <translation>Lista de archivos con errores</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>¿Guardar los Cambios?</translation>
     </message>
 </context>
 <context>
@@ -2909,6 +2936,22 @@ La inspección se exportó a %3.</translation>
         <source>Estilos...</source>
         <translation>Estilos...</translation>
     </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Superior</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Inferior</source>
+        <translation>Inferior</translation>
+    </message>
 </context>
 <context>
     <name>Report::VariablePicker</name>
@@ -3150,10 +3193,6 @@ La inspección se exportó a %3.</translation>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Guardar los Cambios</translation>
-    </message>
-    <message>
         <source>RELATÓRIO DE MEDIDAS DE VIBRAÇÕES</source>
         <translation>INFORME DE MEDICIONES DE VIBRACIONES</translation>
     </message>
@@ -3164,6 +3203,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Não foi possível imprimir.</source>
         <translation>No se pudo imprimir.</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>¿Guardar los Cambios?</translation>
     </message>
 </context>
 <context>
@@ -3530,10 +3573,6 @@ La inspección se exportó a %3.</translation>
         <translation>&amp;Ruta</translation>
     </message>
     <message>
-        <source>Idioma</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
         <source>&amp;Sobre</source>
         <translation>Acerca &amp;de</translation>
     </message>
@@ -3748,10 +3787,6 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Fechar ZUNO?</source>
         <translation>¿Cerrar ZUNO?</translation>
-    </message>
-    <message>
-        <source>Salvar as Alterações</source>
-        <translation>Guardar los Cambios</translation>
     </message>
     <message>
         <source>O Cadastro da Máquina foi alterado.</source>
@@ -4061,12 +4096,32 @@ La inspección se exportó a %3.</translation>
         <source>Janelas</source>
         <translation>Ventanas</translation>
     </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>¿Guardar los Cambios?</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>
     <message>
         <source>Entra na web</source>
         <translation>Ir al sitio web</translation>
+    </message>
+    <message>
+        <source>Análise de vibrações, balanceamento e rotas de inspeção</source>
+        <translation>Análisis de vibraciones, balanceo y rutas de inspección</translation>
+    </message>
+    <message>
+        <source>Versão %1 (Qt %2)</source>
+        <translation>Versión %1 (Qt %2)</translation>
+    </message>
+    <message>
+        <source>Manual do programa</source>
+        <translation>Manual del programa</translation>
     </message>
 </context>
 <context>
@@ -4902,12 +4957,12 @@ Integración Digital</translation>
         <translation>Pico</translation>
     </message>
     <message>
-        <source>Salvar as Alterações</source>
-        <translation>Guardar los Cambios</translation>
-    </message>
-    <message>
         <source>Nenhuma configuração encontrada para o sinal %1</source>
         <translation>No se encontró ninguna configuración para la señal %1</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>¿Guardar los Cambios?</translation>
     </message>
 </context>
 <context>
@@ -8178,6 +8233,14 @@ Integración Digital</translation>
         <source>Tem certeza que deseja excluir este arquivo?</source>
         <translation>¿Está seguro de que desea eliminar este archivo?</translation>
     </message>
+    <message>
+        <source>A rota foi alterada e não foi salva.</source>
+        <translation>La ruta fue modificada y no se guardó.</translation>
+    </message>
+    <message>
+        <source>Salvar as Alterações?</source>
+        <translation>¿Guardar los Cambios?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmReport</name>
@@ -9094,6 +9157,29 @@ y el número de páginas del informe.</translation>
     <message>
         <source>Gráfico Cascata</source>
         <translation>Gráfico Cascada</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Uso: zuno [opções] [arquivo ...]
+
+  arquivo     configuração (.CFG9), rota (.ROTA8) ou outro arquivo do ZUNO a abrir; com o
+              programa já aberto, é aberto na cópia em execução
+  --demo      abre a pasta de dados de demonstração com o simulador como conexão
+  --manual    mostra onde está o manual do programa
+  --help      mostra esta ajuda
+  --version   mostra a versão do programa
+</source>
+        <translation>Uso: zuno [opciones] [archivo ...]
+
+  archivo     configuración (.CFG9), ruta (.ROTA8) u otro archivo de ZUNO a abrir; con el
+              programa ya abierto, se abre en la copia en ejecución
+  --demo      abre la carpeta de datos de demostración con el simulador como conexión
+  --manual    muestra dónde está el manual del programa
+  --help      muestra esta ayuda
+  --version   muestra la versión del programa
+</translation>
     </message>
 </context>
 </TS>
