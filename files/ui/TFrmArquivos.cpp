@@ -251,7 +251,10 @@ void TFrmArquivos::buildLayout()
     m_fitNames = new QTimer(this);
     m_fitNames->setSingleShot(true);
     m_fitNames->setInterval(50);
-    connect(m_fitNames, &QTimer::timeout, this, [this] { ShellListView->resizeColumnToContents(0); });
+    connect(m_fitNames, &QTimer::timeout, this, [this] {
+        ShellListView->resizeColumnToContents(0);
+        fitListTitles();
+    });
     connect(m_listModel, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex &parent) {
         if (parent == ShellListView->rootIndex())
             m_fitNames->start();
@@ -353,8 +356,24 @@ void TFrmArquivos::buildLayout()
     BtnReportClick();
 }
 
+// The other columns (size, type, date) at least as wide as their titles in the language in force.
+void TFrmArquivos::fitListTitles()
+{
+    if (!ShellListView || !m_listModel)
+        return;
+    QHeaderView *header = ShellListView->header();
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int c = 1; c < header->count(); ++c) {
+        const QString title = m_listModel->headerData(c, Qt::Horizontal).toString();
+        const int want = header->fontMetrics().horizontalAdvance(title) + margin;
+        if (header->sectionSize(c) < want)
+            header->resizeSection(c, want);
+    }
+}
+
 void TFrmArquivos::retranslate()
 {
+    fitListTitles();
     setWindowTitle(tr("Relatórios"));
     tlbtnRefazHist->setText(tr("Refaz Histórico"));
     tlbtnBackup->setText(tr("Backup"));

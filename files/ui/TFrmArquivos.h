@@ -100,6 +100,7 @@ public:
     void tlbtnBackupClick();
     void btnExportaInspecClick();
     void ButtonAlaGlobalClick();
+    void fitListTitles();
     void ChkBoxAnaliseClick();
     // "Refaz Histórico": runs while the button stays down, then releases it.
     void tlbtnRefazHistClick();

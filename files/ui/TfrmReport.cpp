@@ -34,12 +34,16 @@ TfrmReport *frmReport = nullptr;
 
 void TfrmReport::showEditor()
 {
+    show();
     if (!m_placed) {
         m_placed = true;
+        // The frame around the window counts: the window's own rectangle is the area less it.
         const QRect area = ScreenFit::availableArea();
-        ScreenFit::restore(this, area.left(), area.top(), area.width(), area.height());
+        const QRect frame = frameGeometry(), inner = geometry();
+        const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                                  frame.bottom() - inner.bottom());
+        setGeometry(area.marginsRemoved(decoration));
     }
-    show();
     raise();
     activateWindow();
 }
