@@ -197,7 +197,7 @@ TEST(BearingDatabase, ShippedFileHoldsPublishedBearingsAndMarkedExamples)
 }
 
 // The demo's configurations name only bearings whose factors have a source: those of the shipped
-// file, or entries marked as examples (maker "EXM", model "EXEMPLO ...").
+// file with its factors, or entries marked as examples (maker "EXM", model "EXEMPLO ...").
 TEST(BearingDatabase, DemoNamesOnlyShippedOrExampleBearings)
 {
     BearingDatabase db;
@@ -224,9 +224,21 @@ TEST(BearingDatabase, DemoNamesOnlyShippedOrExampleBearings)
                             EXPECT_TRUE(model.startsWith(QLatin1String("EXEMPLO "))) << model.toStdString();
                             continue;
                         }
+                        // A shipped bearing with the shipped factors.
                         bool found = false;
-                        for (const auto &row : db.search(model, maker))
-                            found = found || BearingDatabase::toRol(row).Tipo.text() == model;
+                        for (const auto &row : db.search(model, maker)) {
+                            const TRol r = BearingDatabase::toRol(row);
+                            if (r.Tipo.text() != model)
+                                continue;
+                            found = true;
+                            const std::pair<const char *, int> factors[] = {
+                                {"QtEle", r.QtEle}, {"FTF", r.FTF}, {"BSF", r.BSF}, {"BPFO", r.BPFO}, {"BPFI", r.BPFI}};
+                            for (const auto &[key, value] : factors) {
+                                const Json *list = JsonFile::member(j, key);
+                                ASSERT_TRUE(list && list->is_array() && list->size() > i) << key;
+                                EXPECT_NEAR((*list)[i].get<double>(), value, 1) << model.toStdString() << " " << key;
+                            }
+                        }
                         EXPECT_TRUE(found) << maker.toStdString() << " " << model.toStdString();
                     }
                 }
