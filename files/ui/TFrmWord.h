@@ -25,6 +25,10 @@ class SettingsStore;
 // What a block takes from the active tab of the active channel window.
 struct WordFrameData
 {
+    // The charts' pictures are drawn at this size (pixels), whatever the window's size on
+    // screen: a small window would give unreadable pictures in the document.
+    static constexpr int kChartWidth = 1000;
+    static constexpr int kChartHeight = 400;
     int mode = 0;      // measurement mode 0..3
     int alarme = 0;    // alarm state 0..3
     QImage espectro, tempo, tendencia;

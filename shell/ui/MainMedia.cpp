@@ -45,7 +45,9 @@ void TFormMain::setupMedia()
                 WordFrameData d;
                 d.mode = f->Norma.Index;
                 d.alarme = f->AlarmeFrame;
-                auto picture = [](RChart *c) { return c ? c->toPixmap(c->width(), c->height()).toImage() : QImage(); };
+                auto picture = [](RChart *c) {
+                    return c ? c->toPixmap(WordFrameData::kChartWidth, WordFrameData::kChartHeight).toImage() : QImage();
+                };
                 d.espectro = picture(f->RChartFreq());
                 d.tempo = picture(f->RChartTempo());
                 d.tendencia = picture(f->RChartTendencia());

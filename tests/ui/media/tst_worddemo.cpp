@@ -101,15 +101,20 @@ print(len(d.tables), d.tables[1].cell(0, 1).text, d.tables[1].cell(1, 1).text, d
 print(d.sections[0].footer.paragraphs[0].text, len(d.inline_shapes))
 t, r = zipfile.ZipFile(sys.argv[1]), zipfile.ZipFile(sys.argv[2])
 print(' '.join(n for n in t.namelist() if t.read(n) == r.read(n)))
+import struct
+print(' '.join('%dx%d' % struct.unpack('>II', r.read(n)[16:24]) for n in r.namelist()
+               if n.startswith('word/media/') and n.endswith('.png')))
 )"),
                                    {templ, report});
         const QStringList lines = got.split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0], QStringLiteral("Relatório de Vibração|[tabela]|Medições|[tabela]"));
         // Template table, then per block: identification, (spectrum,) status.
         QCOMPARE(lines[1], QStringLiteral("6 Motobomba 01 %1 Desbalanceamento").arg(point));
         QCOMPARE(lines[2], QStringLiteral("Página 1 1"));
         QCOMPARE(lines[3], QStringLiteral("_rels/.rels word/styles.xml word/footer1.xml"));
+        // The chart's picture has the export size, whatever the channel window's size on screen.
+        QCOMPARE(lines[4], QStringLiteral("%1x%2").arg(WordFrameData::kChartWidth).arg(WordFrameData::kChartHeight));
     }
 };
 
