@@ -483,7 +483,7 @@ private slots:
         m_w->setGroupOpen(TFrmCanal::GroupRedutor, true);
         QCOMPARE(cell(m_w, "GridRedutor", 0, 1), QString("1780.00"));
         QCOMPARE(cell(m_w, "GridRedutor", 4, 0), QString("3:1"));
-        QCOMPARE(cell(m_w, "GridRedutor", 5, 1), QString("NSK 22216"));
+        QCOMPARE(cell(m_w, "GridRedutor", 5, 1), QString("EXM EXEMPLO"));
         m_w->setGroupOpen(TFrmCanal::GroupPlanetario, true);
         QCOMPARE(cell(m_w, "GridPlanetario", 2, 2), QString("21"));
         QVERIFY(child<QRadioButton>(m_w, "RdGroupEntrPlanetarioItem1")->isChecked());

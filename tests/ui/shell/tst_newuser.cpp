@@ -430,7 +430,7 @@ private slots:
         QVERIFY(keepPicture(w, 0, QStringLiteral("cursores-demo.png")));
     }
 
-    // The bearing look-up of the main window on the demo: "6205" found and chosen, its lines on
+    // The bearing look-up of the main window on the demo: "6203" found and chosen, its lines on
     // every tab of the window it is lent to, and the polar plot between the time cursors. Kept as
     // rolamentos-demo.png.
     void demoBearingLinesAndPolarPlot()
@@ -448,11 +448,11 @@ private slots:
         find->click();
         BearingSearchPanel *panel = main->panelBaseRol();
         auto *edit = panel->findChild<QLineEdit *>(QStringLiteral("btnEditBuscaRol"));
-        edit->setText(QStringLiteral("6205"));
+        edit->setText(QStringLiteral("6203"));
         QTest::keyClick(edit, Qt::Key_Return);
         auto *found = panel->findChild<QTableView *>(QStringLiteral("GridBuscaRol"));
         QVERIFY(found->model()->rowCount() > 0);
-        QVERIFY2(main->RolSelected().Tipo.text().startsWith(QStringLiteral("6205")), qPrintable(main->RolSelected().Tipo.text()));
+        QVERIFY2(main->RolSelected().Tipo.text().startsWith(QStringLiteral("6203")), qPrintable(main->RolSelected().Tipo.text()));
 
         TFrmCanal *w = main->FCanal[0];
         if (!w->form()->BtnAnalise->isChecked())
@@ -468,7 +468,7 @@ private slots:
         list->setCurrentCell(row, 1);
         emit list->cellDoubleClicked(row, 1);
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
-        QVERIFY(list->item(row, 1)->text().contains(QStringLiteral("6205")));
+        QVERIFY(list->item(row, 1)->text().contains(QStringLiteral("6203")));
         for (int t = 0; t < w->tabCount(); ++t)
             QVERIFY2(calculatorLines(w->frame(t)) > 4, qPrintable(QString::number(t)));
 

@@ -197,7 +197,7 @@ TEST(BearingDatabase, ShippedFileHoldsPublishedBearingsAndMarkedExamples)
 }
 
 // The demo's configurations name only bearings whose factors have a source: those of the shipped
-// file with its factors, or entries marked as examples (maker "EXM", model "EXEMPLO ...").
+// file with its factors, or entries marked as examples (maker "EXM", model "EXEMPLO...").
 TEST(BearingDatabase, DemoNamesOnlyShippedOrExampleBearings)
 {
     BearingDatabase db;
@@ -221,7 +221,7 @@ TEST(BearingDatabase, DemoNamesOnlyShippedOrExampleBearings)
                         const QString model = JsonFile::toQString((*models)[i]);
                         ++named;
                         if (maker == QLatin1String("EXM")) {
-                            EXPECT_TRUE(model.startsWith(QLatin1String("EXEMPLO "))) << model.toStdString();
+                            EXPECT_TRUE(model.startsWith(QLatin1String("EXEMPLO"))) << model.toStdString();
                             continue;
                         }
                         // A shipped bearing with the shipped factors.
