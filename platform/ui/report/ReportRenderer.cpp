@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QTextDocument>
 #include <QPrinter>
 #include <QTextOption>
 
@@ -133,15 +132,7 @@ QPainterPath shapePath(const QString &shape, const QRectF &r)
 
 void drawRichText(QPainter &p, const Object &o, const QRectF &r)
 {
-    QTextDocument doc;
-    doc.setDocumentMargin(2);
-    readRtf(richText(o), doc);
-    doc.setTextWidth(r.width());
-    p.save();
-    p.setClipRect(r);
-    p.translate(r.topLeft());
-    doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
-    p.restore();
+    paintRichText(p, readRichText(richText(o)), r);
 }
 
 // The modules fill the box: a linear code takes its width and leaves room for its text below;
@@ -271,48 +262,7 @@ void drawObject(QPainter &p, const Object &o)
 
 QString plainTextOfRtf(const QString &rtf)
 {
-    if (!rtf.startsWith(QLatin1String("{\\rtf")))
-        return rtf;
-    QString out;
-    int depth = 0;
-    int skipDepth = -1;     // inside a destination group such as {\fonttbl ...}
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const QChar c = rtf[i];
-        if (c == QLatin1Char('{')) {
-            ++depth;
-            if (i + 2 < rtf.size() && rtf[i + 1] == QLatin1Char('\\') && rtf[i + 2] == QLatin1Char('*') && skipDepth < 0)
-                skipDepth = depth;
-            const QStringView rest = QStringView(rtf).mid(i + 1);
-            for (const char *dest : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\pict"})
-                if (skipDepth < 0 && rest.startsWith(QLatin1String(dest)))
-                    skipDepth = depth;
-        } else if (c == QLatin1Char('}')) {
-            if (skipDepth == depth)
-                skipDepth = -1;
-            --depth;
-        } else if (c == QLatin1Char('\\')) {
-            qsizetype j = i + 1;
-            if (j < rtf.size() && !rtf[j].isLetter()) {
-                if (skipDepth < 0 && (rtf[j] == QLatin1Char('\\') || rtf[j] == QLatin1Char('{') || rtf[j] == QLatin1Char('}')))
-                    out += rtf[j];
-                i = j;
-                continue;
-            }
-            while (j < rtf.size() && rtf[j].isLetter())
-                ++j;
-            const QString word = rtf.mid(i + 1, j - i - 1);
-            while (j < rtf.size() && (rtf[j].isDigit() || rtf[j] == QLatin1Char('-')))
-                ++j;
-            if (j < rtf.size() && rtf[j] == QLatin1Char(' '))
-                ++j;
-            if (skipDepth < 0 && (word == QLatin1String("par") || word == QLatin1String("line")))
-                out += QLatin1Char('\n');
-            i = j - 1;
-        } else if (skipDepth < 0 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-            out += c;
-        }
-    }
-    return out.trimmed();
+    return readRichText(rtf).plainText().trimmed();
 }
 
 void paintPage(QPainter &painter, const Page &page, double dpi)
