@@ -1,6 +1,8 @@
-// Rich texts of templates: reading a body of 16,000 formatted runs, a 150 KB body into the
-// editor's document, and drawing a page whose rich text holds 12,000 words at a memo's largest
-// size (and at a size beyond it).
+// Rich texts and bar codes of templates: reading a body of 16,000 formatted runs, a 150 KB body
+// into the editor's document, drawing a page whose rich text holds 12,000 words at a memo's
+// largest size (and at a size beyond it), and exporting a page of as many QR codes as a report
+// may hold.
+#include "platform/core/report/BarCode.h"
 #include "platform/core/report/RichText.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,8 @@
 #ifdef ZUNO_REPORT_UI
 #include "platform/ui/report/ReportRenderer.h"
 #include "platform/ui/report/RichTextRtf.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #endif
 
@@ -87,6 +91,30 @@ void BM_DrawRichTextManyRuns(benchmark::State &state)
 }
 BENCHMARK(BM_DrawRichTextManyRuns)->Unit(benchmark::kMillisecond);
 
+// As many QR codes of 500 characters (bytes, not digits) as a report may hold, on one page, to PDF.
+void BM_ExportQrCodes(benchmark::State &state)
+{
+    Report::Template t;
+    Report::Page &p = t.addPage(QStringLiteral("Page1"));
+    const QString text = QStringLiteral("Relatorio ").repeated(50);
+    for (int i = 0; i < Report::kMaxBarCodes; ++i) {
+        Report::Object o;
+        o.kind = Report::ObjectKind::BarCode;
+        o.barType = QStringLiteral("qr");
+        o.name = QStringLiteral("BarCode%1").arg(i + 1);
+        o.left = (i % 10) * 70;
+        o.top = (i / 10) * 100;
+        o.width = o.height = 66;
+        o.text = text + QString::number(i);
+        p.objects.append(o);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qr.pdf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Report::exportPdf(t, path));
+    state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_ExportQrCodes)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

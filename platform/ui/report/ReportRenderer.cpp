@@ -137,11 +137,13 @@ void drawRichText(QPainter &p, const Object &o, const QRectF &r)
 
 // The modules fill the box: a linear code takes its width and leaves room for its text below;
 // a QR code is the largest square that fits, centred.
-void drawBarCode(QPainter &p, const Object &o, const QRectF &r)
+void drawBarCode(QPainter &p, const Object &o, const QRectF &r, bool overLimit)
 {
     BarSymbol sym;
     QString error;
-    if (!encodeBarCode(o.barType, o.text, sym, &error)) {
+    if (overLimit)
+        error = barCodeOverLimitText();
+    if (overLimit || !encodeBarCode(o.barType, o.text, sym, &error)) {
         p.setPen(QPen(Qt::red, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
@@ -179,14 +181,21 @@ void drawBarCode(QPainter &p, const Object &o, const QRectF &r)
     const double side = std::min(r.width(), r.height());
     const double module = side / std::max(sym.columns, sym.rows);
     const QPointF origin(r.center().x() - module * sym.columns / 2, r.center().y() - module * sym.rows / 2);
-    for (int row = 0; row < sym.rows; ++row)
-        for (int c = 0; c < sym.columns; ++c)
-            if (sym.at(row, c))
-                p.fillRect(QRectF(origin.x() + c * module, origin.y() + row * module, module, module), ink);
+    // One rectangle per run of dark modules in a row: fewer drawing steps, a smaller PDF.
+    for (int row = 0; row < sym.rows; ++row) {
+        for (int c = 0; c < sym.columns;) {
+            if (!sym.at(row, c)) { ++c; continue; }
+            int run = c;
+            while (run < sym.columns && sym.at(row, run))
+                ++run;
+            p.fillRect(QRectF(origin.x() + c * module, origin.y() + row * module, (run - c) * module, module), ink);
+            c = run;
+        }
+    }
     p.restore();
 }
 
-void drawObject(QPainter &p, const Object &o)
+void drawObject(QPainter &p, const Object &o, bool overBarLimit)
 {
     const QRectF r(o.left, o.top, o.width, o.height);
     if (!o.fill.isEmpty() && o.kind != ObjectKind::Gradient && o.kind != ObjectKind::Line && o.kind != ObjectKind::Rect)
@@ -239,7 +248,7 @@ void drawObject(QPainter &p, const Object &o)
         drawFrame(p, o, r);
         break;
     case ObjectKind::BarCode:
-        drawBarCode(p, o, r);
+        drawBarCode(p, o, r, overBarLimit);
         break;
     case ObjectKind::Other: {
         // Kinds outside what this engine draws show their frame; rich text shows its plain text.
@@ -274,9 +283,13 @@ void paintPage(QPainter &painter, const Page &page, double dpi)
     const double s = dpi / kUnitsPerInch;
     painter.scale(s, s);
     painter.translate(mmToUnits(page.marginLeft), mmToUnits(page.marginTop));
-    for (const Object &o : page.objects)
-        if (o.visible)
-            drawObject(painter, o);
+    int barCodes = 0;
+    for (const Object &o : page.objects) {
+        if (!o.visible)
+            continue;
+        const bool overBarLimit = o.kind == ObjectKind::BarCode && ++barCodes > kMaxBarCodes;
+        drawObject(painter, o, overBarLimit);
+    }
     painter.restore();
 }
 
@@ -316,6 +329,11 @@ bool exportPdf(const Template &prepared, const QString &path, QString *error, co
             *error = QCoreApplication::translate("ReportRender", "O relatório não tem páginas.");
         return false;
     }
+    if (const QString tooMany = barCodeLimitError(prepared); !tooMany.isEmpty()) {
+        if (error)
+            *error = tooMany;
+        return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -345,7 +363,7 @@ bool exportPdf(const Template &prepared, const QString &path, QString *error, co
 bool print(const Template &prepared, QPrinter &printer)
 {
     const QList<const Page *> pages = prepared.reportPages();
-    if (pages.isEmpty())
+    if (pages.isEmpty() || !barCodeLimitError(prepared).isEmpty())
         return false;
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(*pages.first()));
