@@ -96,7 +96,7 @@ void BM_ExportQrCodes(benchmark::State &state)
 {
     Report::Template t;
     Report::Page &p = t.addPage(QStringLiteral("Page1"));
-    const QString text = QStringLiteral("Relatorio ").repeated(50);
+    const QString text = QStringLiteral("Relatorio ").repeated(int(state.range(0)) / 10);
     for (int i = 0; i < Report::kMaxBarCodes; ++i) {
         Report::Object o;
         o.kind = Report::ObjectKind::BarCode;
@@ -114,7 +114,7 @@ void BM_ExportQrCodes(benchmark::State &state)
         benchmark::DoNotOptimize(Report::exportPdf(t, path));
     state.counters["pdf_bytes"] = double(QFileInfo(path).size());
 }
-BENCHMARK(BM_ExportQrCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportQrCodes)->Arg(500)->Arg(2300)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
