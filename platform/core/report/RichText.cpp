@@ -137,10 +137,13 @@ public:
                 skip = 0;
                 if (int(stack.size()) < kMaxGroupDepth) {
                     stack.push_back(state);
+                    groupStart = true;
                 } else {
+                    // Too deep to be restored on its "}": such a group cannot start a
+                    // destination, or the rest of the body would be passed over.
                     ++lostDepth;
+                    groupStart = false;
                 }
-                groupStart = true;
                 ++i;
                 continue;
             }

@@ -116,6 +116,8 @@ TEST(RichText, HostileBodiesReadInOnePass)
     const RichDocument d = readRichText(deep);
     EXPECT_EQ(d.plainText(), QStringLiteral("fundo"));
     EXPECT_TRUE(firstFormat(d).bold);
+    // Beyond the kept depth a group cannot hide the rest of the body.
+    EXPECT_TRUE(readRichText(deep + QStringLiteral("{\\*\\x}{\\info}fim")).plainText().endsWith(QStringLiteral("fim")));
 
     // Broken escapes at the end of the body, a \bin longer than the body, numbers beyond int.
     for (const char *rtf : {R"({\rtf1 a\)", R"({\rtf1 a\')", R"({\rtf1 a\'4)", R"({\rtf1 a\u)", R"({\rtf1 a\bin99999999999 }}}b)",
