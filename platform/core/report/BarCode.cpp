@@ -89,4 +89,29 @@ bool encodeBarCode(const QString &typeKey, const QString &text, BarSymbol &out, 
     return true;
 }
 
+int barCodeCount(const Template &t)
+{
+    int n = 0;
+    for (const Page *p : t.reportPages())
+        for (const Object &o : p->objects)
+            if (o.kind == ObjectKind::BarCode && o.visible)
+                ++n;
+    return n;
+}
+
+QString barCodeLimitError(const Template &t)
+{
+    const int n = barCodeCount(t);
+    if (n <= kMaxBarCodes)
+        return QString();
+    return QCoreApplication::translate("ReportBarCode", "O relatório tem %1 códigos de barras; o limite é %2 por relatório.")
+        .arg(n)
+        .arg(kMaxBarCodes);
+}
+
+QString barCodeOverLimitText()
+{
+    return QCoreApplication::translate("ReportBarCode", "Código de barras além do limite de %1 por relatório.").arg(kMaxBarCodes);
+}
+
 } // namespace Report

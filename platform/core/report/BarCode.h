@@ -3,6 +3,8 @@
 // row of modules (true = bar); a two-dimensional code (QR) is a square of them. The renderer draws
 // the modules, so the preview, the printer and PDF files get the same crisp symbol.
 
+#include "platform/core/report/ReportModel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,5 +37,15 @@ struct BarSymbol
 // An empty type is Code 128. False with a translated reason for an unknown kind or a text the kind cannot encode (an EAN-13
 // of letters, a wrong check digit, ...).
 bool encodeBarCode(const QString &type, const QString &text, BarSymbol &out, QString *error = nullptr);
+
+// A report draws at most this many bar codes. A symbol can hold tens of thousands of modules, and
+// a template of a thousand of them took most of a minute and hundreds of megabytes to export.
+inline constexpr int kMaxBarCodes = 100;
+// The number of bar codes the report pages of t draw (visible ones).
+int barCodeCount(const Template &t);
+// Empty when t is within kMaxBarCodes, else the translated reason it is not drawn.
+QString barCodeLimitError(const Template &t);
+// The text drawn in place of a bar code beyond the limit of its page.
+QString barCodeOverLimitText();
 
 } // namespace Report

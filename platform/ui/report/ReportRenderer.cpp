@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QTextDocument>
 #include <QPrinter>
 #include <QTextOption>
 
@@ -133,24 +132,18 @@ QPainterPath shapePath(const QString &shape, const QRectF &r)
 
 void drawRichText(QPainter &p, const Object &o, const QRectF &r)
 {
-    QTextDocument doc;
-    doc.setDocumentMargin(2);
-    readRtf(richText(o), doc);
-    doc.setTextWidth(r.width());
-    p.save();
-    p.setClipRect(r);
-    p.translate(r.topLeft());
-    doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
-    p.restore();
+    paintRichText(p, readRichText(richText(o)), r);
 }
 
 // The modules fill the box: a linear code takes its width and leaves room for its text below;
 // a QR code is the largest square that fits, centred.
-void drawBarCode(QPainter &p, const Object &o, const QRectF &r)
+void drawBarCode(QPainter &p, const Object &o, const QRectF &r, bool overLimit)
 {
     BarSymbol sym;
     QString error;
-    if (!encodeBarCode(o.barType, o.text, sym, &error)) {
+    if (overLimit)
+        error = barCodeOverLimitText();
+    if (overLimit || !encodeBarCode(o.barType, o.text, sym, &error)) {
         p.setPen(QPen(Qt::red, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
@@ -188,14 +181,21 @@ void drawBarCode(QPainter &p, const Object &o, const QRectF &r)
     const double side = std::min(r.width(), r.height());
     const double module = side / std::max(sym.columns, sym.rows);
     const QPointF origin(r.center().x() - module * sym.columns / 2, r.center().y() - module * sym.rows / 2);
-    for (int row = 0; row < sym.rows; ++row)
-        for (int c = 0; c < sym.columns; ++c)
-            if (sym.at(row, c))
-                p.fillRect(QRectF(origin.x() + c * module, origin.y() + row * module, module, module), ink);
+    // One rectangle per run of dark modules in a row: fewer drawing steps, a smaller PDF.
+    for (int row = 0; row < sym.rows; ++row) {
+        for (int c = 0; c < sym.columns;) {
+            if (!sym.at(row, c)) { ++c; continue; }
+            int run = c;
+            while (run < sym.columns && sym.at(row, run))
+                ++run;
+            p.fillRect(QRectF(origin.x() + c * module, origin.y() + row * module, (run - c) * module, module), ink);
+            c = run;
+        }
+    }
     p.restore();
 }
 
-void drawObject(QPainter &p, const Object &o)
+void drawObject(QPainter &p, const Object &o, bool overBarLimit)
 {
     const QRectF r(o.left, o.top, o.width, o.height);
     if (!o.fill.isEmpty() && o.kind != ObjectKind::Gradient && o.kind != ObjectKind::Line && o.kind != ObjectKind::Rect)
@@ -248,7 +248,7 @@ void drawObject(QPainter &p, const Object &o)
         drawFrame(p, o, r);
         break;
     case ObjectKind::BarCode:
-        drawBarCode(p, o, r);
+        drawBarCode(p, o, r, overBarLimit);
         break;
     case ObjectKind::Other: {
         // Kinds outside what this engine draws show their frame; rich text shows its plain text.
@@ -271,48 +271,7 @@ void drawObject(QPainter &p, const Object &o)
 
 QString plainTextOfRtf(const QString &rtf)
 {
-    if (!rtf.startsWith(QLatin1String("{\\rtf")))
-        return rtf;
-    QString out;
-    int depth = 0;
-    int skipDepth = -1;     // inside a destination group such as {\fonttbl ...}
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const QChar c = rtf[i];
-        if (c == QLatin1Char('{')) {
-            ++depth;
-            if (i + 2 < rtf.size() && rtf[i + 1] == QLatin1Char('\\') && rtf[i + 2] == QLatin1Char('*') && skipDepth < 0)
-                skipDepth = depth;
-            const QStringView rest = QStringView(rtf).mid(i + 1);
-            for (const char *dest : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\pict"})
-                if (skipDepth < 0 && rest.startsWith(QLatin1String(dest)))
-                    skipDepth = depth;
-        } else if (c == QLatin1Char('}')) {
-            if (skipDepth == depth)
-                skipDepth = -1;
-            --depth;
-        } else if (c == QLatin1Char('\\')) {
-            qsizetype j = i + 1;
-            if (j < rtf.size() && !rtf[j].isLetter()) {
-                if (skipDepth < 0 && (rtf[j] == QLatin1Char('\\') || rtf[j] == QLatin1Char('{') || rtf[j] == QLatin1Char('}')))
-                    out += rtf[j];
-                i = j;
-                continue;
-            }
-            while (j < rtf.size() && rtf[j].isLetter())
-                ++j;
-            const QString word = rtf.mid(i + 1, j - i - 1);
-            while (j < rtf.size() && (rtf[j].isDigit() || rtf[j] == QLatin1Char('-')))
-                ++j;
-            if (j < rtf.size() && rtf[j] == QLatin1Char(' '))
-                ++j;
-            if (skipDepth < 0 && (word == QLatin1String("par") || word == QLatin1String("line")))
-                out += QLatin1Char('\n');
-            i = j - 1;
-        } else if (skipDepth < 0 && c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-            out += c;
-        }
-    }
-    return out.trimmed();
+    return readRichText(rtf).plainText().trimmed();
 }
 
 void paintPage(QPainter &painter, const Page &page, double dpi)
@@ -324,9 +283,13 @@ void paintPage(QPainter &painter, const Page &page, double dpi)
     const double s = dpi / kUnitsPerInch;
     painter.scale(s, s);
     painter.translate(mmToUnits(page.marginLeft), mmToUnits(page.marginTop));
-    for (const Object &o : page.objects)
-        if (o.visible)
-            drawObject(painter, o);
+    int barCodes = 0;
+    for (const Object &o : page.objects) {
+        if (!o.visible)
+            continue;
+        const bool overBarLimit = o.kind == ObjectKind::BarCode && ++barCodes > kMaxBarCodes;
+        drawObject(painter, o, overBarLimit);
+    }
     painter.restore();
 }
 
@@ -366,6 +329,11 @@ bool exportPdf(const Template &prepared, const QString &path, QString *error, co
             *error = QCoreApplication::translate("ReportRender", "O relatório não tem páginas.");
         return false;
     }
+    if (const QString tooMany = barCodeLimitError(prepared); !tooMany.isEmpty()) {
+        if (error)
+            *error = tooMany;
+        return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -395,7 +363,7 @@ bool exportPdf(const Template &prepared, const QString &path, QString *error, co
 bool print(const Template &prepared, QPrinter &printer)
 {
     const QList<const Page *> pages = prepared.reportPages();
-    if (pages.isEmpty())
+    if (pages.isEmpty() || !barCodeLimitError(prepared).isEmpty())
         return false;
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(*pages.first()));

@@ -1,216 +1,157 @@
 #include "platform/ui/report/RichTextRtf.h"
 
+#include <QColor>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QVector>
+#include <QTextLayout>
 
 namespace Report {
 
 namespace {
 
-struct RtfState
-{
-    bool bold = false, italic = false, underline = false;
-    double size = 10;       // points
-    Qt::Alignment align = Qt::AlignLeft;
-    bool skip = false;      // inside a destination that holds no text
-    int ucSkip = 1;         // characters after \uN that stand in for it
-};
+constexpr double kMargin = 2.0;     // report units between the box and its text
 
-QTextCharFormat charFormat(const RtfState &s, const Font &base)
+Qt::Alignment qtAlign(HAlign a)
 {
-    QTextCharFormat f;
-    f.setFontFamilies({base.family});
-    f.setFontPointSize(s.size);
-    f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(s.italic);
-    f.setFontUnderline(s.underline);
-    f.setForeground(QColor::fromString(base.color));
-    return f;
+    switch (a) {
+    case HAlign::Left: return Qt::AlignLeft;
+    case HAlign::Center: return Qt::AlignHCenter;
+    case HAlign::Right: return Qt::AlignRight;
+    case HAlign::Justify: return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
 }
 
-QChar fromCp1252(int byte)
+HAlign fromQtAlign(Qt::Alignment a)
 {
-    return QString::fromLatin1(QByteArray(1, char(byte))).at(0);   // Latin-1 covers the common letters
+    if (a & Qt::AlignHCenter) return HAlign::Center;
+    if (a & Qt::AlignRight) return HAlign::Right;
+    if (a & Qt::AlignJustify) return HAlign::Justify;
+    return HAlign::Left;
+}
+
+// pointScale turns the run's points into the points of the device the text is laid out on.
+QTextCharFormat charFormat(const RichFormat &f, double pointScale = 1.0)
+{
+    QTextCharFormat c;
+    c.setFontFamilies({f.family});
+    c.setFontPointSize(f.size * pointScale);
+    c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
+    c.setFontItalic(f.italic);
+    c.setFontUnderline(f.underline);
+    c.setForeground(QColor::fromString(f.color));
+    return c;
 }
 
 } // namespace
 
 void readRtf(const QString &rtf, QTextDocument &doc, const Font &base)
 {
+    const RichDocument rich = readRichText(rtf, base);
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor cursor(&doc);
-    RtfState state;
-    state.size = base.size;
-    state.bold = base.bold;
-    state.italic = base.italic;
-    state.underline = base.underline;
-    QVector<RtfState> stack;
-    bool firstBlock = true;
-    auto setAlign = [&] {
-        QTextBlockFormat bf = cursor.blockFormat();
-        bf.setAlignment(state.align);
-        cursor.setBlockFormat(bf);
-    };
-    if (!rtf.startsWith(QLatin1String("{\\rtf"))) {
-        // A plain text body.
-        cursor.insertText(rtf, charFormat(state, base));
-        return;
-    }
-    QString pending;
-    auto flush = [&] {
-        if (!pending.isEmpty()) {
-            if (firstBlock) {
-                setAlign();
-                firstBlock = false;
-            }
-            cursor.insertText(pending, charFormat(state, base));
-            pending.clear();
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < rich.paragraphs.size(); ++i) {
+        const RichParagraph &p = rich.paragraphs[i];
+        QTextBlockFormat bf;
+        bf.setAlignment(qtAlign(p.align));
+        if (i == 0)
+            cursor.setBlockFormat(bf);
+        else
+            cursor.insertBlock(bf);
+        if (p.runs.isEmpty()) {
+            // An empty paragraph keeps the base font for its height and for what is typed into it.
+            cursor.setCharFormat(charFormat(richFormat(base)));
+            cursor.setBlockCharFormat(charFormat(richFormat(base)));
         }
-    };
-    int skipChars = 0;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const QChar c = rtf[i];
-        if (c == QLatin1Char('{')) {
-            flush();
-            stack.push_back(state);
-            const QStringView rest = QStringView(rtf).mid(i + 1);
-            if (rest.startsWith(QLatin1String("\\*")))
-                state.skip = true;
-            for (const char *dest : {"\\fonttbl", "\\colortbl", "\\stylesheet", "\\info", "\\pict", "\\header", "\\footer"})
-                if (rest.startsWith(QLatin1String(dest)))
-                    state.skip = true;
-        } else if (c == QLatin1Char('}')) {
-            flush();
-            if (!stack.isEmpty()) {
-                const Qt::Alignment align = state.align;
-                state = stack.takeLast();
-                state.align = align;        // a paragraph's alignment outlives the group
-            }
-        } else if (c == QLatin1Char('\\')) {
-            qsizetype j = i + 1;
-            if (j >= rtf.size())
-                break;
-            if (!rtf[j].isLetter()) {
-                if (rtf[j] == QLatin1Char('\'') && j + 2 < rtf.size()) {
-                    bool ok = false;
-                    const int byte = rtf.mid(j + 1, 2).toInt(&ok, 16);
-                    if (ok && !state.skip) {
-                        if (skipChars > 0)
-                            --skipChars;
-                        else
-                            pending += fromCp1252(byte);
-                    }
-                    i = j + 2;
-                } else {
-                    if (!state.skip && (rtf[j] == QLatin1Char('\\') || rtf[j] == QLatin1Char('{') || rtf[j] == QLatin1Char('}')))
-                        pending += rtf[j];
-                    i = j;
-                }
-                continue;
-            }
-            while (j < rtf.size() && rtf[j].isLetter())
-                ++j;
-            const QString word = rtf.mid(i + 1, j - i - 1);
-            const qsizetype numStart = j;
-            while (j < rtf.size() && (rtf[j].isDigit() || (j == numStart && rtf[j] == QLatin1Char('-'))))
-                ++j;
-            const bool hasNum = j > numStart;
-            const int num = hasNum ? rtf.mid(numStart, j - numStart).toInt() : 1;
-            if (j < rtf.size() && rtf[j] == QLatin1Char(' '))
-                ++j;
-            i = j - 1;
-            if (state.skip)
-                continue;
-            if (word == QLatin1String("par") || word == QLatin1String("line")) {
-                flush();
-                if (firstBlock) {
-                    setAlign();
-                    firstBlock = false;
-                }
-                if (word == QLatin1String("par")) {
-                    cursor.insertBlock();
-                    setAlign();
-                } else {
-                    cursor.insertText(QString(QChar::LineSeparator), charFormat(state, base));
-                }
-                continue;
-            }
-            const bool attributeWord = word == QLatin1String("b") || word == QLatin1String("i")
-                || word == QLatin1String("ul") || word == QLatin1String("ulnone") || word == QLatin1String("fs")
-                || word == QLatin1String("plain") || word == QLatin1String("u");
-            if (attributeWord)
-                flush();
-            if (word == QLatin1String("b")) state.bold = num != 0;
-            else if (word == QLatin1String("i")) state.italic = num != 0;
-            else if (word == QLatin1String("ul")) state.underline = num != 0;
-            else if (word == QLatin1String("ulnone")) state.underline = false;
-            else if (word == QLatin1String("fs") && num > 0) state.size = num / 2.0;
-            else if (word == QLatin1String("plain")) { state.bold = state.italic = state.underline = false; state.size = base.size; }
-            else if (word == QLatin1String("uc")) state.ucSkip = num;
-            else if (word == QLatin1String("u")) {
-                pending += QChar(ushort(qint16(num)));
-                skipChars = state.ucSkip;
-            } else if (word == QLatin1String("pard")) state.align = Qt::AlignLeft;
-            else if (word == QLatin1String("ql")) state.align = Qt::AlignLeft;
-            else if (word == QLatin1String("qc")) state.align = Qt::AlignHCenter;
-            else if (word == QLatin1String("qr")) state.align = Qt::AlignRight;
-            else if (word == QLatin1String("qj")) state.align = Qt::AlignJustify;
-            if (word == QLatin1String("pard") || word.startsWith(QLatin1Char('q'))) {
-                flush();
-                setAlign();
-            }
-        } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && !state.skip) {
-            if (skipChars > 0)
-                --skipChars;
-            else
-                pending += c;
-        }
+        for (const RichRun &r : p.runs)
+            cursor.insertText(r.text, charFormat(r.format));
     }
-    flush();
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 QString writeRtf(const QTextDocument &doc)
 {
-    QString out = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0");
-    bool firstBlock = true;
+    RichDocument rich;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        if (!firstBlock)
-            out += QStringLiteral("\\par");
-        firstBlock = false;
-        const Qt::Alignment a = block.blockFormat().alignment();
-        out += QStringLiteral("\\pard");
-        if (a & Qt::AlignHCenter) out += QStringLiteral("\\qc");
-        else if (a & Qt::AlignRight) out += QStringLiteral("\\qr");
-        else if (a & Qt::AlignJustify) out += QStringLiteral("\\qj");
+        RichParagraph p;
+        p.align = fromQtAlign(block.blockFormat().alignment());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment frag = it.fragment();
             if (!frag.isValid())
                 continue;
-            const QTextCharFormat f = frag.charFormat();
-            const double pt = f.fontPointSize() > 0 ? f.fontPointSize() : 10;
-            out += QStringLiteral("{\\fs%1").arg(qRound(pt * 2));
-            if (f.fontWeight() >= QFont::Bold) out += QStringLiteral("\\b");
-            if (f.fontItalic()) out += QStringLiteral("\\i");
-            if (f.fontUnderline()) out += QStringLiteral("\\ul");
-            out += QLatin1Char(' ');
-            for (const QChar c : frag.text()) {
-                if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
-                    out += QLatin1Char('\\') + c;
-                else if (c == QChar::LineSeparator)
-                    out += QStringLiteral("\\line ");
-                else if (c.unicode() > 127)
-                    out += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
-                else
-                    out += c;
-            }
-            out += QLatin1Char('}');
+            const QTextCharFormat c = frag.charFormat();
+            RichFormat f;
+            const QStringList families = c.fontFamilies().toStringList();
+            f.family = families.isEmpty() ? QStringLiteral("Arial") : families.first();
+            f.size = c.fontPointSize() > 0 ? c.fontPointSize() : 10;
+            f.bold = c.fontWeight() >= QFont::Bold;
+            f.italic = c.fontItalic();
+            f.underline = c.fontUnderline();
+            f.color = c.foreground().style() == Qt::NoBrush ? QStringLiteral("#000000") : c.foreground().color().name();
+            appendRun(p, f, frag.text());
         }
+        rich.paragraphs.append(p);
     }
-    out += QLatin1Char('}');
-    return out;
+    return writeRichText(rich);
+}
+
+void paintRichText(QPainter &p, const RichDocument &doc, const QRectF &box)
+{
+    // Geometry is in report units (96 per inch); the device turns points into pixels with its
+    // own logical dpi, which the painter's scale would then apply a second time.
+    QPaintDevice *device = p.device();
+    const int deviceDpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    const double pointScale = kUnitsPerInch / deviceDpi;
+    const double width = std::max(1.0, box.width() - 2 * kMargin);
+    const double bottom = box.height() - kMargin;
+    QFont emptyLine(QStringLiteral("Arial"));
+    emptyLine.setPointSizeF(Font().size * pointScale);
+
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    p.translate(box.topLeft());
+    double y = kMargin;
+    for (const RichParagraph &para : doc.paragraphs) {
+        if (y >= bottom)
+            break;
+        QString text;
+        QList<QTextLayout::FormatRange> ranges;
+        for (const RichRun &r : para.runs) {
+            ranges.append({int(text.size()), int(r.text.size()), charFormat(r.format, pointScale)});
+            text += r.text;
+        }
+        QFont font = emptyLine;
+        if (!para.runs.isEmpty()) {
+            const RichFormat &f = para.runs.first().format;
+            font = QFont(f.family);
+            font.setPointSizeF(f.size * pointScale);
+        }
+        QTextLayout layout(text, font, device);
+        layout.setFormats(ranges);
+        QTextOption opt(qtAlign(para.align));
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.setCacheEnabled(false);
+        layout.beginLayout();
+        while (y < bottom) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            line.setPosition(QPointF(kMargin, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&p, QPointF(0, 0));
+    }
+    p.restore();
 }
 
 } // namespace Report

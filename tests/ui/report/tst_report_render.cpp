@@ -1,9 +1,10 @@
 // Drawing prepared reports: texts stay text in the PDF with the user's decimal separator, the PDF
 // takes the template's paper, geometry in report units comes out true on paper, pictures appear,
-// and the preview zooms and pages.
+// the preview zooms and pages, and a report holds a bounded number of bar codes.
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportVariables.h"
 #include "common/ui/DefaultReport.h"
+#include "platform/core/report/BarCode.h"
 #include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
 #include "platform/ui/report/ReportPreview.h"
@@ -251,6 +252,51 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
+    void barCodesAreBounded()
+    {
+        // One QR code more than a report may hold: the export is refused before anything is
+        // drawn (the old file stays), and the page draws the one beyond the limit as a red note.
+        Template t;
+        Page &p = t.addPage(QStringLiteral("Page1"));
+        for (int i = 0; i <= kMaxBarCodes; ++i) {
+            Object o = memo(QStringLiteral("BarCode%1").arg(i + 1), (i % 10) * 70, (i / 10) * 70, 60, 60,
+                            QStringLiteral("Relatório %1").arg(i));
+            o.kind = ObjectKind::BarCode;
+            o.barType = QStringLiteral("qr");
+            t.addObject(p, o);
+        }
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        QString error;
+        QVERIFY(!exportPdf(t, pdf, &error));
+        QVERIFY2(error.contains(QString::number(kMaxBarCodes + 1)) && error.contains(QString::number(kMaxBarCodes)),
+                 qPrintable(error));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        f.close();
+
+        const QImage img = renderPage(p, 96);
+        const int m = int(mmToUnits(10));
+        auto hasRed = [&](const Object &o) {
+            for (int y = int(o.top); y < int(o.top + o.height); ++y)
+                for (int x = int(o.left); x < int(o.left + o.width); ++x) {
+                    const QColor c = img.pixelColor(m + x, m + y);
+                    if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                        return true;
+                }
+            return false;
+        };
+        QVERIFY(hasRed(p.objects.last()));
+        QVERIFY(!hasRed(p.objects.first()));
+
+        p.objects.removeLast();
+        QVERIFY2(exportPdf(t, pdf, &error), qPrintable(error));
     }
 
     void previewZoomsAndPages()
