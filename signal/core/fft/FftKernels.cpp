@@ -20,9 +20,7 @@ namespace FftCore {
 namespace {
 
 #define ZUNO_FFT_LEVEL baseline
-#define ZUNO_FFT_GATHER_WIDTH 4
 #include "signal/core/fft/FftKernels.inc"
-#undef ZUNO_FFT_GATHER_WIDTH
 #undef ZUNO_FFT_LEVEL
 
 #if ZUNO_FFT_X86_LEVELS
@@ -33,9 +31,7 @@ namespace {
 #    pragma GCC target("arch=x86-64-v3")
 #  endif
 #  define ZUNO_FFT_LEVEL v3
-#  define ZUNO_FFT_GATHER_WIDTH 8
 #  include "signal/core/fft/FftKernels.inc"
-#  undef ZUNO_FFT_GATHER_WIDTH
 #  undef ZUNO_FFT_LEVEL
 #  if defined(__clang__)
 #    pragma clang attribute pop
@@ -46,9 +42,7 @@ namespace {
 #    pragma GCC target("arch=x86-64-v4")
 #  endif
 #  define ZUNO_FFT_LEVEL v4
-#  define ZUNO_FFT_GATHER_WIDTH 8
 #  include "signal/core/fft/FftKernels.inc"
-#  undef ZUNO_FFT_GATHER_WIDTH
 #  undef ZUNO_FFT_LEVEL
 #  if defined(__clang__)
 #    pragma clang attribute pop
