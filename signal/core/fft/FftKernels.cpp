@@ -71,15 +71,21 @@ bool processorRuns(Isa isa)
 #if ZUNO_FFT_X86_LEVELS
     // The compiler's checks include the system's support of the wider registers (XGETBV).
     __builtin_cpu_init();
+#  if defined(__clang__)
+    // this compiler names no levels: their features, as far as it can ask for them
     const bool v3 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
+    const bool v4 = v3 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq")
+        && __builtin_cpu_supports("avx512vl");
+#  else
+    const bool v3 = __builtin_cpu_supports("x86-64-v3");
+    const bool v4 = __builtin_cpu_supports("x86-64-v4");
+#  endif
     switch (isa) {
     case Isa::Baseline: return true;
     case Isa::Avx2: return v3;
-    case Isa::Avx512:
-        return v3 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq")
-            && __builtin_cpu_supports("avx512vl");
+    case Isa::Avx512: return v4;
     }
     return false;
 #else
