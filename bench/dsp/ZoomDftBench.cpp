@@ -6,6 +6,12 @@
 // The frame's grids are the lines of a DFT of 2.5 or 5 times the block, so ZoomDFT takes its
 // real-FFT path there; BM_ZoomDFT_ChirpZ times our chirp-z transform on the same grid, the
 // path of every grid that is not a DFT's.
+//
+// Every benchmark runs at every instruction-set level the engine carries and the processor
+// runs (the level is the second part of its name: default, avx2, avx512), ours and its anchors
+// alike. Ratios are read within one run, interleaved and repeated, for instance
+//   bench_dsp --benchmark_filter='BM_ZoomDFT/|BM_FFTW_r2c' --benchmark_repetitions=10
+//             --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 
 #include "signal/core/fft/FftCore.h"
 #include "signal/core/uFFT.h"
@@ -15,17 +21,139 @@
 #include <kiss_fft.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <numbers>
 #include <random>
+#include <string>
 #include <vector>
+
+// ---- FFTW at a chosen instruction-set level ---------------------------------------------------
+// The distribution's single-precision FFTW carries SSE2 and AVX code (no AVX2/FMA, no AVX-512)
+// and asks fftwf_have_simd_avx(), an exported function it calls through its procedure linkage
+// table, whether to use the AVX code. This program defines that function and so decides: at
+// the default level the anchors run FFTW's SSE2 code (the x86-64 baseline includes SSE2); at
+// the avx2 and avx512 levels they run its AVX code, the highest it has. No anchor runs above
+// the level of the engine it is compared with. FFTW asks only as it makes its planner, so each
+// benchmark ends FFTW's planner and wisdom (fftwf_cleanup, once the anchors before it are gone)
+// before it sets the level and plans.
+namespace {
+std::atomic<bool> fftwAvxAllowed{true};
+}
+
+extern "C" int fftwf_have_simd_avx(void)
+{
+#if defined(__x86_64__)
+    return fftwAvxAllowed.load() && __builtin_cpu_supports("avx");
+#else
+    return 0;
+#endif
+}
 
 namespace {
 
 using cf = std::complex<float>;
+using FftCore::Isa;
+
+// The arithmetic of the chirp-z anchors around FFTW's transforms, at each level.
+struct AnchorLoops
+{
+    void (*premultiply)(const float *x, const float *pre, float *a, int n, int L);
+    void (*product)(const float *a, const float *K, float *b, int L);
+    void (*productInPlace)(float *a, const float *K, int L);
+    void (*postmultiply)(const float *b, const float *post, float *y, int count);
+};
+
+#define ANCHOR_LEVEL baseline
+#include "AnchorLoops.inc"
+#undef ANCHOR_LEVEL
+#if defined(__x86_64__) && defined(__GNUC__)
+#  if defined(__clang__)
+#    pragma clang attribute push(__attribute__((target("arch=x86-64-v3"))), apply_to = function)
+#  else
+#    pragma GCC push_options
+#    pragma GCC target("arch=x86-64-v3")
+#  endif
+#  define ANCHOR_LEVEL v3
+#  include "AnchorLoops.inc"
+#  undef ANCHOR_LEVEL
+#  if defined(__clang__)
+#    pragma clang attribute pop
+#    pragma clang attribute push(__attribute__((target("arch=x86-64-v4"))), apply_to = function)
+#  else
+#    pragma GCC pop_options
+#    pragma GCC push_options
+#    pragma GCC target("arch=x86-64-v4")
+#  endif
+#  define ANCHOR_LEVEL v4
+#  include "AnchorLoops.inc"
+#  undef ANCHOR_LEVEL
+#  if defined(__clang__)
+#    pragma clang attribute pop
+#  else
+#    pragma GCC pop_options
+#  endif
+#endif
+
+const AnchorLoops &loopsAt(Isa isa)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (isa == Isa::Avx2)
+        return v3::loops;
+    if (isa == Isa::Avx512)
+        return v4::loops;
+#endif
+    (void)isa;
+    return baseline::loops;
+}
+
+void setFftwLevel(bool avx)
+{
+    fftwf_cleanup();
+    fftwAvxAllowed = avx;
+}
+
+// Whether a plan FFTW estimates for 4096 complex points runs AVX code (it does when allowed).
+bool planUsesAvx(bool allowed)
+{
+    setFftwLevel(allowed);
+    fftwf_complex *buf = fftwf_alloc_complex(4096);
+    const fftwf_plan p = fftwf_plan_dft_1d(4096, buf, buf, FFTW_FORWARD, FFTW_ESTIMATE);
+    char *text = fftwf_sprint_plan(p);
+    const bool avx = std::strstr(text, "_avx") != nullptr;
+    std::free(text);
+    fftwf_destroy_plan(p);
+    fftwf_free(buf);
+    return avx;
+}
+
+// Runs our engine at `isa` from now on, and FFTW at the level of the comment above.
+void runAt(Isa isa)
+{
+    static std::once_flag checked;
+    std::call_once(checked, [] {
+        // the choice must reach FFTW, or the anchors would run at another level than ours
+        if (planUsesAvx(false) || (__builtin_cpu_supports("avx") && !planUsesAvx(true))) {
+            std::fprintf(stderr, "FFTW's instruction-set level cannot be chosen here\n");
+            std::abort();
+        }
+    });
+    if (!FftCore::selectIsa(isa)) {
+        std::fprintf(stderr, "level %s does not run here\n", FftCore::isaName(isa));
+        std::abort();
+    }
+    setFftwLevel(isa != Isa::Baseline);
+}
+
+float *floats(std::vector<cf> &v)
+{
+    return reinterpret_cast<float *>(v.data());
+}
 
 // The frame's grids at 1 kHz maximum frequency (fs = 2.5 kHz): M lines up to the maximum
 // frequency, so df = Fmax / M (block spectrum M = N, final spectrum M = 2 N).
@@ -75,14 +203,16 @@ struct Bluestein
     }
 };
 
+// Same level as ours: FFTW at the level of runAt, its own loops at the engine's level.
 struct FftwChirp
 {
     Bluestein b;
+    const AnchorLoops &loops;
     fftwf_complex *buf;
     fftwf_complex *K;
     fftwf_plan fwd, bwd;
 
-    FftwChirp(int n, int m, double w) : b(n, m, w)
+    FftwChirp(int n, int m, double w, Isa isa) : b(n, m, w), loops(loopsAt(isa))
     {
         buf = fftwf_alloc_complex(b.L);
         K = fftwf_alloc_complex(b.L);
@@ -107,37 +237,29 @@ struct FftwChirp
     }
     void run(const std::vector<float> &x, std::vector<cf> &y)
     {
-        for (int k = 0; k < b.n; ++k) {
-            buf[k][0] = x[k] * b.pre[k].real();
-            buf[k][1] = x[k] * b.pre[k].imag();
-        }
-        for (int k = b.n; k < b.L; ++k)
-            buf[k][0] = buf[k][1] = 0.0f;
+        float *a = &buf[0][0];
+        loops.premultiply(x.data(), floats(b.pre), a, b.n, b.L);
         fftwf_execute(fwd);
-        for (int q = 0; q < b.L; ++q) {
-            const float r = buf[q][0] * K[q][0] - buf[q][1] * K[q][1];
-            const float i = buf[q][0] * K[q][1] + buf[q][1] * K[q][0];
-            buf[q][0] = r;
-            buf[q][1] = i;
-        }
+        loops.productInPlace(a, &K[0][0], b.L);
         fftwf_execute(bwd);
-        for (int k = 0; k < b.m; ++k)
-            y[k] = cf(buf[k][0], buf[k][1]) * b.post[k];
+        loops.postmultiply(a, floats(b.post), floats(y), b.m);
     }
 };
 
 // The same chirp-z on FFTW with our block scheme: the work size the cost estimate chooses,
 // one forward transform of the input and one inverse transform per block of outputs, each
 // block's kernel transformed outside the timed loop. It measures the FFT core alone.
+// Same level as ours: FFTW at the level of runAt, its own loops at the engine's level.
 struct FftwBlockedChirp
 {
+    const AnchorLoops &loops;
     int n = 0, m = 0, L = 0, u = 0;
     std::vector<cf> pre, post;
     std::vector<fftwf_complex *> kernels;
     fftwf_complex *a, *b;
-    fftwf_plan fwd, bwd;
+    fftwf_plan fwd, bwd, bwdInPlace;   // one block: the product and its inverse stay in a, as ours
 
-    FftwBlockedChirp(int n_, int m_, double w) : n(n_), m(m_)
+    FftwBlockedChirp(int n_, int m_, double w, Isa isa) : loops(loopsAt(isa)), n(n_), m(m_)
     {
         L = int(FftCore::chirpWorkSize(n, m));
         u = L - n + 1;
@@ -150,6 +272,7 @@ struct FftwBlockedChirp
         b = fftwf_alloc_complex(L);
         fwd = fftwf_plan_dft_1d(L, a, a, FFTW_FORWARD, FFTW_MEASURE);
         bwd = fftwf_plan_dft_1d(L, b, b, FFTW_BACKWARD, FFTW_MEASURE);
+        bwdInPlace = fftwf_plan_dft_1d(L, a, a, FFTW_BACKWARD, FFTW_MEASURE);
         pre.resize(n);
         for (int k = 0; k < n; ++k)
             pre[k] = cf(chirp(k));
@@ -177,40 +300,36 @@ struct FftwBlockedChirp
             fftwf_free(K);
         fftwf_destroy_plan(fwd);
         fftwf_destroy_plan(bwd);
+        fftwf_destroy_plan(bwdInPlace);
         fftwf_free(a);
         fftwf_free(b);
     }
     void run(const std::vector<float> &x, std::vector<cf> &y)
     {
-        for (int k = 0; k < n; ++k) {
-            a[k][0] = x[k] * pre[k].real();
-            a[k][1] = x[k] * pre[k].imag();
-        }
-        for (int k = n; k < L; ++k)
-            a[k][0] = a[k][1] = 0.0f;
+        loops.premultiply(x.data(), floats(pre), &a[0][0], n, L);
         fftwf_execute(fwd);
         for (std::size_t blk = 0; blk < kernels.size(); ++blk) {
-            const fftwf_complex *K = kernels[blk];
-            for (int q = 0; q < L; ++q) {
-                b[q][0] = a[q][0] * K[q][0] - a[q][1] * K[q][1];
-                b[q][1] = a[q][0] * K[q][1] + a[q][1] * K[q][0];
-            }
-            fftwf_execute(bwd);
+            if (kernels.size() == 1)
+                loops.productInPlace(&a[0][0], &kernels[blk][0][0], L);
+            else
+                loops.product(&a[0][0], &kernels[blk][0][0], &b[0][0], L);
+            fftwf_execute(kernels.size() == 1 ? bwdInPlace : bwd);
             const int k0 = int(blk) * u;
             const int count = std::min(u, m - k0);
-            for (int l = 0; l < count; ++l)
-                y[k0 + l] = cf(b[n - 1 + l][0], b[n - 1 + l][1]) * post[k0 + l];
+            const float *r = kernels.size() == 1 ? &a[0][0] : &b[0][0];
+            loops.postmultiply(r + 2 * (n - 1), floats(post) + 2 * k0, floats(y) + 2 * k0, count);
         }
     }
 };
 
+// KissFFT is a library for the baseline level: it runs at the default level only.
 struct KissChirp
 {
     Bluestein b;
     kiss_fft_cfg fwd, bwd;
     std::vector<kiss_fft_cpx> a, t, K;
 
-    KissChirp(int n, int m, double w) : b(n, m, w)
+    KissChirp(int n, int m, double w, Isa) : b(n, m, w)
     {
         fwd = kiss_fft_alloc(b.L, 0, nullptr, nullptr);
         bwd = kiss_fft_alloc(b.L, 1, nullptr, nullptr);
@@ -248,6 +367,8 @@ struct KissChirp
 // What a user would call for the same grid: one single-precision real-input FFTW transform of
 // the signal padded to L = 1 / (df dt) points (the frame's grids are whole-number L), of which
 // the first M lines are kept. The plan is measured outside the timed loop.
+// Same level as ours: FFTW at the level of runAt; the copies in and out are the C library's,
+// which picks its own best level.
 struct FftwR2c
 {
     int n = 0, m = 0, L = 0;
@@ -255,7 +376,7 @@ struct FftwR2c
     fftwf_complex *out = nullptr;
     fftwf_plan plan = nullptr;
 
-    FftwR2c(int n_, int m_, double w) : n(n_), m(m_)
+    FftwR2c(int n_, int m_, double w, Isa) : n(n_), m(m_)
     {
         L = int(std::lround(1.0 / w));
         if (std::fabs(L * w - 1.0) > 1e-9 || L / 2 + 1 < m) {
@@ -274,11 +395,10 @@ struct FftwR2c
     }
     void run(const std::vector<float> &x, std::vector<cf> &y)
     {
-        std::copy(x.begin(), x.begin() + n, in);
-        std::fill(in + n, in + L, 0.0f);
+        std::memcpy(in, x.data(), sizeof(float) * std::size_t(n));
+        std::memset(in + n, 0, sizeof(float) * std::size_t(L - n));
         fftwf_execute(plan);
-        for (int k = 0; k < m; ++k)
-            y[std::size_t(k)] = cf(out[k][0], out[k][1]);
+        std::memcpy(floats(y), out, sizeof(cf) * std::size_t(m));
     }
 };
 
@@ -302,12 +422,14 @@ std::vector<TFFTComplex> ours(const std::vector<float> &x, int m, double df)
     return X;
 }
 
-void BM_ZoomDFT(benchmark::State &state)
+void BM_ZoomDFT(benchmark::State &state, Isa isa)
 {
+    runAt(isa);
     const int n = int(state.range(0)), m = int(state.range(1));
     const std::vector<float> x = testSignal(n);
     const double df = gridDf(m);
     std::vector<TFFTComplex> X(m);
+    uFFT::ZoomDFT(x, X, df, 0, kDt, 0);   // builds the plan
     for (auto _ : state) {
         uFFT::ZoomDFT(x, X, df, 0, kDt, 0);
         benchmark::DoNotOptimize(X.data());
@@ -315,12 +437,13 @@ void BM_ZoomDFT(benchmark::State &state)
 }
 
 template <class Anchor>
-void BM_Anchor(benchmark::State &state, const char *name)
+void BM_Anchor(benchmark::State &state, Isa isa, const char *name)
 {
+    runAt(isa);
     const int n = int(state.range(0)), m = int(state.range(1));
     const std::vector<float> x = testSignal(n);
     const double df = gridDf(m);
-    Anchor anchor(n, m, df * kDt);
+    Anchor anchor(n, m, df * kDt, isa);
     std::vector<cf> y(m);
     anchor.run(x, y);
     checkSame(y, ours(x, m, df), name);
@@ -330,8 +453,9 @@ void BM_Anchor(benchmark::State &state, const char *name)
     }
 }
 
-void BM_ZoomDFT_ChirpZ(benchmark::State &state)
+void BM_ZoomDFT_ChirpZ(benchmark::State &state, Isa isa)
 {
+    runAt(isa);
     const int n = int(state.range(0)), m = int(state.range(1));
     const std::vector<float> x = testSignal(n);
     const double df = gridDf(m);
@@ -354,17 +478,38 @@ void BM_ZoomDFT_ChirpZ(benchmark::State &state)
     }
 }
 
-void BM_ZoomDFT_FFTW(benchmark::State &state) { BM_Anchor<FftwChirp>(state, "FFTW"); }
-void BM_ZoomDFT_KissFFT(benchmark::State &state) { BM_Anchor<KissChirp>(state, "KissFFT"); }
-void BM_ZoomDFT_FFTW_SameBlocks(benchmark::State &state) { BM_Anchor<FftwBlockedChirp>(state, "FFTW blocks"); }
-void BM_FFTW_r2c_SameGrid(benchmark::State &state) { BM_Anchor<FftwR2c>(state, "FFTW r2c"); }
+// Arguments: samples N, lines M. Each benchmark once per level: <name>/<level>/<N>/<M>.
+const bool registered = [] {
+    struct Entry
+    {
+        const char *name;
+        void (*fn)(benchmark::State &, Isa);
+        bool everyLevel;
+    };
+    const Entry all[] = {
+        {"BM_ZoomDFT", BM_ZoomDFT, true},
+        {"BM_ZoomDFT_ChirpZ", BM_ZoomDFT_ChirpZ, true},
+        {"BM_ZoomDFT_FFTW", [](benchmark::State &s, Isa i) { BM_Anchor<FftwChirp>(s, i, "FFTW"); }, true},
+        {"BM_ZoomDFT_FFTW_SameBlocks",
+         [](benchmark::State &s, Isa i) { BM_Anchor<FftwBlockedChirp>(s, i, "FFTW blocks"); }, true},
+        {"BM_FFTW_r2c_SameGrid", [](benchmark::State &s, Isa i) { BM_Anchor<FftwR2c>(s, i, "FFTW r2c"); }, true},
+        {"BM_ZoomDFT_KissFFT", [](benchmark::State &s, Isa i) { BM_Anchor<KissChirp>(s, i, "KissFFT"); }, false},
+    };
+    for (Isa isa : FftCore::carriedIsas()) {
+        if (!FftCore::isaRuns(isa))
+            continue;
+        for (const Entry &e : all) {
+            if (!e.everyLevel && isa != Isa::Baseline)
+                continue;
+            const std::string full = std::string(e.name) + "/" + FftCore::isaName(isa);
+            benchmark::RegisterBenchmark(full.c_str(), e.fn, isa)
+                ->Args({32768, 32768})
+                ->Args({32768, 65536})
+                ->Args({1024, 2048})
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace
-
-// Arguments: samples N, lines M.
-BENCHMARK(BM_ZoomDFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZoomDFT_ChirpZ)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZoomDFT_FFTW)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZoomDFT_FFTW_SameBlocks)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FFTW_r2c_SameGrid)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ZoomDFT_KissFFT)->Args({32768, 32768})->Args({32768, 65536})->Args({1024, 2048})->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace FftCore {
@@ -116,5 +118,24 @@ void realGridDft(const float *x, std::int64_t n, float *y, std::int64_t m, std::
 CacheStats gridCacheStats();
 void clearGridCache();
 void setGridCacheLimit(std::size_t bytes);
+
+// ---- Instruction-set levels ----------------------------------------------------------------
+// The hot loops exist once per level this build carries (on x86-64: the baseline with SSE2,
+// x86-64-v3 with AVX2 and FMA, x86-64-v4 with AVX-512). A process runs one level: the best the
+// processor has, or the one the environment variable ZUNO_FFT_ISA names ("default", "avx2",
+// "avx512") when the processor has it. Every result of a process comes from that one level, so
+// results are identical across threads; levels differ in rounding only.
+enum class Isa { Baseline, Avx2, Avx512 };
+
+const char *isaName(Isa isa);   // "default", "avx2", "avx512"
+std::optional<Isa> isaFromName(std::string_view name);
+std::vector<Isa> carriedIsas();
+bool isaRuns(Isa isa);   // carried, and the processor and its system run it
+Isa activeIsa();
+
+// For tests and benchmarks: every later transform runs at `isa`; false (nothing changed) when
+// it cannot run here. Empties the plan caches, whose kernels the earlier level transformed.
+// Not to be called while transforms run on other threads.
+bool selectIsa(Isa isa);
 
 } // namespace FftCore

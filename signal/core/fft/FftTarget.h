@@ -1,21 +1,13 @@
 #pragma once
 // Compile-time helpers of the FFT engine's hot loops (private to signal/core/fft).
 
-// The hot loops are compiled for three instruction sets and chosen at load time, so one
-// binary runs everywhere and uses AVX2/AVX-512 where the processor has them. Sanitizer
-// builds keep the plain version.
-#if defined(__has_feature)
-#  if __has_feature(address_sanitizer)
-#    define ZUNO_FFT_ASAN 1
-#  endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#  define ZUNO_FFT_ASAN 1
-#endif
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(ZUNO_FFT_ASAN)
-#  define ZUNO_FFT_CLONES __attribute__((target_clones("default", "arch=x86-64-v3", "arch=x86-64-v4")))
+// On x86-64 the hot loops are compiled for three levels (baseline, x86-64-v3, x86-64-v4) and
+// one is chosen at run time (FftKernels.cpp), so one binary runs everywhere and uses
+// AVX2/AVX-512 where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+#  define ZUNO_FFT_X86_LEVELS 1
 #else
-#  define ZUNO_FFT_CLONES
+#  define ZUNO_FFT_X86_LEVELS 0
 #endif
 
 // The hot loops read and write disjoint parts of one array; ZUNO_IVDEP tells the compiler so.

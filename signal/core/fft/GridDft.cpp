@@ -14,7 +14,7 @@
 // reordering pass is needed anywhere.
 
 #include "signal/core/fft/FftCore.h"
-#include "signal/core/fft/FftTarget.h"
+#include "signal/core/fft/FftKernels.h"
 #include "signal/core/fft/PlanCache.h"
 
 #include <algorithm>
@@ -83,181 +83,15 @@ PlanCache<std::int64_t, GridPlan> &gridCache()
     return cache;
 }
 
-// Eight floats as one value; the compiler maps the operations to whatever vector width the
-// clone has (two SSE registers in the baseline one).
-typedef float Float8 __attribute__((vector_size(32)));
-
-// Rows r[0..7] become columns: r[i][j] <- r[j][i].
-[[gnu::always_inline]] inline void transpose8(Float8 *r)
-{
-    const Float8 t0 = __builtin_shufflevector(r[0], r[1], 0, 8, 1, 9, 4, 12, 5, 13);
-    const Float8 t1 = __builtin_shufflevector(r[0], r[1], 2, 10, 3, 11, 6, 14, 7, 15);
-    const Float8 t2 = __builtin_shufflevector(r[2], r[3], 0, 8, 1, 9, 4, 12, 5, 13);
-    const Float8 t3 = __builtin_shufflevector(r[2], r[3], 2, 10, 3, 11, 6, 14, 7, 15);
-    const Float8 t4 = __builtin_shufflevector(r[4], r[5], 0, 8, 1, 9, 4, 12, 5, 13);
-    const Float8 t5 = __builtin_shufflevector(r[4], r[5], 2, 10, 3, 11, 6, 14, 7, 15);
-    const Float8 t6 = __builtin_shufflevector(r[6], r[7], 0, 8, 1, 9, 4, 12, 5, 13);
-    const Float8 t7 = __builtin_shufflevector(r[6], r[7], 2, 10, 3, 11, 6, 14, 7, 15);
-    const Float8 s0 = __builtin_shufflevector(t0, t2, 0, 1, 8, 9, 4, 5, 12, 13);
-    const Float8 s1 = __builtin_shufflevector(t0, t2, 2, 3, 10, 11, 6, 7, 14, 15);
-    const Float8 s2 = __builtin_shufflevector(t1, t3, 0, 1, 8, 9, 4, 5, 12, 13);
-    const Float8 s3 = __builtin_shufflevector(t1, t3, 2, 3, 10, 11, 6, 7, 14, 15);
-    const Float8 s4 = __builtin_shufflevector(t4, t6, 0, 1, 8, 9, 4, 5, 12, 13);
-    const Float8 s5 = __builtin_shufflevector(t4, t6, 2, 3, 10, 11, 6, 7, 14, 15);
-    const Float8 s6 = __builtin_shufflevector(t5, t7, 0, 1, 8, 9, 4, 5, 12, 13);
-    const Float8 s7 = __builtin_shufflevector(t5, t7, 2, 3, 10, 11, 6, 7, 14, 15);
-    r[0] = __builtin_shufflevector(s0, s4, 0, 1, 2, 3, 8, 9, 10, 11);
-    r[1] = __builtin_shufflevector(s1, s5, 0, 1, 2, 3, 8, 9, 10, 11);
-    r[2] = __builtin_shufflevector(s2, s6, 0, 1, 2, 3, 8, 9, 10, 11);
-    r[3] = __builtin_shufflevector(s3, s7, 0, 1, 2, 3, 8, 9, 10, 11);
-    r[4] = __builtin_shufflevector(s0, s4, 4, 5, 6, 7, 12, 13, 14, 15);
-    r[5] = __builtin_shufflevector(s1, s5, 4, 5, 6, 7, 12, 13, 14, 15);
-    r[6] = __builtin_shufflevector(s2, s6, 4, 5, 6, 7, 12, 13, 14, 15);
-    r[7] = __builtin_shufflevector(s3, s7, 4, 5, 6, 7, 12, 13, 14, 15);
-}
-
-// Scrambled-order input of the q transforms: position p of transform r holds
-// conj z_r[idx[p]] = x[2 q m + 2 r] - i x[2 q m + 2 r + 1], m = idx[p], zero past the signal.
-//
-// From 8 points on, the positions come in blocks of 8 holding lines c + t H/8 (t < 8) for one
-// c per block: the block of every transform is a column of the 8 x 2q matrix whose row t is
-// the signal's row c + t H/8 (2q floats). Rows of at least 8 floats are transposed in 8 x 8
-// pieces (the last piece overlapping the one before it), so that every store is a whole block.
-template <int Q>
-ZUNO_FFT_CLONES void gather(const float *x, std::int64_t n, float *re, float *im, std::int64_t H, int log2H)
-{
-    constexpr std::int64_t row = 2 * Q;
-    const std::int64_t full = n / row;   // rows wholly inside the signal
-    float tail[row] = {};
-    const float zero[row] = {};
-    if (full < H)
-        std::copy(x + full * row, x + n, tail);
-    const std::uint32_t *idx = scrambledIndex(log2H).data();
-    auto rowOf = [&](std::int64_t m) { return m < full ? x + m * row : (m == full ? tail : zero); };
-
-    if (row < 8 || log2H < 3) {
-        for (std::int64_t p = 0; p < H; ++p) {
-            const float *src = rowOf(idx[p]);
-            for (int r = 0; r < Q; ++r) {
-                re[r * H + p] = src[2 * r];
-                im[r * H + p] = -src[2 * r + 1];
-            }
-        }
-        return;
-    }
-
-    const std::int64_t slice = H / 8;
-    for (std::int64_t p0 = 0; p0 < H; p0 += 8) {
-        const std::int64_t c = idx[p0];
-        if (c > full) {   // past the signal: the whole block is zero
-            const Float8 z = {};
-            for (int r = 0; r < Q; ++r) {
-                std::memcpy(re + r * H + p0, &z, sizeof z);
-                std::memcpy(im + r * H + p0, &z, sizeof z);
-            }
-            continue;
-        }
-        const float *src[8];
-        for (int t = 0; t < 8; ++t)
-            src[t] = rowOf(c + t * slice);
-        auto piece = [&](std::int64_t off) {
-            Float8 v[8];
-            for (int t = 0; t < 8; ++t)
-                std::memcpy(&v[t], src[t] + off, sizeof(Float8));
-            transpose8(v);
-            for (int l = 0; l < 8; ++l) {
-                const std::int64_t col = off + l;
-                if (col % 2 == 0) {
-                    std::memcpy(re + (col / 2) * H + p0, &v[l], sizeof(Float8));
-                } else {
-                    const Float8 neg = -v[l];
-                    std::memcpy(im + (col / 2) * H + p0, &neg, sizeof(Float8));
-                }
-            }
-        };
-        for (std::int64_t off = 0; off + 8 <= row; off += 8)
-            piece(off);
-        if (row % 8 != 0)
-            piece(row - 8);
-    }
-}
-
-// In place: the conjugated sub-spectra conj Z_r[j] (transform r in re/im + r H) become
-// conj Z[j + H s] (at re/im + s H), an odd-length q-point DFT per j with symmetric pairs.
-template <int Q>
-ZUNO_FFT_CLONES void combine(float *re, float *im, std::int64_t H, const float *tw)
-{
-    constexpr int h = (Q - 1) / 2;
-    float cs[h + 1][h + 1], sn[h + 1][h + 1];
-    for (int r = 1; r <= h; ++r)
-        for (int s = 1; s <= h; ++s) {
-            const double a = kTwoPi * double((r * s) % Q) / double(Q);
-            cs[r][s] = float(std::cos(a));
-            sn[r][s] = float(std::sin(a));
-        }
-    ZUNO_IVDEP
-    for (std::int64_t j = 0; j < H; ++j) {
-        float tr[Q], ti[Q];
-        tr[0] = re[j];
-        ti[0] = im[j];
-        for (int r = 1; r < Q; ++r) {
-            const float cr = re[r * H + j], ci = im[r * H + j];
-            const float wr = tw[2 * (r - 1) * H + j], wi = tw[(2 * r - 1) * H + j];
-            tr[r] = cr * wr - ci * wi;
-            ti[r] = cr * wi + ci * wr;
-        }
-        float ar[h + 1], ai[h + 1], br[h + 1], bi[h + 1];
-        float z0r = tr[0], z0i = ti[0];
-        for (int r = 1; r <= h; ++r) {
-            ar[r] = tr[r] + tr[Q - r];
-            ai[r] = ti[r] + ti[Q - r];
-            br[r] = tr[r] - tr[Q - r];
-            bi[r] = ti[r] - ti[Q - r];
-            z0r += ar[r];
-            z0i += ai[r];
-        }
-        re[j] = z0r;
-        im[j] = z0i;
-        for (int s = 1; s <= h; ++s) {
-            float Ar = tr[0], Ai = ti[0], Br = 0.0f, Bi = 0.0f;
-            for (int r = 1; r <= h; ++r) {
-                Ar += cs[r][s] * ar[r];
-                Ai += cs[r][s] * ai[r];
-                Br += sn[r][s] * br[r];
-                Bi += sn[r][s] * bi[r];
-            }
-            // conj Z_s = A + i B, conj Z_(q-s) = A - i B
-            re[s * H + j] = Ar - Bi;
-            im[s * H + j] = Ai + Br;
-            re[(Q - s) * H + j] = Ar + Bi;
-            im[(Q - s) * H + j] = Ai - Br;
-        }
-    }
-}
-
-// X[k] for 1 <= k < kEnd (kEnd <= P/2) from a = conj Z[k] and b = conj Z[P/2 - k].
-ZUNO_FFT_CLONES
-void split(const float *__restrict zr, const float *__restrict zi, const float *__restrict hr,
-           const float *__restrict hi, std::int64_t half, std::int64_t kEnd, float *__restrict y)
-{
-    for (std::int64_t k = 1; k < kEnd; ++k) {
-        const float ar = zr[k], ai = zi[k];
-        const float br = zr[half - k], bi = zi[half - k];
-        const float sr = 0.5f * (ar + br), si = 0.5f * (bi - ai);
-        const float ur = -(ai + bi), ui = br - ar;
-        y[2 * k] = sr + hr[k] * ur - hi[k] * ui;
-        y[2 * k + 1] = si + hr[k] * ui + hi[k] * ur;
-    }
-}
-
 template <int Q>
 void transform(const GridPlan &plan, const float *x, std::int64_t n, float *re, float *im)
 {
-    gather<Q>(x, n, re, im, plan.H, plan.log2H);
+    const Kernels &k = kernels();
+    k.gather[(Q - 1) / 2](x, n, re, im, plan.H, plan.log2H);
     for (int r = 0; r < Q; ++r)
         inverseScrambled(re + r * plan.H, im + r * plan.H, plan.log2H);
     if constexpr (Q > 1)
-        combine<Q>(re, im, plan.H, plan.comb.data());
+        k.combine[(Q - 1) / 2](re, im, plan.H, plan.comb.data());
 }
 
 struct GridScratch
@@ -323,7 +157,7 @@ void realGridDft(const float *x, std::int64_t n, float *y, std::int64_t m, std::
     y[1] = 0.0f;
     const float *hr = plan->half.data();
     const float *hi = hr + half + 1;
-    split(re, im, hr, hi, half, std::min(m, half), y);
+    kernels().split(re, im, hr, hi, half, std::min(m, half), y);
     if (m > half) {
         y[2 * half] = re[0] + im[0];
         y[2 * half + 1] = 0.0f;

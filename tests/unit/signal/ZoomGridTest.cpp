@@ -104,6 +104,7 @@ TEST(ZoomDft, RealPathAndChirpPathMatchTheDirectSum)
         // every odd factor, signals that end inside a row of the packed input, n = P
         onGrid(4096, 2049, 4096, "power of two, line P/2 included"),
         onGrid(6, 6, 6, "q = 3, one-point sub-transforms, all P lines"),
+        onGrid(3000, 2000, 3072, "q = 3"),
         onGrid(600, 700, 704, "q = 11"),
         onGrid(999, 1500, 1152, "q = 9, lines past P/2"),
         onGrid(1300, 1300, 1664, "q = 13"),
