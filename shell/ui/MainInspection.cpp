@@ -15,10 +15,12 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -83,8 +85,16 @@ void TFormMain::exportInspectionFolder(const QString &folder)
     ExportaInspecExcel(QString());
 }
 
+// The files are read and the workbook written (or extended) on a worker: a large workbook of
+// another program takes its time, and the window keeps answering meanwhile. The result (the
+// counts, a message, the workbook opened) is shown when it is done. One export at a time; one
+// still running at the program's end finishes its file first (the thread pool is waited for).
 bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
 {
+    if (m_inspectionExport) {
+        My_Message(tr("A exportação da inspeção anterior ainda está em andamento"));
+        return false;
+    }
     const QDateTime now = QDateTime::currentDateTime();
     QString workbook = NomeExcel;
     if (workbook.isEmpty()) {
@@ -102,17 +112,24 @@ bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
         if (QFileInfo(workbook).suffix().isEmpty())
             workbook += QStringLiteral(".xlsx");
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const InspectionWorkbook::Result r =
-        InspectionWorkbook::exportTo(m_model->DiretorioBase, m_model->ListaInspec, workbook, now);
-    QGuiApplication::restoreOverrideCursor();
-    for (int code = 0; code < int(r.counts.size()); ++code)
-        Conta_Condicao[code] = r.counts[size_t(code)];
-    if (!r.message.isEmpty())
-        My_Message(r.message);
-    if (r.status == InspectionWorkbook::Result::Status::Failed)
-        return false;
-    if (openWorkbook)
-        openWorkbook(r.path);
+    using Watcher = QFutureWatcher<InspectionWorkbook::Result>;
+    auto *watcher = new Watcher(this);
+    m_inspectionExport = watcher;
+    StatusPaneDir->setText(tr("Exportando inspeção"));
+    connect(watcher, &Watcher::finished, this, [this, watcher] {
+        const InspectionWorkbook::Result r = watcher->result();
+        watcher->deleteLater();
+        m_inspectionExport = nullptr;
+        StatusPaneDir->clear();
+        for (int code = 0; code < int(r.counts.size()); ++code)
+            Conta_Condicao[code] = r.counts[size_t(code)];
+        if (!r.message.isEmpty())
+            My_Message(r.message);
+        if (r.status != InspectionWorkbook::Result::Status::Failed && openWorkbook)
+            openWorkbook(r.path);
+    });
+    watcher->setFuture(QtConcurrent::run([base = m_model->DiretorioBase, files = m_model->ListaInspec, workbook, now] {
+        return InspectionWorkbook::exportTo(base, files, workbook, now);
+    }));
     return true;
 }

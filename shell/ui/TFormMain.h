@@ -256,8 +256,8 @@ public:
     // ---- inspection export (MainInspection.cpp) -------------------------------------------------
     // Adds every inspection file below Dir to ListaInspec ("Buscando" in StatusPaneDir).
     void BuscaArquivoInspec(const QString &Dir);
-    // Exports ListaInspec into the workbook NomeExcel (empty: the user chooses where) and opens
-    // it; false when nothing was written.
+    // Exports ListaInspec into the workbook NomeExcel (empty: the user chooses where) on a
+    // worker, then opens it; false when no export was started (none chosen, one running).
     bool ExportaInspecExcel(const QString &NomeExcel);
     // "Exporta Inspeção" of a folder: ListaInspec emptied, filled from the folder, exported.
     void exportInspectionFolder(const QString &folder);
@@ -265,6 +265,7 @@ public:
     std::function<void(const QString &)> openWorkbook;
     std::array<int, 5> Conta_Condicao{};   // items per condition code of the last export
     QLabel *StatusPaneDir = nullptr;
+    QObject *m_inspectionExport = nullptr;  // the export's watcher while one runs
 
     // ---- collector network (MainNetwork.cpp) -------------------------------------------------
     // The network fields of the link and the collector buttons; the collector window joins once

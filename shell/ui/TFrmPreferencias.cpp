@@ -158,6 +158,7 @@ TFrmPreferencias::TFrmPreferencias(QWidget *parent) : QWidget(parent), ui(std::m
     ui->LabelFonte->installEventFilter(this);
     ui->GroupBoxFonte->installEventFilter(this);
     m_loginWorker = new LoginWorker(this);
+    m_passwordSaver = new PasswordSaver(this);
     loadPasswords();
 
     SetIniPreferencias();
@@ -432,6 +433,7 @@ void TFrmPreferencias::connectHandlers()
     connect(ui->BtnAddSenha, &QToolButton::clicked, this, &TFrmPreferencias::BtnAddSenhaClick);
     connect(ui->BtnRemoveSenha, &QToolButton::clicked, this, &TFrmPreferencias::BtnRemoveSenhaClick);
     connect(ui->BtnSaveSenha, &QToolButton::clicked, this, &TFrmPreferencias::BtnSaveSenhaClick);
+    connect(m_passwordSaver, &PasswordSaver::finished, this, &TFrmPreferencias::passwordsSaved);
 }
 
 void TFrmPreferencias::chooseColour(QToolButton *button, quint32 SettingsValues::*field)
@@ -723,19 +725,27 @@ void TFrmPreferencias::Set_Usuario(int level)
 {
     m_level = level;
     ui->btnSenhaOk->setVisible(level != 0);
-    const bool admin = level == UserLogin::Administrador;
-    ui->BtnSaveSenha->setEnabled(admin);
-    ui->BtnAddSenha->setEnabled(admin);
-    ui->GridSenhas->setVisible(admin);
-    updateRemoveButton();
+    updatePasswordEditing();
     if (MainStateView *state = MainStateView::instance())
         state->setUsuario(level, level != 0 ? ui->ComboBoxUsuario->currentText() : QString());
+}
+
+void TFrmPreferencias::updatePasswordEditing()
+{
+    const bool admin = m_level == UserLogin::Administrador;
+    const bool editable = admin && !m_passwordSaver->busy();
+    ui->BtnSaveSenha->setEnabled(editable);
+    ui->BtnAddSenha->setEnabled(editable);
+    ui->GridSenhas->setVisible(admin);
+    ui->GridSenhas->setEnabled(editable);
+    updateRemoveButton();
 }
 
 void TFrmPreferencias::updateRemoveButton()
 {
     // the administrator's row stays: removing it would make the next user the administrator
-    ui->BtnRemoveSenha->setEnabled(m_level == UserLogin::Administrador && m_login.canRemove(ui->GridSenhas->currentRow()));
+    ui->BtnRemoveSenha->setEnabled(m_level == UserLogin::Administrador && !m_passwordSaver->busy()
+                                   && m_login.canRemove(ui->GridSenhas->currentRow()));
 }
 
 void TFrmPreferencias::GridSenhasEditCellDone(int row, int column)
@@ -782,10 +792,22 @@ void TFrmPreferencias::BtnRemoveSenhaClick()
     fillUsers();
 }
 
+// The hash rounds run on a worker; the list stays as it is (editing waits) until the file is
+// written. Closing the window meanwhile hides it and the save goes on; the program's end waits
+// for it.
 void TFrmPreferencias::BtnSaveSenhaClick()
 {
-    QString error;
-    if (!m_login.save(enderSenha(), &error))
-        showMessage(tr("As senhas não foram gravadas: %1").arg(error));
+    if (!m_passwordSaver->start(m_login, enderSenha()))
+        return;
+    updatePasswordEditing();
+}
+
+void TFrmPreferencias::passwordsSaved()
+{
+    if (m_passwordSaver->ok())
+        m_login = m_passwordSaver->saved();
+    else
+        showMessage(tr("As senhas não foram gravadas: %1").arg(m_passwordSaver->error()));
     fillGrid();
+    updatePasswordEditing();
 }

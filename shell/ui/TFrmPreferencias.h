@@ -8,6 +8,7 @@
 // users and the login.
 
 #include "shell/core/login/LoginWorker.h"
+#include "shell/core/login/PasswordSaver.h"
 #include "shell/core/login/UserLogin.h"
 
 #include <QWidget>
@@ -78,6 +79,8 @@ private:
     void BtnAddSenhaClick();
     void BtnRemoveSenhaClick();
     void BtnSaveSenhaClick();
+    void passwordsSaved();
+    void updatePasswordEditing();
     void updateRemoveButton();
 
     std::unique_ptr<Ui::TFrmPreferencias> ui;
@@ -90,6 +93,9 @@ private:
     UserLogin m_login;
     LoginWorker *m_loginWorker = nullptr;
     quint64 m_loginRequest = 0;   // the request whose level is applied (0: none)
+    // Saves the list off the GUI thread; while it runs the list cannot be edited, so the rows
+    // it saved (with their hashes) are the rows the window holds when it ends.
+    PasswordSaver *m_passwordSaver = nullptr;
     int m_level = 0;
     bool m_loading = false;
 };

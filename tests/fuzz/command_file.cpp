@@ -1,9 +1,12 @@
 // The external command file: any bytes give at most one action per tick, a configuration is
-// opened only below the base folder, and a result written back leaves a file that parses.
+// opened only below the base folder and never a folder (the base or "Planta"), and a result
+// written back leaves a file that parses.
 #include "FuzzFolder.h"
 #include "files/core/alarmstate/AlarmStateFile.h"
 #include "platform/core/json/JsonFile.h"
 #include "shell/core/command/ExternalCommand.h"
+
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +23,7 @@ public:
     bool openConfiguration(const QString &path) override
     {
         ++actions;
-        if (AlarmState::relativeBelow(base, path).isEmpty())
+        if (AlarmState::relativeBelow(base, path).isEmpty() || QFileInfo(path).isDir())
             abort();
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -31,7 +32,11 @@ const QString kPackageRelNs = QStringLiteral("http://schemas.openxmlformats.org/
 const QString kTypesNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
 const QString kWorksheetType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
 const QString kStylesType = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-constexpr qint64 kMaxPartBytes = 64ll * 1024 * 1024;
+// The largest part the extension unpacks and edits (the workbook part, its relationships, the
+// content types, the styles). Far above what a workbook with thousands of sheets, names and cell
+// formats holds; a larger one (a few KB packed can unpack to tens of MB) is refused before it is
+// unpacked, so the time and memory an export takes stay bounded. Other parts are copied packed.
+constexpr qint64 kMaxPartBytes = 16ll * 1024 * 1024;
 
 // ---- Editing XML text in place -------------------------------------------------------------
 
@@ -140,13 +145,25 @@ struct XmlPart
     void insert(qsizetype at, const QString &s) { edits.push_back({at, {0, s}}); }
     void replace(Span span, const QString &s) { edits.push_back({span.begin, {span.length, s}}); }
     bool changed() const { return !edits.empty(); }
+    // One pass from the front: a part with many edits (a defined name per sheet) costs its
+    // length once, not once per edit. Edits at one place come in the order they were made.
     QByteArray result() const
     {
         auto sorted = edits;
         std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        QString out = text;
-        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-            out.replace(it->first, it->second.first, it->second.second);
+        QString out;
+        qsizetype extra = 0;
+        for (const auto &e : sorted)
+            extra += e.second.second.size();
+        out.reserve(text.size() + extra);
+        qsizetype at = 0;
+        for (const auto &[begin, edit] : sorted) {
+            if (begin > at)
+                out += QStringView(text).mid(at, begin - at);
+            out += edit.second;
+            at = std::max(at, begin + edit.first);
+        }
+        out += QStringView(text).mid(at);
         return out.toUtf8();
     }
 
@@ -593,10 +610,10 @@ private:
         int depth = 0;
         Tag sheets;
         QString sheetsPrefix;
-        int maxSheetId = 0;
+        qint64 maxSheetId = 0;
         bool inSheets = false;
         bool bookViews = false;
-        XlsxWorkbook names;
+        QSet<QString> names;   // case-folded, as a sheet name is unique without regard to case
         while (!x.atEnd()) {
             const auto token = x.readNext();
             if (token == QXmlStreamReader::EndElement) {
@@ -626,20 +643,26 @@ private:
                 if (!wb.startTag(x, tag))
                     return xmlFail(wb);
                 if (!shiftIndex(wb, tag, u"activeTab", true) || !shiftIndex(wb, tag, u"firstSheet", false))
-                    return xmlFail(wb);
+                    return false;
             } else if (depth == 2 && n == QLatin1String("sheets")) {
                 if (!wb.startTag(x, sheets) || sheets.selfClosing)
                     return xmlFail(wb);
                 sheetsPrefix = x.prefix().toString();
                 inSheets = true;
             } else if (depth == 3 && inSheets && n == QLatin1String("sheet")) {
-                names.addSheet(a.value(QLatin1String("name")).toString());
-                maxSheetId = std::max(maxSheetId, a.value(QLatin1String("sheetId")).toInt());
+                names.insert(a.value(QLatin1String("name")).toString().toCaseFolded());
+                // Read wide: a number at the top of the range must be seen to be refused below.
+                bool ok = false;
+                const qint64 id = a.value(QLatin1String("sheetId")).trimmed().toLongLong(&ok);
+                if (ok)
+                    maxSheetId = std::max(maxSheetId, id);
             } else if (n == QLatin1String("definedName")) {
                 // A name that belongs to one sheet names it by its position.
                 Tag tag;
-                if (!wb.startTag(x, tag) || !shiftIndex(wb, tag, u"localSheetId", false, 0))
+                if (!wb.startTag(x, tag))
                     return xmlFail(wb);
+                if (!shiftIndex(wb, tag, u"localSheetId", false, 0))
+                    return false;
             }
         }
         if (x.hasError() || sheets.begin < 0)
@@ -648,8 +671,20 @@ private:
             wb.insert(sheets.begin, QStringLiteral("<%1><%2 activeTab=\"1\"/></%1>")
                                         .arg(qualified(sheetsPrefix, "bookViews"), qualified(sheetsPrefix, "workbookView")));
         }
-        sheetName = names.uniqueSheetName(sheet.name());
-        sheetId = maxSheetId + 1;
+        // The new sheet's number must stay a number every reader takes (a signed 32-bit one).
+        if (maxSheetId >= std::numeric_limits<int>::max())
+            return fail(tooLarge());
+        sheetName = XlsxWorkbook().uniqueSheetName(sheet.name());
+        if (names.contains(sheetName.toCaseFolded())) {
+            const QString base = sheetName;
+            for (int n = 2;; ++n) {
+                const QString suffix = QStringLiteral(" %1").arg(n);
+                sheetName = base.left(31 - suffix.size()) + suffix;
+                if (!names.contains(sheetName.toCaseFolded()))
+                    break;
+            }
+        }
+        sheetId = int(maxSheetId + 1);
         // The prefix is declared on the element itself: the other sheets may each declare theirs.
         const QString idAttribute = QStringLiteral("xmlns:r=\"%1\" r:id").arg(kRelNs);
         wb.insert(sheets.end, QStringLiteral("<%1 name=\"%2\" sheetId=\"%3\" %4=\"%5\"/>")
@@ -659,9 +694,16 @@ private:
         return true;
     }
 
+    static QString tooLarge()
+    {
+        return QCoreApplication::translate("XlsxExtend", "a pasta de trabalho tem um número de folha grande demais");
+    }
+
     // An index attribute moved on by one as the new sheet comes first. A missing activeTab
-    // meant the first tab: it becomes the second (addMissing). Indices below from stay.
-    static bool shiftIndex(XmlPart &part, const Tag &tag, QStringView name, bool addMissing, int from = 1)
+    // meant the first tab: it becomes the second (addMissing). Indices below from stay. An
+    // index that cannot move on within a signed 32-bit number refuses the workbook: it would
+    // come back negative.
+    bool shiftIndex(XmlPart &part, const Tag &tag, QStringView name, bool addMissing, int from = 1)
     {
         const Span s = part.attribute(tag, name);
         if (!s.found()) {
@@ -670,11 +712,14 @@ private:
             return true;
         }
         bool ok = false;
-        const int v = part.text.mid(s.begin, s.length).trimmed().toInt(&ok);
+        const qint64 v = QStringView(part.text).mid(s.begin, s.length).trimmed().toLongLong(&ok);
         if (!ok || v < 0)
-            return false;
-        if (v >= from || addMissing)
+            return xmlFail(part);
+        if (v >= from || addMissing) {
+            if (v >= std::numeric_limits<int>::max())
+                return fail(tooLarge());
             part.replace(s, QString::number(v + 1));
+        }
         return true;
     }
 

@@ -11,7 +11,9 @@
 // package keeps its stored bytes.
 //
 // A file that cannot be extended safely (password protected or of the old binary format, strict
-// OOXML, a damaged or unknown package) is refused with a translated reason and left alone.
+// OOXML, a damaged or unknown package, a part to edit larger than 16 MiB unpacked, a sheet index
+// or number that moving on by one would take past a signed 32-bit number) is refused with a
+// translated reason and left alone. The work stays linear in the number of parts and sheets.
 
 #include "platform/core/grid/XlsxWorkbook.h"
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QSet>
 #include <zlib.h>
 
 namespace grid {
@@ -80,9 +79,11 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
 {
     m_bytes = bytes;
     m_entries.clear();
+    m_index.clear();
     m_comment.clear();
     const auto fail = [&](const QString &reason) {
         m_entries.clear();
+        m_index.clear();
         if (why)
             *why = reason;
         return false;
@@ -108,7 +109,7 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
         return fail(damaged());
     m_comment = bytes.mid(end + kEndSize);
 
-    QSet<QString> names;
+    m_index.reserve(count);
     qint64 at = cdOffset;
     for (int i = 0; i < count; ++i) {
         if (at + 46 > end || u32(bytes, at) != kCentralSig)
@@ -132,10 +133,10 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
             return fail(QCoreApplication::translate("ZipPackage", "pacote zip em várias partes ou ZIP64"));
         if (e.method != 0 && e.method != 8)
             return fail(QCoreApplication::translate("ZipPackage", "método de compressão desconhecido"));
-        const QString key = QString::fromUtf8(e.name).toLower();
-        if (e.name.isEmpty() || names.contains(key))
+        const QString key = QString::fromUtf8(e.name).toCaseFolded();
+        if (e.name.isEmpty() || m_index.contains(key))
             return fail(damaged());
-        names.insert(key);
+        m_index.insert(key, int(m_entries.size()));
         // The local record: header, name, extra field, data, and the descriptor when flagged.
         const qint64 local = e.localOffset;
         if (local + 30 > cdOffset || u32(bytes, local) != kLocalSig)
@@ -159,10 +160,7 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
 int ZipPackage::find(const QString &name) const
 {
     const QString wanted = name.startsWith(QLatin1Char('/')) ? name.mid(1) : name;
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (QString::fromUtf8(m_entries[i].name).compare(wanted, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    return m_index.value(wanted.toCaseFolded(), -1);
 }
 
 bool ZipPackage::content(int index, qint64 limit, QByteArray &out, QString *why) const

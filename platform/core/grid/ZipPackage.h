@@ -9,6 +9,7 @@
 // caller can leave the file alone.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     const std::vector<Entry> &entries() const { return m_entries; }
     // The entry of a part name (letter case ignored, no leading "/"), -1 when there is none.
+    // Looked up in an index made once by parse(): a caller probing many free names (sheet1,
+    // sheet2, ...) in a package of tens of thousands of parts stays linear.
     int find(const QString &name) const;
 
     // The unpacked bytes of an entry; false (with *why) when damaged or larger than limit.
@@ -50,6 +53,7 @@ private:
     QByteArray m_bytes;
     QByteArray m_comment;
     std::vector<Entry> m_entries;
+    QHash<QString, int> m_index;   // case-folded name -> entry
 };
 
 } // namespace grid

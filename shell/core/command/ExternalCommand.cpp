@@ -103,8 +103,13 @@ ExternalCommand::Outcome ExternalCommand::tick()
     if (!config.trimmed().isEmpty()) {
         // A command file never opens (and so never saves into) a configuration outside the base.
         const StoredPath::Inside inside = StoredPath::resolveInside(base, config);
-        if (!inside.ok()) {
-            qWarning("%s", qPrintable(inside.refusal));
+        // Nor a folder: ".", "Planta\.." or "Planta\" name the base or a data folder, which
+        // the opening would take for a configuration file.
+        const QString refusal = !inside.ok()                  ? inside.refusal
+                                : QFileInfo(inside.path).isDir() ? tr("\"%1\" é uma pasta, não uma configuração").arg(config)
+                                                                 : QString();
+        if (!refusal.isEmpty()) {
+            qWarning("%s", qPrintable(refusal));
             finish(Failed);
             return Outcome::OpenFailed;
         }

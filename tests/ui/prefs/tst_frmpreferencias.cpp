@@ -469,8 +469,8 @@ private slots:
         rig.app->main->close();
     }
 
-    // The login tab: the access code, an inspector added and saved, the file owner-only, the
-    // administrator row kept; the level computed off the GUI thread.
+    // The login tab: the access code, an inspector added and saved off the GUI thread, the file
+    // owner-only, the administrator row kept; the level computed off the GUI thread.
     void loginTab()
     {
         Rig rig;
@@ -496,8 +496,18 @@ private slots:
         QComboBox *users = rig.c<QComboBox>("ComboBoxUsuario");
         QCOMPARE(users->count(), 2);
         QCOMPARE(users->itemText(1), QStringLiteral("Ana"));
-        rig.c<QAbstractButton>("BtnSaveSenha")->click();
+        // The hash rounds run on a worker: the click returns at once, and the list can be
+        // neither edited nor saved again until the file is written.
         const QString path = m->EnderSenha;
+        QVERIFY(!QFile::exists(path));
+        QAbstractButton *save = rig.c<QAbstractButton>("BtnSaveSenha");
+        save->click();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!save->isEnabled());
+        QVERIFY(!grid->isEnabled());
+        QVERIFY(!rig.c<QAbstractButton>("BtnAddSenha")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+        QVERIFY(grid->isEnabled());
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);

@@ -209,8 +209,8 @@ private slots:
         QString opened;
         main->openWorkbook = [&](const QString &path) { opened = path; };
         frmRotas->btnExportaTodaInspec->click();
+        QTRY_COMPARE(opened, base + QStringLiteral("Minha rota.xlsx"));
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
-        QCOMPARE(opened, base + QStringLiteral("Minha rota.xlsx"));
         std::vector<grid::XlsxSheet> sheets;
         QString error;
         QVERIFY2(grid::readXlsxFile(opened, sheets, &error), qPrintable(error));

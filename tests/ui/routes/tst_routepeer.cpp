@@ -356,10 +356,15 @@ private slots:
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
         QVERIFY(rig.main->openRoute(route));
 
-        // The route's workbook beside the route file, then opened.
+        // The route's workbook beside the route file, written on a worker (the click returns
+        // at once, "Exportando inspeção" shown meanwhile), then opened.
+        QLabel *status = rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneDir"));
         frmRotas->btnExportaTodaInspec->click();
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(status->text(), QStringLiteral("Exportando inspeção"));
         const QString book = rig.base + QStringLiteral("Rota.xlsx");
-        QCOMPARE(opened, QStringList{book});
+        QTRY_COMPARE(opened, QStringList{book});
+        QVERIFY(status->text().isEmpty());
         QString error;
         QJsonArray sheets = xlsxDump(book, &error);
         QVERIFY2(sheets.size() == 1, qPrintable(error));
@@ -375,7 +380,7 @@ private slots:
         const QString chosen = rig.dir.filePath(QStringLiteral("escolhida.xlsx"));
         g_prompter->push(chosen);
         tree->MenuExportaInspec->trigger();
-        QCOMPARE(opened.last(), chosen);
+        QTRY_COMPARE(opened.last(), chosen);
         QCOMPARE(rig.main->model()->ListaInspec, QStringList{QStringLiteral("Maquina\\Maquina.INSP1")});
         QVERIFY(rig.main->findChild<QLabel *>(QStringLiteral("StatusPaneDir"))->text().isEmpty());
         QCOMPARE(xlsxDump(chosen).size(), 1);

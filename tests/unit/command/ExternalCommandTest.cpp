@@ -275,3 +275,29 @@ TEST_F(ExternalCommandTest, AConfigurationOutsideTheBaseIsRefused)
         EXPECT_EQ(file()["Result"], "Failed") << name.toStdString();
     }
 }
+
+// A name that resolves to a folder (the base itself or a data folder) is never handed to the
+// opening as a configuration: "Failed", and nothing acquired. An empty name keeps the open
+// configuration and opens nothing.
+TEST_F(ExternalCommandTest, AFolderIsNeverOpenedAsAConfiguration)
+{
+    const std::pair<const char *, Outcome> cases[] = {
+        {".", Outcome::OpenFailed},           {"./", Outcome::OpenFailed},        {".\\", Outcome::OpenFailed},
+        {"Planta/..", Outcome::OpenFailed},   {"Planta\\..\\", Outcome::OpenFailed}, {"Planta", Outcome::OpenFailed},
+        {"Planta\\Bomba\\", Outcome::OpenFailed}, {"\\", Outcome::OpenFailed},   {"", Outcome::NothingToDo},
+    };
+    for (const auto &[name, expected] : cases) {
+        ExternalCommand cmd(m_host);
+        Json doc = Json::object();
+        doc["Config"] = name;
+        doc["Result"] = "";
+        doc["Start"] = false;
+        peerWrites(QByteArray::fromStdString(doc.dump()));
+        EXPECT_EQ(cmd.tick(), expected) << name;
+        EXPECT_TRUE(m_host.opened.isEmpty()) << name << " opened " << m_host.opened.join(u',').toStdString();
+        if (expected == Outcome::OpenFailed) {
+            EXPECT_EQ(file()["Result"], "Failed") << name;
+        }
+    }
+    EXPECT_EQ(m_host.acquisitions, 0);
+}

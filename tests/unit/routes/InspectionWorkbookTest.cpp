@@ -2,11 +2,13 @@
 // (blocks, path rows, header, tables, dates, counts and their labels, empty rows in place), a
 // second export into the same workbook, a workbook of another program extended part by part
 // (all it held still there, every other part byte for byte), and workbooks that cannot be
-// extended left alone.
+// extended left alone (protected, strict, damaged, numbers at the top of their range, a part
+// too large to edit).
 
 #include "routes/core/inspection/InspectionWorkbook.h"
 #include "tests/support/XlsxDump.h"
 #include "tests/unit/routes/RouteSupport.h"
+#include "platform/core/grid/ZipPackage.h"
 #include "platform/core/io/AtomicWrite.h"
 
 #include <QJsonObject>
@@ -278,6 +280,22 @@ for n in src.namelist():
 dst.close()
 )PY"), {made, strict}, &error)) << error.toStdString();
 
+    // The same workbook with its workbook part grown to 60 MiB of blanks (a few KB packed): more
+    // than the extension unpacks, refused before it is unpacked.
+    QByteArray grown;
+    {
+        grid::ZipPackage zip;
+        ASSERT_TRUE(zip.parse(real, nullptr));
+        const int i = zip.find(QStringLiteral("xl/workbook.xml"));
+        QByteArray part;
+        ASSERT_TRUE(zip.content(i, 1 << 20, part, nullptr));
+        part.insert(part.indexOf("<sheets>"), QByteArray(60 << 20, ' '));
+        ASSERT_TRUE(zip.rebuild({{i, part}}, {}, grown, nullptr));
+    }
+    const auto seed = [](const char *name) {
+        return routetest::read(QStringLiteral(ZUNO_SOURCE_DIR "/tests/fuzz/seeds/xlsx_extend/") + QLatin1String(name));
+    };
+
     struct Case
     {
         const char *name;
@@ -288,6 +306,10 @@ dst.close()
         {"strict", routetest::read(strict)},
         {"cut short", real.left(real.size() - 300)},
         {"without its workbook part", QByteArray(real).replace("xl/workbook.xml", "xl/workbook.xmz")},
+        // An index or number that moving on by one would take past a signed 32-bit number.
+        {"active tab 2147483647", seed("active_tab_max.xlsx")},
+        {"sheet number 2147483647", seed("sheet_id_max.xlsx")},
+        {"workbook part of 60 MiB", grown},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "shell/core/login/LoginWorker.h"
+#include "shell/core/login/PasswordSaver.h"
 #include "shell/core/login/UserLogin.h"
 #include "tests/support/SmallDisk.h"
 
@@ -309,4 +310,41 @@ TEST(LoginWorker, OnlyTheNewestTextIsAnswered)
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(answers.size(), 1);
+}
+
+// Saving off the GUI thread: start() returns before the hash rounds are done, a second save is
+// refused while one runs, the saved rows come back hashed, and a saver destroyed during a save
+// still leaves the file written.
+TEST(PasswordSaver, OneSaveAtATimeOffTheCallingThreadAndNeverLost)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.WDPASS"));
+    const QString other = dir.filePath(QStringLiteral("b.WDPASS"));
+    UserLogin users = withRows({{QStringLiteral("Administrador"), QStringLiteral("Admin"), QStringLiteral("adm")},
+                                {QStringLiteral("Inspetor"), QStringLiteral("Ana"), QStringLiteral("abc")}});
+    {
+        PasswordSaver saver;
+        int finished = 0;
+        QObject::connect(&saver, &PasswordSaver::finished, [&finished] { ++finished; });
+        ASSERT_TRUE(saver.start(users, path));
+        EXPECT_TRUE(saver.busy());
+        EXPECT_FALSE(QFile::exists(path));   // two passwords' rounds are still under way
+        EXPECT_FALSE(saver.start(users, other));
+        const QDeadlineTimer deadline(30000);
+        while (finished == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(finished, 1);
+        EXPECT_FALSE(saver.busy());
+        EXPECT_TRUE(saver.ok()) << saver.error().toStdString();
+        EXPECT_TRUE(UserLogin::isHash(saver.saved().row(1).senha));
+        EXPECT_EQ(saver.saved().login(1, QStringLiteral("abc")), UserLogin::Inspetor);
+        EXPECT_FALSE(QFile::exists(other));
+
+        users.setSenha(1, QStringLiteral("xyz"));
+        ASSERT_TRUE(saver.start(users, other));
+    }
+    UserLogin read;
+    ASSERT_EQ(read.load(other), UserLogin::LoadStatus::Ok);
+    EXPECT_EQ(read.login(1, QStringLiteral("xyz")), UserLogin::Inspetor);
+    EXPECT_EQ(read.login(1, QStringLiteral("abc")), UserLogin::Nenhum);
 }
