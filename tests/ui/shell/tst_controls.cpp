@@ -4,12 +4,14 @@
 // and of the window, printing the charts into a PDF file, the status-bar displays after the
 // hardware code and the double click on the thermometer (emulator behind a socat pty pair), the
 // thermometer toggle kept with the configuration, the monitor name of the alarm-state file and
-// the preferences' backup folder receiving a removed row's signal file. ZUNO_SCREENSHOTS names a
-// folder for pictures of the controls in Portuguese, English and Spanish.
+// the preferences' backup folder receiving a removed row's signal file, the tab named in the
+// alarm texts handed to the scheduler. ZUNO_SCREENSHOTS names a folder for pictures of the
+// controls in Portuguese, English and Spanish.
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/iface/AlarmStatePublisher.h"
+#include "signal/core/bands/AlarmSink.h"
 #include "common/ui/WinColor.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
@@ -335,6 +337,39 @@ private slots:
                 QVERIFY2(!onInThisPass, qPrintable(log.join('\n')));
                 onInThisPass = true;
             }
+        }
+    }
+
+    // Both tabs of one channel in alarm while the scheduler runs: the point of the texts handed
+    // to it (its status rows and notices) names the tab, so the two alarms read apart although
+    // the band and its value are the same (the overall RMS of two line counts).
+    void alarmTextsNameTheirTab()
+    {
+        struct Sink : AlarmSink
+        {
+            QStringList texts;
+            bool isRunning() const override { return true; }
+            void appendAlarmTexts(const QStringList &t) override { texts << t; }
+        } sink;
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "0.02", "--rpm", "1800", "--noise", "2"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, {0.0f, 0.0f, false}, false, 2)));
+        AlarmSink::setInstance(&sink);
+        rig.press(Qt::Key_F4);
+        AlarmSink::setInstance(nullptr);
+        QVERIFY2(sink.texts.size() >= 12 && sink.texts.size() % 6 == 0, qPrintable(sink.texts.join(" | ")));
+        QSet<QString> points;
+        for (qsizetype i = 0; i < sink.texts.size(); i += 6) {
+            QCOMPARE(sink.texts[i + 1], QStringLiteral("RMS"));
+            points.insert(sink.texts[i]);
+        }
+        QTabBar *tabs = rig.window()->form()->PageControlCanal->tabBar();
+        QCOMPARE(points.size(), 2);
+        for (int t = 0; t < 2; ++t) {
+            const QString tab = tabs->tabText(t);
+            QVERIFY2(points.contains(QStringLiteral("Motor LA (A %1)").arg(tab)),
+                     qPrintable(QStringList(points.values()).join(" | ")));
         }
     }
 
