@@ -85,6 +85,26 @@ void OrbitReading::pause(int ms)
     waitFor(std::max(0, int(ms * m_scale)), &m_host.link().linkState().Stop);
 }
 
+// A command the reading cannot go on without (ICP supply, gain): false when it went unanswered
+// (the message is shown once) or the user stopped.
+bool OrbitReading::command(const QByteArray &cmd)
+{
+    const SendResult r = m_host.link().send(cmd);
+    if (r == SendResult::Answered)
+        return true;
+    if (r != SendResult::Stopped && !stopped())
+        silent();
+    return false;
+}
+
+// A collector that left a command unanswered ends the reading at once: going on would only
+// reconnect for every further command and wait for a block that cannot come.
+void OrbitReading::silent()
+{
+    m_host.My_Message(tr("O coletor não respondeu. Leitura interrompida."));
+    m_silent = true;
+}
+
 void OrbitReading::showOverUnder()
 {
     for (int c = 0; c < 2; ++c) {
@@ -94,7 +114,8 @@ void OrbitReading::showOverUnder()
 }
 
 // Gain commands and level checks of both channels, repeated while the automatic gain moves
-// an index. A stop is never cleared here: the caller tests it after the step.
+// an index. False on a stop (never cleared here) or an unanswered command (the reading ends
+// with the message).
 bool OrbitReading::gainStep(const OrbitReadingSetup &setup)
 {
     InstrumentLinkState &s = m_host.link().linkState();
@@ -102,14 +123,20 @@ bool OrbitReading::gainStep(const OrbitReadingSetup &setup)
         if (stopped())
             return false;
         s.ContaRecebeSerial = 2 * block.n;
-        m_host.link().Envia_Comando(P::cmdGain(1, gain[0]));
+        if (!command(P::cmdGain(1, gain[0])))
+            return false;
         pause(50);
-        m_host.link().Envia_Comando(P::cmdGain(2, gain[1]));
+        if (stopped() || !command(P::cmdGain(2, gain[1])))
+            return false;
         pause(200);
         if (stopped())
             return false;
         for (int c = 0; c < 2; ++c) {
-            m_host.Le_Nivel(c + 1);
+            if (!m_host.Le_Nivel(c + 1)) {
+                if (!stopped())
+                    silent();
+                return false;
+            }
             Over[std::size_t(c)] = s.Over;
             Under[std::size_t(c)] = s.Under;
         }
@@ -199,6 +226,7 @@ OrbitReading::Outcome OrbitReading::run(const OrbitReadingSetup &setup)
         m_view.readingEnded();
         return Outcome::Failed;
     }
+    m_silent = false;
     const auto finish = [&](Outcome o) {
         m_repeat = false;
         m_host.Leitura_Habilitada(true);
@@ -229,13 +257,14 @@ OrbitReading::Outcome OrbitReading::run(const OrbitReadingSetup &setup)
 
     if (!m_host.isVirtual()) {
         for (int c = 0; c < 2; ++c) {
-            m_host.link().Envia_Comando(P::cmdIcp(c + 1, setup.icp));
+            if (!command(P::cmdIcp(c + 1, setup.icp)))
+                return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
             pause(100);
         }
         // Channel 2 keeps the gain of its last "G" command, which another window may have
         // sent: with a fixed gain both are set once here, so that the units use the gain read.
         if (!setup.ganhoAuto && !gainStep(setup))
-            return finish(Outcome::Stopped);
+            return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
     }
 
     do {
@@ -247,7 +276,7 @@ OrbitReading::Outcome OrbitReading::run(const OrbitReadingSetup &setup)
             m_view.speedShown(Rotacao);
         }
         if (setup.ganhoAuto && !m_host.isVirtual() && !gainStep(setup))
-            return finish(Outcome::Stopped);
+            return finish(m_silent ? Outcome::Failed : Outcome::Stopped);
         if (stopped())
             return finish(Outcome::Stopped);
         const Block b = readBlock(setup);

@@ -6,7 +6,8 @@
 // state afterwards.
 //
 // Every wait lets events in and honours the program's stop flag. A block that does not come
-// within the link's watchdog and its bounded re-requests ends the reading with a message.
+// within the link's watchdog and its bounded re-requests ends the reading with a message, and
+// so does an ICP, gain or level command that goes unanswered (at once, without a block asked).
 // Only the pair "1 e 2" is read: the block command always addresses channels 1 and 2.
 
 #include "balancing/core/OrbitAnalysis.h"
@@ -97,6 +98,8 @@ private:
     enum class Block { Ok, Stopped, Failed };
     Block readBlock(const OrbitReadingSetup &setup);
     bool gainStep(const OrbitReadingSetup &setup);
+    bool command(const QByteArray &cmd);
+    void silent();
     void showOverUnder();
     bool stopped() const;
     void pause(int ms);
@@ -107,5 +110,6 @@ private:
     double m_scale = 1.0;
     bool m_busy = false;
     bool m_repeat = false;
+    bool m_silent = false;   // the collector left a command unanswered: the reading ended with the message
     std::array<float, 2> m_sens{};
 };

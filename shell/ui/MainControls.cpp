@@ -8,6 +8,7 @@
 #include "platform/ui/grid/GridPrinter.h"
 #include "platform/ui/window/TrText.h"
 #include "shell/core/MainModel.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/settings/SettingsModel.h"
@@ -125,11 +126,28 @@ void TFormMain::applyHardwareDisplays()
 
 void TFormMain::whenLinkIdle(const std::function<void()> &f)
 {
+    // One job, run by whichever comes first: the reading's next gap between blocks (a
+    // continuous reading may not end for hours), or the idle program.
+    auto job = std::make_shared<std::function<void()>>(f);
+    const auto once = [job] {
+        if (!*job)
+            return;
+        const std::function<void()> g = std::move(*job);
+        *job = nullptr;
+        g();
+    };
+    if (adquirindo() && m_acq)
+        m_acq->atNextBlockGap(once);
+    runWhenIdle(once);
+}
+
+void TFormMain::runWhenIdle(const std::function<void()> &once)
+{
     if (!m_link->waiting() && !adquirindo()) {
-        f();
+        once();
         return;
     }
-    QTimer::singleShot(50, this, [this, f] { whenLinkIdle(f); });
+    QTimer::singleShot(50, this, [this, once] { runWhenIdle(once); });
 }
 
 void TFormMain::BtnReleClick(bool pressed)
@@ -141,31 +159,43 @@ void TFormMain::BtnReleClick(bool pressed)
         return;
     }
     BtnRele->setText(releCaption(pressed));
-    whenLinkIdle([this, pressed] {
-        InstrumentLinkState &st = m_linkModel->s;
-        if (st.Versao_Hardware != kRelayHardware)
-            return;
-        // The command lowers the stop flag to go out; an idle program stays stopped after it.
-        const bool stopped = st.Stop;
-        m_link->BtnReleClick(pressed);
-        if (stopped)
-            st.Stop = true;
-    });
+    whenLinkIdle([this, pressed] { sendRelay(pressed); });
+}
+
+void TFormMain::sendRelay(bool on)
+{
+    InstrumentLinkState &st = m_linkModel->s;
+    if (st.Versao_Hardware != kRelayHardware)
+        return;
+    // The command lowers the stop flag to go out; a program that was stopped stays stopped.
+    const bool stopped = st.Stop;
+    m_link->BtnReleClick(on);
+    if (stopped)
+        st.Stop = true;
 }
 
 void TFormMain::requestRelay()
 {
-    // Several tabs in alarm before the link is free switch the relay on once.
+    // Several tabs in alarm before the link is free switch the relay on once, and so do the
+    // tabs of one pass of a reading: the relay is latched, and while its toggle stays down
+    // the next tab in alarm has nothing to add. A new pass (continuous reading) switches it on
+    // again, as does an alarm after the toggle was released by hand.
     if (m_relayQueued || m_linkModel->s.Versao_Hardware != kRelayHardware)
+        return;
+    if (adquirindo() && m_acq && BtnRele->isChecked() && m_relayPass == m_acq->passNumber())
         return;
     m_relayQueued = true;
     whenLinkIdle([this] {
         m_relayQueued = false;
+        if (m_linkModel->s.Versao_Hardware != kRelayHardware)
+            return;
+        m_relayPass = adquirindo() && m_acq ? m_acq->passNumber() : -1;
         {
             const QSignalBlocker block(BtnRele);
             BtnRele->setChecked(true);
         }
-        BtnReleClick(true);
+        BtnRele->setText(releCaption(true));
+        sendRelay(true);   // the link is free now: no second wait
     });
 }
 

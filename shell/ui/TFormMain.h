@@ -397,10 +397,14 @@ private:
     void retranslateControls();
     // Battery bar, thermometer display and relay toggle after the collector's capabilities.
     void applyHardwareDisplays();
-    // Runs f once the link waits for nothing and no reading runs (a command sent from inside
+    // Runs f once, as soon as the link waits for nothing: at the next gap between two blocks of
+    // a reading, or once the link is idle and no reading runs (a command sent from inside
     // another command's wait would take its answer).
     void whenLinkIdle(const std::function<void()> &f);
+    void runWhenIdle(const std::function<void()> &once);
+    void sendRelay(bool on);   // "SW=1" / "SW=0" now (code 12 only)
     bool m_relayQueued = false;
+    int m_relayPass = -1;   // the reading pass in which an alarm switched the relay on
     void setupExtras();
     void setupRoutes();
     void setupInspectionExport();

@@ -648,7 +648,8 @@ void TFrameSinal::GetAlarme()
                                                                                 : m_engine.Dados.AmpF;
     // Only a reading just taken drives the collector's relay: an old reading opened from its
     // file tells nothing about the machine now.
-    const Bands::Evaluation e = Bands::getAlarme(Alarme, amp, m_engine.Dados.Bandas, m_host->channel().nomeCanal,
+    const Bands::Evaluation e = Bands::getAlarme(Alarme, amp, m_engine.Dados.Bandas,
+                                                 Bands::alarmPoint(m_host->channel().nomeCanal, setup().nome()),
                                                  m_alarmSink ? m_alarmSink : AlarmSink::instance(), m_liveReading ? m_relay : nullptr);
     FlagAlarme = e.flags;
     AlarmeFrame = e.alarmeFrame;

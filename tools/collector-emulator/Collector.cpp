@@ -305,13 +305,20 @@ double Collector::peakCounts(int nrCanal0, int gain) const
 }
 
 // The level answer: forced by --level, else what the signal does at the channel's gain in force
-// (its last "G"): over full scale answers "OVER".
+// (its last "G"). The collector measures the level as the peak on a scale of 255 for full scale:
+// 250 or more answers "OVER", 100 or less "UNDER" (the gain could be raised), else "NIVEL OK".
 QByteArray Collector::levelAnswer(int nrCanal0) const
 {
     if (cfg.level == QLatin1String("over") || cfg.level == QLatin1String("under"))
         return cfg.level == QLatin1String("over") ? "OVER" : "UNDER";
+    constexpr double kFullScale = 255.0, kOver = 250.0, kUnder = 100.0;
     const int gain = nrCanal0 >= 0 && nrCanal0 < int(m_gain.size()) ? m_gain[std::size_t(nrCanal0)] : 3;
-    return peakCounts(nrCanal0, gain) > P::kSampleMax ? "OVER" : "NIVEL OK";
+    const double level = peakCounts(nrCanal0, gain) / P::kSampleMax * kFullScale;
+    if (level >= kOver)
+        return "OVER";
+    if (level <= kUnder)
+        return "UNDER";
+    return "NIVEL OK";
 }
 
 bool Collector::control(const QByteArray &line)

@@ -154,6 +154,16 @@ bool AcquisitionControl::sendOk(const QByteArray &command)
     return r == SendResult::Answered;
 }
 
+// Between two blocks: the last block has been handed over and processed, the next command
+// is not out yet. A job may queue another; that one waits for the next gap.
+void AcquisitionControl::runGapJobs()
+{
+    std::vector<std::function<void()>> jobs;
+    jobs.swap(m_gapJobs);
+    for (const std::function<void()> &job : jobs)
+        job();
+}
+
 bool AcquisitionControl::alive(AcquisitionChannel *ch)
 {
     return ch && m_main->channels().contains(ch);
@@ -179,6 +189,7 @@ bool AcquisitionControl::actAdquireExecute(Attendance attendance)
     const auto restore = qScopeGuard([&] {
         m_unattended = wasUnattended;
         m_link->setUnattended(linkWasUnattended);
+        m_gapJobs.clear();
     });
     bool ran = false;
     const QList<AcquisitionChannel *> chs = m_main->channels();
@@ -237,6 +248,8 @@ bool AcquisitionControl::verifyAndRead(int k)
     if (!guard)
         return false;
     MainBusyScope holdMain;
+    const auto drop = qScopeGuard([this] { m_gapJobs.clear(); });
+    ++m_pass;
     setStopFlag(false);
     m_linkFailures = 0;
     bool ok = false;
@@ -384,6 +397,7 @@ void AcquisitionControl::LerTodosCanais()
     int failedReads = 0;
     bool gaveUp = false;
     do {
+        ++m_pass;
         // the windows of this pass, followed by identity: one that closes meanwhile is skipped
         chs = m_main->channels();
         for (int idx = 0; idx < chs.size() && !gaveUp; ++idx) {
@@ -597,6 +611,9 @@ bool AcquisitionControl::LerCanal(int k)
                         return finish(false);
                     }
                 }
+                runGapJobs();
+                if (gone())
+                    return finish(true);
             }
             if (relevel)
                 break;

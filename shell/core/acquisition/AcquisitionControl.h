@@ -29,8 +29,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class GuiHandOffThread;
 class InstrumentLinkController;
@@ -202,6 +204,15 @@ public:
     bool stopped() const;
     int linkFailures() const { return m_linkFailures; }
 
+    // Link work of the program that must not cut into a reading's exchange (the relay command):
+    // run at the next gap between two blocks, where the link waits for nothing, so that a
+    // continuous reading does not hold it back until it ends. The jobs still queued when the
+    // reading ends are dropped: whoever queued one runs it once the program is idle.
+    void atNextBlockGap(std::function<void()> job) { m_gapJobs.push_back(std::move(job)); }
+    // Counts the passes over the channel windows (and the reads of one window): the work of
+    // one pass can tell whether it was done in this pass already.
+    int passNumber() const { return m_pass; }
+
 signals:
     void readingStarted();
     void readingFinished();
@@ -222,6 +233,7 @@ private:
     bool alive(AcquisitionChannel *ch);
     void pause(int ms);
     void noteLinkFailure(int result);
+    void runGapJobs();
 
     AcquisitionMain *m_main;
     InstrumentLinkController *m_link;
@@ -234,4 +246,6 @@ private:
     std::vector<float> m_simBlock;   // the simulator's last block
     std::vector<int> m_simMarks;
     std::unique_ptr<GuiHandOffThread> m_thread;
+    std::vector<std::function<void()>> m_gapJobs;
+    int m_pass = 0;
 };

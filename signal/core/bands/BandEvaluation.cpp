@@ -119,6 +119,13 @@ EditorHighlight editorHighlight(const TAlarme &alarme, int band, float value)
     return h;
 }
 
+QString alarmPoint(const QString &channelName, const QString &tabName)
+{
+    if (tabName.trimmed().isEmpty())
+        return channelName;
+    return channelName + QStringLiteral(" (") + tabName.trimmed() + QLatin1Char(')');
+}
+
 QStringList alarmTexts(const QString &channelName, const TAlarme &alarme, const Values &values,
                        const Evaluation &evaluation)
 {

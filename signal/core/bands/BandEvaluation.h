@@ -87,6 +87,12 @@ struct EditorHighlight
 };
 EditorHighlight editorHighlight(const TAlarme &alarme, int band, float value);
 
+// The point of an alarm's texts: the channel's point name and, in parentheses, the tab's name
+// (mode, maximum frequency and lines). The tabs of one channel share the point name and often
+// the band names and values too (the overall RMS of two line counts), so without the tab two
+// alarms would read alike in the scheduler's rows and notices.
+QString alarmPoint(const QString &channelName, const QString &tabName);
+
 // The six texts of every value in alarm, in band order: channel name, band name, value,
 // level 1, level 2 (numbers with the user's decimals) and "Alarme 1" or "Alarme 2".
 QStringList alarmTexts(const QString &channelName, const TAlarme &alarme, const Values &values,

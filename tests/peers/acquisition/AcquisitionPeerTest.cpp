@@ -1,6 +1,6 @@
 // The acquisition control against the collector emulator over TCP on 127.0.0.1: a whole
 // reading of two channel windows with two tabs each, the stop during a block, a collector
-// that goes silent, and over-range with and without automatic gain.
+// that goes silent, and over- and under-range with and without automatic gain.
 #include "tests/peers/acquisition/AcquisitionSupport.h"
 
 #include "common/core/NumberFormat.h"
@@ -180,6 +180,47 @@ TEST(AcquisitionPeer, OverRangeEndsAfterBoundedRetries)
         EXPECT_TRUE(ch.FlagOver);
         EXPECT_TRUE(tab.eng.Sinal_Lido);   // the reading is kept
         EXPECT_TRUE(rig.main.messages.isEmpty());
+    }
+}
+
+// A signal well below full scale at gain index 0: the collector answers the level check with
+// "UNDER". With automatic gain the gain steps up, one level check per step, until the level is
+// sound (x8: 984 counts of 2048), and the block is read at that gain; without it the gain stays
+// and the level pane says "UNDER".
+TEST(AcquisitionPeer, UnderRangeSignalStepsTheGainUp)
+{
+    struct Case { bool autoGain; int gainAfter; QStringList gainCommands; int levelChecks; bool paneShown; };
+    const Case cases[] = {
+        {true, 3, {"G10", "G10", "G11", "G12", "G13"}, 4, false},
+        {false, 0, {"G10", "G10"}, 1, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.autoGain);
+        Rig rig({"--code", "12", "--time-scale", "0.02", "--orders", "1:120", "--noise", "1"});
+        ASSERT_TRUE(rig.emu.ready);
+        TestChannel &ch = rig.main.add(1, "Mancal");
+        ch.k0 = false;
+        ch.gain = 0;
+        ch.autoGain = c.autoGain;
+        TestFrame &tab = ch.addTab(TabSetup::Acceleration, 4, 0, 1);
+        ASSERT_TRUE(rig.control.actAdquireExecute());
+        const QStringList rx = receivedCommands(rig.emu);
+        QStringList gains, blocks;
+        for (const QString &r : rx) {
+            if (r.startsWith("G1"))
+                gains << r;
+            if (r.size() == 6 && r.startsWith("0140"))
+                blocks << r;
+        }
+        EXPECT_EQ(gains, c.gainCommands);
+        EXPECT_EQ(rx.count(QStringLiteral("NIVEL04")), c.levelChecks);
+        EXPECT_EQ(blocks, QStringList{"01400" + QString::number(c.gainAfter)});
+        EXPECT_EQ(ch.gain, c.gainAfter);
+        EXPECT_EQ(ch.overVisible, c.paneShown);
+        EXPECT_EQ(ch.overText, c.paneShown ? QStringLiteral("UNDER") : QString());
+        EXPECT_FALSE(ch.FlagOver);
+        EXPECT_TRUE(tab.eng.Sinal_Lido);
+        EXPECT_TRUE(rig.main.messages.isEmpty()) << rig.main.messages.join('|').toStdString();
     }
 }
 

@@ -2,8 +2,8 @@
 // two-plane block "O1" with its vectors and the order of the commands, a whole balancing run
 // on a linear rotor model through the balancing window, the stop during a block, a differing
 // echo, a silent collector (during a block and during the set-up), a shaft at standstill, the
-// automatic gain on an over-range signal, the speed gate, plane-by-plane reads of hardware code 7,
-// and the checks before anything is sent.
+// automatic gain on an over- and an under-range signal, the speed gate, plane-by-plane reads of
+// hardware code 7, and the checks before anything is sent.
 #include "balancing/core/BalanceComputation.h"
 #include "balancing/core/BalanceReading.h"
 #include "balancing/core/ISO1940.h"
@@ -394,6 +394,30 @@ TEST(BalanceReadingPeer, OverRangeSignalStepsTheGainDown)
     EXPECT_NEAR(rig.reading.VetorBalance[0].Media.Amp, expectedAmp(400), 0.01 * expectedAmp(400));
     EXPECT_NEAR(rig.reading.VetorBalance[1].Media.Amp, expectedAmp(700), 0.01 * expectedAmp(700));
     EXPECT_NEAR(angleDiff(rig.reading.VetorBalance[1].Media.Fase, 250), 0, 1.0);
+}
+
+// Signals well below full scale at the gains chosen: the collector answers the level checks with
+// "UNDER" and the automatic gain steps each plane up until its level is sound (plane 1 from x1 to
+// x8, plane 2 from x2 to x16); the vectors are read at the gains reached.
+TEST(BalanceReadingPeer, UnderRangeSignalStepsTheGainUp)
+{
+    Rig rig(QStringList(kMachine) << "--vector1" << "120@30" << "--vector2" << "60@250");
+    ASSERT_TRUE(rig.emu.ready);
+    BalanceReadingSetup s = setup();
+    s.ganhoAuto = true;
+    s.gainIndex = {0, 1};
+    s.medias = 2;
+    EXPECT_EQ(rig.reading.run(s), BalanceReading::Outcome::Done);
+    EXPECT_EQ(rig.reading.gain, (std::array<int, 2>{3, 4}));
+    QStringList gains;
+    for (const QString &r : rig.rx())
+        if (r.startsWith(QLatin1Char('G')))
+            gains << r;
+    EXPECT_EQ(gains, (QStringList{"G10", "G21", "G11", "G22", "G12", "G23", "G13", "G24"}));
+    EXPECT_EQ(rig.rx().count(QStringLiteral("O16113")), 2);
+    EXPECT_NEAR(rig.reading.VetorBalance[0].Media.Amp, expectedAmp(120), 0.02 * expectedAmp(120));
+    EXPECT_NEAR(rig.reading.VetorBalance[1].Media.Amp, expectedAmp(60), 0.02 * expectedAmp(60));
+    EXPECT_NEAR(angleDiff(rig.reading.VetorBalance[1].Media.Fase, 250), 0, 1.5);
 }
 
 // Outside the gate the reading waits (no block requested) until the user stops.

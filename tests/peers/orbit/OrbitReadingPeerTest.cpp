@@ -1,8 +1,8 @@
 // The orbit read against the collector emulator over TCP and over a socat pty: the relative phase and amplitude
 // of two channels with different 1x vectors, the commands in order (ICP, gain, level, block),
 // the stop during a block, continuous reading that averages until stopped, the checks before
-// anything is sent, a collector that stops answering, and two-channel blocks with and without
-// marks.
+// anything is sent, a collector that stops answering (blocks, or a command of the set-up), and
+// two-channel blocks with and without marks.
 #include "balancing/core/OrbitReading.h"
 #include "shell/core/acquisition/AcquisitionBalanceHost.h"
 #include "signal/core/SampleLine.h"
@@ -259,6 +259,57 @@ TEST(OrbitReadingPeer, SilentCollectorEndsWithMessage)
     EXPECT_EQ(rig.reading.run(setup()), OrbitReading::Outcome::Failed);
     EXPECT_LT(t.elapsed(), 8000);
     EXPECT_EQ(rig.main.messages.size(), 1);
+}
+
+// A collector that falls silent at an ICP, gain or level command: the reading ends at once with
+// one message and the controls enabled. The unanswered command went out once, on the first
+// connection (no reconnection), and no block was asked for. (A timer stops a reading that would
+// wait on, so that such a fault fails here instead of hanging.)
+TEST(OrbitReadingPeer, SilentCollectorAtASetUpCommandEndsAtOnce)
+{
+    struct Case
+    {
+        const char *silentFrom;   // the emulator's --silent-from
+        const char *unanswered;
+        bool ganhoAuto;
+    };
+    const Case cases[] = {
+        {"I", "I11", false},
+        {"I:2", "I21", true},
+        {"G", "G12", false},
+        {"G:2", "G22", true},
+        {"NIVEL", "NIVEL04", true},
+        {"NIVEL:2", "NIVEL14", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.silentFrom);
+        Rig rig(QStringList(kMachine) << "--silent-from" << c.silentFrom);
+        ASSERT_TRUE(rig.emu.ready);
+        OrbitReadingSetup s = setup();
+        s.ganhoAuto = c.ganhoAuto;
+        rig.reading.setRepeat(true);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] { rig.reading.stop(); });
+        guard.start(15000);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(rig.reading.run(s), OrbitReading::Outcome::Failed);
+        // One watchdog of 10 ticks of 0.1 s, and the pauses of the set-up.
+        EXPECT_LT(t.elapsed(), 4000);
+        EXPECT_EQ(rig.main.messages, QStringList{"O coletor não respondeu. Leitura interrompida."});
+        EXPECT_TRUE(rig.link.messages.isEmpty()) << rig.link.messages.join('|').toStdString();
+        EXPECT_EQ(rig.view.ended, 1);
+        EXPECT_EQ(rig.view.blocks, 0);
+        EXPECT_TRUE(rig.main.acquireEnabled_);
+        EXPECT_FALSE(rig.reading.running());
+        EXPECT_EQ(rig.emu.count(QStringLiteral("CONNECT")), 1);
+        const QStringList rx = rig.rx();
+        EXPECT_EQ(rx.count(QLatin1String(c.unanswered)), 1) << rx.join(' ').toStdString();
+        EXPECT_EQ(rx.last(), QLatin1String(c.unanswered)) << rx.join(' ').toStdString();
+        for (const QString &cmd : rx)
+            EXPECT_FALSE(cmd.startsWith(QLatin1Char('O'))) << cmd.toStdString();
+    }
 }
 
 // Over a serial line (socat pty pair): the same commands and block, and the relative phase and

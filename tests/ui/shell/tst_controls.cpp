@@ -1,15 +1,17 @@
 // Controls and hooks of the real main window and channel windows around a reading: the alarm
-// relay of a band tied to it (collector emulator at hardware code 12 over TCP on 127.0.0.1),
-// alarm levels of 0, the alarm colours of the tab and of the window, printing the charts into a
-// PDF file, the status-bar displays after the hardware code and the double click on the
-// thermometer (emulator behind a socat pty pair), the thermometer toggle kept with the
-// configuration, the monitor name of the alarm-state file and the preferences' backup folder
-// receiving a removed row's signal file. ZUNO_SCREENSHOTS names a folder for pictures of the
+// relay of a band tied to it (collector emulator at hardware code 12 over TCP on 127.0.0.1), also
+// between the blocks of a continuous reading, alarm levels of 0, the alarm colours of the tab
+// and of the window, printing the charts into a PDF file, the status-bar displays after the
+// hardware code and the double click on the thermometer (emulator behind a socat pty pair), the
+// thermometer toggle kept with the configuration, the monitor name of the alarm-state file and
+// the preferences' backup folder receiving a removed row's signal file, the tab named in the
+// alarm texts handed to the scheduler. ZUNO_SCREENSHOTS names a folder for pictures of the
 // controls in Portuguese, English and Spanish.
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
 #include "common/iface/AlarmStatePublisher.h"
+#include "signal/core/bands/AlarmSink.h"
 #include "common/ui/WinColor.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
@@ -91,9 +93,10 @@ struct Rig
         main->acquisition().setTimeScale(0.1);
     }
 
-    // One channel window with one acceleration tab (one average), RMS watched with the levels
-    // given; port > 0: the intranet collector on 127.0.0.1 at that port, else the serial link.
-    QString writeConfig(int port, const Band &rms = {1000.0f, 2000.0f, false}, bool termometro = false)
+    // One channel window with acceleration tabs (one average each; 1k lines, then 2k, ...), RMS
+    // watched with the levels given; port > 0: the intranet collector on 127.0.0.1 at that port,
+    // else the serial link.
+    QString writeConfig(int port, const Band &rms = {1000.0f, 2000.0f, false}, bool termometro = false, int tabs = 1)
     {
         ConfigDocument doc;
         doc.link.intranet = port > 0;
@@ -118,7 +121,10 @@ struct Rig
         s.alarme.Nivel1[0] = rms.nivel1;
         s.alarme.Nivel2[0] = rms.nivel2;
         s.alarme.Rele[0] = rms.rele;
-        c.abas.push_back(s);
+        for (int t = 0; t < tabs; ++t) {
+            s.nroPontos = t;
+            c.abas.push_back(s);
+        }
         doc.canais.push_back(ChannelConfigIO::toJson(c));
         const QString path = base + kConfig;
         QString error;
@@ -268,6 +274,102 @@ private slots:
             QCOMPARE(rele->text(), QStringLiteral("Teste de Relê: Desligado"));
             rig.window()->parentWidget()->resize(900, 600);
             saveShot(rig.window(), QStringLiteral("alarm-colours.png"));
+        }
+    }
+
+    // With "Repetir" down the reading goes on until the toggle is released, and the relay
+    // switches between two of its blocks all the same: on for the alarm (once in a pass,
+    // though both tabs are in alarm), off for the toggle released by hand. Nothing goes out
+    // while a block is asked for and not yet sent.
+    void relaySwitchesBetweenBlocksOfAContinuousReading()
+    {
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "0.02", "--rpm", "1800", "--noise", "2"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, {0.0f, 0.0f, true}, false, 2)));
+        QAction *rele = rig.action("BtnRele");
+        QAction *repeat = rig.action("BtnRepeat");
+        QVERIFY(rele && repeat);
+        repeat->setChecked(true);
+
+        const QRegularExpression blockCommand(QStringLiteral("^RX \\d{6}$"));
+        // Blocks the collector sent after the first line that starts with `line` (-1: no such line).
+        const auto blocksAfter = [&emu](const QString &line) {
+            const QStringList log = emu.log();
+            qsizetype at = -1;
+            for (qsizetype i = 0; i < log.size() && at < 0; ++i)
+                if (log[i] == line)
+                    at = i;
+            return at < 0 ? -1 : int(log.mid(at + 1).filter(QRegularExpression(QStringLiteral("^BLOCK-SENT"))).size());
+        };
+        bool releasedByHand = false;
+        QTimer steer;
+        connect(&steer, &QTimer::timeout, [&] {
+            if (!releasedByHand && blocksAfter(QStringLiteral("RX SW=1")) >= 1) {
+                releasedByHand = true;
+                rele->trigger();
+            }
+            const int blocks = int(emu.log().filter(QRegularExpression(QStringLiteral("^BLOCK-SENT"))).size());
+            if ((releasedByHand && blocksAfter(QStringLiteral("RX SW=0")) >= 1) || blocks >= 16)
+                repeat->setChecked(false);   // a reading that cannot show it ends all the same
+        });
+        steer.start(10);
+        rig.press(Qt::Key_F4);
+        steer.stop();
+        QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
+
+        const QStringList log = emu.log();
+        QVERIFY2(blocksAfter(QStringLiteral("RX SW=1")) >= 1, qPrintable(log.join('\n')));
+        QVERIFY2(blocksAfter(QStringLiteral("RX SW=0")) >= 1, qPrintable(log.join('\n')));
+        bool blockOpen = false;
+        bool onInThisPass = false;
+        for (const QString &line : log) {
+            if (blockCommand.match(line).hasMatch())
+                blockOpen = true;
+            else if (line.startsWith(QLatin1String("BLOCK-SENT")))
+                blockOpen = false;
+            else if (line == QLatin1String("RX ATT") || line == QLatin1String("RX SW=0"))
+                onInThisPass = false;   // a new pass, or the relay switched off
+            if (!line.startsWith(QLatin1String("RX SW=")))
+                continue;
+            QVERIFY2(!blockOpen, qPrintable(log.join('\n')));
+            if (line == QLatin1String("RX SW=1")) {
+                QVERIFY2(!onInThisPass, qPrintable(log.join('\n')));
+                onInThisPass = true;
+            }
+        }
+    }
+
+    // Both tabs of one channel in alarm while the scheduler runs: the point of the texts handed
+    // to it (its status rows and notices) names the tab, so the two alarms read apart although
+    // the band and its value are the same (the overall RMS of two line counts).
+    void alarmTextsNameTheirTab()
+    {
+        struct Sink : AlarmSink
+        {
+            QStringList texts;
+            bool isRunning() const override { return true; }
+            void appendAlarmTexts(const QStringList &t) override { texts << t; }
+        } sink;
+        Emulator emu({"--tcp", "0", "--code", "12", "--time-scale", "0.02", "--rpm", "1800", "--noise", "2"});
+        QVERIFY(emu.ready);
+        Rig rig;
+        QVERIFY(rig.main->AbreConfig(rig.writeConfig(emu.port, {0.0f, 0.0f, false}, false, 2)));
+        AlarmSink::setInstance(&sink);
+        rig.press(Qt::Key_F4);
+        AlarmSink::setInstance(nullptr);
+        QVERIFY2(sink.texts.size() >= 12 && sink.texts.size() % 6 == 0, qPrintable(sink.texts.join(" | ")));
+        QSet<QString> points;
+        for (qsizetype i = 0; i < sink.texts.size(); i += 6) {
+            QCOMPARE(sink.texts[i + 1], QStringLiteral("RMS"));
+            points.insert(sink.texts[i]);
+        }
+        QTabBar *tabs = rig.window()->form()->PageControlCanal->tabBar();
+        QCOMPARE(points.size(), 2);
+        for (int t = 0; t < 2; ++t) {
+            const QString tab = tabs->tabText(t);
+            QVERIFY2(points.contains(QStringLiteral("Motor LA (A %1)").arg(tab)),
+                     qPrintable(QStringList(points.values()).join(" | ")));
         }
     }
 

@@ -1,6 +1,6 @@
 // The scheduler in the real program with the virtual machine as the link: a row of the demo
 // configuration comes due, is read and saved (signal files, history rows, alarm-state file)
-// without a single question, and the entry leaves the queue.
+// without a single question, and the entry leaves the queue; every alarm row names its tab.
 #include "ShellTestApp.h"
 
 #include "common/core/StoredPath.h"
@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -71,9 +73,19 @@ private slots:
         const QStringList signalFiles = filesBelow(base, "*.ZUNO8");
         QVERIFY2(signalFiles.size() >= shipped + 2, qPrintable(signalFiles.join('\n')));   // a tab of each channel at least
         QVERIFY(!filesBelow(base, "*.HST9").isEmpty());
-        // Nothing unread: the only rows are the alarms of the demo machine's bands.
-        for (const QStringList &r : frmAgendador->runner().statusRows())
+        // Nothing unread: the only rows are the alarms of the demo machine's bands. Each names the
+        // tab it comes from after the point, so that tabs of one channel with the same band
+        // value in alarm (the overall RMS of two line counts) give rows that tell them apart.
+        const QRegularExpression pointAndTab(QStringLiteral("^\\S.* \\([EAVX] \\S+Hz \\S+\\)$"));
+        QSet<QString> seen;
+        for (const QStringList &r : frmAgendador->runner().statusRows()) {
             QVERIFY2(r.value(3).startsWith(QLatin1String("Alarme")), qPrintable(r.join(QLatin1String(" | "))));
+            QVERIFY2(pointAndTab.match(r.value(2)).hasMatch(), qPrintable(r.join(QLatin1String(" | "))));
+            const QString alarm = r.mid(2).join(QLatin1String(" | "));
+            QVERIFY2(!seen.contains(alarm), qPrintable(alarm));
+            seen.insert(alarm);
+        }
+        QVERIFY(!seen.isEmpty());
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.isEmpty() ? QString() : prompter.calls.first().text));
         // The alarm-state file of the configuration in the summary folder.
         const QString summary = main->model()->DiretorioBaseAlarmes;
