@@ -301,13 +301,26 @@ QByteArray withRowsInDateOrder(const QByteArray &bytes, const JsonLayout::Layout
     for (const Json &row : rows)
         added.emplace_back(row.is_array() && !row.empty() ? std::optional<double>(dateFromItem(row[0])) : std::nullopt);
     const bool hasRows = layout.chosen >= 0 && !layout.elements.empty();
-    const std::vector<std::optional<double>> existing = hasRows ? rowDates(bytes, layout) : std::vector<std::optional<double>>();
-    const std::vector<std::size_t> order = dateOrder(existing, added);
+    // The common case without reading every row's date: each new row goes after the one before
+    // it (the file's last row for the first), so all of them go at the end.
+    std::optional<double> last;
+    if (hasRows) {
+        const JsonLayout::Element &e = layout.elements.back();
+        if (e.value.kind == Kind::Array && e.itemCount > 0)
+            last = date(bytes, layout.items[e.firstItem]);
+    }
     bool atEnd = true;
-    for (std::size_t i = 0; i < order.size() && atEnd; ++i)
-        atEnd = order[i] == i;
+    for (const std::optional<double> &d : added) {
+        if (d && last && *last > *d) {
+            atEnd = false;
+            break;
+        }
+        last = d;
+    }
     if (atEnd)
         return withRowsAtEnd(bytes, layout, rows);
+    const std::vector<std::optional<double>> existing = hasRows ? rowDates(bytes, layout) : std::vector<std::optional<double>>();
+    const std::vector<std::size_t> order = dateOrder(existing, added);
     if (!hasRows) {
         std::vector<Json> sorted;
         sorted.reserve(rows.size());
