@@ -10,10 +10,12 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 #include <cstring>
 #include <ctime>
@@ -832,19 +834,41 @@ bool Batch::commit(QStringList *errors)
     d->committed = true;
     d->makeDurable();
 
-    // The renames, in the order staged.
-    for (State::Entry &e : d->entries) {
-        if (!e.error.isEmpty() || !e.durable)
-            continue;
-        int err = runHook(Step::Rename, 0, e.path);
-        if (!err && ::rename(encoded(e.temp).constData(), encoded(e.target).constData()) != 0)
-            err = errno;
-        if (err) {
-            d->failEntry(e, err);
-            continue;
-        }
-        e.temp.clear();
-        e.renamed = true;
+    // The renames, each folder's in the order staged. A rename over a large file also frees the
+    // old file's blocks, so the folders are taken by a few threads side by side (files of
+    // different folders do not depend on each other).
+    std::map<QString, std::vector<std::size_t>> byFolder;
+    for (std::size_t i = 0; i < d->entries.size(); ++i)
+        if (d->entries[i].error.isEmpty() && d->entries[i].durable)
+            byFolder[d->entries[i].folder].push_back(i);
+    std::vector<const std::vector<std::size_t> *> groups;
+    for (const auto &[folder, list] : byFolder)
+        groups.push_back(&list);
+    std::atomic<std::size_t> nextGroup{0};
+    const auto renameGroups = [&] {
+        for (std::size_t g; (g = nextGroup++) < groups.size();)
+            for (std::size_t i : *groups[g]) {
+                State::Entry &e = d->entries[i];
+                int err = runHook(Step::Rename, 0, e.path);
+                if (!err && ::rename(encoded(e.temp).constData(), encoded(e.target).constData()) != 0)
+                    err = errno;
+                if (err) {
+                    e.error = message(e.path, err);
+                    ::unlink(encoded(e.temp).constData());
+                    e.temp.clear();
+                    continue;
+                }
+                e.temp.clear();
+                e.renamed = true;
+            }
+    };
+    {
+        std::vector<std::thread> pool;
+        for (std::size_t t = 1; t < std::min<std::size_t>(groups.size(), 8); ++t)
+            pool.emplace_back(renameGroups);
+        renameGroups();
+        for (std::thread &t : pool)
+            t.join();
     }
 
     // The renames made durable: one syncfs() per file system, else each folder's fsync.

@@ -30,8 +30,8 @@
 //
 // Replacing many files at once (Batch): every file's temporary is written and checked first,
 // without a sync of its own; then one syncfs() per file system makes them all durable at once,
-// then each is renamed over its target (in the order staged) and the file system is synced once
-// more for the renames. Each file is still either its old bytes or its whole new bytes at every
+// then each is renamed over its target (a folder's files in the order staged, folders side by
+// side) and the file system is synced once more for the renames. Each file is still either its old bytes or its whole new bytes at every
 // moment, a file is only ever replaced by bytes that reached the disk, and a failure of one file
 // leaves the others going. Whenever syncfs() cannot be trusted to report a failure (a network or
 // FUSE file system, a kernel before 5.8, any error of syncfs() itself) the batch falls back to the
