@@ -4,6 +4,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/ui/NumIO.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -100,6 +101,9 @@ TVectormeter::TVectormeter(QWidget *parent) : QWidget(parent)
     m_editFase = new NumIO(m_panelInfo2);
     m_editFase->setObjectName(QStringLiteral("LblFase"));
 
+    // A child shown, hidden, moved or resized changes where the labels may go.
+    for (QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        c->installEventFilter(this);
     retranslate();
     m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
     resize(300, 300);
@@ -120,7 +124,40 @@ void TVectormeter::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    invalidateLayout();
     QWidget::changeEvent(event);
+}
+
+void TVectormeter::childEvent(QChildEvent *event)
+{
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    invalidateLayout();
+    QWidget::childEvent(event);
+}
+
+bool TVectormeter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched->parent() == this) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+            invalidateLayout();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TVectormeter::invalidateLayout()
+{
+    m_layout.valid = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -261,6 +298,7 @@ void TVectormeter::setDivisions(int v)
         return;
     m_divisions = v;
     m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
+    invalidateLayout();
     updateVector();
     update();
     emit divisionsChanged();
@@ -290,6 +328,7 @@ void TVectormeter::setBorderOffset(int v)
     if (v == m_borderOffset)
         return;
     m_borderOffset = v;
+    invalidateLayout();
     update();
 }
 
@@ -354,6 +393,7 @@ void TVectormeter::setColor(const QColor &c)
 void TVectormeter::setGraphFont(const QFont &f)
 {
     m_graphFont = f;
+    invalidateLayout();
     update();
 }
 
@@ -362,6 +402,7 @@ void TVectormeter::setUnitType(TUnitType t)
     if (t == m_unitType)
         return;
     m_unitType = t;
+    invalidateLayout();
     update();
 }
 
@@ -377,6 +418,7 @@ void TVectormeter::setAngleDefasagem(float v)
         return;
     m_offset = v;
     m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
+    invalidateLayout();
     updateVector();
     update();
 }
@@ -436,26 +478,35 @@ std::vector<QRect> TVectormeter::positionLabelRects(const MeterGeometry::Dial &d
 
 std::vector<QRect> TVectormeter::positionLabelRects() const
 {
-    return positionLabelRects(dial());
+    return layout().labels;
+}
+
+MeterGeometry::Dial TVectormeter::dial() const
+{
+    return layout().dial;
 }
 
 // The dial as large as its place allows: no larger than the classic size, and small enough that
 // every position label stays above the result panels and clear of the buttons and panels
 // around the dial.
-MeterGeometry::Dial TVectormeter::dial() const
+const TVectormeter::Layout &TVectormeter::layout() const
 {
     constexpr int kSmallest = 40;
     // A meter resized while hidden gets its resize event only when shown: lay it out now.
     if (m_laidOut != size())
         const_cast<TVectormeter *>(this)->layoutChildren();
+    if (m_layout.valid)
+        return m_layout;
     MeterGeometry::Dial d = MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
     const QRect space(0, 0, width(), height() - kResultHeight - 2);
     std::vector<QRect> taken;
     for (const QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (c->isVisibleTo(this))
             taken.push_back(c->geometry());
+    std::vector<QRect> labels;
     const auto clear = [&](const MeterGeometry::Dial &dial) {
-        for (const QRect &r : positionLabelRects(dial)) {
+        labels = positionLabelRects(dial);
+        for (const QRect &r : labels) {
             if (!space.contains(r))
                 return false;
             for (const QRect &t : taken)
@@ -464,9 +515,15 @@ MeterGeometry::Dial TVectormeter::dial() const
         }
         return true;
     };
-    while (d.circleWidth > kSmallest && !clear(d))
+    while (!clear(d) && d.circleWidth > kSmallest)
         d.circleWidth -= 2;
-    return d;
+    m_layout.dial = d;
+    m_layout.labels = std::move(labels);
+    m_layout.texts.clear();
+    for (std::size_t i = 0; i < m_positions.size(); ++i)
+        m_layout.texts.append(positionText(i));
+    m_layout.valid = true;
+    return m_layout;
 }
 
 int TVectormeter::circleWidth() const
@@ -520,6 +577,7 @@ void TVectormeter::layoutChildren()
 {
     const int w = width(), h = height();
     m_laidOut = size();
+    invalidateLayout();
     // Fonts first: the panels are made tall enough for their lines. No text of the meter is
     // smaller than the system's font, whatever the meter's size.
     setPixelFont(m_panelResidual, w / 4 / std::max(1, 18 - m_fontSize), true);
@@ -569,6 +627,7 @@ void TVectormeter::layoutChildren()
     const int labelH = QFontMetrics(m_labelScale->font()).height() + 2;
     m_labelScale->setGeometry(2, 1, pp.width() - 4, labelH);
     m_trackScale->setGeometry(2, labelH + 1, pp.width() - 4, std::max(10, pp.height() - labelH - 2));
+    invalidateLayout();
     update();
 }
 
@@ -577,7 +636,8 @@ void TVectormeter::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), m_color);
     p.setRenderHint(QPainter::Antialiasing);
-    const MeterGeometry::Dial d = dial();
+    const Layout &lay = layout();
+    const MeterGeometry::Dial d = lay.dial;
     const QPoint c = d.centre;
 
     // Target disc: translucent, so rings and dots stay visible through it.
@@ -596,10 +656,9 @@ void TVectormeter::paintEvent(QPaintEvent *)
     p.setFont(m_graphFont);
     for (const QRect &r : MeterGeometry::aneis(d, m_circleDivisions))
         p.drawEllipse(r);
-    const std::vector<QRect> labels = positionLabelRects(d);
     for (std::size_t i = 0; i < m_positions.size(); ++i) {
         p.drawLine(c, MeterGeometry::fimRadial(d, m_positions[i]));
-        p.drawText(labels[i], Qt::AlignCenter, positionText(i));
+        p.drawText(lay.labels[i], Qt::AlignCenter, lay.texts[qsizetype(i)]);
     }
 
     const QFont vf = valueFont();

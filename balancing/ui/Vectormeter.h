@@ -147,6 +147,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool applyAutoScale();
@@ -155,6 +157,17 @@ private:
     void layoutChildren();
     void retranslate();
     MeterGeometry::Dial dial() const;
+    // The dial that clears every label and the labels' places, worked out when the size, a
+    // child's place, the positions, their texts or the font change, and kept for every paint.
+    struct Layout
+    {
+        bool valid = false;
+        MeterGeometry::Dial dial;
+        std::vector<QRect> labels;
+        QStringList texts;
+    };
+    const Layout &layout() const;
+    void invalidateLayout();
     std::vector<QRect> positionLabelRects(const MeterGeometry::Dial &d) const;
     QString positionText(std::size_t i) const;
     QFont valueFont() const;
@@ -190,6 +203,7 @@ private:
     int m_arc1 = 0, m_arc2 = 0;
     bool m_split = false;
     QSize m_laidOut;   // the size the children were last laid out for
+    mutable Layout m_layout;
     QString m_label1, m_label2;
 
     QToolButton *m_buttonInvert;

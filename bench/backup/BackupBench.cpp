@@ -1,12 +1,16 @@
 // The data-folder backup and the global alarms at the sizes of a large plant: a backup of
 // 10,000 signal files and 500 histories on one file system, and the global alarms over 500
-// configurations of 8 channels with 6 tabs each, without and with a history per changed tab.
+// configurations of 8 channels with 6 tabs each, without and with a history of 2,000 rows per
+// changed tab (8,000 histories), and over 25 configurations with histories of 20,000 rows; each
+// beside its anchor, the same files written as one batch.
 
+#include "common/core/NumberFormat.h"
 #include "files/core/alarms/GlobalAlarms.h"
 #include "files/core/backup/DataBackup.h"
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonFile.h"
 #include "signal/core/TabSetup.h"
+#include "signal/core/history/HistoryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -82,16 +89,39 @@ Json tab(int norma, int pontos)
                 {"Marcas", Json{{"Coment", Json::array({""})}, {"Posicao", Json::array({0})}, {"Check", Json::array({false})}}}};
 }
 
-// 500 configurations of 8 channels with 6 tabs each (two of each type) and, with histories, a
-// history beside each of the 16 velocity tabs of a configuration: the files of the plant.
+// The histories of a plant as the program writes them: the configuration's name, the band
+// arrays and one row per reading, every band valued.
+QByteArray historyBytes(int rows)
+{
+    Json doc = Json::object();
+    doc["NomeConfig"] = "Plant\\M\\M.CFG9";
+    History::writeBands(doc, History::Bands());
+    Json data = Json::array();
+    for (int r = 0; r < rows; ++r) {
+        History::Row row;
+        row.data = 45000.0 + r * 0.25 + 0.0001234;
+        row.rpm = NumberFormat::format(1780 + r % 7);
+        row.temperatura = NumberFormat::format(30 + r % 11 * 0.1);
+        for (int b = 0; b < History::BandCount; ++b)
+            row.bandas[std::size_t(b)] = NumberFormat::format(0.1 + b * 0.37 + (r % 13) * 0.01);
+        data.push_back(History::rowToJson(row));
+    }
+    doc["Data"] = std::move(data);
+    return QByteArray::fromStdString(JsonFile::dump(doc));
+}
+
+// configs configurations of 8 channels with 6 tabs each (two of each type) and, unless rows is
+// -1, a history of that many rows beside each of the 16 velocity tabs of a configuration: the
+// files of the plant. Made once per size and shared by the run and its anchor.
 struct Plant
 {
     QTemporaryDir dir;
     QString root;
     QStringList configs;
     QStringList histories;
+    std::vector<QByteArray> written;   // every file as a run writes it (configs, then histories)
 
-    explicit Plant(bool withHistories)
+    Plant(int count, int rows)
     {
         root = dir.path() + QStringLiteral("/Plant");
         Json channels = Json::array();
@@ -102,13 +132,13 @@ struct Plant
             channels.push_back(Json{{"Nome", "CH" + std::to_string(c)}, {"Abas", abas}});
         }
         const Json config{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"FreqFiltroIntegral", "2"}, {"Canais", channels}};
-        const Json history{{"NomeConfig", "Plant\\M\\M.CFG9"}, {"Bandas", tab(2, 2)["Bandas"]}, {"Data", Json::array()}};
-        for (int m = 0; m < 500; ++m) {
+        const QByteArray history = rows >= 0 ? historyBytes(rows) : QByteArray();
+        for (int m = 0; m < count; ++m) {
             const QString cfg = root + QStringLiteral("/M%1/M%1.CFG9").arg(m);
             QDir().mkpath(root + QStringLiteral("/M%1").arg(m));
             JsonFile::save(cfg, config);
             configs << cfg;
-            for (int c = 0; c < 8 && withHistories; ++c)
+            for (int c = 0; c < 8 && rows >= 0; ++c)
                 for (int pontos : {2, 5}) {   // the two velocity tabs
                     TabSetup s;
                     s.modeIndex = 2;
@@ -116,51 +146,107 @@ struct Plant
                     s.indexPontos = pontos;
                     if (const auto folder = s.dataFolder(root + QStringLiteral("/M%1").arg(m), QStringLiteral("CH%1").arg(c))) {
                         QDir().mkpath(*folder);
-                        JsonFile::save(s.historyFile(*folder), history);
+                        writeBytes(s.historyFile(*folder), history);
                         histories << s.historyFile(*folder);
                     }
                 }
         }
+        // What a run writes: one run made, every file read back.
+        GlobalAlarms::Options o;
+        o.naoAlterarPrevio = false;
+        o.nivel1 = QStringLiteral("1");
+        o.nivel2 = QStringLiteral("11");
+        GlobalAlarms::run(configs, o);
+        for (const QString &f : configs + histories) {
+            QFile in(f);
+            in.open(QIODevice::ReadOnly);
+            written.push_back(in.readAll());
+        }
+    }
+
+    static Plant &get(int count, int rows)
+    {
+        static std::map<std::pair<int, int>, std::unique_ptr<Plant>> plants;
+        std::unique_ptr<Plant> &p = plants[{count, rows}];
+        if (!p)
+            p = std::make_unique<Plant>(count, rows);
+        return *p;
     }
 };
 
-void BM_GlobalAlarms500Configurations(benchmark::State &state)
+// How the time of a batch divides: from its start to its syncfs() before the renames (reading,
+// changing and writing every temporary), that syncfs(), the renames, and the syncfs() after them.
+// Taken by the write path's hook, which only looks at the clock.
+struct BatchPhases
 {
-    const Plant plant(state.range(0) == 1);
-    int round = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now(), dataSync, renames, metaSync;
+    std::atomic<bool> sawRename{false};
+    explicit BatchPhases()
+    {
+        AtomicWrite::setFaultHook([this](AtomicWrite::Step step, int index, const QString &) {
+            if (step == AtomicWrite::Step::FileSystemSync && index == 0 && dataSync == Clock::time_point())
+                dataSync = Clock::now();
+            else if (step == AtomicWrite::Step::Rename && !sawRename.exchange(true))
+                renames = Clock::now();
+            else if (step == AtomicWrite::Step::FileSystemSync && index == 1 && metaSync == Clock::time_point())
+                metaSync = Clock::now();
+            return 0;
+        });
+    }
+    ~BatchPhases() { AtomicWrite::setFaultHook({}); }
+    void report(benchmark::State &state, std::map<std::string, double> &sums)
+    {
+        const Clock::time_point end = Clock::now();
+        const auto ms = [](Clock::time_point a, Clock::time_point b) {
+            return a == Clock::time_point() || b == Clock::time_point()
+                       ? 0.0 : std::chrono::duration<double, std::milli>(b - a).count();
+        };
+        sums["stage_ms"] += ms(start, dataSync);
+        sums["syncfs_ms"] += ms(dataSync, renames);
+        sums["rename_ms"] += ms(renames, metaSync);
+        sums["syncfs2_ms"] += ms(metaSync, end);
+        for (const auto &[k, v] : sums)
+            state.counters[k] = benchmark::Counter(v, benchmark::Counter::kAvgIterations);
+    }
+};
+
+void BM_GlobalAlarms(benchmark::State &state)
+{
+    Plant &plant = Plant::get(int(state.range(0)), int(state.range(1)));
+    static int round = 100;
+    std::map<std::string, double> phases;
     for (auto _ : state) {
         GlobalAlarms::Options o;
         o.naoAlterarPrevio = false;
         o.nivel1 = QString::number(++round);
         o.nivel2 = QString::number(round + 10);
+        BatchPhases timing;
         const GlobalAlarms::RunReport r = GlobalAlarms::run(GlobalAlarms::configurations(plant.root), o);
-        if (r.changed != 500 || r.tabs != 500 * 16 || !r.failed.isEmpty())
+        timing.report(state, phases);
+        if (r.changed != plant.configs.size() || r.tabs != plant.configs.size() * 16 || !r.failed.isEmpty()
+            || r.histories != plant.histories.size())
             state.SkipWithError("global alarms incomplete");
-        state.counters["histories"] = r.histories;
     }
+    state.counters["files"] = double(plant.configs.size() + plant.histories.size());
 }
-BENCHMARK(BM_GlobalAlarms500Configurations)->ArgName("histories")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// The anchor of the run above: the same files (500 configurations and, with histories, the
-// 8,000 histories), each rewritten with its own bytes through AtomicWrite (temporary, fsync,
-// rename) on 16 threads, the folders synced once at the end. What the disk alone costs.
-void BM_GlobalAlarmsWriteFloor(benchmark::State &state)
+// The anchor of the run above: the same files with the bytes a run writes them with (the
+// configurations and, with histories, every history), written through one AtomicWrite::Batch
+// on the run's 16 threads, committed once: the same temporaries, the same two syncfs() calls and
+// the same renames, without reading or changing anything. What the disk alone costs.
+void BM_GlobalAlarmsBatchFloor(benchmark::State &state)
 {
-    const Plant plant(state.range(0) == 1);
+    Plant &plant = Plant::get(int(state.range(0)), int(state.range(1)));
     const QStringList files = plant.configs + plant.histories;
-    std::vector<QByteArray> bytes;
-    for (const QString &f : files) {
-        QFile in(f);
-        in.open(QIODevice::ReadOnly);
-        bytes.push_back(in.readAll());
-    }
+    std::map<std::string, double> phases;
     for (auto _ : state) {
         std::atomic<int> next{0}, failed{0};
-        AtomicWrite::FolderSyncBatch batch;
+        BatchPhases timing;
+        AtomicWrite::Batch batch;
         const auto work = [&] {
-            AtomicWrite::FolderSyncBatch::Join join(batch);
             for (int i; (i = next++) < int(files.size());)
-                if (!AtomicWrite::writeFile(files[i], bytes[std::size_t(i)]))
+                if (batch.stage(files[i], plant.written[std::size_t(i)]) < 0)
                     ++failed;
         };
         std::vector<std::thread> pool;
@@ -169,12 +255,22 @@ void BM_GlobalAlarmsWriteFloor(benchmark::State &state)
         work();
         for (std::thread &t : pool)
             t.join();
-        if (!batch.finish() || failed)
+        if (!batch.commit() || failed)
             state.SkipWithError("write failed");
+        timing.report(state, phases);
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_GlobalAlarmsWriteFloor)->ArgName("histories")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// configurations, rows per history (-1: no histories): the configurations alone, empty histories,
+// 2,000-row histories, and 20,000-row histories in fewer configurations (400 files of 7 MB).
+void plantSizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"configs", "rows"})->Args({500, -1})->Args({500, 0})->Args({500, 2000})->Args({25, 20000});
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+BENCHMARK(BM_GlobalAlarms)->Apply(plantSizes);
+BENCHMARK(BM_GlobalAlarmsBatchFloor)->Apply(plantSizes);
 
 } // namespace
 

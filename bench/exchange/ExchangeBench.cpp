@@ -1,6 +1,6 @@
 // The exchanges at plant sizes: export of a 500-point route of two channels each to a card;
-// import of 1,000 readings into 200 histories of 2,000 rows (each loaded and saved once,
-// with the alarm-state files); the newest date of a 20,000-row history; a data-export walk
+// import of 1,000 readings into 200 histories of 2,000 and of 20,000 rows (each loaded and saved
+// once, with the alarm-state files), beside its anchor; the newest date of a 20,000-row history; a data-export walk
 // over 10,000 signal files and 400 histories with nothing to copy.
 
 #include "common/core/NumberFormat.h"
@@ -15,10 +15,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -82,17 +84,17 @@ void BM_ExportRoute500Points(benchmark::State &state)
 BENCHMARK(BM_ExportRoute500Points)->Unit(benchmark::kMillisecond);
 
 // A card of 200 point files with 5 readings each, and the base folder holding a history of
-// 2,000 rows for each point.
+// `rows` rows for each point.
 struct ImportSetup
 {
     QTemporaryDir dir;
     QString base = dir.filePath("base");
     QString card = dir.filePath("card/R");
-    QByteArray hist = historyBytes(2000, 40000);
+    QByteArray hist;
     AlarmState::CollectorAlarmStateWriter writer;
     CollectorExchange::ImportOptions o;
 
-    ImportSetup()
+    explicit ImportSetup(int rows) : hist(historyBytes(rows, 40000))
     {
         put(card + "/R.RotaQD1", "[Geral]\r\nNome=R\r\nNR_P=200\r\nPL=0\r\n");
         for (int k = 0; k < 200; ++k) {
@@ -107,19 +109,23 @@ struct ImportSetup
         o.summaryFolder = dir.filePath("resumo");
         o.alarmWriter = &writer;
     }
+    // The state before an import: the histories without the card's readings, no summaries and
+    // no alarm-state files, all of it on disk (what the setup wrote is not left for the
+    // measured run to flush).
     void freshBase()
     {
         QDir(base).removeRecursively();
         QDir(o.summaryFolder).removeRecursively();
         for (int k = 0; k < 200; ++k)
             put(base + QStringLiteral("/Planta/M%1/C/V 2kHz 8k/V 2kHz 8k.HST9").arg(k), hist);
+        ::sync();
     }
     CollectorExchange::ImportResult run() { return CollectorExchange::importReadings(o, card + "/R.RotaQD1"); }
 };
 
 void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
 {
-    ImportSetup s;
+    ImportSetup s(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         s.freshBase();
@@ -130,34 +136,42 @@ void BM_Import1000ReadingsInto200Histories(benchmark::State &state)
     }
 }
 // The writes run on several threads: the CPU time is the whole process's.
-BENCHMARK(BM_Import1000ReadingsInto200Histories)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Import1000ReadingsInto200Histories)->ArgName("rows")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)
+    ->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
 
-// The anchor of the import: every file it writes (200 histories, 1,000 signal summaries, 200
-// alarm-state files), each written again with its own bytes through AtomicWrite (temporary,
-// fsync, rename) on the import's 8 threads, the folders synced once. What the disk alone costs.
+// The anchor of the import: exactly the import's writes and syncs without its reading and
+// planning. From the same state as each import (the histories as they were, no summaries, no
+// alarm-state files), every file the import writes, with the bytes it writes it with, in the
+// import's two AtomicWrite batches on its 8 threads: first the 1,000 new signal summaries (their
+// temporaries, one syncfs, the renames, one syncfs), then the 200 histories replaced and the 200
+// new alarm-state files (the same again), their folders made as the import makes them. What the
+// disk alone costs.
 void BM_ImportWriteFloor(benchmark::State &state)
 {
-    ImportSetup s;
+    ImportSetup s(int(state.range(0)));
     s.freshBase();
     if (!s.run().complete())
         state.SkipWithError("import failed");
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<std::pair<QString, QByteArray>> summaries, rest;
     for (const QString &root : {s.base, s.o.summaryFolder}) {
         QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             f.open(QIODevice::ReadOnly);
-            files.emplace_back(f.fileName(), f.readAll());
+            (f.fileName().endsWith(QLatin1String(".ZUNO8")) ? summaries : rest).emplace_back(f.fileName(), f.readAll());
         }
     }
-    for (auto _ : state) {
+    if (summaries.size() != 1000 || rest.size() != 400)
+        state.SkipWithError("files of the import not found");
+    const auto writeBatch = [](const std::vector<std::pair<QString, QByteArray>> &files) {
         std::atomic<int> next{0}, failed{0};
-        AtomicWrite::FolderSyncBatch batch;
+        AtomicWrite::Batch batch;
         const auto work = [&] {
-            AtomicWrite::FolderSyncBatch::Join join(batch);
-            for (int i; (i = next++) < int(files.size());)
-                if (!AtomicWrite::writeFile(files[std::size_t(i)].first, files[std::size_t(i)].second))
+            for (int i; (i = next++) < int(files.size());) {
+                QDir().mkpath(QFileInfo(files[std::size_t(i)].first).path());   // as the import makes sure of it
+                if (batch.stage(files[std::size_t(i)].first, files[std::size_t(i)].second) < 0)
                     ++failed;
+            }
         };
         std::vector<std::thread> pool;
         for (int t = 1; t < 8; ++t)
@@ -165,12 +179,19 @@ void BM_ImportWriteFloor(benchmark::State &state)
         work();
         for (std::thread &t : pool)
             t.join();
-        if (!batch.finish() || failed)
+        return batch.commit() && failed == 0;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.freshBase();
+        state.ResumeTiming();
+        if (!writeBatch(summaries) || !writeBatch(rest))
             state.SkipWithError("write failed");
     }
-    state.counters["files"] = double(files.size());
+    state.counters["files"] = double(summaries.size() + rest.size());
 }
-BENCHMARK(BM_ImportWriteFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ImportWriteFloor)->ArgName("rows")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_NewestDate20000Rows(benchmark::State &state)
 {

@@ -23,9 +23,11 @@ QTemporaryDir &workDir()
     return dir;
 }
 
-QString historyWithRows(int rows)
+// A history of its own for each benchmark (use): one that appends never grows the file another
+// loads or writes.
+QString historyWithRows(int rows, const char *use)
 {
-    const QString folder = workDir().path() + QStringLiteral("/h%1/").arg(rows);
+    const QString folder = workDir().path() + QStringLiteral("/h%1-%2/").arg(rows).arg(QLatin1String(use));
     const QString path = History::historyPath(folder, QStringLiteral("V 2kHz 8k"));
     if (QFile::exists(path))
         return path;
@@ -72,7 +74,7 @@ QString signalFolder(int files)
 void BM_LoadHistoryIntoModel(benchmark::State &state)
 {
     const int rows = int(state.range(0));
-    const QString path = historyWithRows(rows);
+    const QString path = historyWithRows(rows, "load");
     const QString folder = QFileInfo(path).path();
     ScriptedPrompter prompter;
     for (auto _ : state) {
@@ -89,13 +91,13 @@ BENCHMARK(BM_LoadHistoryIntoModel)->Arg(20000)->Unit(benchmark::kMillisecond)->I
 void BM_AppendRowToHistory(benchmark::State &state)
 {
     const int rows = int(state.range(0));
-    const QString path = historyWithRows(rows);
+    const QString path = historyWithRows(rows, "append");
     const QString folder = QFileInfo(path).path();
     ScriptedPrompter prompter;
     TabHistory h;
     h.setTab(folder, QStringLiteral("V 2kHz 8k"));
     h.AbreHistorico(prompter);
-    double date = FirstDay + rows;
+    static double date = FirstDay + rows;   // newer on every repetition: always an append
     for (auto _ : state) {
         TabHistory::Reading r;
         r.dataHora = (date += 0.01);
@@ -111,8 +113,8 @@ BENCHMARK(BM_AppendRowToHistory)->Arg(20000)->Unit(benchmark::kMillisecond)->Ite
 void BM_AppendRowFileOnly(benchmark::State &state)
 {
     const int rows = int(state.range(0));
-    const QString path = historyWithRows(rows);
-    double date = FirstDay + rows + 1000;
+    const QString path = historyWithRows(rows, "appendfile");
+    static double date = FirstDay + rows + 1000;   // newer on every repetition: always an append
     for (auto _ : state) {
         History::Row r;
         r.data = (date += 0.01);
@@ -124,17 +126,18 @@ void BM_AppendRowFileOnly(benchmark::State &state)
 }
 BENCHMARK(BM_AppendRowFileOnly)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// The floor of an append: AtomicWrite writing a file of the same size (temporary, fsync,
-// rename, folder fsync) on the same disk.
+// The anchor of the two appends above: their write alone. A history of the same rows in a folder
+// of its own, written again with its own bytes through the one write the append makes
+// (AtomicWrite: a temporary in the same folder, every write checked, fsync, rename, the folder's
+// fsync): the same bytes, syncs and rename, without reading the file or placing the row.
 void BM_AtomicWriteFloor(benchmark::State &state)
 {
-    const QString path = historyWithRows(int(state.range(0)));
+    const QString path = historyWithRows(int(state.range(0)), "floor");
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     const QByteArray bytes = f.readAll();
-    const QString target = workDir().path() + QStringLiteral("/floor.bin");
     for (auto _ : state) {
-        if (!AtomicWrite::writeFile(target, bytes))
+        if (!AtomicWrite::writeFile(path, bytes))
             state.SkipWithError("write failed");
     }
     state.counters["bytes"] = double(bytes.size());

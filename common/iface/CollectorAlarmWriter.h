@@ -6,7 +6,9 @@
 
 #include "common/core/Geral.h"
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 
 class CollectorAlarmWriter
 {
@@ -19,6 +21,22 @@ public:
     {
         (void)summaryFolder;
         (void)reading;
+        (void)error;
+        return false;
+    }
+
+    // For a caller that writes many files at once (one batch): the alarm-state file the readings
+    // of one channel go to (*path) and its content once they are all merged, in their order, into
+    // what it holds now (*bytes); nothing is written. False with a message in *error when they
+    // cannot be merged; false with *error empty when the writer does not offer this (the caller
+    // then writes each reading with GravaEstadoAlarme).
+    virtual bool estadoAlarmeBytes(const QString &summaryFolder, const std::vector<TValJson> &readings, QString *path,
+                                   QByteArray *bytes, QString *error)
+    {
+        (void)summaryFolder;
+        (void)readings;
+        (void)path;
+        (void)bytes;
         (void)error;
         return false;
     }

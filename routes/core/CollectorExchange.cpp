@@ -535,19 +535,14 @@ struct WriteOutcome
     QStringList notes;
 };
 
-// Runs job(0) ... job(count - 1) on a few threads. Waiting for the disk dominates the writes of
-// an import (every file is fsynced before it replaces the old one): done side by side, the
-// flushes share the file system's journal commits instead of queueing one behind the other.
-// The folder fsyncs after the renames go to batch, when given.
+// Runs job(0) ... job(count - 1) on a few threads: reading, building and writing the files of an
+// import side by side.
 template <typename Job>
-void runSideBySide(int count, const Job &job, AtomicWrite::FolderSyncBatch *batch = nullptr)
+void runSideBySide(int count, const Job &job)
 {
     constexpr int kThreads = 8;
     std::atomic<int> next{0};
     const auto work = [&] {
-        std::optional<AtomicWrite::FolderSyncBatch::Join> join;
-        if (batch)
-            join.emplace(*batch);
         for (int i; (i = next++) < count;)
             job(i);
     };
@@ -615,13 +610,25 @@ struct HistoryWork
     int added = 0;                    // rows going into the file (after the summaries were written)
 
     // The file's new bytes: the rows spliced into the bytes read, or the document written whole.
+    // The rows go in date order, as a tab's own append puts them: a reading older than the last
+    // rows goes before them (readers such as the cascade take the rows in file order).
     QByteArray newBytes()
     {
         if (layout)
-            return History::Layout::withRowsAtEnd(bytes, *layout, appended);
+            return History::Layout::withRowsInDateOrder(bytes, *layout, appended);
         Json &data = doc["Data"];
+        const auto dateOf = [](const Json &row) {
+            return row.is_array() && !row.empty() ? std::optional<double>(History::dateFromItem(row[0])) : std::nullopt;
+        };
+        std::vector<std::optional<double>> existing, added;
+        for (const Json &row : data)
+            existing.push_back(dateOf(row));
         for (const Json &row : appended)
-            data.push_back(row);
+            added.push_back(dateOf(row));
+        Json merged = Json::array();
+        for (std::size_t i : History::Layout::dateOrder(existing, added))
+            merged.push_back(i < existing.size() ? std::move(data[i]) : appended[i - existing.size()]);
+        data = std::move(merged);
         const std::string text = JsonFile::dump(doc);
         return QByteArray(text.data(), qsizetype(text.size()));
     }
@@ -921,7 +928,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     }
 
     // Every history loaded once and every reading appended in memory; then each file written
-    // once (histories, summaries, one alarm-state file per channel), each folder synced once.
+    // once (histories, summaries, one alarm-state file per channel).
     ImportPlan plan;
     readHistoriesAhead(o, points, plan);
     for (const auto &[point, tabNames] : points)
@@ -929,35 +936,41 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             planSection(o, point, point.sections[t], tabNames[t], plan, res);
     plan.loaded.clear();
 
-    // The signal summaries first, their folders synced; only then the history rows of the
-    // readings whose summaries are on disk. An import cut short (a full disk, a crash) so never
-    // leaves a row without its summary, and a summary without its row gets the row next time.
+    // The signal summaries first, made durable and put in place as one batch; only then the
+    // history rows of the readings whose summaries are on disk. An import cut short (a full disk,
+    // a crash) so never leaves a row without its summary, and a summary without its row gets the
+    // row next time. Each batch writes all its temporaries, syncs the file system once and then
+    // renames (AtomicWrite::Batch): each file is its old or its whole new content at any moment.
     std::vector<WriteOutcome> sumOut(plan.summaries.size());
-    bool summariesSynced = true;
+    std::vector<int> sumTicket(plan.summaries.size(), -1);
+    QSet<QString> summaryWritten;
     {
-        AtomicWrite::FolderSyncBatch batch;
+        AtomicWrite::Batch batch;
         runSideBySide(int(sumOut.size()), [&](int i) {
-            WriteOutcome &w = sumOut[std::size_t(i)];
-            if (saveIni(plan.summaries[std::size_t(i)].second, plan.summaries[std::size_t(i)].first, &w.notes))
-                ++w.signalFiles;
-            else
-                ++w.failures;
-        }, &batch);
-        QString syncError;
-        if (!batch.finish(&syncError)) {
-            // Which summaries are durable is not known: their rows wait for the next import.
-            summariesSynced = false;
-            ++res.writeFailures;
-            res.skipped.append(syncError);
+            const auto &[path, ini] = plan.summaries[std::size_t(i)];
+            QString error;
+            sumTicket[std::size_t(i)] = batch.stage(path, ini.toBytes(), &error);
+            if (sumTicket[std::size_t(i)] < 0) {
+                ++sumOut[std::size_t(i)].failures;
+                sumOut[std::size_t(i)].notes.append(error);
+            }
+        });
+        batch.commit();
+        for (std::size_t i = 0; i < plan.summaries.size(); ++i) {
+            if (sumTicket[i] < 0)
+                continue;
+            if (batch.replaced(sumTicket[i])) {
+                ++sumOut[i].signalFiles;
+                summaryWritten.insert(plan.summaries[i].first.toLower());
+            } else {
+                ++sumOut[i].failures;
+                sumOut[i].notes.append(batch.errorOf(sumTicket[i]));
+            }
         }
     }
-    QSet<QString> summaryWritten;
-    for (std::size_t i = 0; i < plan.summaries.size(); ++i)
-        if (sumOut[i].signalFiles)
-            summaryWritten.insert(plan.summaries[i].first.toLower());
     const auto summaryDurable = [&](const QString &signalPath) {
         if (summaryWritten.contains(signalPath.toLower()))
-            return summariesSynced;
+            return true;
         return !plan.summariesPlanned.contains(signalPath.toLower()) && fileOnDisk(signalPath);
     };
     for (HistoryWork &h : plan.histories)
@@ -968,10 +981,12 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                 ++h.added;
             }
 
+    // Then the histories and the alarm-state files, in a second batch.
     const std::size_t nHist = plan.histories.size();
     std::vector<WriteOutcome> out(nHist + plan.alarms.size());
+    std::vector<int> ticket(out.size(), -1);
     std::vector<char> historySaved(nHist, 0);
-    AtomicWrite::FolderSyncBatch batch;
+    AtomicWrite::Batch batch;
     runSideBySide(int(out.size()), [&](int i) {
         WriteOutcome &w = out[std::size_t(i)];
         const std::size_t j = std::size_t(i);
@@ -980,10 +995,9 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             if (h.added == 0)
                 return;
             QString error;
-            if (QDir().mkpath(h.folder) && AtomicWrite::writeFile(h.path, h.newBytes(), &error)) {
-                w.rowsAdded += h.added;
-                historySaved[j] = 1;
-            } else {
+            if (QDir().mkpath(h.folder))
+                ticket[j] = batch.stage(h.path, h.newBytes(), &error);
+            if (ticket[j] < 0) {
                 ++w.failures;
                 w.notes.append(error.isEmpty() ? QCoreApplication::translate("CollectorExchange",
                                                                              "Não foi possível criar a pasta %1")
@@ -991,9 +1005,29 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                                                : error);
             }
         } else {
-            // The readings of one channel in their order: one file, never two writers at once.
-            for (const TValJson &v : plan.alarms[j - nHist].second) {
-                QString error;
+            // The readings of one channel in their order, merged into one file.
+            const std::vector<TValJson> &readings = plan.alarms[j - nHist].second;
+            QString path, error;
+            QByteArray bytes;
+            if (writer.estadoAlarmeBytes(o.summaryFolder, readings, &path, &bytes, &error)) {
+                if (QDir().mkpath(QFileInfo(path).path()))
+                    ticket[j] = batch.stage(path, bytes, &error);
+                else
+                    error = QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
+                                .arg(QDir::toNativeSeparators(QFileInfo(path).path()));
+                if (ticket[j] < 0) {
+                    w.failures += int(readings.size());
+                    w.notes.append(error);
+                }
+                return;
+            }
+            if (!error.isEmpty()) {
+                w.failures += int(readings.size());
+                w.notes.append(error);
+                return;
+            }
+            // A writer that offers no content writes each reading itself.
+            for (const TValJson &v : readings) {
                 if (writer.GravaEstadoAlarme(o.summaryFolder, v, &error)) {
                     ++w.alarmFiles;
                 } else {
@@ -1003,12 +1037,30 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                 }
             }
         }
-    }, &batch);
-    QString syncError;
-    const bool historiesSynced = batch.finish(&syncError);
-    if (!historiesSynced) {
-        ++res.writeFailures;
-        res.skipped.append(syncError);
+    });
+    batch.commit();
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        if (ticket[j] < 0)
+            continue;
+        WriteOutcome &w = out[j];
+        const bool done = batch.replaced(ticket[j]);
+        if (j < nHist) {
+            if (done) {
+                w.rowsAdded += plan.histories[j].added;
+                historySaved[j] = 1;
+            } else {
+                ++w.failures;
+                w.notes.append(batch.errorOf(ticket[j]));
+            }
+        } else {
+            const int n = int(plan.alarms[j - nHist].second.size());
+            if (done) {
+                w.alarmFiles += n;
+            } else {
+                w.failures += n;
+                w.notes.append(batch.errorOf(ticket[j]));
+            }
+        }
     }
     for (const std::vector<WriteOutcome> *list : {&sumOut, &out})
         for (const WriteOutcome &w : *list) {
@@ -1022,7 +1074,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     // A reading is imported when its summary and its row are both on disk.
     std::vector<char> rowSaved(plan.readings.size(), 0);
     for (std::size_t j = 0; j < nHist; ++j)
-        if (historySaved[j] && historiesSynced)
+        if (historySaved[j])
             for (const HistoryWork::NewRow &n : plan.histories[j].rows)
                 if (n.appended)
                     rowSaved[n.reading] = 1;

@@ -64,9 +64,28 @@ bool setEntry(Json &array, int k, const Json &value, const Json &pad)
     return true;
 }
 
+const char *const kBandKeys[] = {"Nome", "Ativo", "Rele", "FreqInf", "FreqSup", "Nivel1", "Nivel2"};
+constexpr std::size_t kBandEntries = 15;   // every band array of a history holds all the bands
+
+// What a history's band array holds where nothing else is known.
+Json blankEntry(const char *key)
+{
+    const std::string k = key;
+    if (k == "Nome")
+        return Json("");
+    if (k == "Ativo" || k == "Rele")
+        return Json(false);
+    if (k == "FreqInf" || k == "FreqSup")
+        return Json(0);
+    return Json("0");
+}
+
 // Sets Ativo[k], Nivel1[k] and Nivel2[k] of a "Bandas" object (made when missing). Nothing is
 // touched when one of the three is not an array. changed tells whether a value differed.
-bool setBand(Json &owner, const Options &o, bool *changed)
+// fullFrom (a history's update): the tab's own "Bandas" in the configuration; every band array
+// of the history that is missing or short is completed to all the bands with the tab's values,
+// so that a history never holds an array shorter than its bands.
+bool setBand(Json &owner, const Options &o, bool *changed, const Json *fullFrom = nullptr)
 {
     auto it = owner.find("Bandas");
     if (it != owner.end() && !it->is_object())
@@ -77,11 +96,39 @@ bool setBand(Json &owner, const Options &o, bool *changed)
         if (auto m = bandas.find(key); m != bandas.end() && !m->is_array())
             return false;
     bool c = made;
+    if (fullFrom && fullFrom->is_object()) {
+        for (const char *key : kBandKeys) {
+            auto m = bandas.find(key);
+            if (m != bandas.end() && !m->is_array())
+                continue;   // not an array: left as it is
+            Json &array = m == bandas.end() ? (bandas[key] = Json::array()) : *m;
+            const Json *own = JsonFile::member(*fullFrom, key);
+            for (std::size_t i = array.size(); i < kBandEntries; ++i) {
+                array.push_back(own && own->is_array() && i < own->size() ? (*own)[i] : blankEntry(key));
+                c = true;
+            }
+        }
+    }
     c |= setEntry(*arrayMember(bandas, "Ativo"), o.band, Json(o.ativa), Json(false));
     c |= setEntry(*arrayMember(bandas, "Nivel1"), o.band, JsonFile::fromQString(o.nivel1.trimmed()), Json("0"));
     c |= setEntry(*arrayMember(bandas, "Nivel2"), o.band, JsonFile::fromQString(o.nivel2.trimmed()), Json("0"));
     *changed |= c;
     return true;
+}
+
+// The tab's band k already holds what the options write.
+bool bandHolds(const Json &tab, const Options &o)
+{
+    const Json *bandas = JsonFile::member(tab, "Bandas");
+    if (!bandas || !bandas->is_object())
+        return false;
+    const auto entry = [&](const char *key) -> const Json * {
+        const Json *a = JsonFile::member(*bandas, key);
+        return a && a->is_array() && a->size() > std::size_t(o.band) ? &(*a)[std::size_t(o.band)] : nullptr;
+    };
+    const Json *ativo = entry("Ativo"), *n1 = entry("Nivel1"), *n2 = entry("Nivel2");
+    return ativo && n1 && n2 && *ativo == Json(o.ativa) && *n1 == JsonFile::fromQString(o.nivel1.trimmed())
+           && *n2 == JsonFile::fromQString(o.nivel2.trimmed());
 }
 
 // Current level 1 of band k in a tab object (0 when it cannot be read).
@@ -117,7 +164,7 @@ enum class Splice { OtherLayout, Unchanged, Changed };
 // A history in the layout the program writes gets its new band entries spliced into its bytes:
 // only "Bandas" is read and written again, the rows stay as they are, and the result is what a
 // write of the whole changed document gives (see JsonLayout). OtherLayout: the general path.
-Splice spliceBands(const QByteArray &bytes, const Options &o, QByteArray *out)
+Splice spliceBands(const QByteArray &bytes, const Options &o, const Json *fullFrom, QByteArray *out)
 {
     const auto layout = JsonLayout::scanCanonical(bytes, "Data", 0);
     if (!layout || layout->members.empty())
@@ -134,7 +181,7 @@ Splice spliceBands(const QByteArray &bytes, const Options &o, QByteArray *out)
                                       bytes.constBegin() + bandas->value.span.end);
     }
     bool changed = false;
-    if (!setBand(owner, o, &changed) || !changed)
+    if (!setBand(owner, o, &changed, fullFrom) || !changed)
         return Splice::Unchanged;
     // The object's members sit at level 1; a new "Bandas" becomes the last of them.
     std::string text;
@@ -155,14 +202,16 @@ Splice spliceBands(const QByteArray &bytes, const Options &o, QByteArray *out)
     return Splice::Changed;
 }
 
-// Sets the band's entries in one history file: true when it was written.
-bool updateHistory(const QString &history, const Options &o, QStringList &errors)
+// Stages the band's entries of one history file into the batch: its ticket, or -1 when nothing
+// is to be written (unchanged, or an error noted in errors).
+int stageHistory(const QString &history, const Options &o, const Json &tabBandas, AtomicWrite::Batch &batch,
+                 QStringList &errors)
 {
     // A file that cannot be read or is not an object is named with the general reader's message.
     const auto unreadable = [&] {
         const JsonFile::ReadResult h = JsonFile::read(history);
         errors << (h.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(history)) : h.error);
-        return false;
+        return -1;
     };
     QFile f(history);
     if (!f.open(QIODevice::ReadOnly))
@@ -172,16 +221,16 @@ bool updateHistory(const QString &history, const Options &o, QStringList &errors
         return unreadable();
     f.close();
     bool notObject = false;
-    const std::optional<QByteArray> updated = updatedHistory(bytes, o, &notObject);
+    const std::optional<QByteArray> updated = updatedHistory(bytes, o, &notObject, &tabBandas);
     if (notObject)
         return unreadable();
     if (!updated)
-        return false;
+        return -1;
     QString error;
-    if (AtomicWrite::writeFile(history, *updated, &error))
-        return true;
-    errors << error;
-    return false;
+    const int ticket = batch.stage(history, *updated, &error);
+    if (ticket < 0)
+        errors << error;
+    return ticket;
 }
 
 void walk(const QString &folder, QStringList &out)
@@ -249,56 +298,75 @@ DocResult apply(Json &doc, const Options &o)
                     r.changed = true;
                 }
             }
-            if (o.naoAlterarPrevio && currentLevel1(tab, o.band) != 0.0)
-                continue;
+            // A band that already holds these levels (an earlier run whose histories were not all
+            // written) is kept, and its histories are completed.
             bool changed = false;
-            if (!setBand(tab, o, &changed))
+            if (o.naoAlterarPrevio && currentLevel1(tab, o.band) != 0.0) {
+                if (!bandHolds(tab, o))
+                    continue;
+            } else if (!setBand(tab, o, &changed)) {
                 continue;
+            }
             r.changed |= changed;
             TabRef ref;
             ref.channel = JsonFile::str(channel, "Nome");
             ref.norma = o.norma;
             ref.freqMax = JsonFile::integer(tab, "FreqMax", -1);
             ref.nroPontos = JsonFile::integer(tab, "NroPontos", -1);
-            r.bandsSet.push_back(ref);
+            if (const Json *b = JsonFile::member(tab, "Bandas"))
+                ref.bandas = *b;
+            r.bandsSet.push_back(std::move(ref));
         }
     }
     return r;
 }
 
-bool applyToHistory(Json &doc, const Options &o)
+bool applyToHistory(Json &doc, const Options &o, const Json *tabBandas)
 {
     if (!doc.is_object())
         return false;
     bool changed = false;
-    return setBand(doc, o, &changed) && changed;
+    return setBand(doc, o, &changed, tabBandas) && changed;
 }
 
-FileResult changeFile(const QString &path, const Options &o)
+namespace {
+
+// One configuration and its histories staged into a batch; what becomes of them is known after
+// the batch's commit (settle).
+struct Staged
 {
-    FileResult r;
+    FileResult result;
+    int configTicket = -1;                          // -1: the configuration is not written
+    std::vector<std::pair<QString, int>> histories; // history, ticket
+};
+
+Staged stageFile(const QString &path, const Options &o, AtomicWrite::Batch &batch)
+{
+    Staged st;
+    FileResult &r = st.result;
     JsonFile::ReadResult read = JsonFile::read(path);
     if (!read.ok()) {
         r.error = read.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(path)) : read.error;
-        return r;
+        return st;
     }
     const DocResult d = apply(read.value, o);
     if (!d.valid) {
         r.error = Text::tr("%1 não é um arquivo de configuração").arg(QDir::toNativeSeparators(path));
-        return r;
+        return st;
     }
     r.tabs = d.tabs;
-    if (!d.changed) {
-        r.status = FileStatus::Unchanged;
-        return r;
+    r.status = FileStatus::Unchanged;
+    if (d.changed) {
+        const std::string text = JsonFile::dump(read.value);
+        st.configTicket = batch.stage(path, text.data(), qint64(text.size()), &r.error);
+        if (st.configTicket < 0) {
+            r.status = FileStatus::Failed;
+            return st;
+        }
     }
-    QString error;
-    if (!JsonFile::save(path, read.value, &error)) {
-        r.error = error;
-        return r;
-    }
-    r.status = FileStatus::Changed;
 
+    // Also when the configuration holds the levels already: a history that an earlier run could
+    // not write (a full disk) gets them now.
     const QString folder = QFileInfo(path).absolutePath();
     for (const TabRef &t : d.bandsSet) {
         TabSetup s;
@@ -311,16 +379,48 @@ FileResult changeFile(const QString &path, const Options &o)
         const QString history = StoredPath::findExisting(s.historyFile(*data));
         if (!QFileInfo(history).isFile())
             continue;   // no reading saved yet: the first save writes the header
-        if (updateHistory(history, o, r.historyErrors))
-            ++r.histories;
+        const int ticket = stageHistory(history, o, t.bandas, batch, r.historyErrors);
+        if (ticket >= 0)
+            st.histories.emplace_back(history, ticket);
     }
-    return r;
+    return st;
 }
 
-std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &o, bool *notObject)
+void settle(Staged &st, const AtomicWrite::Batch &batch)
+{
+    FileResult &r = st.result;
+    if (st.configTicket >= 0) {
+        if (batch.replaced(st.configTicket)) {
+            r.status = FileStatus::Changed;
+        } else {
+            r.status = FileStatus::Failed;
+            r.error = batch.errorOf(st.configTicket);
+        }
+    }
+    for (const auto &[history, ticket] : st.histories) {
+        if (batch.replaced(ticket))
+            ++r.histories;
+        else
+            r.historyErrors << batch.errorOf(ticket);
+    }
+}
+
+} // namespace
+
+FileResult changeFile(const QString &path, const Options &o)
+{
+    AtomicWrite::Batch batch;
+    Staged st = stageFile(path, o, batch);
+    batch.commit();
+    settle(st, batch);
+    return st.result;
+}
+
+std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &o, bool *notObject,
+                                         const Json *tabBandas)
 {
     QByteArray spliced;
-    switch (spliceBands(bytes, o, &spliced)) {
+    switch (spliceBands(bytes, o, tabBandas, &spliced)) {
     case Splice::Unchanged:
         return std::nullopt;
     case Splice::Changed:
@@ -334,7 +434,7 @@ std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options 
             *notObject = true;
         return std::nullopt;
     }
-    if (!applyToHistory(h.value, o))
+    if (!applyToHistory(h.value, o, tabBandas))
         return std::nullopt;
     const std::string text = JsonFile::dump(h.value);
     return QByteArray(text.data(), qsizetype(text.size()));
@@ -360,7 +460,7 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
         bool started = false;
         bool skipped = false;
         bool isOpen = false;
-        FileResult result;
+        Staged staged;
     };
     std::vector<Done> done(static_cast<std::size_t>(count));
     std::mutex lock;
@@ -368,12 +468,12 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
     std::atomic<int> next{0};
     std::atomic<bool> stopped{false};
 
-    // Waiting for the disk dominates (each file is fsynced before it replaces the old one), so
-    // the configurations are changed on a few threads side by side. Cancel is looked at before
-    // a configuration is taken: none is started after it.
-    AtomicWrite::FolderSyncBatch batch;
+    // Every file goes into one batch: all the new contents written first, made durable together
+    // (one syncfs per file system instead of one fsync per file), then put in place. Reading and
+    // rewriting run on a few threads side by side. Cancel is looked at before a configuration is
+    // taken: none is started after it; those staged are committed.
+    AtomicWrite::Batch batch;
     const auto work = [&] {
-        AtomicWrite::FolderSyncBatch::Join join(batch);
         for (;;) {
             if (cancel && cancel->load(std::memory_order_relaxed)) {
                 stopped = true;
@@ -389,9 +489,9 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
             if (d.isOpen && open.changed)
                 d.skipped = true;
             else
-                d.result = changeFile(file, o);
+                d.staged = stageFile(file, o, batch);
             const std::lock_guard<std::mutex> guard(lock);
-            tabsSoFar += d.result.tabs;
+            tabsSoFar += d.staged.result.tabs;
             if (progress)
                 progress(tabsSoFar, file);
         }
@@ -403,9 +503,10 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
     work();
     for (std::thread &t : pool)
         t.join();
+    batch.commit();
 
     for (int i = 0; i < count; ++i) {
-        const Done &d = done[std::size_t(i)];
+        Done &d = done[std::size_t(i)];
         if (!d.started)
             continue;
         if (d.skipped) {
@@ -413,7 +514,8 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
             continue;
         }
         ++report.files;
-        const FileResult &f = d.result;
+        settle(d.staged, batch);
+        const FileResult &f = d.staged.result;
         report.tabs += f.tabs;
         report.histories += f.histories;
         report.historyErrors << f.historyErrors;
@@ -426,9 +528,6 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
         }
     }
     report.cancelled = stopped.load();
-    QString error;
-    if (!batch.finish(&error))
-        report.failed << error;
     return report;
 }
 

@@ -51,6 +51,7 @@ struct TabRef
     int norma = 0;
     int freqMax = 0;
     int nroPontos = 0;
+    Json bandas;        // the tab's "Bandas" as written: completes a history's band arrays
 };
 
 struct DocResult
@@ -65,14 +66,16 @@ struct DocResult
 DocResult apply(Json &doc, const Options &options);
 
 // Sets the band's entries in a history document; false when nothing changed (or the document
-// is not an object).
-bool applyToHistory(Json &doc, const Options &options);
+// is not an object). tabBandas: the tab's "Bandas" in its configuration; a band array the
+// history lacks, or holds shorter than all the bands, is completed with the tab's values.
+bool applyToHistory(Json &doc, const Options &options, const Json *tabBandas = nullptr);
 
 // A history's bytes with the band's entries set (applyToHistory), as a write of the whole
 // document gives them; a history in the program's own layout has only its band arrays written
 // again. nullopt when nothing changes, and (with *notObject set) when the bytes do not hold a
 // JSON object.
-std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &options, bool *notObject = nullptr);
+std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &options, bool *notObject = nullptr,
+                                         const Json *tabBandas = nullptr);
 
 enum class FileStatus { Changed, Unchanged, Failed };
 
@@ -85,8 +88,9 @@ struct FileResult
     QStringList historyErrors;  // histories that could not be read or written
 };
 
-// Reads, rewrites and (when changed) saves one configuration, then updates the histories of
-// the tabs whose band was set.
+// Reads, rewrites and (when changed) saves one configuration, and updates the histories of the
+// tabs whose band was set or already held these levels (a history an earlier run could not write
+// is completed). All of it through one AtomicWrite::Batch.
 FileResult changeFile(const QString &path, const Options &options);
 
 // Every ".CFG9" below folder (any letter case), depth first in listing order.

@@ -150,27 +150,40 @@ Json mergeCollectorReading(const Json &existing, const QString &summaryFolder, c
     return root;
 }
 
-bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading, QString *error)
+namespace {
+
+// What the file holds now (null when missing); false with the reason when it cannot be parsed and
+// cannot be copied aside either, or when its path is not one.
+bool currentContent(const QString &summaryFolder, const QString &dir, QString *path, Json *existing, QString *error)
 {
-    const QString path = collectorFilePath(summaryFolder, reading.Dir);
-    if (path.isEmpty()) {
+    *path = collectorFilePath(summaryFolder, dir);
+    if (path->isEmpty()) {
         if (error)
-            *error = QCoreApplication::translate("AlarmState", "Caminho inválido para o arquivo de alarmes: %1")
-                         .arg(reading.Dir);
+            *error = QCoreApplication::translate("AlarmState", "Caminho inválido para o arquivo de alarmes: %1").arg(dir);
         return false;
     }
-    Json existing;
-    const JsonFile::ReadResult old = JsonFile::read(path);
+    const JsonFile::ReadResult old = JsonFile::read(*path);
     if (old.ok()) {
-        existing = old.value;
+        *existing = old.value;
     } else if (old.status != JsonFile::Status::Missing) {
         QString e;
-        if (JsonFile::copyAside(path, QString(), &e).isEmpty()) {
+        if (JsonFile::copyAside(*path, QString(), &e).isEmpty()) {
             if (error)
                 *error = e;
             return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading, QString *error)
+{
+    QString path;
+    Json existing;
+    if (!currentContent(summaryFolder, reading.Dir, &path, &existing, error))
+        return false;
     if (!QDir().mkpath(QFileInfo(path).path())) {
         if (error)
             *error = QCoreApplication::translate("AlarmState", "Não foi possível criar a pasta %1")
@@ -178,6 +191,27 @@ bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading
         return false;
     }
     return JsonFile::save(path, mergeCollectorReading(existing, summaryFolder, path, reading), error);
+}
+
+bool collectorReadingsBytes(const QString &summaryFolder, const std::vector<TValJson> &readings, QString *path,
+                            QByteArray *bytes, QString *error)
+{
+    if (readings.empty())
+        return false;
+    Json doc;
+    if (!currentContent(summaryFolder, readings.front().Dir, path, &doc, error))
+        return false;
+    for (const TValJson &r : readings) {
+        if (collectorFilePath(summaryFolder, r.Dir) != *path) {
+            if (error)
+                *error = QCoreApplication::translate("AlarmState", "Caminho inválido para o arquivo de alarmes: %1").arg(r.Dir);
+            return false;
+        }
+        doc = mergeCollectorReading(doc, summaryFolder, *path, r);
+    }
+    const std::string text = JsonFile::dump(doc);
+    *bytes = QByteArray(text.data(), qsizetype(text.size()));
+    return true;
 }
 
 } // namespace AlarmState

@@ -32,9 +32,19 @@ Json mergeCollectorReading(const Json &existing, const QString &summaryFolder, c
 // Reads, merges and writes the file. A file that cannot be parsed is copied aside first.
 bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading, QString *error = nullptr);
 
+// The file and the content after merging readings (all of one channel) into what it holds now;
+// a file that cannot be parsed is copied aside first. Nothing else is written.
+bool collectorReadingsBytes(const QString &summaryFolder, const std::vector<TValJson> &readings, QString *path,
+                            QByteArray *bytes, QString *error = nullptr);
+
 class CollectorAlarmStateWriter : public CollectorAlarmWriter
 {
 public:
+    bool estadoAlarmeBytes(const QString &summaryFolder, const std::vector<TValJson> &readings, QString *path,
+                           QByteArray *bytes, QString *error) override
+    {
+        return collectorReadingsBytes(summaryFolder, readings, path, bytes, error);
+    }
     bool GravaEstadoAlarme(const QString &summaryFolder, const TValJson &reading, QString *error = nullptr) override
     {
         return writeCollectorReading(summaryFolder, reading, error);

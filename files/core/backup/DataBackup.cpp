@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <sys/stat.h>
@@ -266,33 +267,35 @@ private:
         }
     }
 
-    // Waiting for the disk dominates the copies (each is fsynced before it takes its name), so
-    // they run on a few threads side by side; the folders are made first, and their fsyncs
-    // after the renames are made once per folder at the end.
+    // The copies of the histories go into one AtomicWrite batch: every copy written beside its
+    // target first, one syncfs for all of them, then each renamed over its target, so a target is
+    // always the old copy or the whole new one. Reading and writing run on a few threads side by
+    // side; the folders are made first.
     void copyHistories()
     {
         const int count = int(m_histories.size());
         std::vector<QString> errors(static_cast<std::size_t>(count));
-        std::vector<char> copied(std::size_t(count), 0);
+        std::vector<int> ticket(std::size_t(count), -1);
         std::vector<char> ready(std::size_t(count), 0);
         for (int i = 0; i < count; ++i)
             ready[std::size_t(i)] = targetFolder(m_histories[i], &errors[std::size_t(i)]);
-        AtomicWrite::FolderSyncBatch batch;
+        AtomicWrite::Batch batch;
         std::atomic<int> next{0};
         const auto work = [&] {
-            AtomicWrite::FolderSyncBatch::Join join(batch);
             for (int i; !cancelled() && (i = next++) < count;) {
                 const QString &rel = m_histories[i];
                 announce(rel);
                 if (!ready[std::size_t(i)])
                     continue;
-                const FastCopy::Result r =
-                    FastCopy::copy(m_base + QLatin1Char('/') + rel, m_target + QLatin1Char('/') + rel,
-                                   FastCopy::Mode::Overwrite, [this](const QString &, qint64, qint64) { return !cancelled(); },
-                                   &errors[std::size_t(i)]);
-                copied[std::size_t(i)] = r == FastCopy::Result::Copied || r == FastCopy::Result::EmptySource ? 1
-                                         : r == FastCopy::Result::Cancelled                             ? 2
-                                                                                                         : 0;
+                QFile in(m_base + QLatin1Char('/') + rel);
+                QByteArray bytes;
+                if (in.open(QIODevice::ReadOnly))
+                    bytes = in.readAll();
+                if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+                    errors[std::size_t(i)] = in.errorString();
+                    continue;
+                }
+                ticket[std::size_t(i)] = batch.stage(m_target + QLatin1Char('/') + rel, bytes, &errors[std::size_t(i)]);
             }
         };
         constexpr int kThreads = 8;
@@ -302,17 +305,13 @@ private:
         work();
         for (std::thread &t : pool)
             t.join();
-        QString syncError;
-        const bool synced = batch.finish(&syncError);
+        batch.commit();
         for (int i = 0; i < next.load() && i < count; ++i) {
-            if (copied[std::size_t(i)] == 1)
+            const int k = ticket[std::size_t(i)];
+            if (k >= 0 && batch.replaced(k))
                 ++m_report.copied;
-            else if (copied[std::size_t(i)] == 0)
-                fail(m_histories[i], errors[std::size_t(i)]);
-        }
-        if (!synced) {
-            ++m_report.failed;
-            m_report.failures << syncError;
+            else
+                fail(m_histories[i], k >= 0 ? batch.errorOf(k) : errors[std::size_t(i)]);
         }
     }
 

@@ -9,13 +9,22 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace AtomicWrite {
@@ -544,6 +553,387 @@ FolderSyncBatch::Join::Join(FolderSyncBatch &batch) : m_previous(t_batch)
 FolderSyncBatch::Join::~Join()
 {
     t_batch = m_previous;
+}
+
+} // namespace AtomicWrite
+
+// ---- Batch ------------------------------------------------------------------------------------
+
+namespace AtomicWrite {
+
+namespace {
+
+// syncfs() reports the write-back errors of its file system from Linux 5.8 on; before, it may
+// return 0 after losing data, and the batch cannot lean on it.
+bool syncfsReportsErrors()
+{
+    static const bool reports = [] {
+        struct utsname u {};
+        if (::uname(&u) != 0)
+            return false;
+        int major = 0, minor = 0;
+        if (std::sscanf(u.release, "%d.%d", &major, &minor) != 2)
+            return false;
+        return major > 5 || (major == 5 && minor >= 8);
+    }();
+    return reports;
+}
+
+// File systems whose syncfs() does not stand for the server's or the daemon's disk: network
+// shares, FUSE, cluster file systems. Their files are fsynced one by one.
+bool syncedFileByFile(int folderFd)
+{
+    struct statfs sf {};
+    if (::fstatfs(folderFd, &sf) != 0)
+        return true;
+    switch (static_cast<unsigned long>(sf.f_type)) {
+    case 0x6969UL:        // NFS
+    case 0x517BUL:        // SMB
+    case 0xFF534D42UL:    // CIFS
+    case 0xFE534D42UL:    // SMB2
+    case 0x65735546UL:    // FUSE
+    case 0x00C36400UL:    // Ceph
+    case 0x01021997UL:    // 9P
+    case 0x5346414FUL:    // AFS
+    case 0x73757245UL:    // Coda
+    case 0x564CUL:        // NCP
+    case 0x7461636FUL:    // OCFS2
+    case 0x01161970UL:    // GFS2
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How many temporaries a batch keeps open (each is fsynced through its own descriptor when
+// syncfs() fails): half of what the process may open; beyond that the open ones are made durable
+// first (one syncfs()) and closed.
+int openLimit()
+{
+    struct rlimit rl {};
+    if (::getrlimit(RLIMIT_NOFILE, &rl) != 0 || rl.rlim_cur == RLIM_INFINITY)
+        return 512;
+    return int(std::max<rlim_t>(16, std::min<rlim_t>(rl.rlim_cur / 2, 65536)));
+}
+
+int fsyncFolder(const QString &folder)
+{
+    if (const int err = runHook(Step::FolderSync, 0, folder))
+        return err;
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int err = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
+        err = errno;   // EINVAL and the like: the file system does not sync folders
+    ::close(fd);
+    return err;
+}
+
+QString folderMessage(const QString &folder, int err)
+{
+    return Text::tr("Não foi possível confirmar a gravação na pasta %1: %2")
+        .arg(QDir::toNativeSeparators(folder), reasonText(err));
+}
+
+} // namespace
+
+struct Batch::State
+{
+    struct Entry
+    {
+        QString path;      // as given (for messages)
+        QString target;
+        QString temp;
+        QString folder;
+        dev_t device = 0;
+        int fd = -1;       // the temporary, open until it is durable
+        bool durable = false;
+        bool renamed = false;
+        bool done = false;
+        QString error;
+    };
+    struct Device
+    {
+        int fd = -1;       // a folder of it, opened before any temporary on it was written
+        QString folder;
+        bool fileByFile = false;
+    };
+
+    mutable std::mutex mutex;
+    std::vector<Entry> entries;
+    std::map<dev_t, Device> devices;
+    int open = 0;
+    int limit = openLimit();
+    int stageFailures = 0;    // stage() calls that failed (their reasons went to their callers)
+    bool committed = false;
+
+    void failEntry(Entry &e, int err)
+    {
+        if (e.error.isEmpty())
+            e.error = message(e.path, err);
+        if (e.fd >= 0) {
+            ::close(e.fd);
+            e.fd = -1;
+            --open;
+        }
+        if (!e.temp.isEmpty()) {
+            ::unlink(encoded(e.temp).constData());
+            e.temp.clear();
+        }
+    }
+
+    // The temporary's own fsync and close, as a single write does it.
+    void syncOne(Entry &e)
+    {
+        if (e.fd < 0 || !e.error.isEmpty())
+            return;
+        int err = runHook(Step::Sync, 0, e.path);
+        if (!err && ::fsync(e.fd) != 0)
+            err = errno;
+        if (err)
+            return failEntry(e, err);
+        e.durable = true;
+        closeOne(e);
+    }
+
+    void closeOne(Entry &e)
+    {
+        if (e.fd < 0)
+            return;
+        const int injected = runHook(Step::Close, 0, e.path);
+        const int closed = ::close(e.fd);
+        const int err = errno;
+        e.fd = -1;
+        --open;
+        if (injected)
+            return failEntry(e, injected);
+        if (closed != 0 && err != EINTR)
+            return failEntry(e, err);
+    }
+
+    // Every open temporary made durable: one syncfs() per file system, or after its failure each
+    // temporary's own fsync (through the descriptor it was written with, so that a lost write-back
+    // is reported for that file).
+    void makeDurable()
+    {
+        for (auto &[dev, device] : devices) {
+            bool any = false;
+            for (const Entry &e : entries)
+                any |= e.device == dev && e.fd >= 0 && e.error.isEmpty();
+            if (!any)
+                continue;
+            int err = runHook(Step::FileSystemSync, 0, device.folder);
+            if (!err && ::syncfs(device.fd) != 0)
+                err = errno;
+            for (Entry &e : entries) {
+                if (e.device != dev || e.fd < 0 || !e.error.isEmpty())
+                    continue;
+                if (err) {
+                    syncOne(e);
+                } else {
+                    e.durable = true;
+                    closeOne(e);
+                }
+            }
+        }
+    }
+};
+
+Batch::Batch() : d(new State) {}
+
+Batch::~Batch()
+{
+    for (State::Entry &e : d->entries)
+        if (!e.renamed)
+            d->failEntry(e, 0);
+    for (auto &[dev, device] : d->devices)
+        if (device.fd >= 0)
+            ::close(device.fd);
+    delete d;
+}
+
+int Batch::stage(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return stage(path, bytes.constData(), bytes.size(), error);
+}
+
+int Batch::stage(const QString &path, const char *data, qint64 size, QString *error)
+{
+    Writer w(path);
+    const auto failed = [&](int err) {
+        if (err)
+            w.fail(err);
+        if (error)
+            *error = w.errorString();
+        const std::lock_guard<std::mutex> lock(d->mutex);
+        ++d->stageFailures;
+        return -1;
+    };
+    if (!w.open())
+        return failed(0);
+    struct stat st {};
+    if (::fstat(w.m_fd, &st) != 0)
+        return failed(errno);
+    State::Entry e;
+    e.path = path;
+    e.target = w.m_target;
+    e.folder = QFileInfo(w.m_target).absolutePath();
+    e.device = st.st_dev;
+    bool fileByFile = true;
+    {
+        // The file system's descriptor is opened before the first byte goes to it: syncfs()
+        // reports the write-back errors that happen after that.
+        const std::lock_guard<std::mutex> lock(d->mutex);
+        auto it = d->devices.find(st.st_dev);
+        if (it == d->devices.end()) {
+            State::Device device;
+            device.folder = e.folder;
+            device.fd = ::open(encoded(e.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            device.fileByFile = device.fd < 0 || !syncfsReportsErrors() || syncedFileByFile(device.fd);
+            it = d->devices.emplace(st.st_dev, device).first;
+        }
+        fileByFile = it->second.fileByFile;
+    }
+    if (!w.write(data, size))
+        return failed(0);
+    if (fileByFile) {
+        // The single write's way, up to the rename.
+        if (const int err = w.fault(Step::Sync))
+            return failed(err);
+        if (::fsync(w.m_fd) != 0)
+            return failed(errno);
+        const int injected = w.fault(Step::Close);
+        const int closed = ::close(w.m_fd);
+        const int err = errno;
+        w.m_fd = -1;
+        if (injected || (closed != 0 && err != EINTR))
+            return failed(injected ? injected : err);
+        e.durable = true;
+    }
+    e.fd = w.m_fd;
+    e.temp = w.m_temp;
+    w.m_fd = -1;          // the batch owns the temporary now
+    w.m_temp.clear();
+
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    const int ticket = int(d->entries.size());
+    if (e.fd >= 0)
+        ++d->open;
+    d->entries.push_back(std::move(e));
+    if (d->open >= d->limit)
+        d->makeDurable();
+    return ticket;
+}
+
+bool Batch::commit(QStringList *errors)
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->committed)
+        return false;
+    d->committed = true;
+    d->makeDurable();
+
+    // The renames, each folder's in the order staged. A rename over a large file also frees the
+    // old file's blocks, so the folders are taken by a few threads side by side (files of
+    // different folders do not depend on each other).
+    std::map<QString, std::vector<std::size_t>> byFolder;
+    for (std::size_t i = 0; i < d->entries.size(); ++i)
+        if (d->entries[i].error.isEmpty() && d->entries[i].durable)
+            byFolder[d->entries[i].folder].push_back(i);
+    std::vector<const std::vector<std::size_t> *> groups;
+    for (const auto &[folder, list] : byFolder)
+        groups.push_back(&list);
+    std::atomic<std::size_t> nextGroup{0};
+    const auto renameGroups = [&] {
+        for (std::size_t g; (g = nextGroup++) < groups.size();)
+            for (std::size_t i : *groups[g]) {
+                State::Entry &e = d->entries[i];
+                int err = runHook(Step::Rename, 0, e.path);
+                if (!err && ::rename(encoded(e.temp).constData(), encoded(e.target).constData()) != 0)
+                    err = errno;
+                if (err) {
+                    e.error = message(e.path, err);
+                    ::unlink(encoded(e.temp).constData());
+                    e.temp.clear();
+                    continue;
+                }
+                e.temp.clear();
+                e.renamed = true;
+            }
+    };
+    {
+        std::vector<std::thread> pool;
+        for (std::size_t t = 1; t < std::min<std::size_t>(groups.size(), 8); ++t)
+            pool.emplace_back(renameGroups);
+        renameGroups();
+        for (std::thread &t : pool)
+            t.join();
+    }
+
+    // The renames made durable: one syncfs() per file system, else each folder's fsync.
+    std::map<QString, int> folderErrors;
+    for (auto &[dev, device] : d->devices) {
+        bool any = false;
+        for (const State::Entry &e : d->entries)
+            any |= e.device == dev && e.renamed;
+        if (!any)
+            continue;
+        int err = 0;
+        if (device.fileByFile) {
+            err = -1;
+        } else {
+            err = runHook(Step::FileSystemSync, 1, device.folder);
+            if (!err && ::syncfs(device.fd) != 0)
+                err = errno;
+        }
+        if (!err)
+            continue;
+        for (const State::Entry &e : d->entries)
+            if (e.device == dev && e.renamed && !folderErrors.count(e.folder))
+                folderErrors[e.folder] = fsyncFolder(e.folder);
+    }
+    bool ok = d->stageFailures == 0;
+    for (State::Entry &e : d->entries) {
+        if (e.renamed) {
+            const auto it = folderErrors.find(e.folder);
+            if (it != folderErrors.end() && it->second != 0)
+                e.error = folderMessage(e.folder, it->second);
+            else
+                e.done = true;
+        }
+        if (!e.done) {
+            ok = false;
+            if (errors && !e.error.isEmpty())
+                errors->append(e.error);
+        }
+    }
+    for (auto &[dev, device] : d->devices)
+        if (device.fd >= 0) {
+            ::close(device.fd);
+            device.fd = -1;
+        }
+    return ok;
+}
+
+bool Batch::replaced(int ticket) const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return ticket >= 0 && std::size_t(ticket) < d->entries.size() && d->entries[std::size_t(ticket)].done;
+}
+
+QString Batch::errorOf(int ticket) const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    if (ticket < 0 || std::size_t(ticket) >= d->entries.size())
+        return QString();
+    return d->entries[std::size_t(ticket)].error;
+}
+
+int Batch::staged() const
+{
+    const std::lock_guard<std::mutex> lock(d->mutex);
+    return int(d->entries.size());
 }
 
 } // namespace AtomicWrite

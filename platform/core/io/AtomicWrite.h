@@ -28,6 +28,15 @@
 // syncs each distinct folder once and reports a failure. The file's own fsync before its rename
 // is never deferred, so a file is still only ever replaced by bytes that reached the disk.
 //
+// Replacing many files at once (Batch): every file's temporary is written and checked first,
+// without a sync of its own; then one syncfs() per file system makes them all durable at once,
+// then each is renamed over its target (a folder's files in the order staged, folders side by
+// side) and the file system is synced once more for the renames. Each file is still either its old bytes or its whole new bytes at every
+// moment, a file is only ever replaced by bytes that reached the disk, and a failure of one file
+// leaves the others going. Whenever syncfs() cannot be trusted to report a failure (a network or
+// FUSE file system, a kernel before 5.8, any error of syncfs() itself) the batch falls back to the
+// single write's way for the files concerned: each temporary fsynced, each folder fsynced.
+//
 // Test seam: setFaultHook() makes any step of any writer fail with a chosen errno, so a test can
 // walk every point where a real disk can fail.
 
@@ -38,9 +47,11 @@
 namespace AtomicWrite {
 
 // The steps of a write, in order. Write counts every write(2) call of one writer from 0.
-enum class Step { Open, Write, Sync, Close, Rename, FolderSync };
+enum class Step { Open, Write, Sync, Close, Rename, FolderSync, FileSystemSync };
 
-// FolderSync is the deferred folder fsync of a FolderSyncBatch (target: the folder).
+// FolderSync is the deferred folder fsync of a FolderSyncBatch, or a Batch's fsync of one folder
+// (target: the folder). FileSystemSync is a Batch's syncfs() of one file system (target: the
+// folder of the first file staged on it; index 0 before the renames, 1 after them).
 // Called before each step with the target path and the index of that step within one writer
 // (0 for the first write, 1 for the second, ...). Returning 0 lets the step run; any other
 // value makes it fail as if the system had set errno to that value.
@@ -78,6 +89,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    friend class Batch;
     bool fail(int err);
     int fault(Step step);
 
@@ -162,6 +174,39 @@ private:
     struct State;
     State *m_state;
     FolderSyncBatch *m_previous;
+};
+
+// Replaces many files with one syncfs() per file system instead of one fsync per file (see the
+// top of this file). stage() may be called from several threads at once; commit() once, after the
+// last stage(). A batch destroyed without commit() leaves every target untouched.
+class Batch
+{
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+    // Writes the new content of path into its temporary. The ticket of the file (0, 1, ...), or
+    // -1 with the reason in *error (nothing is then staged for it and path is untouched).
+    int stage(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    int stage(const QString &path, const char *data, qint64 size, QString *error = nullptr);
+
+    // Makes every staged file durable and puts it in place. True when every stage() succeeded and
+    // all the files were replaced and confirmed on disk; otherwise the message of each failure
+    // found here (naming its file or folder) is appended to *errors (a failed stage() gave its
+    // own to its caller).
+    bool commit(QStringList *errors = nullptr);
+
+    // After commit(): the file of a ticket holds its new bytes, confirmed on disk.
+    bool replaced(int ticket) const;
+    // After commit(): why the file of a ticket was not replaced or not confirmed (empty if it was).
+    QString errorOf(int ticket) const;
+    int staged() const;
+
+private:
+    struct State;
+    State *d;
 };
 
 } // namespace AtomicWrite

@@ -274,4 +274,81 @@ QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layo
     return out;
 }
 
+std::vector<std::size_t> dateOrder(const std::vector<std::optional<double>> &existing,
+                                   const std::vector<std::optional<double>> &added)
+{
+    std::vector<std::size_t> order(existing.size());
+    std::vector<std::optional<double>> dates = existing;
+    for (std::size_t i = 0; i < existing.size(); ++i)
+        order[i] = i;
+    order.reserve(existing.size() + added.size());
+    dates.reserve(existing.size() + added.size());
+    for (std::size_t k = 0; k < added.size(); ++k) {
+        std::size_t at = order.size();
+        if (added[k])
+            while (at > 0 && dates[at - 1] && *dates[at - 1] > *added[k])
+                --at;
+        order.insert(order.begin() + std::ptrdiff_t(at), existing.size() + k);
+        dates.insert(dates.begin() + std::ptrdiff_t(at), added[k]);
+    }
+    return order;
+}
+
+QByteArray withRowsInDateOrder(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows)
+{
+    std::vector<std::optional<double>> added;
+    added.reserve(rows.size());
+    for (const Json &row : rows)
+        added.emplace_back(row.is_array() && !row.empty() ? std::optional<double>(dateFromItem(row[0])) : std::nullopt);
+    const bool hasRows = layout.chosen >= 0 && !layout.elements.empty();
+    // The common case without reading every row's date: each new row goes after the one before
+    // it (the file's last row for the first), so all of them go at the end.
+    std::optional<double> last;
+    if (hasRows) {
+        const JsonLayout::Element &e = layout.elements.back();
+        if (e.value.kind == Kind::Array && e.itemCount > 0)
+            last = date(bytes, layout.items[e.firstItem]);
+    }
+    bool atEnd = true;
+    for (const std::optional<double> &d : added) {
+        if (d && last && *last > *d) {
+            atEnd = false;
+            break;
+        }
+        last = d;
+    }
+    if (atEnd)
+        return withRowsAtEnd(bytes, layout, rows);
+    const std::vector<std::optional<double>> existing = hasRows ? rowDates(bytes, layout) : std::vector<std::optional<double>>();
+    const std::vector<std::size_t> order = dateOrder(existing, added);
+    if (!hasRows) {
+        std::vector<Json> sorted;
+        sorted.reserve(rows.size());
+        for (std::size_t i : order)
+            sorted.push_back(rows[i]);
+        return withRowsAtEnd(bytes, layout, sorted);
+    }
+    // From the first row to the end of the last: every row, old or new, in its place.
+    std::string text;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        if (n > 0)
+            text += kRowSeparator;
+        const std::size_t i = order[n];
+        if (i < existing.size()) {
+            const JsonLayout::Span span = layout.elements[i].value.span;
+            text.append(bytes.constData() + span.begin, span.size());
+        } else {
+            JsonFile::appendDump(text, rows[i - existing.size()], kRowLevel);
+        }
+    }
+    const std::uint32_t cut = layout.elements.front().value.span.begin;
+    const std::uint32_t resume = layout.elements.back().value.span.end;
+    QByteArray out;
+    out.reserve(bytes.size() + qsizetype(text.size()) - qsizetype(resume - cut));
+    out.append(bytes.constData(), cut);
+    out.append(text.data(), qsizetype(text.size()));
+    out.append(bytes.constData() + resume, bytes.size() - resume);
+    return out;
+}
+
 } // namespace History::Layout

@@ -78,4 +78,18 @@ bool dataIsNotArray(const QByteArray &bytes, const JsonLayout::Layout &layout);
 // but an array (dataIsNotArray false).
 QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
 
+// Where new rows go among the rows of a file so that it stays in date order, as appendRow puts one
+// row: each new row (in its order) goes after the last row that is not newer than it (a row
+// without a date stops the search). The merged order, as indices: below existing.size() an
+// existing row, from there on new row (index - existing.size()). New rows that are all newer than
+// the last row keep the file's rows first and the new ones after them, in their order.
+std::vector<std::size_t> dateOrder(const std::vector<std::optional<double>> &existing,
+                                   const std::vector<std::optional<double>> &added);
+
+// The file's bytes with rows put in date order (dateOrder) into "Data": when they all go after
+// the last row, exactly withRowsAtEnd; otherwise the rows of the file keep their bytes and the
+// new ones go between them, each on its own line at the rows' level. "Data" must not hold
+// anything but an array (dataIsNotArray false).
+QByteArray withRowsInDateOrder(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
+
 } // namespace History::Layout

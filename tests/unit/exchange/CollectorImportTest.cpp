@@ -138,9 +138,9 @@ TEST_F(CollectorImport, PresentMeansTheSameSecondWhateverTheText)
     EXPECT_EQ(import().rowsAdded, 0);
 }
 
-// The new rows are spliced into a history in the program's own layout; whatever the history's
-// layout, the file ends exactly as a write of its whole document with the new rows pushed onto
-// "Data" ("Data" made when missing). Files in another layout take the general path and come
+// The new rows (newer than the file's) are spliced into a history in the program's own layout;
+// whatever the history's layout, the file ends exactly as a write of its whole document with the
+// new rows pushed onto "Data" ("Data" made when missing). Files in another layout take the general path and come
 // out in the program's layout; one whose "Data" is not a list is left alone.
 TEST_F(CollectorImport, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
 {
@@ -180,7 +180,7 @@ TEST_F(CollectorImport, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
         QDir(base).removeRecursively();
         writeRoute(1);
         ASSERT_TRUE(write(pointFile(0), "[Dir]\n0=P\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n"
-                                        "[N_0]\nN=2\nD_0=46000.5\t1\t2\nD_1=46000.75\t7.1\t4.4\nD_2=46000.625\t3\t5\n"));
+                                        "[N_0]\nN=2\nD_0=46000.5\t1\t2\nD_1=46000.75\t7.1\t4.4\nD_2=46000.875\t3\t5\n"));
         ASSERT_TRUE(write(hist, c.bytes));
         const CE::ImportResult r = import();
         if (c.keeps) {
@@ -196,10 +196,57 @@ TEST_F(CollectorImport, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
         if (!had)
             data.push_back(row("46000,5", "1", "2"));
         data.push_back(row("46000,75", "7,1", "4,4"));
-        data.push_back(row("46000,625", "3", "5"));
+        data.push_back(row("46000,875", "3", "5"));
         EXPECT_EQ(r.rowsAdded, had ? 2 : 3);
         EXPECT_EQ(read(hist), dump(doc));
         EXPECT_TRUE(r.complete()) << r.skipped.join(u'\n').toStdString();
+    }
+}
+
+// A reading older than the history's last rows goes before them, as a tab's own append puts it,
+// so that the file stays in date order for the readers that take its rows in file order (the
+// cascade); in the program's layout and in any other, the bytes are those of a whole write.
+TEST_F(CollectorImport, AnOlderReadingGoesBeforeTheNewerRowsInEveryLayout)
+{
+    const auto row = [](const char *date, const char *rms) {
+        Json r = Json::array({date, true, "0", "0", rms, "2"});
+        for (int i = 0; i < 13; ++i)
+            r.push_back(nullptr);
+        return r;
+    };
+    const auto dump = [](const Json &doc) { return QByteArray::fromStdString(JsonFile::dump(doc)); };
+    const Json inFile = {{"NomeConfig", "P"}, {"Data", Json::array({row("46000,25", "1"), row("46000,5", "1"), row("46001", "1")})}};
+    // The card: one between the rows, one before them all, one after them, one before it again.
+    const QByteArray point = "[Dir]\n0=P\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n[N_0]\nN=2\n"
+                             "D_0=46000.75\t3\t2\nD_1=46000.125\t4\t2\nD_2=46002\t5\t2\nD_3=46001.5\t6\t2\n";
+    Json expected = inFile;
+    expected["Data"] = Json::array({row("46000,125", "4"), row("46000,25", "1"), row("46000,5", "1"), row("46000,75", "3"),
+                                    row("46001", "1"), row("46001,5", "6"), row("46002", "5")});
+    const QString hist = at("P/C/V 2kHz 8k/V 2kHz 8k.HST9");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"program's layout", dump(inFile)},
+        {"LF line ends", dump(inFile).replace("\r\n", "\n")},
+        {"no rows yet", dump({{"NomeConfig", "P"}, {"Data", Json::array()}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(base).removeRecursively();
+        writeRoute(1);
+        ASSERT_TRUE(write(pointFile(0), point));
+        ASSERT_TRUE(write(hist, c.bytes));
+        const CE::ImportResult r = import();
+        EXPECT_TRUE(r.complete()) << r.skipped.join(u'\n').toStdString();
+        Json want = expected;
+        if (JsonFile::parse(c.bytes).value["Data"].empty())
+            want["Data"] = Json::array({row("46000,125", "4"), row("46000,75", "3"), row("46001,5", "6"), row("46002", "5")});
+        EXPECT_EQ(read(hist), dump(want));
+        const History::ReadResult back = History::read(hist);
+        EXPECT_TRUE(std::is_sorted(back.rows.begin(), back.rows.end(),
+                                   [](const History::Row &a, const History::Row &b) { return a.data < b.data; }));
     }
 }
 
@@ -251,9 +298,9 @@ TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
     ASSERT_TRUE(a.ok());
     EXPECT_EQ(a.value["Canais"][0]["Medidas"][0]["Data"][0]["Data"], "46001");
 
-    // The summary's folder cannot be synced: its row waits; the history's flush fails: the
-    // summary is there without its row. Either way the history keeps its bytes and the next
-    // import adds the rows.
+    // The summary's folder cannot be synced (after the file system's sync failed): its row
+    // waits; the history's flush fails (the same): the summary is there without its row. Either
+    // way the history keeps its bytes and the next import adds the rows.
     const QString folder = QFileInfo(hist).absolutePath();
     const struct
     {
@@ -262,9 +309,11 @@ TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
         int err;
         const char *reading;
         QString note;
+        int fileSystemSync;   // which syncfs of a batch fails first (0 before the renames, 1 after)
+        int signalFiles;      // summaries confirmed on disk by the first import
     } faults[] = {
-        {AtomicWrite::Step::FolderSync, folder, EIO, "46002", QDir::toNativeSeparators(folder) + ": erro de leitura"},
-        {AtomicWrite::Step::Sync, hist, ENOSPC, "46003", QStringLiteral("disco cheio")},
+        {AtomicWrite::Step::FolderSync, folder, EIO, "46002", QDir::toNativeSeparators(folder) + ": erro de leitura", 1, 0},
+        {AtomicWrite::Step::Sync, hist, ENOSPC, "46003", QStringLiteral("disco cheio"), 0, 1},
     };
     for (const auto &f : faults) {
         SCOPED_TRACE(f.reading);
@@ -273,13 +322,15 @@ TEST_F(CollectorImport, PointsSharingAHistoryAndFailedWrites)
                                                    "[Geral]\nNr_Dir=3\nColetor=QD310\nNome=Ventila\xe7\xe3o\nNr_N=1\n"
                                                    "[N_0]\nN=2\nD_0=")
                                             + f.reading + "\t1\t1\n"));
-        AtomicWrite::setFaultHook([&f](AtomicWrite::Step step, int, const QString &target) {
+        AtomicWrite::setFaultHook([&f](AtomicWrite::Step step, int index, const QString &target) {
+            if (step == AtomicWrite::Step::FileSystemSync)
+                return index == f.fileSystemSync ? EIO : 0;
             return step == f.step && target == f.target ? f.err : 0;
         });
         r = import();
         AtomicWrite::setFaultHook({});
         EXPECT_EQ(r.rowsAdded, 0);
-        EXPECT_EQ(r.signalFiles, 1);
+        EXPECT_EQ(r.signalFiles, f.signalFiles);
         EXPECT_EQ(r.writeFailures, 1);
         EXPECT_FALSE(r.complete());
         EXPECT_EQ(read(hist), before);

@@ -98,8 +98,10 @@ QStringList temporaries(const QString &folder)
 std::string notes(const CE::ImportResult &r) { return r.skipped.join(u'\n').toStdString(); }
 
 // The n-th step of the import's writes (open, each write, sync, close, rename, folder sync of
-// any file) fails, for every n until the import goes through: each time no row is left without
-// its summary, the card is not reported done, and a second import makes every reading whole.
+// any file, a batch's file-system sync) fails, for every n until the import goes through: each
+// time no row is left without its summary, the card is not reported done (unless only a
+// file-system sync failed, which each file's own sync makes up for), and a second import makes
+// every reading whole.
 TEST_F(CollectorImportWhole, AWriteFailingAtAnyStepIsCompletedByTheNextImport)
 {
     // On a memory file system where one can be mounted: the fsyncs of the walk then cost nothing.
@@ -117,10 +119,12 @@ TEST_F(CollectorImportWhole, AWriteFailingAtAnyStepIsCompletedByTheNextImport)
         QDir(summary).removeRecursively();
         QDir().mkpath(base);
         std::atomic<int> calls{0}, hits{0};
-        AtomicWrite::setFaultHook([&](AtomicWrite::Step, int, const QString &) {
+        std::atomic<bool> fileSystemSync{false};
+        AtomicWrite::setFaultHook([&](AtomicWrite::Step step, int, const QString &) {
             if (calls++ != n)
                 return 0;
             ++hits;
+            fileSystemSync = step == AtomicWrite::Step::FileSystemSync;
             return ENOSPC;
         });
         CE::ImportResult r = import();
@@ -129,7 +133,8 @@ TEST_F(CollectorImportWhole, AWriteFailingAtAnyStepIsCompletedByTheNextImport)
             EXPECT_TRUE(r.complete()) << notes(r);
             break;
         }
-        EXPECT_FALSE(r.complete());
+        // A batch's file-system sync that fails is made up for by each file's own sync.
+        EXPECT_EQ(r.complete(), fileSystemSync.load()) << notes(r);
         EXPECT_EQ(r.readingsComplete + r.readingsIncomplete, readings);
         Tally t = tally(base);
         EXPECT_EQ(t.rowsWithoutSummary, 0);

@@ -5,6 +5,7 @@
 #include "files/core/alarms/GlobalAlarms.h"
 
 #include "common/core/NumberFormat.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "signal/core/TabSetup.h"
 
 #include <QDir>
@@ -378,7 +379,10 @@ TEST_F(GlobalAlarmFiles, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
         SCOPED_TRACE(c.what);
         write(history, c.bytes);
         Json doc = JsonFile::parse(c.bytes).value;
-        const bool changes = GlobalAlarms::applyToHistory(doc, velocityRms());
+        Json changedConfig = fixture();
+        GlobalAlarms::apply(changedConfig, velocityRms());
+        const Json &tabBandas = changedConfig["Canais"][0]["Abas"][0]["Bandas"];
+        const bool changes = GlobalAlarms::applyToHistory(doc, velocityRms(), &tabBandas);
         save(cfg, fixture());
         const GlobalAlarms::FileResult r = GlobalAlarms::changeFile(cfg, velocityRms());
         EXPECT_EQ(r.histories, changes ? 1 : 0);
@@ -410,6 +414,80 @@ TEST_F(GlobalAlarmFiles, ChosenFilesOnlyADamagedOneIsReportedAndCancelStopsBefor
     EXPECT_EQ(r.files, 1);
     EXPECT_EQ(read(one)["Canais"][0]["Abas"][0]["Bandas"]["Nivel2"][0], "7,1");
     EXPECT_EQ(bytes(fan), fanBefore);
+}
+
+// A history without band arrays (as the collector import makes it), or with short ones, gets
+// every band array at the length of all the bands, with the configuration's values of its tab.
+TEST_F(GlobalAlarmFiles, AHistoryWithoutBandsGetsEveryBandArrayAtFullLengthFromItsTab)
+{
+    const QString cfg = root + "/Pump 1/Pump 1.CFG9";
+    const QString history = historyOf(cfg, "MTR", 2);
+    const Json rows = Json::array({Json::array({"45000,5", true, "0", "0", "1,2", "3,4", nullptr})});
+    for (const Json &start : {Json{{"Data", rows}}, Json{{"Bandas", {{"Nivel1", Json::array({"1"})}}}, {"Data", rows}}}) {
+        SCOPED_TRACE(start.dump());
+        save(cfg, fixture());
+        save(history, start);
+        const GlobalAlarms::RunReport r = GlobalAlarms::run({cfg}, velocityRms());
+        EXPECT_EQ(r.histories, 1);
+        const Json h = read(history);
+        const Json tabBands = read(cfg)["Canais"][0]["Abas"][0]["Bandas"];
+        for (const char *key : {"Nome", "Ativo", "Rele", "FreqInf", "FreqSup", "Nivel1", "Nivel2"}) {
+            SCOPED_TRACE(key);
+            ASSERT_TRUE(h["Bandas"][key].is_array());
+            ASSERT_EQ(h["Bandas"][key].size(), 15u);
+            EXPECT_EQ(h["Bandas"][key], tabBands[key]);
+        }
+        EXPECT_EQ(h["Bandas"]["Nivel1"][0], "2,8");
+        EXPECT_EQ(h["Bandas"]["Nivel2"][0], "7,1");
+        EXPECT_EQ(h["Data"], rows);
+        EXPECT_EQ(GlobalAlarms::run({cfg}, velocityRms()).histories, 0);   // nothing left to write
+    }
+}
+
+// A run that wrote the configuration but not its histories (a full disk) is completed by the
+// next run: the configuration already holds the levels, and every history that does not is
+// written; also while earlier levels are kept ("Não Alterar Valores Anteriores").
+TEST_F(GlobalAlarmFiles, ARetryCompletesTheHistoriesAnEarlierRunCouldNotWrite)
+{
+    const QString cfg = root + "/Pump 1/Pump 1.CFG9";
+    const QString vMtr = historyOf(cfg, "MTR", 2);
+    const Json zero = Json::array({"0", "0", "0"});
+    const Json start{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"},
+                     {"Bandas", bands(Json::array({true, false, false}), zero, zero)},
+                     {"Data", Json::array({Json::array({"45000,5", true, "1780", "", "1,2", "3,4"})})}};
+    save(vMtr, start);
+    const QByteArray before = bytes(vMtr);
+    for (const bool keepEarlier : {true, false}) {
+        SCOPED_TRACE(keepEarlier);
+        save(cfg, fixture());
+        save(vMtr, start);
+        GlobalAlarms::Options o = velocityRms();
+        o.naoAlterarPrevio = keepEarlier;
+        AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &target) {
+            return step == AtomicWrite::Step::Write && target.endsWith(QLatin1String(".HST9")) ? ENOSPC : 0;
+        });
+        GlobalAlarms::RunReport r = GlobalAlarms::run({cfg}, o);
+        AtomicWrite::setFaultHook({});
+        EXPECT_EQ(r.changed, 1);
+        EXPECT_EQ(r.histories, 0);
+        ASSERT_EQ(r.historyErrors.size(), 1);
+        EXPECT_TRUE(r.historyErrors[0].contains(AtomicWrite::reasonText(ENOSPC)));
+        EXPECT_EQ(bytes(vMtr), before);
+        EXPECT_EQ(read(cfg)["Canais"][0]["Abas"][0]["Bandas"]["Nivel1"][0], "2,8");
+
+        r = GlobalAlarms::run({cfg}, o);
+        EXPECT_EQ(r.changed, 0);
+        EXPECT_EQ(r.histories, 1);
+        EXPECT_TRUE(r.historyErrors.isEmpty());
+        EXPECT_EQ(read(vMtr)["Bandas"]["Nivel1"][0], "2,8");
+        EXPECT_EQ(read(vMtr)["Bandas"]["Nivel2"][0], "7,1");
+    }
+    // The kept earlier levels of another tab are still not written into its history.
+    const QString vBomba = historyOf(cfg, "BOMBA", 2);
+    save(cfg, fixture());
+    save(vBomba, start);
+    GlobalAlarms::run({cfg}, velocityRms());
+    EXPECT_EQ(read(vBomba), start);
 }
 
 TEST_F(GlobalAlarmFiles, TheOpenConfigurationIsSkippedWhileChangedAndReopenedOtherwise)

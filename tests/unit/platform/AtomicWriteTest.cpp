@@ -2,21 +2,34 @@
 // each write, fsync, close, rename): the earlier file keeps every byte, the failure is reported
 // with a reason that names the file, no temporary is left, and nothing is reported written.
 // Appends are cut back to the earlier length. The reasons a user reads, and the refusals.
-// Batches of writes whose folders are synced once at the end.
+// Batches of writes whose folders are synced once at the end. Batches of replacements made
+// durable with one syncfs(): each step failing, a full file system, and a program killed mid-batch.
 
 #include "platform/core/io/AtomicWrite.h"
+#include "tests/support/SmallDisk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <thread>
 #include <ctime>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -347,4 +360,302 @@ TEST(AtomicWrite, AFolderSyncBatchSyncsEachFolderOnceAtItsEnd)
     EXPECT_EQ(synced, (QStringList{b, a}));
     EXPECT_EQ(readAll(b + QStringLiteral("/h.HST9")), QByteArray("[]"));
     AtomicWrite::setFaultHook({});
+}
+
+// ---- Batches of replacements ----------------------------------------------------------------
+
+namespace {
+
+// Three files in two folders, each with its old content.
+struct BatchFiles
+{
+    QTemporaryDir tmp;
+    QStringList paths;
+    explicit BatchFiles(const QString &root = QString())
+    {
+        const QString base = root.isEmpty() ? tmp.path() : root;
+        for (const char *rel : {"A/Motor LA.HST9", "A/Motor LO.HST9", "B/Bomba.CFG9"}) {
+            const QString p = base + u'/' + QLatin1String(rel);
+            QDir().mkpath(QFileInfo(p).absolutePath());
+            put(p, oldBytes(int(paths.size())));
+            paths << p;
+        }
+    }
+    static QByteArray oldBytes(int i) { return "old " + QByteArray::number(i); }
+    static QByteArray newBytes(int i) { return "new " + QByteArray::number(i) + ' ' + QByteArray(3000, char('a' + i)); }
+    QStringList temporaries() const
+    {
+        QStringList out;
+        for (const QString &p : paths)
+            for (const QString &e : entries(QFileInfo(p).absolutePath()))
+                if (e.endsWith(QLatin1String(".tmp")) && !out.contains(e))
+                    out << e;
+        return out;
+    }
+};
+
+} // namespace
+
+// A step of a batch made to fail, for one file or for a file system: that file keeps its old
+// bytes and its failure is reported naming it, every other file gets its new bytes, a syncfs()
+// that fails falls back to each file's own fsync, and no temporary is left anywhere.
+TEST(AtomicWriteBatch, AFailureAtAnyStepKeepsThatFileOldAndTheOthersGoThrough)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::tuple<Step, int, const char *, int>> faults;   // step, index, target contains, errno
+        int oldFile;         // the file that keeps its old bytes (-1: none)
+        int unconfirmed;     // the file replaced but not confirmed on disk (-1: none)
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"open", {{Step::Open, 0, "Motor LO", EACCES}}, 1, -1, "permissão negada"},
+        {"first write", {{Step::Write, 0, "Motor LO", ENOSPC}}, 1, -1, "disco cheio"},
+        {"syncfs fails: each file fsynced", {{Step::FileSystemSync, 0, "", EIO}}, -1, -1, nullptr},
+        {"syncfs, then a file's own fsync", {{Step::FileSystemSync, 0, "", EIO}, {Step::Sync, 0, "Bomba", ENOSPC}}, 2, -1,
+         "disco cheio"},
+        {"close after syncfs", {{Step::Close, 0, "Motor LA", EIO}}, 0, -1, "erro de leitura ou escrita no disco"},
+        {"rename", {{Step::Rename, 0, "Bomba", EROFS}}, 2, -1, "a pasta é somente leitura"},
+        {"syncfs after the renames: each folder fsynced", {{Step::FileSystemSync, 1, "", EIO}}, -1, -1, nullptr},
+        {"syncfs after the renames, then a folder", {{Step::FileSystemSync, 1, "", EIO}, {Step::FolderSync, 0, "/B", EIO}},
+         -1, 2, "erro de leitura ou escrita no disco"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchFiles files;
+        int hits = 0;
+        AtomicWrite::setFaultHook([&](Step step, int index, const QString &target) {
+            for (const auto &[s, i, part, err] : c.faults)
+                if (s == step && i == index && target.contains(QLatin1String(part))) {
+                    ++hits;
+                    return err;
+                }
+            return 0;
+        });
+        AtomicWrite::Batch batch;
+        std::vector<int> tickets;
+        QStringList errors;
+        for (int i = 0; i < 3; ++i) {
+            QString error;
+            tickets.push_back(batch.stage(files.paths[i], BatchFiles::newBytes(i), &error));
+            if (tickets.back() < 0)
+                errors << error;
+        }
+        const bool ok = batch.commit(&errors);
+        AtomicWrite::setFaultHook({});
+        EXPECT_EQ(hits, int(c.faults.size()));
+        EXPECT_EQ(ok, c.oldFile < 0 && c.unconfirmed < 0);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(readAll(files.paths[i]), i == c.oldFile ? BatchFiles::oldBytes(i) : BatchFiles::newBytes(i));
+            EXPECT_EQ(batch.replaced(tickets[std::size_t(i)]), i != c.oldFile && i != c.unconfirmed);
+        }
+        if (c.reason) {
+            ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+            const int failed = c.oldFile >= 0 ? c.oldFile : c.unconfirmed;
+            const QString named = c.oldFile >= 0 ? QDir::toNativeSeparators(files.paths[failed])
+                                                 : QDir::toNativeSeparators(QFileInfo(files.paths[failed]).absolutePath());
+            EXPECT_TRUE(errors[0].contains(named)) << errors[0].toStdString();
+            EXPECT_TRUE(errors[0].contains(QString::fromUtf8(c.reason))) << errors[0].toStdString();
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        }
+        EXPECT_TRUE(files.temporaries().isEmpty()) << files.temporaries().join(u' ').toStdString();
+    }
+}
+
+// A batch that is never committed leaves every file as it was and no temporary; one that stages
+// more files than it keeps open makes the open ones durable on the way and still replaces all.
+TEST(AtomicWriteBatch, AnUncommittedBatchChangesNothingAndALargeOneReplacesAll)
+{
+    BatchFiles files;
+    {
+        AtomicWrite::Batch batch;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_GE(batch.stage(files.paths[i], BatchFiles::newBytes(i)), 0);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readAll(files.paths[i]), BatchFiles::oldBytes(i));
+    EXPECT_TRUE(files.temporaries().isEmpty());
+
+    // A process that may open 256 files: the batch keeps at most 128 temporaries open.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    struct rlimit low = saved;
+    low.rlim_cur = 256;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    QTemporaryDir many;
+    AtomicWrite::Batch batch;
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    std::vector<std::thread> pool;
+    const int count = 600;
+    std::atomic<int> failed{0};
+    for (int t = 0; t < 4; ++t)
+        pool.emplace_back([&, t] {
+            for (int i = t; i < count; i += 4)
+                if (batch.stage(many.filePath(QStringLiteral("%1.json").arg(i)), QByteArray::number(i)) < 0)
+                    ++failed;
+        });
+    for (std::thread &t : pool)
+        t.join();
+    EXPECT_EQ(failed.load(), 0);
+    QStringList errors;
+    EXPECT_TRUE(batch.commit(&errors)) << errors.join(u'\n').toStdString();
+    for (int i = 0; i < count; i += 97)
+        EXPECT_EQ(readAll(many.filePath(QStringLiteral("%1.json").arg(i))), QByteArray::number(i));
+    EXPECT_EQ(entries(many.path()).size(), count);
+}
+
+// On a real full file system: the files whose temporaries found no room keep their old bytes and
+// are reported as "disco cheio", the others are replaced; once there is room again, all go through.
+TEST(AtomicWriteBatch, AFullFileSystemKeepsTheFilesThatFoundNoRoomWhole)
+{
+    QTemporaryDir tmp;
+    SmallDisk disk(tmp.filePath(QStringLiteral("disk")), 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    BatchFiles files(disk.path());
+    const auto big = [](int i) { return QByteArray(40 * 1024, char('k' + i)); };
+    disk.fill(48 * 1024);   // room for one new file, not for three
+    AtomicWrite::Batch batch;
+    std::vector<int> tickets;
+    QStringList errors;
+    for (int i = 0; i < 3; ++i) {
+        QString error;
+        tickets.push_back(batch.stage(files.paths[i], big(i), &error));
+        if (tickets.back() < 0)
+            errors << error;
+    }
+    EXPECT_FALSE(batch.commit(&errors));
+    int replaced = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray now = readAll(files.paths[i]);
+        EXPECT_TRUE(now == BatchFiles::oldBytes(i) || now == big(i)) << i;
+        EXPECT_EQ(batch.replaced(tickets[std::size_t(i)]), now == big(i)) << i;
+        replaced += now == big(i);
+    }
+    EXPECT_GE(replaced, 1);
+    EXPECT_LE(replaced, 2);
+    ASSERT_EQ(errors.size(), 3 - replaced);
+    for (const QString &e : errors)
+        EXPECT_TRUE(e.contains(AtomicWrite::reasonText(ENOSPC))) << e.toStdString();
+    EXPECT_TRUE(files.temporaries().isEmpty());
+
+    disk.freeAll();
+    AtomicWrite::Batch again;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_GE(again.stage(files.paths[i], big(i)), 0);
+    EXPECT_TRUE(again.commit());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readAll(files.paths[i]), big(i));
+}
+
+namespace {
+
+constexpr int kKillFiles = 40;
+
+// Version v of file i: its own length and a last line that only a whole file has.
+QByteArray version(int i, int v)
+{
+    const QByteArray head = "v=" + QByteArray::number(v) + " i=" + QByteArray::number(i) + '\n';
+    return head + QByteArray(2000 + (v * 7919 + i * 104729) % 60000, char('a' + v % 26)) + "\nend " + head;
+}
+
+QString killFile(const QString &folder, int i)
+{
+    return folder + QStringLiteral("/M%1/V 2kHz 8k.HST9").arg(i % 8) + QString(i / 8, u'x');
+}
+
+// Which version a file holds whole, or -1.
+int wholeVersion(const QByteArray &bytes, int i)
+{
+    const int space = int(bytes.indexOf(' '));
+    if (!bytes.startsWith("v=") || space < 0)
+        return -1;
+    bool ok = false;
+    const int v = bytes.mid(2, space - 2).toInt(&ok);
+    return ok && bytes == version(i, v) ? v : -1;
+}
+
+} // namespace
+
+// What the kill test below runs in a program of its own (started with ZUNO_BATCH_CHILD set):
+// "batch:<folder>" rewrites the files of the folder in batches, one version after the other,
+// printing each version once it is committed; "write:<folder>" writes one file into every folder.
+TEST(AtomicWriteBatch, ChildProgram)
+{
+    const QString job = qEnvironmentVariable("ZUNO_BATCH_CHILD");
+    if (job.isEmpty())
+        GTEST_SKIP() << "only run by AProgramKilledDuringABatchLeavesEveryFileOldOrWholeNew";
+    const QString folder = job.section(u':', 1);
+    if (job.startsWith(QLatin1String("write:"))) {
+        for (int m = 0; m < 8; ++m)
+            ASSERT_TRUE(AtomicWrite::writeFile(folder + QStringLiteral("/M%1/next.json").arg(m), QByteArray("{}")));
+        return;
+    }
+    for (int v = 1;; ++v) {
+        AtomicWrite::Batch batch;
+        for (int i = 0; i < kKillFiles; ++i)
+            ASSERT_GE(batch.stage(killFile(folder, i), version(i, v)), 0);
+        ASSERT_TRUE(batch.commit());
+        std::printf("%d\n", v);
+        std::fflush(stdout);
+    }
+}
+
+// The program killed (SIGKILL) at random moments of a batch: every file is its old version or a
+// whole new one, never a mix or a part, and no later version is older than a committed one; the
+// temporaries left behind are removed by the next write of a later program run into their folder.
+TEST(AtomicWriteBatch, AProgramKilledDuringABatchLeavesEveryFileOldOrWholeNew)
+{
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    for (int i = 0; i < kKillFiles; ++i) {
+        QDir().mkpath(QFileInfo(killFile(folder, i)).absolutePath());
+        put(killFile(folder, i), version(i, 0));
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const auto child = [&](const QString &job) {
+        auto *p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZUNO_BATCH_CHILD"), job);
+        p->setProcessEnvironment(env);
+        p->start(self, {QStringLiteral("--gtest_filter=AtomicWriteBatch.ChildProgram")});
+        return p;
+    };
+    bool leftTemporaries = false;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<QProcess> p(child(QStringLiteral("batch:") + folder));
+        ASSERT_TRUE(p->waitForStarted(10000));
+        // Killed at a random moment: before, during or after its first batches.
+        QThread::usleep(QRandomGenerator::global()->bounded(30000, 250000));
+        p->readAllStandardOutput();
+        ::kill(pid_t(p->processId()), SIGKILL);
+        ASSERT_TRUE(p->waitForFinished(10000));
+        const QList<QByteArray> done = p->readAllStandardOutput().split('\n');
+        int committed = 0;
+        for (const QByteArray &line : done)
+            if (!line.trimmed().isEmpty())
+                committed = std::max(committed, line.trimmed().toInt());
+        for (int i = 0; i < kKillFiles; ++i) {
+            const int v = wholeVersion(readAll(killFile(folder, i)), i);
+            EXPECT_GE(v, 0) << "file " << i << " is not a whole version";
+            EXPECT_GE(v, committed) << "file " << i;
+        }
+        for (int m = 0; m < 8; ++m)
+            for (const QString &e : entries(folder + QStringLiteral("/M%1").arg(m)))
+                leftTemporaries |= e.endsWith(QLatin1String(".tmp"));
+        // Back to version 0 for the next round, as an earlier state to be replaced.
+        for (int i = 0; i < kKillFiles; ++i)
+            put(killFile(folder, i), version(i, 0));
+    }
+    EXPECT_TRUE(leftTemporaries) << "no kill fell inside a batch";
+    std::unique_ptr<QProcess> next(child(QStringLiteral("write:") + folder));
+    ASSERT_TRUE(next->waitForFinished(30000));
+    EXPECT_EQ(next->exitCode(), 0) << next->readAllStandardOutput().toStdString();
+    for (int m = 0; m < 8; ++m)
+        for (const QString &e : entries(folder + QStringLiteral("/M%1").arg(m)))
+            EXPECT_FALSE(e.endsWith(QLatin1String(".tmp"))) << e.toStdString();
 }
