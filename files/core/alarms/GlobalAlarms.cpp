@@ -311,6 +311,8 @@ FileResult changeFile(const QString &path, const Options &o)
         const QString history = StoredPath::findExisting(s.historyFile(*data));
         if (!QFileInfo(history).isFile())
             continue;   // no reading saved yet: the first save writes the header
+        if (!StoredPath::isInside(folder, history))
+            continue;   // a channel folder that is a link out of the machine's folder is not ours
         if (updateHistory(history, o, r.historyErrors))
             ++r.histories;
     }
