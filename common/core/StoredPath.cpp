@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -182,7 +184,14 @@ struct Resolver::State
     QString canonicalBase;                 // looked up at the first link met
     bool canonicalKnown = false;
     QHash<QString, Node> nodes;            // by the components as given, joined with "/"
-    QHash<QString, QStringList> listings;  // folder -> its entries, for letter-case look-ups
+    // A folder's entries as read once: each name's kind, and the name a letter-case look-up
+    // finds (the least of those that differ only in case, whatever the listing's order).
+    struct Listing
+    {
+        QHash<QString, unsigned char> kinds;   // dirent d_type
+        QHash<QString, QString> folded;
+    };
+    QHash<QString, Listing> listings;
 
     const QString &canonical()
     {
@@ -193,25 +202,60 @@ struct Resolver::State
         return canonicalBase;
     }
 
-    // The entry of an existing folder whose name equals name ignoring letter case; the exact
-    // name wins (one lstat); the folder is listed only when it is missing, and once.
-    QString match(const QString &folder, const QString &name, struct stat *st)
+    static QString join(const QString &folder, const QString &name)
     {
-        const QString exact = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-        if (::lstat(QFile::encodeName(exact).constData(), st) == 0)
-            return name;
-        auto it = listings.find(folder);
-        if (it == listings.end())
-            it = listings.insert(folder, QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                                | QDir::NoDotAndDotDot));
-        for (const QString &e : *it) {
-            if (e.compare(name, Qt::CaseInsensitive) == 0) {
-                const QString found = folder.endsWith(u'/') ? folder + e : folder + u'/' + e;
-                if (::lstat(QFile::encodeName(found).constData(), st) == 0)
-                    return e;
+        return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    }
+
+    const Listing &listing(const QString &folder)
+    {
+        if (const auto it = listings.constFind(folder); it != listings.cend())
+            return *it;
+        Listing l;
+        if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+            while (const struct dirent *e = ::readdir(dir)) {
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                const QString name = QFile::decodeName(e->d_name);
+                l.kinds.insert(name, e->d_type);
+                const QString f = name.toCaseFolded();
+                const auto at = l.folded.constFind(f);
+                if (at == l.folded.cend() || name < *at)
+                    l.folded.insert(f, name);
             }
+            ::closedir(dir);
         }
-        return QString();
+        return *listings.insert(folder, std::move(l));
+    }
+
+    // The entry of folder whose name equals name ignoring letter case (the exact name wins),
+    // and whether it is a link. A folder is read once, when a name is first missing from it;
+    // until then an exact name costs one lstat.
+    QString match(const QString &folder, const QString &name, bool *link)
+    {
+        struct stat st {};
+        if (!listings.contains(folder) && ::lstat(QFile::encodeName(join(folder, name)).constData(), &st) == 0) {
+            *link = S_ISLNK(st.st_mode);
+            return name;
+        }
+        const Listing &l = listing(folder);
+        QString found = name;
+        auto kind = l.kinds.constFind(name);
+        if (kind == l.kinds.cend()) {
+            const auto f = l.folded.constFind(name.toCaseFolded());
+            if (f == l.folded.cend())
+                return QString();
+            found = *f;
+            kind = l.kinds.constFind(found);
+        }
+        if (*kind != DT_UNKNOWN) {
+            *link = *kind == DT_LNK;
+            return found;
+        }
+        if (::lstat(QFile::encodeName(join(folder, found)).constData(), &st) != 0)
+            return QString();
+        *link = S_ISLNK(st.st_mode);
+        return found;
     }
 
     Node child(const Node &parent, const QString &component)
@@ -225,8 +269,8 @@ struct Resolver::State
             n.inside = true;
             return n;
         }
-        struct stat st {};
-        const QString found = match(parent.path, component, &st);
+        bool link = false;
+        const QString found = match(parent.path, component, &link);
         if (found.isEmpty()) {
             n.path = parent.path + glue + component;
             n.inside = true;
@@ -234,7 +278,7 @@ struct Resolver::State
         }
         n.path = parent.path + glue + found;
         n.onDisk = true;
-        if (!S_ISLNK(st.st_mode)) {
+        if (!link) {
             n.inside = true;   // an entry of a folder inside the base is inside it
             return n;
         }
