@@ -6,6 +6,7 @@
 #include "routes/core/RouteRunner.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -36,9 +37,19 @@ struct Route
     QTemporaryDir dir;
     QString path;
     RouteRunner runner;
-    Route()
+    // onDisk: the plant's folders and configurations exist below the base folder.
+    explicit Route(bool onDisk = false)
     {
         path = writeRoute(dir, 500, 10);
+        for (int m = 0; onDisk && m < 500; ++m) {
+            const QString folder = dir.path() + QStringLiteral("/Planta %1/Maquina %2/").arg(m / 50).arg(m);
+            QDir().mkpath(folder);
+            for (int p = 0; p < 10; ++p) {
+                QFile f(folder + QStringLiteral("Ponto %1.CFG9").arg(p));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("{}");
+            }
+        }
         runner.baseFolder = [this] { return dir.path() + QLatin1Char('/'); };
         runner.openConfig = [this] {
             return dir.path() + QStringLiteral("/Planta 5/Maquina 250/Ponto 4.CFG9");
@@ -56,6 +67,18 @@ void BM_OpenRoute(benchmark::State &state)
     state.counters["points"] = r.runner.ContaPontosRota();
 }
 BENCHMARK(BM_OpenRoute)->Unit(benchmark::kMillisecond);
+
+// The same route with its 500 machine folders and 5,000 configurations on disk.
+void BM_OpenRouteOnDisk(benchmark::State &state)
+{
+    Route r(true);
+    for (auto _ : state) {
+        r.runner.AbreRota(r.path);
+        benchmark::DoNotOptimize(r.runner.ContaPontosRota());
+    }
+    state.counters["points"] = r.runner.ContaPontosRota();
+}
+BENCHMARK(BM_OpenRouteOnDisk)->Unit(benchmark::kMillisecond);
 
 void BM_Renumber(benchmark::State &state)
 {

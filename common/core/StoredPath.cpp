@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -163,7 +169,138 @@ bool isInside(const QString &base, const QString &path)
     return !cq.isEmpty() && lexicallyInside(cb, cq);
 }
 
-Inside resolveInside(const QString &base, const QString &stored)
+// A folder or file met below the base: where it is on disk (letter case resolved), whether it
+// exists there (components past a missing one are kept as given) and whether it stays inside
+// the base once its links are followed.
+struct Resolver::State
+{
+    struct Node
+    {
+        QString path;
+        bool onDisk = false;
+        bool inside = false;
+    };
+    QString base;                          // cleaned, without a trailing "/" (but "/" itself)
+    QString canonicalBase;                 // looked up at the first link met
+    bool canonicalKnown = false;
+    QHash<QString, Node> nodes;            // by the components as given, joined with "/"
+    // A folder's entries as read once: each name's kind, and the name a letter-case look-up
+    // finds (the least of those that differ only in case, whatever the listing's order).
+    struct Listing
+    {
+        QHash<QString, unsigned char> kinds;   // dirent d_type
+        QHash<QString, QString> folded;
+    };
+    QHash<QString, Listing> listings;
+
+    const QString &canonical()
+    {
+        if (!canonicalKnown) {
+            canonicalBase = QFileInfo(base).canonicalFilePath();
+            canonicalKnown = true;
+        }
+        return canonicalBase;
+    }
+
+    static QString join(const QString &folder, const QString &name)
+    {
+        return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    }
+
+    const Listing &listing(const QString &folder)
+    {
+        if (const auto it = listings.constFind(folder); it != listings.cend())
+            return *it;
+        Listing l;
+        if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+            while (const struct dirent *e = ::readdir(dir)) {
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                const QString name = QFile::decodeName(e->d_name);
+                l.kinds.insert(name, e->d_type);
+                const QString f = name.toCaseFolded();
+                const auto at = l.folded.constFind(f);
+                if (at == l.folded.cend() || name < *at)
+                    l.folded.insert(f, name);
+            }
+            ::closedir(dir);
+        }
+        return *listings.insert(folder, std::move(l));
+    }
+
+    // The entry of folder whose name equals name ignoring letter case (the exact name wins),
+    // and whether it is a link. A folder is read once, when a name is first missing from it;
+    // until then an exact name costs one lstat.
+    QString match(const QString &folder, const QString &name, bool *link)
+    {
+        struct stat st {};
+        if (!listings.contains(folder) && ::lstat(QFile::encodeName(join(folder, name)).constData(), &st) == 0) {
+            *link = S_ISLNK(st.st_mode);
+            return name;
+        }
+        const Listing &l = listing(folder);
+        QString found = name;
+        auto kind = l.kinds.constFind(name);
+        if (kind == l.kinds.cend()) {
+            const auto f = l.folded.constFind(name.toCaseFolded());
+            if (f == l.folded.cend())
+                return QString();
+            found = *f;
+            kind = l.kinds.constFind(found);
+        }
+        if (*kind != DT_UNKNOWN) {
+            *link = *kind == DT_LNK;
+            return found;
+        }
+        if (::lstat(QFile::encodeName(join(folder, found)).constData(), &st) != 0)
+            return QString();
+        *link = S_ISLNK(st.st_mode);
+        return found;
+    }
+
+    Node child(const Node &parent, const QString &component)
+    {
+        Node n;
+        const QString glue = parent.path.endsWith(u'/') ? QString() : QStringLiteral("/");
+        if (!parent.inside)
+            return n;
+        if (!parent.onDisk) {
+            n.path = parent.path + glue + component;
+            n.inside = true;
+            return n;
+        }
+        bool link = false;
+        const QString found = match(parent.path, component, &link);
+        if (found.isEmpty()) {
+            n.path = parent.path + glue + component;
+            n.inside = true;
+            return n;
+        }
+        n.path = parent.path + glue + found;
+        n.onDisk = true;
+        if (!link) {
+            n.inside = true;   // an entry of a folder inside the base is inside it
+            return n;
+        }
+        // Only a link may lead elsewhere: its target, links and all, must lie below the base
+        // (a dangling link counts as outside).
+        const QString target = QFileInfo(n.path).canonicalFilePath();
+        const QString &cb = canonical();
+        n.inside = !target.isEmpty() && (cb.isEmpty() ? lexicallyInside(base, target) : lexicallyInside(cb, target));
+        return n;
+    }
+};
+
+Resolver::Resolver(const QString &base) : d(std::make_unique<State>())
+{
+    d->base = QDir::cleanPath(fromStored(base));
+    if (d->base.size() > 1 && d->base.endsWith(QLatin1Char('/')))
+        d->base.chop(1);
+}
+
+Resolver::~Resolver() = default;
+
+Inside Resolver::resolve(const QString &stored)
 {
     Inside r;
     const auto refuse = [&] {
@@ -171,7 +308,7 @@ Inside resolveInside(const QString &base, const QString &stored)
         r.refusal = refusalText(stored);
         return r;
     };
-    QString b = QDir::cleanPath(fromStored(base));
+    const QString &b = d->base;
     if (b.isEmpty() || hasControlCharacters(stored))
         return refuse();
     // A network name (two separators of either kind) or a drive names another place.
@@ -181,7 +318,6 @@ Inside resolveInside(const QString &base, const QString &stored)
     if (network || drive)
         return refuse();
 
-    QString start = b;
     QString rel = stored;
     if (stored.startsWith(u'/')) {
         // A whole path of this computer: kept only below the base folder.
@@ -190,24 +326,38 @@ Inside resolveInside(const QString &base, const QString &stored)
             return refuse();
         rel = whole.mid(b.size());
     }
+    // The text alone first: ".." may not climb above the base folder.
     QStringList parts;
     for (const QString &c : fromStored(rel).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (c == QLatin1String("."))
             continue;
         if (c == QLatin1String("..")) {
             if (parts.isEmpty())
-                return refuse();   // climbs above the base folder
+                return refuse();
             parts.removeLast();
             continue;
         }
         parts << c;
     }
-    if (start.size() > 1 && start.endsWith(QLatin1Char('/')))
-        start.chop(1);
-    r.path = parts.isEmpty() ? start : walk(start, parts);
-    if (!isInside(b, r.path))
-        return refuse();
+    // Then the disk, one component at a time, each prefix looked at once per resolver.
+    State::Node node{b, true, true};
+    QString key;
+    for (const QString &c : parts) {
+        key += u'/' + c;
+        auto it = d->nodes.constFind(key);
+        if (it == d->nodes.cend())
+            it = d->nodes.insert(key, d->child(node, c));
+        node = *it;
+        if (!node.inside)
+            return refuse();
+    }
+    r.path = node.path;
     return r;
+}
+
+Inside resolveInside(const QString &base, const QString &stored)
+{
+    return Resolver(base).resolve(stored);
 }
 
 } // namespace StoredPath

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace StoredPath {
 
 QString toStored(const QString &nativePath);        // "/" -> "\"
@@ -30,6 +32,24 @@ struct Inside
 // normalised ("..", an absolute path elsewhere), a drive ("C:"), a network name ("\\server"),
 // a symbolic link below base that leads out, and control characters. An empty text is base.
 Inside resolveInside(const QString &base, const QString &stored);
+
+// resolveInside for many paths below one base folder (a route's points, the lines of a list):
+// the same answers, with the texts checked before any file-system call, the base folder and
+// each folder met looked at once, and a link's target looked up only where a component is a
+// link. It answers for the disk as it was when it first met each folder: one per pass.
+class Resolver
+{
+public:
+    explicit Resolver(const QString &base);
+    ~Resolver();
+    Resolver(const Resolver &) = delete;
+    Resolver &operator=(const Resolver &) = delete;
+    Inside resolve(const QString &stored);
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
 // path (absolute) is base or lies below it, judged with the symbolic links of what exists
 // resolved (so base may be reached through a link of its own); a dangling link on the way
 // counts as outside. Without a base on disk the texts decide.

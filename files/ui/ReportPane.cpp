@@ -513,7 +513,11 @@ void ReportPane::CriaRelatorioClick(Target target)
         return;
     }
     const Options o = options();
-    const QStringList folders = Run::sourceFolders(baseFolder(), m_usarLista->isChecked(), m_source, reportFolders());
+    QStringList refused;
+    const QStringList folders =
+        Run::sourceFolders(baseFolder(), m_usarLista->isChecked(), m_source, reportFolders(), &refused);
+    if (!refused.isEmpty())
+        Prompter::instance().warning(tr("ATENÇÃO"), refused.join(u'\n'));
     MainBusyScope busy;
     m_running = true;
     m_cancel = false;

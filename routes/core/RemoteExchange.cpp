@@ -160,20 +160,44 @@ struct Walk
 };
 
 // The local summary gets the remote one's files; a local alarm-state file with a later
-// newest date stays.
-void copySummary(const QString &remoteSummary, const QString &localSummary, Result &res)
+// newest date stays. Links are skipped as the data walk skips them (a link inside the remote
+// summary may name any file of this computer), and nothing is copied when the folder holds
+// more than the bounds allow: the files are counted first, the count stopping at the bound.
+void copySummary(const Options &o, const QString &remoteSummary, Result &res)
 {
-    QDirIterator it(remoteSummary, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QString &localSummary = o.summaryFolder;
+    struct Item
+    {
+        QString source, rel;
+    };
+    std::vector<Item> items;
+    qint64 bytes = 0;
     const QString root = clean(remoteSummary);
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString rel = QDir(root).relativeFilePath(source);
-        const QString target = clean(localSummary) + u'/' + rel;
+        const QFileInfo fi = it.fileInfo();
+        if (fi.isSymLink())
+            continue;
+        bytes += fi.size();
+        items.push_back({source, QDir(root).relativeFilePath(source)});
+        if (int(items.size()) > o.summaryMaxFiles || bytes > o.summaryMaxBytes) {
+            res.summaryRefusal = QCoreApplication::translate(
+                                     "RemoteExchange",
+                                     "A pasta de resumo remota passa de %1 arquivos ou %2 MB e não foi copiada: %3")
+                                     .arg(o.summaryMaxFiles)
+                                     .arg(o.summaryMaxBytes >> 20)
+                                     .arg(QDir::toNativeSeparators(root));
+            return;
+        }
+    }
+    for (const Item &item : items) {
+        const QString target = clean(localSummary) + u'/' + item.rel;
         if (!StoredPath::isInside(localSummary, target))
             continue;   // a link in the local summary folder never takes a copy elsewhere
-        if (QFileInfo(target).isFile() && rel.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+        if (QFileInfo(target).isFile() && item.rel.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
             const auto local = newestAlarmStateDate(target);
-            const auto remote = newestAlarmStateDate(source);
+            const auto remote = newestAlarmStateDate(item.source);
             if (local && *local > remote.value_or(0.0)) {
                 ++res.summaryKept;
                 continue;
@@ -181,7 +205,10 @@ void copySummary(const QString &remoteSummary, const QString &localSummary, Resu
         }
         if (!QDir().mkpath(QFileInfo(target).path()))
             continue;
-        if (FastCopy::copy(source, target, FastCopy::Mode::Overwrite) == FastCopy::Result::Copied)
+        // A file made a link since it was counted is not followed either.
+        if (QFileInfo(item.source).isSymLink())
+            continue;
+        if (FastCopy::copy(item.source, target, FastCopy::Mode::Overwrite) == FastCopy::Result::Copied)
             ++res.summaryCopies;
     }
 }
@@ -328,27 +355,49 @@ QString mapPath(const QString &path, const QString &from, const QString &to)
 
 bool overlapping(const QString &a, const QString &b) { return insideOrSame(a, b) || insideOrSame(b, a); }
 
-QString summaryFolderOfMarker(const QString &markerText, const QString &remoteBase)
+QString summaryFolderOfMarker(const QString &markerText, const QString &remoteBase, QString *refusal)
 {
     const QString text = markerText.trimmed();
+    const auto refuse = [&](const QString &why) {
+        if (refusal)
+            *refusal = why;
+        return QString();
+    };
+    if (refusal)
+        refusal->clear();
     if (text.isEmpty())
         return QString();
+    if (StoredPath::hasControlCharacters(text))
+        return refuse(StoredPath::refusalText(text));
     QStringList parts = text.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
     for (const QString &p : parts)
         if (p == QLatin1String("..") || p == u'.')
-            return QString();
-    // Taken as it stands only when it is a whole path of this computer: a relative text would
-    // be resolved against the program's working folder, wherever that is.
-    if (!text.contains(u':') && QDir::isAbsolutePath(clean(text)) && QFileInfo(clean(text)).isDir())
-        return clean(text);
+            return refuse(StoredPath::refusalText(text));
+    StoredPath::Resolver resolver(remoteBase);
+    // A whole path of this computer names the remote summary only when it lies inside the
+    // remote base; anywhere else it is some other folder of this computer.
+    const bool whole = text.startsWith(u'/') && !text.startsWith(QLatin1String("//"));
+    if (whole) {
+        const StoredPath::Inside in = resolver.resolve(text);
+        if (in.ok() && QFileInfo(in.path).isDir())
+            return clean(in.path);
+    }
     if (!parts.isEmpty() && parts.first().endsWith(u':'))
         parts.removeFirst();
+    QString why;
     for (int i = 0; i < parts.size(); ++i) {
-        const QString candidate = StoredPath::resolve(remoteBase, parts.mid(i).join(u'\\'));
-        if (QFileInfo(candidate).isDir() && insideOrSame(remoteBase, candidate))
-            return clean(candidate);
+        const StoredPath::Inside in = resolver.resolve(parts.mid(i).join(u'\\'));
+        if (!in.ok()) {
+            if (why.isEmpty())
+                why = in.refusal;
+            continue;
+        }
+        if (QFileInfo(in.path).isDir())
+            return clean(in.path);
     }
-    return QString();
+    if (why.isEmpty() && whole && QFileInfo::exists(clean(text)))
+        why = StoredPath::refusalText(text);
+    return why.isEmpty() ? QString() : refuse(why);
 }
 
 Result run(const Options &o)
@@ -479,10 +528,10 @@ Result run(const Options &o)
         const QString text = readMarker(marker);
         if (!text.isEmpty()) {
             res.enderJson = text.endsWith(u'\\') || text.endsWith(u'/') ? text : text + u'\\';
-            const QString folder = summaryFolderOfMarker(text, o.remoteBase);
+            const QString folder = summaryFolderOfMarker(text, o.remoteBase, &res.summaryRefusal);
             if (!folder.isEmpty() && !overlapping(folder, o.summaryFolder)) {
                 res.remoteSummary = folder;
-                copySummary(folder, o.summaryFolder, res);
+                copySummary(o, folder, res);
             }
         }
     }

@@ -13,8 +13,9 @@
 // the trash), and only when its walk completed and every copy into it succeeded; the route
 // file is deleted only when every folder was cleaned and no point was refused; the base folder
 // itself (a point at its root) and a folder holding the backup folder are never cleaned. After a data import, the remote installation's summary folder (named by the
-// marker file ENDZUNO.END of the remote base) is copied into the local one; a local
-// alarm-state file whose newest date is later than the remote one's is kept.
+// marker file ENDZUNO.END of the remote base, and found below the remote base) is copied into
+// the local one, links skipped, within a bound of files and bytes; a local alarm-state file
+// whose newest date is later than the remote one's is kept.
 //
 // Runs without widgets; a worker thread may run it, with the callbacks called from there.
 
@@ -39,6 +40,10 @@ struct Options
     bool cleanAfterExport = false; // "Limpar Dados após exportar" (data export only)
     QString backupFolder;          // where cleaned folders go (empty: the trash)
     QString summaryFolder;         // the local summary folder (data import only; empty: no copy)
+    // The remote summary is copied only while it stays within these (links are never
+    // followed): a marker naming some other big folder copies nothing.
+    int summaryMaxFiles = 50000;
+    qint64 summaryMaxBytes = qint64(2) << 30;
     const std::atomic_bool *cancel = nullptr;
     // (point index from 0, point count, point's relative folder) before each point.
     std::function<void(int, int, const QString &)> onPoint;
@@ -62,6 +67,7 @@ struct Result
     QString remoteSummary;         // the folder the summary was copied from (empty: none)
     int summaryCopies = 0;
     int summaryKept = 0;           // newer local alarm-state files kept
+    QString summaryRefusal;        // why the remote summary was not copied (empty: copied or none)
 };
 
 Result run(const Options &options);
@@ -79,8 +85,13 @@ QString mapPath(const QString &path, const QString &from, const QString &to);
 // The two folders are the same place or one lies inside the other.
 bool overlapping(const QString &a, const QString &b);
 
-// The folder the marker names, as found from this computer: the text itself when it exists,
-// else the longest tail of its components found below the remote base; empty when none.
-QString summaryFolderOfMarker(const QString &markerText, const QString &remoteBase);
+// The folder the marker names, as found from this computer below the remote base: the text
+// itself when it is a whole path inside the remote base, else the longest tail of its
+// components found there (the marker names the folder as the remote computer sees it); empty
+// when none. Every candidate goes through StoredPath::resolveInside: never a folder outside the
+// remote base, never through a link that leads out. *refusal (when given) says why a marker
+// was refused: "..", control characters, a link out, or a folder of this computer outside the
+// remote base; a marker naming a folder that exists nowhere is no refusal.
+QString summaryFolderOfMarker(const QString &markerText, const QString &remoteBase, QString *refusal = nullptr);
 
 } // namespace RemoteExchange

@@ -84,9 +84,11 @@ RouteRunner::OpenResult RouteRunner::AbreRota(const QString &path, QString *mess
     m_model.clear();
     m_refused.clear();
     const QString b = base();
+    // The points share few folders: each is looked at once.
+    StoredPath::Resolver resolver(b);
     for (const RouteFile::Entry &e : loaded.points) {
         // Shown as stored, but never opened, reset or marked: named once here.
-        if (const StoredPath::Inside at = StoredPath::resolveInside(b, e.arquivo); !at.ok() && !m_refused.contains(at.refusal))
+        if (const StoredPath::Inside at = resolver.resolve(e.arquivo); !at.ok() && !m_refused.contains(at.refusal))
             m_refused << at.refusal;
         RouteTree::AddRotaNode(m_model, e.arquivo, b, e.valor, e.index, e.alarme, e.lido);
     }
@@ -183,13 +185,14 @@ QModelIndex RouteRunner::justify(const QModelIndex &focused, QString *error)
     QModelIndex last;
     const QModelIndex parent = node.parent();
     const QString b = base();
+    StoredPath::Resolver resolver(b);
     for (int r = node.row(); r < m_model.rowCount(parent); ++r) {
         const QModelIndex i = m_model.index(r, 0, parent);
         const TRotaFile *p = m_model.point(i);
         if (!p)
             continue;
         // A point outside the base folder is never counted as read.
-        if (const StoredPath::Inside at = StoredPath::resolveInside(b, p->FileName); !at.ok()) {
+        if (const StoredPath::Inside at = resolver.resolve(p->FileName); !at.ok()) {
             refused << at.refusal;
             continue;
         }
@@ -211,13 +214,14 @@ QStringList RouteRunner::inspectionFiles(QStringList *refused) const
 {
     QStringList out;
     const QString b = base();
+    StoredPath::Resolver resolver(b);
     std::set<QString> seen;
     for (const QModelIndex &i : m_model.allNodes()) {
         const TRotaFile *p = m_model.point(i);
         if (!p)
             continue;
         // The machine folder as found below the base; a point that leads elsewhere names none.
-        const StoredPath::Inside at = StoredPath::resolveInside(b, p->FileName);
+        const StoredPath::Inside at = resolver.resolve(p->FileName);
         if (!at.ok()) {
             if (refused && !refused->contains(at.refusal))
                 *refused << at.refusal;
@@ -227,7 +231,7 @@ QStringList RouteRunner::inspectionFiles(QStringList *refused) const
         const QString file = RouteFile::inspectionFileOf(RouteFile::folderOf(rel));
         if (file.isEmpty() || !seen.insert(file.toLower()).second)
             continue;
-        if (QFileInfo::exists(StoredPath::resolveInside(b, file).path))
+        if (QFileInfo::exists(resolver.resolve(file).path))
             out << file;
     }
     return out;

@@ -461,6 +461,8 @@ void TFrmImpExpRota::runRemote(RemoteExchange::Operation op, const QString &rout
               QStringList warnings;
               if (!result->refused.isEmpty())
                   warnings << result->refused.join(u'\n');
+              if (!result->summaryRefusal.isEmpty())
+                  warnings << result->summaryRefusal;
               if (!result->notCleaned.isEmpty())
                   warnings << tr("Estas pastas não foram limpas porque a exportação não foi completa:") + u'\n'
                                   + result->notCleaned.join(u'\n');

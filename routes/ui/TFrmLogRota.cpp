@@ -210,7 +210,12 @@ void TFrmLogRota::StringGridLogRotaDblClickCell(int row)
         return;
     const MainStateView *s = MainStateView::instance();
     const QString base = s ? s->diretorioBase() : QString();
-    FileBrowserLink::instance().showFolder(StoredPath::resolve(base, folder));
+    const StoredPath::Inside at = StoredPath::resolveInside(base, folder);
+    if (!at.ok()) {
+        RouteHost::instance().message(at.refusal);
+        return;
+    }
+    FileBrowserLink::instance().showFolder(at.path);
 }
 
 void TFrmLogRota::retranslateExtras()

@@ -304,7 +304,8 @@ void TfrmRotas::SelecionaMaquinaInspec()
     // A folder that is not a machine has no file: every table goes.
     const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
     const QString file = RouteFile::inspectionFileOf(machineFolder(node));
-    const QString path = file.isEmpty() ? QString() : StoredPath::resolve(base, file);
+    // A machine folder that leads outside the base folder has no inspection here.
+    const QString path = file.isEmpty() ? QString() : StoredPath::resolveInside(base, file).path;
     if (MainStateView *s = MainStateView::instance())
         s->setNomeInspec(path);
     PainelInspec->AbreInspec(path);

@@ -183,7 +183,12 @@ bool ConfigController::openForFile(const QString &path, QString *problem)
                            : r.error);
             return false;
         }
-        config = StoredPath::resolve(base(), stored);
+        const StoredPath::Inside at = StoredPath::resolveInside(base(), stored);
+        if (!at.ok()) {
+            message(at.refusal);
+            return false;
+        }
+        config = at.path;
     } else {
         message(tr("Tipo de arquivo não suportado"));
         return false;
@@ -230,8 +235,12 @@ bool ConfigController::MenuRecentesClick(int index)
     if (index < 0 || index >= ListaMenuArquivos.size())
         return false;
     // The entry becomes the open configuration only once it has been read.
-    const QString path = StoredPath::resolve(base(), ListaMenuArquivos[index] + QStringLiteral(".CFG9"));
-    const bool ok = AbreConfig(path);
+    const StoredPath::Inside at = StoredPath::resolveInside(base(), ListaMenuArquivos[index] + QStringLiteral(".CFG9"));
+    if (!at.ok()) {
+        message(at.refusal);
+        return false;
+    }
+    const bool ok = AbreConfig(at.path);
     if (ok)
         AtualizaRecentes();
     return ok;

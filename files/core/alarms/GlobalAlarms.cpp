@@ -379,6 +379,8 @@ Staged stageFile(const QString &path, const Options &o, AtomicWrite::Batch &batc
         const QString history = StoredPath::findExisting(s.historyFile(*data));
         if (!QFileInfo(history).isFile())
             continue;   // no reading saved yet: the first save writes the header
+        if (!StoredPath::isInside(folder, history))
+            continue;   // a channel folder that is a link out of the machine's folder is not ours
         const int ticket = stageHistory(history, o, t.bandas, batch, r.historyErrors);
         if (ticket >= 0)
             st.histories.emplace_back(history, ticket);

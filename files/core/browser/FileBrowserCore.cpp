@@ -57,12 +57,12 @@ QString storedConfiguration(const QString &base, const QString &stored)
     const QString s = stored.trimmed();
     if (s.isEmpty())
         return {};
-    // A stored name is relative to the base folder; an absolute one is taken as it stands.
-    if (QDir::isAbsolutePath(StoredPath::fromStored(s)))
-        return existingFile(StoredPath::fromStored(s));
+    // A stored name is relative to the base folder (a whole path only when it lies inside it);
+    // one that leads elsewhere names nothing, and the look-up goes on by the folders.
     if (base.isEmpty())
         return {};
-    return existingFile(StoredPath::resolve(base, s));
+    const StoredPath::Inside at = StoredPath::resolveInside(base, s);
+    return at.ok() ? existingFile(at.path) : QString();
 }
 
 // The history file of a signal file's folder: the one named after the folder, else the first.
@@ -232,8 +232,12 @@ QStringList historiesOf(const QString &configuration)
             const QString tab = s.nome();
             if (s.modeIndex < 0 || s.modeIndex > 3 || tab.trimmed().isEmpty() || !s.inTables())
                 continue;
-            out << StoredPath::findExisting(folder + QLatin1Char('/') + *channel + QLatin1Char('/') + tab + QLatin1Char('/')
-                                            + tab + QStringLiteral(".HST9"));
+            // Below the configuration's own folder: a channel folder that is a link out of it
+            // names no history.
+            const StoredPath::Inside at =
+                StoredPath::resolveInside(folder, *channel + QLatin1Char('/') + tab + QLatin1Char('/') + tab + QStringLiteral(".HST9"));
+            if (at.ok())
+                out << at.path;
         }
     }
     return out;

@@ -90,7 +90,8 @@ Statistics Run::statistics() const
     return s;
 }
 
-QStringList Run::sourceFolders(const QString &base, bool useList, const QString &selected, const QStringList &lines)
+QStringList Run::sourceFolders(const QString &base, bool useList, const QString &selected, const QStringList &lines,
+                               QStringList *refused)
 {
     QStringList out;
     if (!useList) {
@@ -98,13 +99,19 @@ QStringList Run::sourceFolders(const QString &base, bool useList, const QString 
             out << selected;
         return out;
     }
+    StoredPath::Resolver resolver(base);
     for (const QString &line : lines) {
         const QString t = line.trimmed();
         if (t.isEmpty())
             continue;
-        const QString path = StoredPath::resolve(base, t);
-        if (QFileInfo(path).isDir())
-            out << path;
+        const StoredPath::Inside at = resolver.resolve(t);
+        if (!at.ok()) {
+            if (refused)
+                *refused << at.refusal;
+            continue;
+        }
+        if (QFileInfo(at.path).isDir())
+            out << at.path;
     }
     return out;
 }
@@ -196,11 +203,13 @@ void Run::readConfiguration(const QString &path)
             const QString tab = s.nome();
             if (tab.isEmpty())
                 continue;
-            const QString hst = StoredPath::findExisting(
-                QDir(folder).filePath(nome + u'/' + tab + u'/' + tab + QStringLiteral(".HST9")));
-            if (!QFileInfo(hst).isFile())
+            // Below the configuration's own folder: a channel folder that is a link out of it
+            // is never read.
+            const StoredPath::Inside hst =
+                StoredPath::resolveInside(folder, nome + u'/' + tab + u'/' + tab + QStringLiteral(".HST9"));
+            if (!hst.ok() || !QFileInfo(hst.path).isFile())
                 continue;
-            evaluateHistory(hst);
+            evaluateHistory(hst.path);
             tick();
         }
     }

@@ -95,9 +95,10 @@ public:
     void setConfigPath(const QString &relative) { m_config = relative; }
 
     // The folders to walk: the one selected in the browser, or the route folder list (lines
-    // relative to the base folder; empty lines and folders that do not exist left out).
+    // relative to the base folder; empty lines and folders that do not exist left out, lines
+    // that lead outside the base folder refused and named in *refused).
     static QStringList sourceFolders(const QString &baseFolder, bool useList, const QString &selected,
-                                     const QStringList &listLines);
+                                     const QStringList &listLines, QStringList *refused = nullptr);
 
 private:
     struct Machine

@@ -148,10 +148,10 @@ bool olderThanStart(const struct stat &st)
 }
 
 // Exactly the names Writer::open() gives its temporaries: "." + name + "." + up to five base-36
-// digits + ".tmp".
+// digits + ".tmp"; and the names asidePath() gives: "." + name + ".rebuild".
 bool isOurTemporaryName(const char *name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[0-9a-z]{1,5}\\.tmp$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.(?:[0-9a-z]{1,5}\\.tmp|rebuild)$"));
     return pattern.match(QFile::decodeName(name)).hasMatch();
 }
 
@@ -197,6 +197,12 @@ int runHook(Step step, int index, const QString &target)
 void setFaultHook(FaultHook h)
 {
     hook() = std::move(h);
+}
+
+QString asidePath(const QString &target)
+{
+    const QFileInfo fi(target);
+    return fi.dir().filePath(u'.' + fi.fileName() + QStringLiteral(".rebuild"));
 }
 
 QString reasonText(int err)

@@ -13,7 +13,8 @@
 // Temporaries that an interrupted write of an earlier run left behind (a crash, a kill) are
 // removed the first time this run writes into their folder: only names of the pattern above,
 // and only files last changed before this program started, so a write in progress (another
-// thread's, or this run's) and every other program's file stay.
+// thread's, or this run's) and every other program's file stay. Files built aside to replace
+// their target later in one rename (asidePath: "." + name + ".rebuild") are swept the same way.
 //
 // The new file keeps the permission bits of the file it replaces. A link is followed: the file
 // it names is replaced and the link stays. A target that exists but is not writable, is a
@@ -64,6 +65,11 @@ bool writeFile(const QString &path, const char *data, qint64 size, QString *erro
 
 // The translated reason for an errno value, e.g. "disco cheio".
 QString reasonText(int errnoValue);
+
+// Where a new version of target is built in steps before it replaces target in one rename:
+// "." + name + ".rebuild" in target's folder (hidden, and matched by no "*.<extension>" walk).
+// One left by a run that was cut short is removed as a stale temporary.
+QString asidePath(const QString &target);
 
 // Replaces a file with content written piece by piece: open(), write()..., commit().
 // Without a successful commit() (cancel(), an error, or destruction) the target is untouched.

@@ -149,13 +149,20 @@ WriteResult appendRow(const QString &historyPath, const Row &row, const QString 
             seen = std::move(*known);
         known->clear();   // set again below once the file holds the new row
     }
-    if (seen.path.isEmpty() || Layout::stampOf(historyPath) != std::optional(seen.stamp))
-        seen.clear();
     {
         QFile f(historyPath);
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = f.readAll();
             f.close();
+            // The rows learnt before describe these bytes only if the file still has the stamp
+            // it had then, taken after the bytes were read: a write before or during the read
+            // changes the stamp. A replacement by rename gives a new inode; a write in place
+            // moves the change time, which Linux takes from its coarse clock (one tick, 1 to
+            // 10 ms, even on file systems that store nanoseconds): the stamp cannot tell an
+            // in-place rewrite of the same size within the tick of the last write of this
+            // program. The program itself only ever replaces a history by rename.
+            if (!seen.path.isEmpty() && Layout::stampOf(historyPath) != std::optional(seen.stamp))
+                seen.clear();
             bool have = false;
             if (f.error() == QFileDevice::NoError) {
                 if (!seen.path.isEmpty() && bytes.size() == seen.stamp.size) {
@@ -330,8 +337,7 @@ WriteResult writeNew(const QString &historyPath, const QString &nomeConfig, cons
 
 QString asidePath(const QString &historyPath)
 {
-    const QFileInfo fi(historyPath);
-    return fi.dir().filePath(u'.' + fi.fileName() + QStringLiteral(".rebuild"));
+    return AtomicWrite::asidePath(historyPath);
 }
 
 WriteResult replaceWithAside(const QString &historyPath, const QString &aside)

@@ -58,7 +58,8 @@ WriteResult writeNew(const QString &historyPath, const QString &nomeConfig, cons
                      const std::vector<Row> &rowsOldestFirst);
 
 // The file a history is rebuilt in before it replaces the history: "." + its name +
-// ".rebuild", in the same folder (hidden, and outside every "*.HST9" walk).
+// ".rebuild", in the same folder (hidden, and outside every "*.HST9" walk). One that a rebuild
+// cut short (a kill) left behind goes with AtomicWrite's stale temporaries.
 QString asidePath(const QString &historyPath);
 
 // Replaces the history with the file built aside, in one rename: an existing history is first

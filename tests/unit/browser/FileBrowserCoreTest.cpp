@@ -130,15 +130,28 @@ TEST(FileBrowserOpen, SignalFileFindsItsConfigurationThroughTheFallbacks)
          {"Plant/Pump 1/Ponto 7.CFG9"}, "Plant/Pump 1/Ponto 7.CFG9"},
         {"none among several", "", "", {"Plant/Pump 1/Ponto 7.CFG9", "Plant/Pump 1/Ponto 8.CFG9"}, ""},
         {"nothing at all", "", "", {}, ""},
+        // Names that lead outside the base folder (to <temporary>/Outside.CFG9) name nothing.
+        {"a name that climbs out", "..\\Outside.CFG9", "..\\..\\Outside.CFG9", {"Plant/Pump 1/Motor LA.CFG9"},
+         "Plant/Pump 1/Motor LA.CFG9"},
+        {"a climb through a folder", "Plant\\..\\..\\Outside.CFG9", "", {}, ""},
+        {"a whole path elsewhere", "@/Outside.CFG9", "@/Outside.CFG9", {"Plant/Pump 1/Ponto 7.CFG9"},
+         "Plant/Pump 1/Ponto 7.CFG9"},
+        {"a link out of the base", "Plant\\Fora\\Outside.CFG9", "", {}, ""},
+        {"a whole path inside", "@/Base/Plant/Pump 1/Ponto 3.CFG9", "", {"Plant/Pump 1/Ponto 3.CFG9"},
+         "Plant/Pump 1/Ponto 3.CFG9"},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("Base"));
+        write(dir.filePath(QStringLiteral("Outside.CFG9")), "{\"Canais\": []}");
+        QDir().mkpath(base + QStringLiteral("/Plant"));
+        ASSERT_TRUE(QFile::link(dir.path(), base + QStringLiteral("/Plant/Fora")));
+        const auto named = [&](QByteArray text) { return text.replace('@', dir.path().toUtf8()); };
         const QString tab = base + QStringLiteral("/Plant/Pump 1/Motor LA/V 2kHz 8k/");
         const QString signal = tab + QStringLiteral("170310_142205.ZUNO8");
-        write(signal, "[Geral]\r\nNomeConfig=" + c.signalConfig + "\r\nData=42804.6\r\n");
+        write(signal, "[Geral]\r\nNomeConfig=" + named(c.signalConfig) + "\r\nData=42804.6\r\n");
         if (!c.historyConfig.isEmpty())
-            write(tab + QStringLiteral("V 2kHz 8k.HST9"), "{\"NomeConfig\": \"" + QByteArray(c.historyConfig).replace("\\", "\\\\")
+            write(tab + QStringLiteral("V 2kHz 8k.HST9"), "{\"NomeConfig\": \"" + named(c.historyConfig).replace("\\", "\\\\")
                                                              + "\", \"Data\": []}");
         for (const QString &cfg : c.configurations)
             write(base + QLatin1Char('/') + cfg, "{\"Canais\": []}");

@@ -102,3 +102,45 @@ TEST(StoredPath, PathsFromFilesStayBelowTheBase)
     EXPECT_FALSE(StoredPath::isInside(base, root + QStringLiteral("/DadosX")));
     EXPECT_FALSE(StoredPath::isInside(base, QStringLiteral("Usina")));
 }
+
+// One resolver answers a whole list (a route's points) as each path alone would be answered,
+// in any order and asked twice: what it learnt of a folder (missing, in another letter case,
+// a link out) holds for every later path through it.
+TEST(StoredPath, OneResolverAnswersAListAsEachPathAlone)
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    const QString base = root + QStringLiteral("/Dados");
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/Usina/Motor")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/fora")));
+    for (const QString &f : {base + QStringLiteral("/Usina/Motor/Ponto.CFG9"), root + QStringLiteral("/fora/chave")}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/fora"), base + QStringLiteral("/Usina/saida")));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/Usina"), base + QStringLiteral("/atalho")));
+
+    const QString motor = base + QStringLiteral("/Usina/Motor");
+    struct Case { QString stored; QString expected; };   // expected empty: refused
+    const Case cases[] = {
+        {QStringLiteral("usina\\motor\\ponto"), motor + QStringLiteral("/ponto")},
+        {QStringLiteral("Usina\\saida\\chave"), QString()},
+        {QStringLiteral("USINA\\MOTOR\\PONTO.cfg9"), motor + QStringLiteral("/Ponto.CFG9")},
+        {QStringLiteral("Usina\\Motor\\Ponto.CFG9"), motor + QStringLiteral("/Ponto.CFG9")},
+        {QStringLiteral("usina\\SAIDA"), QString()},
+        {QStringLiteral("Usina\\Motor\\..\\saida\\chave"), QString()},
+        {QStringLiteral("atalho\\Motor\\Ponto.CFG9"), base + QStringLiteral("/atalho/Motor/Ponto.CFG9")},
+        {QStringLiteral("Nova\\Pasta\\P"), base + QStringLiteral("/Nova/Pasta/P")},
+        {QStringLiteral("Usina\\Motor\\Ponto.CFG9\\x"), motor + QStringLiteral("/Ponto.CFG9/x")},
+        {QStringLiteral("..\\fora\\chave"), QString()},
+    };
+    StoredPath::Resolver resolver(base);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case &c : cases) {
+            const StoredPath::Inside r = resolver.resolve(c.stored);
+            EXPECT_EQ(r.path, c.expected) << pass << " " << c.stored.toStdString();
+            EXPECT_EQ(r.ok(), !c.expected.isEmpty()) << pass << " " << c.stored.toStdString();
+            EXPECT_EQ(resolver.resolve(c.stored).path, StoredPath::resolveInside(base, c.stored).path);
+        }
+    }
+}

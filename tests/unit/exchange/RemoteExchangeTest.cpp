@@ -371,6 +371,76 @@ TEST_F(RemoteExchangeTest, TheRemoteSummaryComesFromItsMarker)
     EXPECT_EQ(read(summary + "/Planta/M1/M1.CDT1"), QByteArray("register"));
 }
 
+// The marker names a folder of the remote installation: whatever it says, nothing outside the
+// remote base is copied (a private key in the user's home, a system folder), no link is followed
+// out of it, and a folder over the bounds is not copied at all.
+TEST_F(RemoteExchangeTest, TheRemoteSummaryNeverBringsFilesFromOutsideTheRemoteBase)
+{
+    const QString home = tmp.filePath("home");
+    const QString key = home + "/.ssh/id_ed25519";
+    ASSERT_TRUE(write(key, "PRIVATE KEY"));
+    ASSERT_TRUE(write(home + "/notas.txt", "user's notes"));
+    const QString summary = tmp.filePath("resumo");
+    ASSERT_TRUE(write(summary + "/notas.txt", "local summary file"));
+    ASSERT_TRUE(write(R("Rotas/R.ROTA8"), read(route)));
+    // Inside the remote base: a summary holding a link to the key, and a link out of the base.
+    ASSERT_TRUE(write(R("Resumo/Planta/M1/C.json"), "{\"Canais\": []}"));
+    ASSERT_TRUE(QFile::link(key, R("Resumo/Planta/chave.json")));
+    ASSERT_TRUE(QFile::link(home + "/.ssh", R("Resumo/Planta/ssh")));
+    ASSERT_TRUE(QFile::link(home, R("Casa")));
+
+    const struct
+    {
+        QByteArray marker;
+        bool refused;
+        int copies;
+    } cases[] = {
+        {home.toUtf8(), true, 0},                       // a folder of this computer
+        {(home + "/.ssh").toUtf8(), true, 0},
+        {"..\\home", true, 0},
+        {(remote + "/Casa").toUtf8(), true, 0},          // a link inside the base that leads out
+        {"D:\\ZUNO\\Casa\\.ssh", true, 0},
+        {"/usr/share/zoneinfo", true, 0},
+        {"D:\\ZUNO\\Resumo", false, 1},              // links inside the summary skipped
+        {(remote + "/Resumo").toUtf8(), false, 1},
+    };
+    for (const auto &c : cases) {
+        QDir(summary + "/Planta").removeRecursively();
+        ASSERT_TRUE(write(R("ENDZUNO.END"), c.marker));
+        RX::Options o = options(RX::Operation::ImportData);
+        o.summaryFolder = summary;
+        const RX::Result r = RX::run(o);
+        ASSERT_TRUE(r.ok) << r.refusal.toStdString();
+        EXPECT_EQ(!r.summaryRefusal.isEmpty(), c.refused) << c.marker.toStdString();
+        EXPECT_EQ(r.summaryCopies, c.copies) << c.marker.toStdString();
+        EXPECT_EQ(read(summary + "/notas.txt"), QByteArray("local summary file")) << c.marker.toStdString();
+        QDirIterator it(summary, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            EXPECT_NE(read(it.next()), QByteArray("PRIVATE KEY")) << c.marker.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(summary + "/Planta/M1/C.json"));
+
+    // Over the bounds: nothing at all is copied, and the user is told.
+    ASSERT_TRUE(write(R("Resumo/Planta/M1/D.json"), "{\"Canais\": []}"));
+    QDir(summary + "/Planta").removeRecursively();
+    RX::Options o = options(RX::Operation::ImportData);
+    o.summaryFolder = summary;
+    o.summaryMaxFiles = 1;
+    RX::Result r = RX::run(o);
+    EXPECT_FALSE(r.summaryRefusal.isEmpty());
+    EXPECT_EQ(r.summaryCopies, 0);
+    EXPECT_FALSE(QFileInfo::exists(summary + "/Planta"));
+    o.summaryMaxFiles = 10;
+    o.summaryMaxBytes = 20;
+    r = RX::run(o);
+    EXPECT_FALSE(r.summaryRefusal.isEmpty());
+    EXPECT_EQ(r.summaryCopies, 0);
+    o.summaryMaxBytes = 1000;
+    r = RX::run(o);
+    EXPECT_TRUE(r.summaryRefusal.isEmpty()) << r.summaryRefusal.toStdString();
+    EXPECT_EQ(r.summaryCopies, 2);
+}
+
 TEST(RemotePaths, Mapping)
 {
     EXPECT_EQ(RX::mapPath("/a/Base/P/x.CFG9", "/a/base", "/r"), QStringLiteral("/r/P/x.CFG9"));

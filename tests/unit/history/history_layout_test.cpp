@@ -7,7 +7,14 @@
 
 #include <QDirIterator>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace HistoryTest;
 
@@ -144,6 +151,68 @@ TEST_F(HistoryLayoutTest, KnownRowsAreDroppedWhenTheFileChangedBehindThem)
         EXPECT_EQ(got.ok, expected.ok);
         EXPECT_EQ(readBytes(path), readBytes(copy));
     }
+}
+
+// A rewrite in place at the same size that lands after the append looked at the file's stamp
+// but before it read the bytes: the rows learnt before no longer describe the bytes read. A
+// write lease makes the append's open of the file wait while its holder rewrites the file.
+TEST_F(HistoryLayoutTest, ARewriteJustBeforeTheAppendReadsTheFileIsSeen)
+{
+    const QString path = dir.filePath("t/V 2kHz 8k.HST9");
+    const QString copy = dir.filePath("c/V 2kHz 8k.HST9");
+    const double day = at(2024, 3, 1);
+    const std::vector<History::Row> rows = {makeRow(day, 1), makeRow(day + 0.1, 2), makeRow(day + 0.2, 3)};
+    ASSERT_TRUE(History::writeNew(path, QStringLiteral("P"), {}, rows).ok);
+    // The newest date moved past the next reading, at the same length.
+    const QString newest = History::dateToText(day + 0.2), later = History::dateToText(day + 0.9);
+    ASSERT_EQ(newest.size(), later.size());
+    const QByteArray sameSize = QByteArray(readBytes(path)).replace(newest.toLatin1(), later.toLatin1());
+    History::Layout::Known known;
+    ASSERT_EQ(History::readTable(path, &known).rows.size(), rows.size());
+    const History::Row r = makeRow(day + 0.5, 9);
+    writeBytes(copy, sameSize);
+    ASSERT_TRUE(History::appendRow(copy, r).ok);
+
+    // The lease's break signal is not wanted here.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGIO, &ignore, &previous), 0);
+    const QByteArray native = QFile::encodeName(path);
+    std::atomic<int> lease{0};   // 1 held, -1 not available
+    std::thread holder([&] {
+        const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 || ::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            lease = -1;
+            return;
+        }
+        lease = 1;
+        // Until the append opens the file (its open waits for the lease to go).
+        for (int i = 0; i < 10000 && ::fcntl(fd, F_GETLEASE) == F_WRLCK; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool written = ::pwrite(fd, sameSize.constData(), std::size_t(sameSize.size()), 0) == sameSize.size();
+        // Later than the write the rows were learnt from, whatever the clock's step.
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+        const bool stamped = ::futimens(fd, times) == 0;
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        ::close(fd);
+        if (!written || !stamped)
+            lease = -2;
+    });
+    while (lease == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (lease < 0) {
+        holder.join();
+        ::sigaction(SIGIO, &previous, nullptr);
+        GTEST_SKIP() << "no write lease on this file system";
+    }
+    const History::WriteResult got = History::appendRow(path, r, {}, {}, &known);
+    holder.join();
+    ::sigaction(SIGIO, &previous, nullptr);
+    ASSERT_EQ(lease, 1);
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(readBytes(path), readBytes(copy));
 }
 
 // Files in another layout are not spliced: the general reader and writer handle them, and

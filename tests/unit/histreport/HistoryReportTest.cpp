@@ -292,6 +292,31 @@ TEST_F(Tree, RouteListLinesAreFoldersBelowTheBase)
     EXPECT_EQ(r.statistics().machines, 2);
 }
 
+// Another plant's data beside the base folder: neither a list line that climbs to it (".." or a
+// whole path) nor a channel folder that is a link to it brings it into the report.
+TEST_F(Tree, NothingOutsideTheBaseFolderIsReported)
+{
+    QTemporaryDir otherPlant;
+    const QString other = otherPlant.path() + QStringLiteral("/Bomba/");
+    writeConfig(other + QStringLiteral("Bomba.CFG9"), {{QStringLiteral("Motor LA"), {TabV}}});
+    hst(other + QStringLiteral("Motor LA/"), V, {row(dateText(at(2026, 11, 20)), {s("99"), s("99")})});
+    const QString name = QFileInfo(otherPlant.path()).fileName();
+    const QStringList lines = {s("..\\") + name + s("\\Bomba\\"), s("Planta\\..\\..\\") + name + s("\\Bomba"),
+                               other, s("Planta\\Bomba\\")};
+    QStringList refused;
+    const QStringList folders = HistReport::Run::sourceFolders(base, true, QString(), lines, &refused);
+    ASSERT_EQ(folders.size(), 1);
+    EXPECT_TRUE(folders[0].contains(s("Planta/Bomba")));
+    EXPECT_EQ(refused.size(), 3);
+
+    // A machine whose channel folder is a link to the other plant's channel.
+    writeConfig(base + s("Planta/Espiao/Espiao.CFG9"), {{QStringLiteral("Motor LA"), {TabV}}});
+    ASSERT_TRUE(QFile::link(other + QStringLiteral("Motor LA"), base + s("Planta/Espiao/Motor LA")));
+    const QStringList rows = run(Kind::Padrao3);
+    EXPECT_FALSE(rows.join(u'\n').contains(s("99"))) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(stats.machines, 2);
+}
+
 TEST_F(Tree, APointMetAgainAfterAnotherMachineJoinsItsOwnBlock)
 {
     options.kind = Kind::Padrao2;

@@ -255,6 +255,10 @@ TEST(AtomicWrite, TheNextWriteIntoAFolderRemovesStaleTemporariesOfEarlierRunsOnl
         {".sinal.ZUNO8.K3X9A.tmp", true, false},
         {".sinal.ZUNO8.abcdef.tmp", true, false},
         {".sinal.ZUNO8.k3x9a.tmp.bak", true, false},
+        {".Motor LA.HST9.rebuild", true, true},     // a rebuild of an earlier run, cut short
+        {".V 2kHz 8k.HST9.rebuild", false, false},  // a rebuild running now
+        {"Motor.HST9.rebuild", true, false},
+        {".Motor.HST9.rebuild.1", true, false},
         {"Canal/.h.HST9.ab.tmp", true, false},    // another folder: not written into
     };
     for (const Entry &e : files) {
