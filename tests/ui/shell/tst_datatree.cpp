@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QTreeView>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using B = Prompter::Button;
@@ -160,6 +161,47 @@ private slots:
         QVERIFY(FrmCadMaquina->nomeCadastro().isEmpty());
         QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
         QVERIFY(!MachineHistory::instance().isOpen());
+    }
+
+    // Data typed into the register of a folder that has no configuration yet is kept: "Salvar"
+    // is offered, the folder's first configuration gives it its register (table and diagnosis
+    // then saved), and leaving for a folder that cannot take it asks first.
+    void registerTypedBeforeTheFirstConfigurationIsKept()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        const QString empty = base + "/Plant/Empty";
+        QVERIFY(panel->selectFolder(empty));
+        auto *grid = FrmCadMaquina->findChild<QTableWidget *>("GridCadastro");
+        auto *salvar = FrmCadMaquina->findChild<QToolButton *>("BtnSaveCadastro");
+        grid->setItem(0, 0, new QTableWidgetItem("Bomba centrífuga"));
+        QVERIFY(salvar->isEnabled());
+        FrmCadMaquina->findChild<QPlainTextEdit *>("MemoDiagnostico")->setPlainText("Desalinhamento");
+        // No folder can take it yet: "Salvar" says why and keeps everything.
+        salvar->click();
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+
+        // Leaving for a machine folder with a register of its own asks; No keeps the data.
+        prompter.push(B::No);
+        QVERIFY(panel->selectFolder(pump));
+        QCOMPARE(prompter.texts(Prompter::Kind::Question).size(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+
+        // The wizard saves the folder's first configuration: the typed data is its register.
+        QVERIFY(panel->selectFolder(empty));
+        JsonFile::save(empty + "/Empty.CFG9", Json{{"NomeConfig", "Plant\\Empty\\Empty.CFG9"}, {"Canais", Json::array()}});
+        QVERIFY(panel->selectFolder(empty));
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), empty + "/Empty.CDT1");
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+        QVERIFY(salvar->isEnabled());
+        salvar->click();
+        FrmCadMaquina->findChild<QPushButton *>("BtnSalvaDiagnostico")->click();
+        const Json saved = JsonFile::read(empty + "/Empty.CDT1").value;
+        QVERIFY2(QString::fromStdString(saved.dump()).contains("Bomba centr"), saved.dump().c_str());
+        QVERIFY2(QString::fromStdString(saved.dump()).contains("Desalinhamento"), saved.dump().c_str());
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
     }
 
     void vanishedFolderGivesTheThreeLineMessage()
