@@ -16,6 +16,7 @@
 #include <atomic>
 #include <thread>
 #include <vector>
+#include <cstdlib>
 
 namespace {
 
@@ -106,7 +107,8 @@ struct Plant
         for (int m = 0; m < 500; ++m) {
             const QString cfg = root + QStringLiteral("/M%1/M%1.CFG9").arg(m);
             QDir().mkpath(root + QStringLiteral("/M%1").arg(m));
-            JsonFile::save(cfg, config);
+            if (!JsonFile::save(cfg, config))
+                std::abort();
             configs << cfg;
             for (int c = 0; c < 8 && withHistories; ++c)
                 for (int pontos : {2, 5}) {   // the two velocity tabs
@@ -116,7 +118,8 @@ struct Plant
                     s.indexPontos = pontos;
                     if (const auto folder = s.dataFolder(root + QStringLiteral("/M%1").arg(m), QStringLiteral("CH%1").arg(c))) {
                         QDir().mkpath(*folder);
-                        JsonFile::save(s.historyFile(*folder), history);
+                        if (!JsonFile::save(s.historyFile(*folder), history))
+                            std::abort();
                         histories << s.historyFile(*folder);
                     }
                 }

@@ -82,7 +82,7 @@ public:
     // with "Alarme" 0 and an empty "Valor", "Index" increasing whenever the folder changes.
     Json routeDocument() const;
     // Writes routeDocument() to path; NomeRota := path. False with *error when not written.
-    bool save(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr);
 
     // Removes nodes (each with its sub-tree); no file is touched.
     void removeNodes(const QList<QModelIndex> &nodes);

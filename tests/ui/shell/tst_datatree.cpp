@@ -72,8 +72,8 @@ private slots:
         QDir().mkpath(data.path());
         base = data.filePath("base");
         pump = base + "/Plant/Pump 1";
-        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
-                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        QVERIFY(JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}}));
         writeFile(pump + "/MTR/Tab1/a.HST9", "{\"NomeConfig\": \"Plant\\\\Pump 1\\\\Pump 1.CFG9\", \"Data\": [[1]]}");
         writeFile(pump + "/MTR/Tab1/s.ZUNO8", "[Geral]\r\nNomeConfig=Plant\\Pump 1\\Pump 1.CFG9\r\n");
         writeFile(pump + "/Cadastro.CDT1",
@@ -191,7 +191,7 @@ private slots:
 
         // The wizard saves the folder's first configuration: the typed data is its register.
         QVERIFY(panel->selectFolder(empty));
-        JsonFile::save(empty + "/Empty.CFG9", Json{{"NomeConfig", "Plant\\Empty\\Empty.CFG9"}, {"Canais", Json::array()}});
+        QVERIFY(JsonFile::save(empty + "/Empty.CFG9", Json{{"NomeConfig", "Plant\\Empty\\Empty.CFG9"}, {"Canais", Json::array()}}));
         QVERIFY(panel->selectFolder(empty));
         QCOMPARE(FrmCadMaquina->nomeCadastro(), empty + "/Empty.CDT1");
         QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
@@ -270,8 +270,8 @@ private slots:
         pump = base + "/Plant/Pump 1";
         const QByteArray old = "Plant\\Pump 1\\Pump 1.CFG9";
         QStringList files;
-        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
-                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        QVERIFY(JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}}));
         files << "Pump 1.CFG9";
         for (int i = 0; i < 3; ++i) {
             writeFile(pump + QString("/MTR/Tab%1/h.HST9").arg(i),
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(FrmCadMaquina->changed());
         QVERIFY(app->main->model()->CadastroAlterado);
         // Selecting another machine asks to save first.
-        JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}});
+        QVERIFY(JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}}));
         prompter.push(B::Yes);
         app->main->dataTree()->selectFolder(base + "/Plant/Empty");
         QVERIFY(JsonFile::read(pump + "/Pump 1.CDT1").value["Historico"]["Data"].empty());
