@@ -84,7 +84,9 @@ void BM_CopyConfigurations(benchmark::State &state)
     QTemporaryDir dir;
     const QString src = dir.path() + "/base/Plant";
     for (int c = 0; c < 50; ++c)
-        QDir().mkpath(src + QStringLiteral("/M%1").arg(c)), JsonFile::save(src + QStringLiteral("/M%1/M%1.CFG9").arg(c), Json{{"NomeConfig", "x"}, {"Canais", Json::array()}});
+        if (!QDir().mkpath(src + QStringLiteral("/M%1").arg(c))
+            || !JsonFile::save(src + QStringLiteral("/M%1/M%1.CFG9").arg(c), Json{{"NomeConfig", "x"}, {"Canais", Json::array()}}))
+            std::abort();
     const Json h = history(2000, "Plant\\M0\\M0.CFG9");
     const std::string bytes = JsonFile::dump(h);
     for (int i = 0; i < 300; ++i)
