@@ -105,10 +105,10 @@ void writeDadosAdicionais(IniFile &ini, const DadosAdicionais &v);
 
 // ---- on files (false with a translated reason in *error) ----------------------------------
 bool loadCalBal(const QString &path, CalBal &out, QString *error = nullptr);
-bool saveCalBal(const QString &path, const CalBal &v, QString *error = nullptr);
+[[nodiscard]] bool saveCalBal(const QString &path, const CalBal &v, QString *error = nullptr);
 bool loadBalDados(const QString &path, BalDados &out, QString *error = nullptr);
-bool saveBalDados(const QString &path, const BalDados &v, QString *error = nullptr);
+[[nodiscard]] bool saveBalDados(const QString &path, const BalDados &v, QString *error = nullptr);
 bool loadDados(const QString &path, DadosAdicionais &out, QString *error = nullptr);
-bool saveDados(const QString &path, const DadosAdicionais &v, QString *error = nullptr);
+[[nodiscard]] bool saveDados(const QString &path, const DadosAdicionais &v, QString *error = nullptr);
 
 } // namespace BalanceFiles

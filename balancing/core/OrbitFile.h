@@ -70,7 +70,7 @@ ReadResult readBytes(const QByteArray &bytes);
 ReadResult readDocument(const IniFile &doc);
 
 // Atomic: the folder is created when missing; on failure the old file stays and *error says why.
-bool write(const QString &path, const Record &record, QString *error = nullptr);
+[[nodiscard]] bool write(const QString &path, const Record &record, QString *error = nullptr);
 
 // The folder part of an orbit reading's path made from user-typed sensor names: path
 // separators, ".." and characters that folders cannot hold become "_".

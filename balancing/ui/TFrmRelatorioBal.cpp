@@ -40,7 +40,13 @@ QString withoutSlash(QString folder)
 
 TFrmRelatorioBal::TFrmRelatorioBal(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmRelatorioBal>()),
-      m_opener([](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); })
+      m_opener([this](const QString &path) {
+          // Without a program for PDF files the report would vanish without a word.
+          if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+              Prompter::instance().information(tr("Relatório"),
+                                               tr("Nenhum programa abriu o relatório. Ele foi gravado em:")
+                                                   + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+      })
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
@@ -185,6 +191,18 @@ void TFrmRelatorioBal::setFolder(bool templates, const QString &folder)
         DirectoryModeloRelatorioChange();
     else
         DirectoryDadosChange();
+}
+
+void TFrmRelatorioBal::followRenamedFolder(const QString &from, const QString &to)
+{
+    const QString f = QDir::cleanPath(from);
+    for (const bool templates : {true, false}) {
+        const QString current = QDir::cleanPath(templates ? m_dirRel : m_dirDados);
+        if (current.compare(f, Qt::CaseInsensitive) == 0)
+            setFolder(templates, to);
+        else if (current.startsWith(f + QLatin1Char('/'), Qt::CaseInsensitive))
+            setFolder(templates, QDir::cleanPath(to) + current.mid(f.size()));
+    }
 }
 
 void TFrmRelatorioBal::FileSearch(const QString &folder, const QString &mask, QTreeWidget *list, bool inDir)

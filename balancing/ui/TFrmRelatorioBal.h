@@ -28,6 +28,8 @@ public:
     ~TFrmRelatorioBal() override;
 
     // Opens an exported PDF (the desktop's viewer unless a test sets another).
+    // A data folder renamed in the data tree: a template or data folder at or below it follows.
+    void followRenamedFolder(const QString &from, const QString &to);
     void setPdfOpener(std::function<void(const QString &path)> opener) { m_opener = std::move(opener); }
 
     // FileSearch: items of list for the entries of folder matching mask (case ignored), with their

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TfrmBalance; }
@@ -43,6 +44,9 @@ public:
     // The main window joins: its acquisition (none: the read button stays disabled) and the
     // virtual machine.
     void attach(BalanceHost *host, VirtualMachine *simulator);
+    // The data folder the save and open dialogs start in (the main window's selected folder);
+    // unset or empty: the base data folder of the settings.
+    std::function<QString()> dataFolder;
     BalanceReading *reading() { return m_reading.get(); }
     BalanceComputation &computation() { return m_calc; }
     TISO1940 &iso() { return m_iso; }

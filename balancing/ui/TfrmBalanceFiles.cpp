@@ -6,10 +6,12 @@
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/NumIO.h"
+#include "common/iface/SettingsStore.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include "ui_TfrmBalance.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QPixmap>
@@ -177,9 +179,19 @@ bool TfrmBalance::saveResults(const QString &path)
     return true;
 }
 
+// The dialogs start in the data folder, not wherever the process happens to stand.
+static QString dialogFolder(const std::function<QString()> &dataFolder)
+{
+    QString folder = dataFolder ? dataFolder() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        if (SettingsStore *store = SettingsStore::instance())
+            folder = store->values().diretorioBase;
+    return folder;
+}
+
 void TfrmBalance::tlbtnAbrirClick()
 {
-    const QString path = Prompter::instance().openFileName(tr("Abrir calibração"), QString(),
+    const QString path = Prompter::instance().openFileName(tr("Abrir calibração"), dialogFolder(dataFolder),
                                                            tr("Arquivo de Calibração") + QStringLiteral(" (*.CalBal)"));
     if (!path.isEmpty())
         openCalibration(path);
@@ -187,7 +199,8 @@ void TfrmBalance::tlbtnAbrirClick()
 
 void TfrmBalance::tlbtnSalvarClick()
 {
-    QString path = Prompter::instance().saveFileName(tr("Salvar calibração"), QStringLiteral("*.CalBal"),
+    QString path = Prompter::instance().saveFileName(tr("Salvar calibração"),
+                                                     QDir(dialogFolder(dataFolder)).filePath(QStringLiteral("*.CalBal")),
                                                      tr("Arquivo de Calibração") + QStringLiteral(" (*.CalBal)"));
     if (path.isEmpty())
         return;
@@ -201,7 +214,7 @@ void TfrmBalance::tlbtnValorFinalClick()
     if (!ChecaDados())
         return;
     QString path = Prompter::instance().saveFileName(
-        tr("Valor final"), QStringLiteral("*.BalDados"), tr("Arquivo de Dados de Balanceamento") + QStringLiteral(" (*.BalDados)"));
+        tr("Valor final"), QDir(dialogFolder(dataFolder)).filePath(QStringLiteral("*.BalDados")), tr("Arquivo de Dados de Balanceamento") + QStringLiteral(" (*.BalDados)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -23,6 +23,7 @@
 #include <memory>
 #include <thread>
 #include <vector>
+#include <cstdlib>
 
 namespace {
 
@@ -136,7 +137,8 @@ struct Plant
         for (int m = 0; m < count; ++m) {
             const QString cfg = root + QStringLiteral("/M%1/M%1.CFG9").arg(m);
             QDir().mkpath(root + QStringLiteral("/M%1").arg(m));
-            JsonFile::save(cfg, config);
+            if (!JsonFile::save(cfg, config))
+                std::abort();
             configs << cfg;
             for (int c = 0; c < 8 && rows >= 0; ++c)
                 for (int pontos : {2, 5}) {   // the two velocity tabs

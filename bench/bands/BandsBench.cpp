@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <random>
+#include <cstdlib>
 
 namespace {
 
@@ -72,7 +73,8 @@ void BM_Zuno8Read_32768(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("241107_093015.ZUNO8"));
-    SignalFile::write(path, reading(32768));
+    if (!SignalFile::write(path, reading(32768)))
+        std::abort();
     for (auto _ : state) {
         const SignalFile::ReadResult back = SignalFile::read(path);
         benchmark::DoNotOptimize(back.reading.samples.data());

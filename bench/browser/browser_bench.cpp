@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -41,7 +42,8 @@ QString signalFile()
     for (int n = 0; n < 5; ++n)
         r.notes.push_back({n, QStringLiteral("Nota %1\nsegunda linha").arg(n), 500, 40 * n + 1, true});
     path = folder + SignalFile::fileName(r.dataHora);
-    SignalFile::write(path, r);
+    if (!SignalFile::write(path, r))
+        std::abort();
     QFile cfg(workDir().path() + QStringLiteral("/Plant/Pump 1/Motor LA.CFG9"));
     if (cfg.open(QIODevice::WriteOnly))
         cfg.write("{\"Canais\": []}");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -50,7 +51,8 @@ void BM_FixupAfterRename(benchmark::State &state)
     const QString names[2] = {base + "/Plant/Pump 1", base + "/Plant/Pump 2"};
     const QString &m = names[0];
     QDir().mkpath(m);
-    JsonFile::save(m + "/Pump 1.CFG9", Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array()}});
+    if (!JsonFile::save(m + "/Pump 1.CFG9", Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array()}}))
+        std::abort();
     const QByteArray samples = sampleLine(32768);
     for (int i = 0; i < 1000; ++i) {
         const QString tab = m + QStringLiteral("/CH%1/Tab%2").arg(i % 4).arg(i % 5);
@@ -59,8 +61,9 @@ void BM_FixupAfterRename(benchmark::State &state)
                        + "\r\n");
     }
     for (int i = 0; i < 50; ++i)
-        JsonFile::save(m + QStringLiteral("/CH%1/Tab%2/h%3.HST9").arg(i % 4).arg(i % 5).arg(i),
-                       history(200, "Plant\\Pump 1\\Pump 1.CFG9"));
+        if (!JsonFile::save(m + QStringLiteral("/CH%1/Tab%2/h%3.HST9").arg(i % 4).arg(i % 5).arg(i),
+                       history(200, "Plant\\Pump 1\\Pump 1.CFG9")))
+            std::abort();
     int at = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -81,7 +84,9 @@ void BM_CopyConfigurations(benchmark::State &state)
     QTemporaryDir dir;
     const QString src = dir.path() + "/base/Plant";
     for (int c = 0; c < 50; ++c)
-        QDir().mkpath(src + QStringLiteral("/M%1").arg(c)), JsonFile::save(src + QStringLiteral("/M%1/M%1.CFG9").arg(c), Json{{"NomeConfig", "x"}, {"Canais", Json::array()}});
+        if (!QDir().mkpath(src + QStringLiteral("/M%1").arg(c))
+            || !JsonFile::save(src + QStringLiteral("/M%1/M%1.CFG9").arg(c), Json{{"NomeConfig", "x"}, {"Canais", Json::array()}}))
+            std::abort();
     const Json h = history(2000, "Plant\\M0\\M0.CFG9");
     const std::string bytes = JsonFile::dump(h);
     for (int i = 0; i < 300; ++i)
@@ -108,7 +113,8 @@ QString bigRegister(const QTemporaryDir &dir)
         reg.history.push_back({45000.0 + ((i * 7919) % 2000) * 0.5, QStringLiteral("Evento %1").arg(i),
                                QStringLiteral("Descrição do evento %1").arg(i)});
     const QString path = dir.path() + "/M.CDT1";
-    RegisterFile::save(path, reg);
+    if (!RegisterFile::save(path, reg))
+        std::abort();
     return path;
 }
 

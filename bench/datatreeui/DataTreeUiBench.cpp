@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -56,7 +57,8 @@ QString bigRegister(const QTemporaryDir &dir)
                                QStringLiteral("Descrição do evento %1").arg(i)});
     const QString path = dir.path() + "/M/M.CDT1";
     QDir().mkpath(dir.path() + "/M");
-    RegisterFile::save(path, reg);
+    if (!RegisterFile::save(path, reg))
+        std::abort();
     return path;
 }
 

@@ -16,6 +16,7 @@
 #include <archive_entry.h>
 #include <cmath>
 #include <cstring>
+#include <cstdlib>
 
 namespace {
 
@@ -129,13 +130,15 @@ void BM_AppendBlockTo50(benchmark::State &state)
     base.loadBytes(templateBytes(), QStringLiteral("t.docx"));
     for (int i = 0; i < 50; ++i) Docx::appendBlock(base, block);
     const QString out = tmp.filePath(QStringLiteral("r.docx"));
-    base.save(out);
+    if (!base.save(out))
+        std::abort();
     for (auto _ : state) {
         state.PauseTiming();
         Docx::Package doc = base;
         state.ResumeTiming();
         Docx::appendBlock(doc, block);
-        doc.save(out);
+        if (!doc.save(out))
+            std::abort();
     }
 }
 BENCHMARK(BM_AppendBlockTo50)->Unit(benchmark::kMillisecond);

@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
+#include <cstdlib>
 
 namespace {
 
@@ -92,7 +93,8 @@ void BM_OrbitFileSaveOpen(benchmark::State &state)
         rd.marks.push_back(m * 100);
     const QString path = tmp.filePath(QStringLiteral("b.Orbita"));
     for (auto _ : state) {
-        OrbitFile::write(path, rd);
+        if (!OrbitFile::write(path, rd))
+            std::abort();
         benchmark::DoNotOptimize(OrbitFile::read(path));
     }
 }
@@ -114,7 +116,8 @@ struct CascadeFolder
             rd.fq = 4;
             rd.samples = signalOf(8192, k * 0.01);
             rd.pico = 1.3f;
-            SignalFile::write(QDir(folder).filePath(SignalFile::fileName(rd.dataHora)), rd);
+            if (!SignalFile::write(QDir(folder).filePath(SignalFile::fileName(rd.dataHora)), rd))
+                std::abort();
             hst += (k ? ",[\"" : "[\"") + QByteArray::number(rd.dataHora, 'g', 15) + "\",true]";
         }
         hst += "]}";

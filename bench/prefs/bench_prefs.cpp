@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #else
 #include <QCoreApplication>
+#include <cstdlib>
 #endif
 
 namespace {
@@ -54,7 +55,8 @@ QString bigInspection(const QTemporaryDir &dir)
         book.append(table);
     }
     const QString path = dir.filePath(QStringLiteral("Maquina.INSP1"));
-    InspectionFile::save(path, book);
+    if (!InspectionFile::save(path, book))
+        std::abort();
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -72,7 +73,8 @@ struct Inspections
             }
             const QString folder = base + QStringLiteral("Planta/Maquina %1").arg(m);
             QDir().mkpath(folder);
-            InspectionFile::save(InspectionFile::pathFor(folder), book);
+            if (!InspectionFile::save(InspectionFile::pathFor(folder), book))
+                std::abort();
             files << QStringLiteral("Planta\\Maquina %1\\Maquina %1.INSP1").arg(m);
         }
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -28,7 +29,8 @@ QString writeRoute(const QTemporaryDir &dir, int machines, int points)
         }
     }
     const QString path = dir.filePath(QStringLiteral("Grande.ROTA8"));
-    JsonFile::save(path, doc);
+    if (!JsonFile::save(path, doc))
+        std::abort();
     return path;
 }
 
@@ -113,7 +115,8 @@ void BM_MarkPoint(benchmark::State &state)
     for (auto _ : state) {
         Json doc = RouteFile::load(r.path).doc;
         RouteFile::mark(doc, QStringLiteral("Planta 5\\Maquina 250\\Ponto 4"), true, 1, QStringLiteral("2.50"));
-        RouteFile::save(r.path, doc);
+        if (!RouteFile::save(r.path, doc))
+            std::abort();
     }
 }
 BENCHMARK(BM_MarkPoint)->Unit(benchmark::kMillisecond);
@@ -157,7 +160,8 @@ void BM_LogReading(benchmark::State &state)
         }
     }
     log.PutNode();
-    log.save(path);
+    if (!log.save(path))
+        std::abort();
     const int startRows = log.rowCount();
     RouteReading alarm;
     alarm.highestAlarm = 3;
@@ -168,7 +172,8 @@ void BM_LogReading(benchmark::State &state)
     alarm.tabs[0].values[0] = 9.5f;
     for (auto _ : state) {
         log.writeReading(QStringLiteral("Planta 9\\Maquina 499\\Ponto 9"), alarm, QStringLiteral("02/01/2026 10:00"));
-        log.save(path);
+        if (!log.save(path))
+            std::abort();
     }
     state.counters["rows_at_start"] = startRows;
 }

@@ -14,6 +14,13 @@ public:
 
     // Opens a configuration (full path) into channel windows; false when it was not opened.
     virtual bool abreConfig(const QString &path) { (void)path; return false; }
+    // The same for a reading without a person (scheduler): never a message box; false with the
+    // reason in *problem. A host whose abreConfig shows nothing may keep this default.
+    virtual bool abreConfigSemAviso(const QString &path, QString *problem)
+    {
+        (void)problem;
+        return abreConfig(path);
+    }
     // The acquisition of every channel window (F4); false when no reading ran or it was stopped.
     virtual bool adquire() { return false; }
     // "Salvar Todos" (F2); false when not everything was saved. unattended: a save without a

@@ -23,7 +23,7 @@ public:
 
     // Writes every value (read-modify-write of the current file, atomic). False with a
     // message in *error when the file could not be written; the old file is then intact.
-    virtual bool save(QString *error = nullptr) = 0;
+    [[nodiscard]] virtual bool save(QString *error = nullptr) = 0;
 
     // Whoever changed values (the preferences window) tells the listeners once it is done.
     virtual void notifyChanged() = 0;

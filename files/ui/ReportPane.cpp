@@ -518,6 +518,23 @@ void ReportPane::CriaRelatorioClick(Target target)
         Run::sourceFolders(baseFolder(), m_usarLista->isChecked(), m_source, reportFolders(), &refused);
     if (!refused.isEmpty())
         Prompter::instance().warning(tr("ATENÇÃO"), refused.join(u'\n'));
+    // A spreadsheet goes where the user says, proposed in the data folder chosen in the
+    // browser, before the walk starts (a refusal costs no run).
+    QString sheetPath;
+    if (target != Target::Grid) {
+        const QString folder = !m_usarLista->isChecked() && QFileInfo(m_source).isDir() ? m_source : baseFolder();
+        const QString stem =
+            QStringLiteral("Relatorio_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss")));
+        sheetPath = Prompter::instance().saveFileName(tr("Salvar para planilha"),
+                                                      QDir(folder).filePath(stem + QStringLiteral(".xlsx")),
+                                                      tr("Arquivos") + QStringLiteral(" Excel") + QStringLiteral("|*.xlsx"));
+        if (sheetPath.isEmpty()) {
+            setTargetsRunning(target, false);
+            return;
+        }
+        if (QFileInfo(sheetPath).suffix().isEmpty())
+            sheetPath += QStringLiteral(".xlsx");
+    }
     MainBusyScope busy;
     m_running = true;
     m_cancel = false;
@@ -570,12 +587,7 @@ void ReportPane::CriaRelatorioClick(Target target)
     m_counters = run.counters();
 
     if (!toGrid && !m_cancel) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        // A new file for every run: an earlier one may still be open in the spreadsheet program.
-        const QString stem = QStringLiteral("Relatorio_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss")));
-        QString path = QDir(folder).filePath(stem + QStringLiteral(".xlsx"));
-        for (int n = 2; QFileInfo::exists(path); ++n)
-            path = QDir(folder).filePath(stem + QStringLiteral("_%1.xlsx").arg(n));
+        const QString &path = sheetPath;
         QString error;
         if (!writeSpreadsheet(sheet, sheetColumns(o.kind), path, &error)) {
             Prompter::instance().error(tr("ATENÇÃO"), error);

@@ -116,7 +116,12 @@ TFrmWord::TFrmWord(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::T
     connect(BtnRelatorio, &QToolButton::clicked, this, &TFrmWord::BtnRelatorioClick);
     connect(BtnEnviaRelatorio, &QToolButton::clicked, this, &TFrmWord::BtnEnviaRelatorioClick);
     connect(BtnFimRelWord, &QToolButton::clicked, this, &TFrmWord::BtnFimRelWordClick);
-    openDocument = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    openDocument = [this](const QString &path) {
+        // Without a program for the type the finished report would vanish without a word.
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            Prompter::instance().information(tr("Word"), tr("Nenhum programa abriu o relatório. Ele foi gravado em:")
+                                                             + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+    };
     setOpen(false);
     retranslate();
 }

@@ -887,6 +887,21 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             ++res.pointsRefused;
             continue;
         }
+        // Readings of a machine folder that is gone (renamed, moved or deleted) are not filed
+        // into a new folder without a configuration, where no report would ever find them.
+        if (const QString machine = QFileInfo(StoredPath::resolve(o.baseFolder, point.configPath())).absolutePath();
+            !QFileInfo(machine).isDir()) {
+            int readings = 0;
+            for (const Section &s : point.sections)
+                readings += int(s.readings.size());
+            res.skipped.append(QCoreApplication::translate("CollectorExchange",
+                                                           "%1: a pasta \"%2\" não existe na base (renomeada, movida ou apagada?); "
+                                                           "%3 leitura(s) não importada(s)")
+                                   .arg(QFileInfo(path).fileName(), StoredPath::toStored(point.configPath()).section(u'\\', 0, -2))
+                                   .arg(readings));
+            ++res.pointsRefused;
+            continue;
+        }
         ++res.pointFiles;
 
         // The channel's own tab names, from its configuration when it can be read.

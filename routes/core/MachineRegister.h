@@ -40,12 +40,12 @@ void putTable(Json &doc, const MachineRegister &reg);
 
 // Saves table, period and history into path, starting from the file's content. A file that
 // cannot be parsed is copied aside first and reported in *error only when the save fails.
-bool save(const QString &path, const MachineRegister &reg, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const MachineRegister &reg, QString *error = nullptr);
 
 // Saves the diagnosis ("Diagnostico"/"DataDiagnostico") or the actions
 // ("Providencias"/"DataProvidencias") with the date, creating the folder when needed.
 enum class Memo { Diagnostico, Providencias };
-bool saveMemo(const QString &path, Memo which, const QString &text, double date, QString *error = nullptr);
+[[nodiscard]] bool saveMemo(const QString &path, Memo which, const QString &text, double date, QString *error = nullptr);
 
 // Date-time of a stored date text ("." or ","); nullopt when it is not one.
 std::optional<double> dateOf(const QString &text);

@@ -82,7 +82,7 @@ public:
     // with "Alarme" 0 and an empty "Valor", "Index" increasing whenever the folder changes.
     Json routeDocument() const;
     // Writes routeDocument() to path; NomeRota := path. False with *error when not written.
-    bool save(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr);
 
     // The tree differs from the route as it was last opened, saved or started anew ("Nova"):
     // closing or replacing it would lose points.

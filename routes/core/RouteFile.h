@@ -55,7 +55,7 @@ bool mark(Json &doc, const QString &arquivo, bool lido, int alarme, const QStrin
 // Sets one key of an object, appending it when missing (existing keys keep their place).
 void put(Json &element, const char *key, Json value);
 
-bool save(const QString &path, const Json &doc, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const Json &doc, QString *error = nullptr);
 
 // The route log beside a route: the extension changed to ".LogRota8".
 QString logPathOf(const QString &routePath);

@@ -76,7 +76,7 @@ public:
     LoadStatus load(const QString &path, QString *error = nullptr);
     // Writes the grid. When the file there was not ours, it is first copied aside as
     // <path>.bak (or .bak2, ...) and *copiedAside tells where; a failed copy writes nothing.
-    bool save(const QString &path, QString *error = nullptr, QString *copiedAside = nullptr);
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr, QString *copiedAside = nullptr);
     // The file last loaded that is not ours (empty when none is pending).
     const QString &foreignFile() const { return m_foreign; }
 

@@ -102,7 +102,12 @@ void TFrmCadMaquina::setupConnections()
 {
     QTableWidget *g = ui->GridCadastro;
     QTableWidget *h = ui->GridHistorico;
-    connect(ui->BtnSaveCadastro, &QToolButton::clicked, this, [this] { BtnSaveCadastroClick(); });
+    connect(ui->BtnSaveCadastro, &QToolButton::clicked, this, [this] {
+        if (m_nome.isEmpty())
+            noMachineFolder();
+        else
+            BtnSaveCadastroClick();
+    });
     connect(ui->BtnBoldCadastro, &QToolButton::clicked, this, [this, g] {
         if (g->currentRow() < 0 || g->currentColumn() < 0)
             return;
@@ -193,10 +198,13 @@ void TFrmCadMaquina::setupConnections()
     connect(ui->BtnAssociaFoto, &QPushButton::clicked, this, &TFrmCadMaquina::BtnAssociaFotoClick);
 }
 
+// Typed data counts as changed whether or not a machine folder is chosen yet: "Salvar" is
+// offered, and the data is kept (and saved once a folder takes it) or discarded only on the
+// user's word.
 void TFrmCadMaquina::setChanged(bool changed)
 {
     const bool was = ui->BtnSaveCadastro->isEnabled();
-    ui->BtnSaveCadastro->setEnabled(changed && !m_nome.isEmpty());
+    ui->BtnSaveCadastro->setEnabled(changed);
     if (was != ui->BtnSaveCadastro->isEnabled() || !changed)
         emit changedState(ui->BtnSaveCadastro->isEnabled());
 }
@@ -204,6 +212,31 @@ void TFrmCadMaquina::setChanged(bool changed)
 bool TFrmCadMaquina::changed() const
 {
     return ui->BtnSaveCadastro->isEnabled();
+}
+
+bool TFrmCadMaquina::unsaved() const
+{
+    return changed() || ui->BtnSalvaDiagnostico->isEnabled() || ui->BtnSalvaProvidencias->isEnabled();
+}
+
+bool TFrmCadMaquina::saveAll()
+{
+    if (m_nome.isEmpty())
+        return false;
+    bool ok = !changed() || BtnSaveCadastroClick();
+    if (ui->BtnSalvaDiagnostico->isEnabled())
+        ok = saveMemo(true) && ok;
+    if (ui->BtnSalvaProvidencias->isEnabled())
+        ok = saveMemo(false) && ok;
+    return ok;
+}
+
+void TFrmCadMaquina::noMachineFolder()
+{
+    Prompter::instance().warning(tr("ATENÇÃO"), tr("Nenhuma pasta de máquina escolhida: o cadastro ainda não pode ser salvo.")
+                                                    + QLatin1Char('\n')
+                                                    + tr("Escolha no Diretório Base a pasta da máquina (com uma configuração); "
+                                                         "os dados digitados serão mantidos."));
 }
 
 void TFrmCadMaquina::resetTable()
@@ -241,6 +274,19 @@ void TFrmCadMaquina::markDateCell(QTableWidgetItem *item)
 
 void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolder)
 {
+    // Data typed before the folder had a register goes on as that register, to be saved.
+    if (m_nome.isEmpty() && unsaved() && !nome.isEmpty() && !QFileInfo::exists(nome)) {
+        m_nome = nome;
+        QString stem = QFileInfo(nome).fileName();
+        if (stem.endsWith(QStringLiteral(".CDT1"), Qt::CaseInsensitive))
+            stem.chop(5);
+        ui->LabelNomeMaquina->setText(stem);
+        const QString folder = QFileInfo(nome).absolutePath();
+        const QString rel = baseFolder.isEmpty() ? QString() : StoredPath::relativeTo(baseFolder, folder);
+        setWindowTitle(rel.isEmpty() ? QFileInfo(folder).fileName() : rel);
+        emit changedState(changed());
+        return;
+    }
     m_loading = true;
     resetTable();
     resetHistory();
@@ -423,8 +469,10 @@ bool TFrmCadMaquina::BtnSaveCadastroClick()
 
 bool TFrmCadMaquina::saveMemo(bool diagnostico)
 {
-    if (m_nome.isEmpty())
+    if (m_nome.isEmpty()) {
+        noMachineFolder();
         return false;
+    }
     const double now = DayTime::now();
     QString error;
     const QString text = (diagnostico ? ui->MemoDiagnostico : ui->MemoProvidencia)->toPlainText();

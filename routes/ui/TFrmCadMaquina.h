@@ -42,6 +42,12 @@ public:
     // Shows a picture file (not yet stored); false with "Arquivo Inválido" when it is none.
     bool loadPhoto(const QString &path);
     bool changed() const;
+    // Something typed is not saved: the table, the history, the period, the diagnosis or the
+    // actions.
+    bool unsaved() const;
+    // Saves whatever is unsaved; false when something could not be written (or no register
+    // name is set yet).
+    bool saveAll();
     // The grid font of the preferences.
     void setGridFont(const QString &family, int pointSize);
 
@@ -78,6 +84,8 @@ private:
     void dropFiles(const QStringList &paths);
     void showPhoto();
     bool saveMemo(bool diagnostico);
+    // "Salvar" or a memo's save without a machine folder: the user learns why, the data stays.
+    void noMachineFolder();
 
     std::unique_ptr<Ui::TFrmCadMaquina> ui;
     QString m_nome;

@@ -159,15 +159,23 @@ void TFrmImpExpRota::saveSettings()
     SettingsStore *store = SettingsStore::instance();
     if (!store)
         return;
+    storeSettings();
+    QString error;
+    if (!store->save(&error))
+        Prompter::instance().warning(tr("ATENÇÃO"), error);
+}
+
+void TFrmImpExpRota::storeSettings()
+{
+    SettingsStore *store = SettingsStore::instance();
+    if (!store)
+        return;
     SettingsValues &v = store->values();
     v.dirColetor = DirectoryEditColetor->text();
     v.limpaAposExport = ChkBoxLimparAposExportar->isChecked();
     v.rotaImportaOrigem = FileNameEditRotaImportaOrigem->text();
     v.importaDadosOrigem = FileNameEditImportDadosOrigem->text();
     v.dirBaseRemoto = DirectoryEditBaseRemoto->text();
-    QString error;
-    if (!store->save(&error))
-        Prompter::instance().warning(tr("ATENÇÃO"), error);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
 
     // Loads the edits from the settings store (the main window calls it after loading the settings).
     void loadSettings();
+    // Puts the edits' folders and files into the settings store (written by the caller).
+    void storeSettings();
     // True while an operation runs.
     bool running() const { return m_worker != nullptr; }
     // The notes of the last operation (points skipped, copies failed), for the status pane's hint.

@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -26,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -533,7 +536,16 @@ void TfrmAgendador::writeRunSettings(bool running)
         return;   // an unreadable settings file is not replaced by two keys
     ini.setBool(QStringLiteral("Agendador"), QStringLiteral("Ativo"), running);
     ini.setValue(QStringLiteral("Agendador"), QStringLiteral("Arquivo"), store->values().agendadorArquivo);
-    ini.save(path);
+    // Unwritten, the next start would not resume (or would resume) the run against the user's
+    // choice: the status list says so (a box would stop an unattended start).
+    if (QString error; !ini.save(path, &error)) {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_runner->addRow({QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                              + now.time().toString(QStringLiteral("HH:mm:ss")),
+                          QDir::toNativeSeparators(path), QString(),
+                          running ? tr("Agendador ativo não gravado") : tr("Agendador parado não gravado"), error,
+                          QString(), QString(), QString()});
+    }
 }
 
 void TfrmAgendador::addStatusRow(const QStringList &row)

@@ -7,6 +7,7 @@
 
 #include "ui_TFormMain.h"
 
+#include "balancing/ui/TFrmRelatorioBal.h"
 #include "channels/core/config/ConfigController.h"
 #include "common/core/StoredPath.h"
 #include "common/iface/SettingsStore.h"
@@ -17,6 +18,10 @@
 #include "files/ui/DataTreePanel.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmCadMaquina.h"
+#include "routes/ui/TFrmImpExpRota.h"
+#include "routes/ui/TfrmAgendador.h"
+#include "routes/ui/TfrmRotas.h"
+#include "shell/core/FolderReferences.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/link/WorkerThreads.h"
 
@@ -117,7 +122,7 @@ void TFormMain::setupDataTree()
     ui->Arquivos1->addAction(t->MenuRenomeiaConfig);
     ui->Arquivos1->addAction(t->MenuCopiaConfig);
 
-    cadastroSaver = [] { return FrmCadMaquina && FrmCadMaquina->BtnSaveCadastroClick(); };
+    cadastroSaver = [] { return FrmCadMaquina && FrmCadMaquina->saveAll(); };
     retranslateDataTree();
 }
 
@@ -159,7 +164,7 @@ static void hookRegister(TFormMain *m)
 bool TFormMain::settleRegister()
 {
     hookRegister(this);
-    if (!m_model->CadastroAlterado || !FrmCadMaquina || !FrmCadMaquina->changed())
+    if (!FrmCadMaquina || !FrmCadMaquina->unsaved())
         return true;
     using B = Prompter::Button;
     const B b = Prompter::instance().question(tr("Confirmação"),
@@ -189,21 +194,37 @@ void TFormMain::TreeDirDadosChange(const QString &folder)
         return;
     setPastaSelecionada(clean(folder));
 
-    // A changed register of the previous machine is saved first, when the user wants it.
-    if (FrmCadMaquina && !FrmCadMaquina->nomeCadastro().isEmpty()
-        && clean(FrmCadMaquina->nomeCadastro()) != clean(DataFolders::registerPath(folder)))
-        settleRegister();
+    // A changed register of the previous machine is saved first, when the user wants it; data
+    // typed before any machine folder was chosen goes to the new folder's register when that
+    // does not exist yet. Otherwise nothing typed is dropped without the user's word: on Cancel
+    // (or a failed save) the window keeps it.
+    bool keepRegister = false;
+    const bool machineFolder = DataFolders::isMachineFolder(folder);
+    if (machineFolder)
+        DataFolders::renameLegacy(folder);
+    const QString target = machineFolder ? DataFolders::registerPath(folder) : QString();
+    if (FrmCadMaquina && FrmCadMaquina->unsaved() && clean(FrmCadMaquina->nomeCadastro()) != clean(target)) {
+        using B = Prompter::Button;
+        if (!FrmCadMaquina->nomeCadastro().isEmpty())
+            keepRegister = !settleRegister();
+        else if (target.isEmpty() || QFileInfo::exists(target))
+            keepRegister = Prompter::instance().question(
+                               tr("Confirmação"),
+                               tr("Os dados digitados no Cadastro da Máquina não têm pasta de máquina e não foram salvos.")
+                                   + QLatin1Char('\n') + tr("Descartar os dados digitados?"),
+                               {B::Yes, B::No}, B::No)
+                           != B::Yes;
+    }
 
-    if (!DataFolders::isMachineFolder(folder)) {
+    if (!machineFolder) {
         NomeCadastro.clear();
     } else {
         NomeCadastro = DataFolders::registerPath(folder);
         NomeInspec = DataFolders::inspectionPath(folder);
-        DataFolders::renameLegacy(folder);
     }
-    if (FrmCadMaquina && FrmCadMaquina->nomeCadastro() != NomeCadastro)
+    if (FrmCadMaquina && !keepRegister && FrmCadMaquina->nomeCadastro() != NomeCadastro)
         FrmCadMaquina->Abre_Cadastro(NomeCadastro, m_model->DiretorioBase);
-    m_model->CadastroAlterado = FrmCadMaquina && FrmCadMaquina->changed();
+    m_model->CadastroAlterado = FrmCadMaquina && FrmCadMaquina->unsaved();
 }
 
 void TFormMain::TreeDirDadosEdited(const QString &oldPath, const QString &newPath)
@@ -240,11 +261,86 @@ void TFormMain::TimerRenomeiaTimer()
                                                                                : rebased(old, from, to);
         FrmCadMaquina->rebase(now, m_model->DiretorioBase);
     }
+    followInSettings(from, to);
     m_dataTree->selectFolder(to);
-    startFixup(to);
+    startFixup(to, {}, from);
 }
 
-void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs)
+// The folders the settings remember, and the windows that hold one, follow a renamed folder:
+// nothing goes on naming (or re-creating) the old one.
+void TFormMain::followInSettings(const QString &from, const QString &to)
+{
+    const auto follow = [&](QString &path) {
+        if (const auto moved = FolderReferences::rebaseAbsolute(path, from, to))
+            path = *moved;
+    };
+    if (SettingsStore *store = SettingsStore::instance()) {
+        // The route-transfer window's edits are what the settings writer takes at exit.
+        if (FrmImpExpRota)
+            FrmImpExpRota->storeSettings();
+        SettingsValues &v = store->values();
+        for (QString *p : {&v.rotaImportaOrigem, &v.importaDadosOrigem, &v.dirBaseRemoto, &v.dirColetor,
+                           &v.dirIniFotos, &v.dirIniDocs, &v.balDirRel, &v.balDirDados, &v.figuraGrafico})
+            follow(*p);
+        if (FrmImpExpRota)
+            FrmImpExpRota->loadSettings();
+    }
+    const QString oldRel = StoredPath::relativeTo(m_model->DiretorioBase, from);
+    const QString newRel = StoredPath::relativeTo(m_model->DiretorioBase, to);
+    const auto followStored = [&](QString &stored) {
+        if (const auto moved = FolderReferences::rebaseStored(stored, oldRel, newRel))
+            stored = *moved;
+    };
+    if (SettingsStore *store = SettingsStore::instance())
+        followStored(store->values().agendadorArquivo);
+    // What the settings writer takes from the windows at exit.
+    for (QString &recent : m_config->ListaMenuArquivos)
+        followStored(recent);
+    rebuildRecentMenu(m_config->ListaMenuArquivos);
+    for (QString *p : {&m_model->NomeArquivoRota, &m_model->DirIniFotos, &m_model->DirIniDocs, &m_model->EnderFigura})
+        follow(*p);
+    if (FrmRelatorioBal)
+        FrmRelatorioBal->followRenamedFolder(from, to);
+    if (frmAgendador) {
+        QString table = frmAgendador->NomedaTabela();
+        follow(table);
+        frmAgendador->setNomedaTabela(table);
+    }
+}
+
+// The open route and the scheduler's table follow the files the fix-up rewrote.
+void TFormMain::followInWindows(const QString &from, const QString &to, const QStringList &rewritten)
+{
+    const auto wasRewritten = [&](const QString &path) {
+        for (const QString &r : rewritten)
+            if (clean(r) == clean(path))
+                return true;
+        return false;
+    };
+    if (frmRotas && frmRotas->runner().isOpen()) {
+        QString route = frmRotas->runner().routePath();
+        const auto moved = FolderReferences::rebaseAbsolute(route, from, to);
+        if (moved || wasRewritten(route))
+            frmRotas->AbreRota(moved.value_or(route));
+    }
+    if (frmAgendador) {
+        const QString oldRel = StoredPath::relativeTo(m_model->DiretorioBase, from);
+        const QString newRel = StoredPath::relativeTo(m_model->DiretorioBase, to);
+        ScheduleModel &model = frmAgendador->model();
+        const bool saved = model.salvou();
+        for (int i = 0; i < int(model.rows().size()); ++i) {
+            const ScheduleRow &row = model.rows()[std::size_t(i)];
+            if (const auto moved = FolderReferences::rebaseStored(row.arquivo, oldRel, newRel))
+                model.setRowFile(i, *moved, row.estimado);
+        }
+        // The file was rewritten the same way: the table shows what it holds.
+        if (saved && (frmAgendador->NomedaTabela().isEmpty() || wasRewritten(frmAgendador->NomedaTabela())))
+            model.setSalvou(true);
+    }
+}
+
+void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs,
+                           const QString &renamedFrom)
 {
     FolderWalks::FixupOptions o;
     o.baseFolder = m_model->DiretorioBase;
@@ -263,13 +359,29 @@ void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> 
     // The report is written by the walk and read in the GUI thread after it (the thread's end
     // is queued to this window only once the walk has returned).
     auto report = std::make_shared<FolderWalks::FixupReport>();
+    auto rewritten = std::make_shared<QStringList>();
+    FolderReferences::Places places;
+    places.baseFolder = m_model->DiretorioBase;
+    places.summaryFolder = m_model->diretorioBaseAlarmes();
+    if (SettingsStore *store = SettingsStore::instance())
+        places.collectorFolder = store->values().dirColetor;
     auto *thread = new TThreadRenomeia(
-        f, [o, report](const QString &path) { *report = FolderWalks::fixReferences(path, o); }, this,
-        [this, f, report, renamedConfigs] {
+        f,
+        [o, report, rewritten, places, renamedFrom](const QString &path) {
+            *report = FolderWalks::fixReferences(path, o);
+            // Routes, route logs, schedules, alarm-state files and the collector's card name
+            // the folder too.
+            if (!renamedFrom.isEmpty())
+                *rewritten = FolderReferences::follow(places, renamedFrom, path, report.get());
+        },
+        this,
+        [this, f, report, rewritten, renamedConfigs, renamedFrom] {
             m_busyFolders.removeOne(f);
             if (m_dataTree)
                 m_dataTree->setProgressCaption(QString());
-            fixupFinished(f, renamedConfigs, *report);
+            if (!renamedFrom.isEmpty())
+                followInWindows(renamedFrom, f, *rewritten);
+            fixupFinished(f, renamedConfigs, *report, renamedFrom);
         },
         previous);
     thread->setParent(this);
@@ -283,7 +395,7 @@ void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> 
 // are not ours to rewrite) and offers to run the fix-up again, once the cause (usually a full
 // disk) is gone; files already right are left alone by the second run.
 void TFormMain::fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
-                              const FolderWalks::FixupReport &report)
+                              const FolderWalks::FixupReport &report, const QString &renamedFrom)
 {
     const QString problems = FolderWalks::fixupProblems(report, m_model->DiretorioBase);
     if (problems.isEmpty())
@@ -297,7 +409,7 @@ void TFormMain::fixupFinished(const QString &folder, const QHash<QString, QStrin
                          + QStringLiteral("\n\n") + problems + QStringLiteral("\n\n")
                          + tr("Libere espaço no disco e escolha Sim para refazer a atualização agora.");
     if (Prompter::instance().question(tr("ATENÇÃO"), text) == Prompter::Button::Yes)
-        startFixup(folder, renamedConfigs);
+        startFixup(folder, renamedConfigs, renamedFrom);
 }
 
 bool TFormMain::folderBusy(const QString &folder) const

@@ -272,6 +272,9 @@ void MainConfigHost::configurationOpened()
 
 void MainConfigHost::configurationSaved()
 {
+    // A folder that just got its first configuration is a machine folder now: the selection
+    // effects run again, so the machine register takes its register name.
+    selectDataFolder(QFileInfo(m.model()->NomeConfig).absolutePath());
     const QString folder = QDir(m.pastaSelecionada()).dirName();
     if (!folder.isEmpty())
         m.setWindowTitle(folder);

@@ -50,11 +50,12 @@ private:
 void TFormMain::setupInspectionExport()
 {
     new MainInspectionExporter(this);
-    // The written workbook is opened in the spreadsheet program of the desktop; a program
-    // running without a screen (the tests) opens nothing.
-    openWorkbook = [](const QString &path) {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The written workbook is opened in the spreadsheet program of the desktop; when no
+    // program opens it (none for the type, or no desktop at all) the user learns where it is.
+    openWorkbook = [this](const QString &path) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            My_Message(tr("Nenhum programa abriu a planilha. Ela foi gravada em:") + QLatin1Char('\n')
+                       + QDir::toNativeSeparators(path));
     };
 
     StatusPaneDir = new QLabel(this);

@@ -49,6 +49,7 @@ public:
     }
 
     bool abreConfig(const QString &path) override { return m->AbreConfig(path); }
+    bool abreConfigSemAviso(const QString &path, QString *problem) override { return m->AbreConfigSemAviso(path, problem); }
     bool adquire() override { return m->actAdquireExecute() && !m->acquisition().stopped(); }
     bool salvarTodos(bool unattended) override
     {

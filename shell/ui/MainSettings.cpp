@@ -24,6 +24,7 @@
 #include "shell/ui/MainScheduler.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
+#include "routes/ui/TFrmImpExpRota.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/core/settings/SettingsModel.h"
@@ -158,6 +159,7 @@ void TFormMain::connectBalance()
     m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
     m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
     frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
+    frmBalance->dataFolder = [this] { return m_pastaSelecionada; };
     connectOrbit();
     // The balancing button only for collectors that balance; its window goes with it.
     const auto applyCaps = [this] {
@@ -280,6 +282,9 @@ bool TFormMain::SalvaPreferencias(QString *error)
         v.editorRotasWidth = frmEditorRotas->width();
         v.editorRotasHeight = frmEditorRotas->height();
     }
+    // The route-transfer window's folders as they are now, also when it is still open.
+    if (FrmImpExpRota)
+        FrmImpExpRota->storeSettings();
     if (frmBalance) {
         v.balTop = frmBalance->pos().y();
         v.balLeft = frmBalance->pos().x();

@@ -1044,6 +1044,19 @@ bool TFormMain::AbreConfig(const QString &path)
     return true;
 }
 
+bool TFormMain::AbreConfigSemAviso(const QString &path, QString *problem)
+{
+    if (m_acq->busy()) {
+        if (problem)
+            *problem = tr("O ZUNO está Adquirindo");
+        return false;
+    }
+    if (!m_config->openUnattended(path, problem))
+        return false;
+    keepChannelWindowsClearOfSimulator();
+    return true;
+}
+
 void TFormMain::salvaConfigMarcas()
 {
     m_config->salvaConfigMarcas();

@@ -141,6 +141,8 @@ public:
     // ---- configurations -----------------------------------------------------------------
     ConfigController &configuration() const { return *m_config; }
     bool AbreConfig(const QString &path);
+    // The same for a reading without a person: no message box, the reason in *problem.
+    bool AbreConfigSemAviso(const QString &path, QString *problem);
     bool actSalvaConfigExecute();
     bool actAbreConfigExecute();
     bool termometro() const { return m_termometro; }
@@ -340,9 +342,14 @@ public:
     void MenuRenomeiaConfigClick();
     void MenuCopiaConfigClick();
     // Starts the reference fix-up of folder after the previous one ended.
-    void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {});
+    // renamedFrom: the folder's former path after a rename (the program's other files that
+    // name it are rewritten too); empty for the channel folders of a renamed configuration.
+    void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {},
+                    const QString &renamedFrom = QString());
     void fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
-                       const FolderWalks::FixupReport &report);
+                       const FolderWalks::FixupReport &report, const QString &renamedFrom = QString());
+    void followInSettings(const QString &from, const QString &to);
+    void followInWindows(const QString &from, const QString &to, const QStringList &rewritten);
     // A fix-up or copy is writing below the folder: saves and readings there wait.
     bool folderBusy(const QString &folder) const;
     // A fix-up or a folder copy is running (the base folder must not change meanwhile).

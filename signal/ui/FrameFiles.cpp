@@ -134,8 +134,10 @@ bool TFrameSinal::AbreArquivo()
     if (rr.status == SignalFile::Status::NoDate)
         return false;
     const SignalFile::Reading &r = rr.reading;
-    if (rr.dateWasText)
-        SignalFile::storeDateAsNumber(NomeArquivoSinal, r.dataHora);
+    // Storing the date as a number only upgrades the file; one that cannot be rewritten (a
+    // read-only medium) keeps its text date and reads the same next time.
+    if (rr.dateWasText && !SignalFile::storeDateAsNumber(NomeArquivoSinal, r.dataHora))
+        qWarning("signal file %s: the date could not be stored as a number", qUtf8Printable(NomeArquivoSinal));
     ColetorUsado = r.coletor;
     TDados &d = m_engine.Dados;
     d.DataHora = r.dataHora;

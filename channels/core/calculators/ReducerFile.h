@@ -19,7 +19,7 @@ namespace ReducerFile {
 // are written straight after each other, so (1, 11) and (11, 1) would share a key: such a
 // reducer is refused (nullopt, and *error says why).
 std::optional<IniFile> toIni(const std::vector<Tredutor> &stages, QString *error = nullptr);
-bool save(const QString &path, const std::vector<Tredutor> &stages, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const std::vector<Tredutor> &stages, QString *error = nullptr);
 
 // The stages of a file: stage i is read while its "Estagio<i>ND1" key exists, bearing j
 // while "Marca<i><j>" is not empty; trailing empty stages are dropped, each stage gets one

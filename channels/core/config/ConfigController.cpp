@@ -77,7 +77,13 @@ bool ConfigController::AbreConfig(const QString &path)
     m_host.openingStarted();
 
     if (!QFileInfo(path).isFile()) {
-        message(tr("Diretório não encontrado.") + QLatin1Char('\n') + hint());
+        // With the base folder in place the configuration itself is missing: the user looks
+        // for a folder renamed, moved or deleted, not at the preferences.
+        if (!m_state.diretorioBase().isEmpty() && QFileInfo(base()).isDir())
+            message(tr("Configuração não encontrada:") + QLatin1Char('\n') + QDir::toNativeSeparators(path)
+                    + QLatin1Char('\n') + tr("Verifique se a pasta foi Apagada, Renomeada ou Movida."));
+        else
+            message(tr("Diretório não encontrado.") + QLatin1Char('\n') + hint());
         return false;
     }
     if (!ConfigFile::insideBase(base(), path)) {
@@ -144,6 +150,21 @@ bool ConfigController::openFromPicker(const QString &path)
     const bool ok = AbreConfig(path);
     if (ok)
         AtualizaRecentes();
+    return ok;
+}
+
+bool ConfigController::openUnattended(const QString &path, QString *problem)
+{
+    QString collected;
+    struct Collect
+    {
+        QString *&slot;
+        Collect(QString *&s, QString *target) : slot(s) { slot = target; }
+        ~Collect() { slot = nullptr; }
+    } collect(m_collect, &collected);
+    const bool ok = AbreConfig(path);
+    if (problem)
+        *problem = collected;
     return ok;
 }
 

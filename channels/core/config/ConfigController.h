@@ -87,6 +87,9 @@ public:
     // With problem given nothing is shown: the first problem met is written there instead
     // (the caller shows one message for the file).
     bool openForFile(const QString &path, QString *problem = nullptr);
+    // AbreConfig for a reading without a person: every message goes to *problem (the first
+    // one), none is shown.
+    bool openUnattended(const QString &path, QString *problem);
     // The picker's drop-down closed: warns when the selected folder already holds a .CFG9.
     void ControlDropDownDirBaseBeforeDropUp();
 

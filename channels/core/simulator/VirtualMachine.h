@@ -122,7 +122,7 @@ public:
     bool loadLevels(const QString &path, QString *error = nullptr);
     // Writes every level; other content of an existing file is kept. False with the reason when
     // the file cannot be written (the old file then stays as it was).
-    bool saveLevels(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool saveLevels(const QString &path, QString *error = nullptr) const;
 
 private:
     void synthesise(const TNorma &norma, int nrCanal, int gain, bool withMarks, std::vector<int> &marks,

@@ -139,7 +139,7 @@ Json build(const Input &input);
 // Builds and writes the document to path (folders created as needed; written to a temporary
 // name and renamed over the old file). False with a message in *error when it could not be
 // written; an old file is then unchanged.
-bool write(const QString &path, const Input &input, QString *error = nullptr);
+[[nodiscard]] bool write(const QString &path, const Input &input, QString *error = nullptr);
 
 // True when doc has the root keys of an alarm-state file ("Nome_do_Monitor" and "Canais").
 bool isAlarmStateDocument(const Json &doc);

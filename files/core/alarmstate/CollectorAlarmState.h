@@ -30,7 +30,7 @@ Json mergeCollectorReading(const Json &existing, const QString &summaryFolder, c
                            const TValJson &reading);
 
 // Reads, merges and writes the file. A file that cannot be parsed is copied aside first.
-bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading, QString *error = nullptr);
+[[nodiscard]] bool writeCollectorReading(const QString &summaryFolder, const TValJson &reading, QString *error = nullptr);
 
 // The file and the content after merging readings (all of one channel) into what it holds now;
 // a file that cannot be parsed is copied aside first. Nothing else is written.

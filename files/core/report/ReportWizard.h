@@ -38,7 +38,7 @@ void write(IniFile &ini, const Answers &a);
 // than 2 is bearing 1. False only when the file exists and cannot be read (defaults then).
 bool load(const QString &path, Answers &out, QString *error = nullptr);
 // Writes the keys in their fixed order into the file (other keys in it stay); atomic.
-bool save(const QString &path, const Answers &a, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const Answers &a, QString *error = nullptr);
 
 // The field names to use: the first fieldCount rows without the empty ones. A translated message
 // when one is repeated or is a name of the balance report; empty when they can be used.

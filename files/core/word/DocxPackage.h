@@ -47,7 +47,7 @@ public:
     // The package as .docx bytes.
     QByteArray bytes(QString *error = nullptr) const;
     // Writes the package to path atomically: a failure keeps the previous file.
-    bool save(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr) const;
 
     // Entry access, for tests and the fuzz target.
     QByteArray entry(const QString &name) const;

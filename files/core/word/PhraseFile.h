@@ -17,6 +17,6 @@ QByteArray serialize(const QStringList &phrases);   // empty phrases are dropped
 // Missing or unreadable file: an empty list.
 QStringList read(const QString &path);
 // Atomic: a failure keeps the old file and gives the reason.
-bool write(const QString &path, const QStringList &phrases, QString *error = nullptr);
+[[nodiscard]] bool write(const QString &path, const QStringList &phrases, QString *error = nullptr);
 
 } // namespace PhraseFile

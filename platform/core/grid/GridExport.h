@@ -18,7 +18,7 @@ std::vector<int> columns(const QAbstractItemModel &model, const std::vector<int>
 // with a colour role in a <font color="#rrggbb">.
 QString html(const QAbstractItemModel &model, const std::vector<int> &columns, const QString &title = {});
 // Writes html() to path through the atomic-write helper; false with the reason in *error.
-bool writeHtml(const QString &path, const QAbstractItemModel &model, const std::vector<int> &columns,
+[[nodiscard]] bool writeHtml(const QString &path, const QAbstractItemModel &model, const std::vector<int> &columns,
                const QString &title = {}, QString *error = nullptr);
 
 // Rows firstRow..lastRow of the given columns as text: cells separated by tabs, rows by line

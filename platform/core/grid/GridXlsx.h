@@ -14,7 +14,7 @@ class QAbstractItemModel;
 namespace GridXlsx {
 
 // False with the reason (naming the file) in *error; an existing file is then left as it was.
-bool write(const QString &path, const QAbstractItemModel &model, const std::vector<int> &columns,
+[[nodiscard]] bool write(const QString &path, const QAbstractItemModel &model, const std::vector<int> &columns,
            const QString &sheetName, QString *error = nullptr);
 
 } // namespace GridXlsx

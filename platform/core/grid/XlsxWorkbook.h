@@ -91,7 +91,7 @@ public:
 
     // Writes the workbook to path. False with the translated reason in *error; the old file then
     // keeps its bytes.
-    bool save(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr) const;
 
 private:
     std::vector<XlsxSheet> m_sheets;

@@ -38,7 +38,7 @@ public:
     void loadFromBytes(const QByteArray &bytes);
     QByteArray toBytes() const;
     // Atomic save (temporary file in the same folder, renamed over the old one).
-    bool save(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr) const;
 
     Encoding encoding() const;
 

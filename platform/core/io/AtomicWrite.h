@@ -60,8 +60,8 @@ using FaultHook = std::function<int(Step step, int index, const QString &target)
 void setFaultHook(FaultHook hook);   // an empty hook removes it
 
 // Replaces path with bytes. False with the reason in *error (the old file is then unchanged).
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-bool writeFile(const QString &path, const char *data, qint64 size, QString *error = nullptr);
+[[nodiscard]] bool writeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+[[nodiscard]] bool writeFile(const QString &path, const char *data, qint64 size, QString *error = nullptr);
 
 // The translated reason for an errno value, e.g. "disco cheio".
 QString reasonText(int errnoValue);
@@ -87,7 +87,7 @@ public:
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
-    bool commit();
+    [[nodiscard]] bool commit();
     void cancel();
 
     bool isOpen() const { return m_fd >= 0; }
@@ -122,7 +122,7 @@ public:
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
-    bool commit();
+    [[nodiscard]] bool commit();
     void cancel();
 
     qint64 originalSize() const { return m_original; }

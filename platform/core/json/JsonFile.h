@@ -38,7 +38,7 @@ void appendDump(std::string &out, const Json &value, int level);
 enum class Access { Default, OwnerOnly };
 // Atomic save; false with a message in *error when the file could not be written
 // (the old file, if any, is then unchanged).
-bool save(const QString &path, const Json &doc, QString *error = nullptr, Access access = Access::Default);
+[[nodiscard]] bool save(const QString &path, const Json &doc, QString *error = nullptr, Access access = Access::Default);
 
 // Copies a damaged file aside as <path><suffix> (suffix "" picks ".damaged", ".damaged2", ...)
 // and returns the new path, or an empty text with *error on failure. The original stays.

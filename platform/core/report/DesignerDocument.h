@@ -30,7 +30,7 @@ public:
 
     // False with a translated reason; the document keeps its state then.
     bool load(const QString &path, QString *error = nullptr);
-    bool save(const QString &path, QString *error = nullptr);   // atomic; becomes the document's path
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr);   // atomic; becomes the document's path
 
     // Report pages only (the data page is never shown).
     int pageCount() const;

@@ -48,6 +48,6 @@ bool readTemplate(const QByteArray &xml, Template &out, QString *error = nullptr
 QByteArray writeTemplate(const Template &t);
 
 bool loadTemplate(const QString &path, Template &out, QString *error = nullptr);
-bool saveTemplate(const QString &path, const Template &t, QString *error = nullptr);   // atomic
+[[nodiscard]] bool saveTemplate(const QString &path, const Template &t, QString *error = nullptr);   // atomic
 
 } // namespace Report

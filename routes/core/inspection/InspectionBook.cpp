@@ -133,7 +133,9 @@ int InspectionBook::addTable(int level, QString *error)
     m_book.append(t);
     m_table = tableCount() - 1;
     m_row = 1;
-    save(error);
+    // The new table stays in the window even when the file did not take it: *error says why
+    // (the caller shows it) and the next save writes it.
+    [[maybe_unused]] const bool saved = save(error);
     return m_table;
 }
 

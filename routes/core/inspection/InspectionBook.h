@@ -53,7 +53,7 @@ public:
     // The table as tab-separated text, header first.
     QString copy(int table) const;
 
-    bool save(QString *error = nullptr);
+    [[nodiscard]] bool save(QString *error = nullptr);
 
 private:
     InspectionFile::Row *item(int table, int row);

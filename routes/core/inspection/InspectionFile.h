@@ -49,7 +49,7 @@ enum class Status { Ok, Missing, Damaged };
 // Missing or damaged (not JSON, or not an object): no tables, and for a damaged file a message.
 Status read(const QString &path, Book &book, QString *error = nullptr);
 // Atomic; false with a message when the file could not be written (the old one stays).
-bool save(const QString &path, const Book &book, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const Book &book, QString *error = nullptr);
 
 // "<folder>/<folder name>.INSP1" of a machine folder.
 QString pathFor(const QString &machineFolder);

@@ -65,7 +65,7 @@ ScheduleDocument fromJson(const Json &json);
 // False with a message when the file cannot be read or parsed (the document is then unchanged).
 bool load(const QString &path, ScheduleDocument *doc, QString *error);
 // Atomic; owner-only permissions when a password is written.
-bool save(const QString &path, const ScheduleDocument &doc, QString *error);
+[[nodiscard]] bool save(const QString &path, const ScheduleDocument &doc, QString *error);
 
 // The first data row (0-based) whose speed limits cannot both hold (both above 0 and the upper
 // one not above the lower one); -1 when every row can be saved.

@@ -116,10 +116,16 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     const QString path = inside.path;
     bool retried = false;
 
-    auto unread = [&] {
-        addRow({t0, entry.config, QString(), tr("Não Lido"), QString(), QString(), QString(), QString()});
+    // Nobody is there to answer a message box: why a row was not read goes into the status
+    // list, the log and the mail.
+    auto unread = [&](const QString &why = QString()) {
+        addRow({t0, entry.config, QString(), tr("Não Lido"), why, QString(), QString(), QString()});
+        if (!why.isEmpty())
+            qWarning("scheduler: %s not read: %s", qUtf8Printable(entry.config), qUtf8Printable(why));
         if (m_model.document().email.enviar) {
-            if (!sendMail(SchedulerNotice::unreadText(t0, entry.config)).ok)
+            const QString text = SchedulerNotice::unreadText(t0, entry.config)
+                               + (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why);
+            if (!sendMail(text).ok)
                 addRow({nowText(), QString(), QString(), tr("Falha no envio de email"), QString(), QString(), QString(),
                         QString()});
         }
@@ -133,12 +139,13 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     if (state)
         state->setAbrindoConfig(true);
     bool open = state && state->nomeConfig() == path && host.channelWindowCount() > 0;
+    QString problem;
     if (!open)
-        open = host.abreConfig(path) && host.channelWindowCount() > 0;
+        open = host.abreConfigSemAviso(path, &problem) && host.channelWindowCount() > 0;
     if (state)
         state->setAbrindoConfig(false);
     if (!open) {
-        unread();
+        unread(problem.replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return;
     }
     if (state)

@@ -40,6 +40,9 @@ public:
     // Status grid rows, eight columns each.
     const std::vector<QStringList> &statusRows() const { return m_rows; }
     void clearStatus() { m_rows.clear(); }
+    // A status row of the window's own (a failure of the scheduler itself, such as its state
+    // not written): the run may be unattended, so it is listed rather than shown in a box.
+    void addRow(const QStringList &row);
 
     // One notice by e-mail with the table's settings, in a worker thread while the event loop
     // keeps running. Also the test mail of the notices tab.
@@ -67,7 +70,6 @@ private:
     void measure(const QueuedEntry &entry);
     bool verificaRpm(int ch, const QueuedEntry &entry, bool &retried);
     void resetCollector();
-    void addRow(const QStringList &row);
     QString nowText() const;
 
     ScheduleModel &m_model;

@@ -53,7 +53,7 @@ public:
     LoadStatus load(const QString &path, QString *error = nullptr);
     // Writes every row (plain passwords hashed first), owner-only. False with a message when
     // the file could not be written (the old file then stays as it was).
-    bool save(const QString &path, QString *error = nullptr);
+    [[nodiscard]] bool save(const QString &path, QString *error = nullptr);
 
     // The level the typed text opens for the user at index (a negative index means 0). May take
     // a good part of a second (the hash rounds): the window calls it off the GUI thread on a copy.

@@ -30,7 +30,7 @@ void write(IniFile &ini, const SettingsValues &values);
 // defaults, false and a message. save(): false (file untouched) when the current file cannot be
 // read or the new one cannot be written.
 bool load(const QString &path, SettingsValues &values, QString *error = nullptr);
-bool save(const QString &path, const SettingsValues &values, QString *error = nullptr);
+[[nodiscard]] bool save(const QString &path, const SettingsValues &values, QString *error = nullptr);
 
 // The number in a serial device name ("ttyUSB3" -> 3, "/dev/ttyS12" -> 12); 0 without one.
 int portSerialNumber(const QString &deviceName);

@@ -17,7 +17,7 @@ public:
     SettingsValues &values() override { return m_values; }
     QString settingsFolder() const override { return m_folder; }
     QString settingsFile() const override { return m_file; }
-    bool save(QString *error = nullptr) override;
+    [[nodiscard]] bool save(QString *error = nullptr) override;
     void notifyChanged() override { emit changed(); }
     void onChanged(QObject *context, std::function<void()> f) override;
 

@@ -90,15 +90,15 @@ bool encode(IniFile &doc, const Reading &reading, QString *error = nullptr);
 
 // Writes a reading into path (folder created when missing; an existing file is updated,
 // see above). Atomic: on failure the old file is unchanged and *error holds a message.
-bool write(const QString &path, const Reading &reading, QString *error = nullptr);
+[[nodiscard]] bool write(const QString &path, const Reading &reading, QString *error = nullptr);
 
 // Old files may hold "Data" as a date-time text: replace it with the number. Only this
 // key is touched. Returns false (file unchanged) when there is nothing to replace or the
 // write fails; callers ignore the result.
-bool storeDateAsNumber(const QString &path, double dataHora);
+[[nodiscard]] bool storeDateAsNumber(const QString &path, double dataHora);
 // Writes [Geral] "RPM" = text into an existing signal file, every other line kept; false when the
 // file is missing or could not be written (the old file then stays as it was).
-bool storeRpm(const QString &path, const QString &text);
+[[nodiscard]] bool storeRpm(const QString &path, const QString &text);
 
 // Full scale used for the once-per-revolution indices of section "Fase".
 constexpr float MarkFullScale = 16000.0f;

@@ -140,6 +140,6 @@ QString datedBackupPath(const QString &dataFolder, const QString &historyPath, c
 
 // Copies a file whole (no overwrite of an existing target unless overwrite). True when the
 // target holds every byte of the source.
-bool copyFileChecked(const QString &source, const QString &target, QString *error = nullptr);
+[[nodiscard]] bool copyFileChecked(const QString &source, const QString &target, QString *error = nullptr);
 
 } // namespace History

@@ -105,7 +105,7 @@ struct AbaRow
     std::vector<double> values;
 };
 
-bool writeAbaHistory(const QString &path, const std::vector<double> &ala1, const std::vector<double> &ala2,
+[[nodiscard]] bool writeAbaHistory(const QString &path, const std::vector<double> &ala1, const std::vector<double> &ala2,
                      const std::vector<AbaRow> &rows, QString *error = nullptr);
 
 // --- housekeeping ----------------------------------------------------------------------------

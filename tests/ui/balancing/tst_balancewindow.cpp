@@ -582,6 +582,36 @@ private slots:
         QCOMPARE(w.computation().Gramas.Inicial[0], final1);
     }
 
+    // Both save dialogs and the open dialog start in the data folder chosen in the main window
+    // (the base data folder when none is), never wherever the process stands.
+    void dialogsStartInTheDataFolder()
+    {
+        static MemoryStore store;
+        store.v = SettingsValues();
+        QTemporaryDir dir;
+        store.v.diretorioBase = dir.filePath("base") + "/";
+        QVERIFY(QDir().mkpath(store.v.diretorioBase));
+        SettingsStore::setInstance(&store);
+        const QString machine = dir.filePath("base/Bomba");
+        QVERIFY(QDir().mkpath(machine));
+        TfrmBalance w;
+        fillValid(w);
+        child<QToolButton>(w, "tlbtnSalvar")->click();            // cancelled
+        child<QToolButton>(w, "tlbtnValorFinal")->click();        // cancelled
+        w.dataFolder = [&] { return machine; };
+        child<QToolButton>(w, "tlbtnSalvar")->click();
+        child<QToolButton>(w, "tlbtnValorFinal")->click();
+        child<QToolButton>(w, "tlbtnAbrir")->click();
+        const QStringList saves = prompter->texts(Prompter::Kind::SaveFile);
+        QCOMPARE(saves.size(), 4);
+        QCOMPARE(QFileInfo(saves[0]).absolutePath(), QDir::cleanPath(store.v.diretorioBase));
+        QCOMPARE(QFileInfo(saves[1]).absolutePath(), QDir::cleanPath(store.v.diretorioBase));
+        QCOMPARE(saves[2], machine + "/*.CalBal");
+        QCOMPARE(saves[3], machine + "/*.BalDados");
+        QCOMPARE(prompter->texts(Prompter::Kind::OpenFile), QStringList{machine});
+        SettingsStore::setInstance(nullptr);
+    }
+
     void calibrationFile()
     {
         QTemporaryDir dir;

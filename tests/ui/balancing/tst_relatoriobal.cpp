@@ -281,6 +281,37 @@ private slots:
         QCOMPARE(prompter->texts(Prompter::Kind::Error).size(), 1);
     }
 
+    // With no program for PDF files (here no desktop at all) the report does not vanish: the
+    // user is told where it was written.
+    void pdfWithoutAProgramNamesItsFile()
+    {
+        w.reset();
+        w = std::make_unique<TFrmRelatorioBal>();   // the desktop's opener, as the program has it
+        click("lstvwRelatorio", "Balanceamento.fr3");
+        click("lstvwDados", "Rotor.BalDados");
+        const QString pdf = dir->filePath(QStringLiteral("relatorio.pdf"));
+        prompter->push(pdf);
+        child<QToolButton>(*w, "tlbtnGeraRelatorio")->click();
+        QVERIFY(QFileInfo::exists(pdf));
+        const QStringList told = prompter->texts(Prompter::Kind::Information);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(pdf)), qPrintable(told[0]));
+    }
+
+    // A data folder renamed in the data tree: the report's folders below it follow (and are not
+    // made again under the old name), others stay.
+    void foldersFollowARenamedDataFolder()
+    {
+        const QString to = dados + QStringLiteral(" novo");
+        QVERIFY(QDir().rename(dados, to));
+        w->followRenamedFolder(dados, to);
+        QCOMPARE(child<QLineEdit>(*w, "DirectoryDados")->text(), to);
+        QCOMPARE(child<QLineEdit>(*w, "DirectoryModeloRelatorio")->text(), rel);
+        QCOMPARE(store.v.balDirDados, to + QLatin1Char('/'));
+        QVERIFY(!QFileInfo::exists(dados));
+        QVERIFY(QDir().rename(to, dados));
+    }
+
     // The demo folder's template and result file, as a new user meets them; the window is kept as
     // relatorio-demo.png in the working folder.
     void demoFiles()

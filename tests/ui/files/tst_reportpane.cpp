@@ -326,9 +326,20 @@ void TestReportPane::spreadsheetTargetWritesAndOpensAWorkbook()
     find<QComboBox>("cmbxReport")->setCurrentIndex(1);
     find<QDateEdit>("PickerInicio")->setDate(QDate(2026, 11, 1));
     find<QDateEdit>("PickerFim")->setDate(QDate(2026, 11, 30));
+    // Declining the save dialog runs nothing.
+    prompter.push(std::nullopt);
     find<QPushButton>("btnExpExcel")->click();
-    QCOMPARE(opened.size(), 1);
-    QVERIFY(opened[0].endsWith(QStringLiteral(".xlsx")));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(find<QPushButton>("btnExpExcel")->isEnabled() && !find<QPushButton>("btnExpExcel")->isChecked());
+    // The workbook goes where the user says; the dialog proposes the chosen data folder.
+    const QString chosen = tmp.path() + QStringLiteral("/escolhido");
+    prompter.push(chosen);
+    find<QPushButton>("btnExpExcel")->click();
+    const QStringList proposed = prompter.texts(Prompter::Kind::SaveFile);
+    QCOMPARE(proposed.size(), 2);
+    QCOMPARE(QFileInfo(proposed[1]).absolutePath(), QDir::cleanPath(base + QStringLiteral("Planta")));
+    QVERIFY(QFileInfo(proposed[1]).fileName().endsWith(QStringLiteral(".xlsx")));
+    QCOMPARE(opened, QStringList{chosen + QStringLiteral(".xlsx")});
     QCOMPARE(pane->model()->rowCount(), 1);   // the grid is not the target
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),

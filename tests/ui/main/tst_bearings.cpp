@@ -90,7 +90,8 @@ struct Rig
             doc.canais.push_back(ChannelConfigIO::toJson(c));
         }
         const QString path = base + QStringLiteral("Maquina/Ponto 1.CFG9");
-        JsonFile::save(path, ConfigFile::toJson(doc));
+        if (!JsonFile::save(path, ConfigFile::toJson(doc)))
+            qFatal("fixture not written");
         return path;
     }
 

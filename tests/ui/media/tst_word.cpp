@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableWidget>
@@ -92,6 +94,22 @@ private slots:
         win->BtnFimRelWordClick();
         QCOMPARE(opened, report);
         QVERIFY(open->isEnabled() && !send->isEnabled());
+    }
+
+    // With no program for the document's type (here no desktop at all) the finished report
+    // does not vanish: the user is told where it was written.
+    void finishedReportNamesItsFileWhenNothingOpensIt()
+    {
+        TFrmWord own;   // the desktop's opener, as the program has it
+        const QString report = tmp.filePath(QStringLiteral("sem-programa.docx"));
+        prompter.push(templ);
+        prompter.push(report);
+        own.BtnRelatorioClick();
+        QVERIFY(QFileInfo::exists(report));
+        own.BtnFimRelWordClick();
+        const QStringList told = prompter.texts(Prompter::Kind::Information);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(report)), qPrintable(told[0]));
     }
 
     void notADocumentIsNamed()

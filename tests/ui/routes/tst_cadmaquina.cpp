@@ -112,9 +112,10 @@ private slots:
     {
         const double jan = DayTime::fromDateTime(QDateTime(QDate(2024, 1, 2), QTime(9, 0)));
         const double mar = DayTime::fromDateTime(QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
-        JsonFile::save(reg, Json{{"Historico", {{"Data", Json::array({Json::array({mar}), Json::array({jan})})},
+        if (!JsonFile::save(reg, Json{{"Historico", {{"Data", Json::array({Json::array({mar}), Json::array({jan})})},
                                                 {"Titulo", Json::array({Json::array({"b"}), Json::array({"a"})})},
-                                                {"Descritivo", Json::array({Json::array({""}), Json::array({""})})}}}});
+                                                {"Descritivo", Json::array({Json::array({""}), Json::array({""})})}}}}))
+            qFatal("fixture not written");
         TFrmCadMaquina w;
         w.Abre_Cadastro(reg, dir.path());
         auto *h = child<QTableWidget>(w, "GridHistorico");

@@ -90,7 +90,8 @@ struct Rig
         doc.canais.push_back(ChannelConfigIO::toJson(c));
         QDir().mkpath(base + folder);
         const QString path = base + folder + QLatin1Char('/') + name + QStringLiteral(".CFG9");
-        JsonFile::save(path, ConfigFile::toJson(doc));
+        if (!JsonFile::save(path, ConfigFile::toJson(doc)))
+            qFatal("fixture not written");
         return path;
     }
 

@@ -1,6 +1,8 @@
 // Channel-window bookkeeping and closing the main window: refusals, confirmations and the
 // settings file written at exit.
 #include "ShellTestApp.h"
+
+#include "routes/ui/TFrmImpExpRota.h"
 #include "tests/support/LanguageWalk.h"
 
 #include "channels/core/config/ConfigController.h"
@@ -15,6 +17,7 @@
 #include "ui_TFrmCanal.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -355,6 +358,28 @@ private slots:
         QCOMPARE(observing.minimized, QList<bool>{true});
         QVERIFY(observing.rotas->isVisible());
         QVERIFY(!observing.rotas->isMinimized());
+    }
+
+    // The collector and "Tablet" folders typed into the route-transfer window are written when
+    // the program closes with that window still open.
+    void routeTransferFoldersAreWrittenWithTheWindowOpen()
+    {
+        QTemporaryDir base;
+        ShellTestApp app("[Opções]\r\nDiretorioBase=" + base.path().toUtf8() + "\r\n");
+        TFormMain *main = app.run();
+        QVERIFY(main && FrmImpExpRota);
+        const QString card = base.filePath("cartao");
+        const QString remote = base.filePath("tablet");
+        QVERIFY(QDir().mkpath(card) && QDir().mkpath(remote));
+        FrmImpExpRota->show();
+        FrmImpExpRota->DirectoryEditColetor->setText(card);
+        FrmImpExpRota->DirectoryEditBaseRemoto->setText(remote);
+        prompter.push(B::Yes);
+        QVERIFY(main->close());
+        SettingsValues back;
+        QVERIFY(SettingsFile::load(app.settingsFile(), back));
+        QCOMPARE(back.dirColetor, card);
+        QCOMPARE(back.dirBaseRemoto, remote);
     }
 
     void settingsWrittenAtCloseHoldEveryKeyAndReadBack()

@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QTreeView>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using B = Prompter::Button;
@@ -71,8 +72,8 @@ private slots:
         QDir().mkpath(data.path());
         base = data.filePath("base");
         pump = base + "/Plant/Pump 1";
-        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
-                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        QVERIFY(JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}}));
         writeFile(pump + "/MTR/Tab1/a.HST9", "{\"NomeConfig\": \"Plant\\\\Pump 1\\\\Pump 1.CFG9\", \"Data\": [[1]]}");
         writeFile(pump + "/MTR/Tab1/s.ZUNO8", "[Geral]\r\nNomeConfig=Plant\\Pump 1\\Pump 1.CFG9\r\n");
         writeFile(pump + "/Cadastro.CDT1",
@@ -162,6 +163,47 @@ private slots:
         QVERIFY(!MachineHistory::instance().isOpen());
     }
 
+    // Data typed into the register of a folder that has no configuration yet is kept: "Salvar"
+    // is offered, the folder's first configuration gives it its register (table and diagnosis
+    // then saved), and leaving for a folder that cannot take it asks first.
+    void registerTypedBeforeTheFirstConfigurationIsKept()
+    {
+        auto app = start();
+        TFormMain *main = app->main;
+        DataTreePanel *panel = main->dataTree();
+        const QString empty = base + "/Plant/Empty";
+        QVERIFY(panel->selectFolder(empty));
+        auto *grid = FrmCadMaquina->findChild<QTableWidget *>("GridCadastro");
+        auto *salvar = FrmCadMaquina->findChild<QToolButton *>("BtnSaveCadastro");
+        grid->setItem(0, 0, new QTableWidgetItem("Bomba centrífuga"));
+        QVERIFY(salvar->isEnabled());
+        FrmCadMaquina->findChild<QPlainTextEdit *>("MemoDiagnostico")->setPlainText("Desalinhamento");
+        // No folder can take it yet: "Salvar" says why and keeps everything.
+        salvar->click();
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+
+        // Leaving for a machine folder with a register of its own asks; No keeps the data.
+        prompter.push(B::No);
+        QVERIFY(panel->selectFolder(pump));
+        QCOMPARE(prompter.texts(Prompter::Kind::Question).size(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+
+        // The wizard saves the folder's first configuration: the typed data is its register.
+        QVERIFY(panel->selectFolder(empty));
+        QVERIFY(JsonFile::save(empty + "/Empty.CFG9", Json{{"NomeConfig", "Plant\\Empty\\Empty.CFG9"}, {"Canais", Json::array()}}));
+        QVERIFY(panel->selectFolder(empty));
+        QCOMPARE(FrmCadMaquina->nomeCadastro(), empty + "/Empty.CDT1");
+        QCOMPARE(grid->item(0, 0)->text(), QString("Bomba centrífuga"));
+        QVERIFY(salvar->isEnabled());
+        salvar->click();
+        FrmCadMaquina->findChild<QPushButton *>("BtnSalvaDiagnostico")->click();
+        const Json saved = JsonFile::read(empty + "/Empty.CDT1").value;
+        QVERIFY2(QString::fromStdString(saved.dump()).contains("Bomba centr"), saved.dump().c_str());
+        QVERIFY2(QString::fromStdString(saved.dump()).contains("Desalinhamento"), saved.dump().c_str());
+        QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
+    }
+
     void vanishedFolderGivesTheThreeLineMessage()
     {
         auto app = start();
@@ -228,8 +270,8 @@ private slots:
         pump = base + "/Plant/Pump 1";
         const QByteArray old = "Plant\\Pump 1\\Pump 1.CFG9";
         QStringList files;
-        JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
-                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}});
+        QVERIFY(JsonFile::save((QDir().mkpath(pump), pump + "/Pump 1.CFG9"),
+                       Json{{"NomeConfig", "Plant\\Pump 1\\Pump 1.CFG9"}, {"Canais", Json::array({Json{{"Nome", "MTR"}}})}}));
         files << "Pump 1.CFG9";
         for (int i = 0; i < 3; ++i) {
             writeFile(pump + QString("/MTR/Tab%1/h.HST9").arg(i),
@@ -455,7 +497,7 @@ private slots:
         QVERIFY(FrmCadMaquina->changed());
         QVERIFY(app->main->model()->CadastroAlterado);
         // Selecting another machine asks to save first.
-        JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}});
+        QVERIFY(JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}}));
         prompter.push(B::Yes);
         app->main->dataTree()->selectFolder(base + "/Plant/Empty");
         QVERIFY(JsonFile::read(pump + "/Pump 1.CDT1").value["Historico"]["Data"].empty());

@@ -251,6 +251,21 @@ private slots:
         QCOMPARE(recorder.folders, (QStringList{machine, channel}));
     }
 
+    // The workbook of "Exporta Inspeção" is written; with no program for it (here no desktop at
+    // all) the user is told where it is instead of nothing happening.
+    void exportedWorkbookNamesItsFileWhenNothingOpensIt()
+    {
+        const QString workbook = app->dir.filePath(QStringLiteral("inspecao.xlsx"));
+        main->model()->ListaInspec.clear();
+        main->BuscaArquivoInspec(machine);
+        QVERIFY(!main->model()->ListaInspec.isEmpty());
+        QVERIFY(main->ExportaInspecExcel(workbook));
+        QTRY_VERIFY(QFileInfo::exists(workbook));
+        QTRY_COMPARE(g_prompter->texts(Prompter::Kind::Warning).size(), 1);
+        const QString told = g_prompter->texts(Prompter::Kind::Warning).first();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(workbook)), qPrintable(told));
+    }
+
     // Analysis mode moves the window into the main window's dock panel and back to the size and
     // place it had; the route window learns of it through the link.
     void analysisModeDocksAndReturns()

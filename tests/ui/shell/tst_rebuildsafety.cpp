@@ -95,7 +95,8 @@ QStringList makeDataFolder(const QString &base, int kept)
                         r.samples[i] = float((1.0 + k) * std::sin(0.05 * double(i)));
                     r.pico = 1.0f + float(k);
                     r.rms = 0.7f * r.pico;
-                    SignalFile::write(folder + SignalFile::fileName(r.dataHora), r);
+                    if (!SignalFile::write(folder + SignalFile::fileName(r.dataHora), r))
+                        qFatal("fixture not written");
                 }
                 std::vector<History::Row> rows = History::scanSignalFolder(folder).rows;
                 for (int i = 0; i < kept; ++i) {

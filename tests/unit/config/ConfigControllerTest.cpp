@@ -155,22 +155,31 @@ TEST(ConfigController, FilesOutsideTheBaseFolderOrMissingAreRefused)
     const QString outside = b.dir.filePath("fora/Ponto.CFG9");
     QFile::copy(QStringLiteral(ZUNO_FIXTURES "/cfg9/") + kFixture, outside);
     QFile::link(b.dir.filePath("fora"), b.base() + "atalho");
-    const struct { QString path; const char *first; } rows[] = {
-        {outside, "Esse arquivo não está no Diretório Base"},
-        {b.base() + "../fora/Ponto.CFG9", "Esse arquivo não está no Diretório Base"},
-        {b.base() + "atalho/Ponto.CFG9", "Esse arquivo não está no Diretório Base"},
-        {b.machine() + "/Nenhum.CFG9", "Diretório não encontrado."},
+    const QString missing = b.machine() + "/Nenhum.CFG9";
+    // A configuration missing from a base folder that is there: its folder was renamed, moved
+    // or deleted, which the message says (the preferences are not the place to look).
+    const QStringList gone = {QStringLiteral("Configuração não encontrada:"), QDir::toNativeSeparators(missing),
+                              QStringLiteral("Verifique se a pasta foi Apagada, Renomeada ou Movida.")};
+    const struct { QString path; QStringList lines; } rows[] = {
+        {outside, QStringList{"Esse arquivo não está no Diretório Base"} + ConfigController::hint().split('\n')},
+        {b.base() + "../fora/Ponto.CFG9", QStringList{"Esse arquivo não está no Diretório Base"} + ConfigController::hint().split('\n')},
+        {b.base() + "atalho/Ponto.CFG9", QStringList{"Esse arquivo não está no Diretório Base"} + ConfigController::hint().split('\n')},
+        {missing, gone},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.path.toStdString());
         b.prompter.calls.clear();
         EXPECT_FALSE(b.controller.AbreConfig(row.path));
         ASSERT_EQ(b.prompter.calls.size(), 1);
-        const QStringList lines = b.prompter.calls[0].text.split('\n');
-        EXPECT_EQ(lines.value(0), QString::fromUtf8(row.first));
-        EXPECT_EQ(lines.mid(1), ConfigController::hint().split('\n'));
+        EXPECT_EQ(b.prompter.calls[0].text.split('\n'), row.lines);
         EXPECT_TRUE(b.state.NomeConfig.isEmpty());
     }
+    // Without the base folder itself the preferences are where to look.
+    b.state.DiretorioBase = b.dir.filePath("sem base") + "/";
+    b.prompter.calls.clear();
+    EXPECT_FALSE(b.controller.AbreConfig(missing));
+    ASSERT_EQ(b.prompter.calls.size(), 1);
+    EXPECT_EQ(b.prompter.calls[0].text.split('\n'), QStringList{"Diretório não encontrado."} + ConfigController::hint().split('\n'));
 }
 
 TEST(ConfigController, ChannelEntryThatIsNotAnObjectIsReportedAndResetNotLeftStale)

@@ -33,6 +33,12 @@ protected:
     }
     CE::ImportResult import()
     {
+        // The route's machine folder is there, as it is when the route was exported from it.
+        QDir().mkpath(at(QStringLiteral("Planta/Bomba 1")));
+        return importAsItIs();
+    }
+    CE::ImportResult importAsItIs()
+    {
         CE::ImportOptions o;
         o.baseFolder = base;
         o.summaryFolder = summary;
@@ -53,6 +59,25 @@ const QByteArray kPoint = "[Dir]\n0=Planta\n1=Bomba 1\n2=Bomba 1\n"
                           "[N_0]\nN=2\nAR1=28\nAR2=71\nAP1=45\nAP2=112\n"
                           "D_0=46000.5\t2.5\t9,1\nD_1=46000,75\t7.1\t4.4\n"
                           "[N_1]\nN=0\nD_0=46000.5\t0.1\t0.2\n";
+
+// A machine folder renamed, moved or deleted since the export: its readings are named among the
+// notes (and the card is not complete, so it is not cleared) instead of being filed into a new
+// folder without a configuration, where no report would find them.
+TEST_F(CollectorImport, ReadingsOfAMachineFolderThatIsGoneAreListedNotFiled)
+{
+    writeRoute(1);
+    ASSERT_TRUE(write(pointFile(0), kPoint));
+    const CE::ImportResult r = importAsItIs();
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.pointsRefused, 1);
+    EXPECT_EQ(r.rowsAdded, 0);
+    EXPECT_FALSE(r.complete());
+    ASSERT_EQ(r.skipped.size(), 1);
+    EXPECT_TRUE(r.skipped[0].contains(QStringLiteral("Planta\\Bomba 1"))) << r.skipped[0].toStdString();
+    EXPECT_TRUE(r.skipped[0].contains(QStringLiteral("3 leitura(s) não importada(s)"))) << r.skipped[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(at(QStringLiteral("Planta/Bomba 1"))));
+    EXPECT_FALSE(QFileInfo::exists(summary + QStringLiteral("/Planta/Bomba 1")));
+}
 
 TEST_F(CollectorImport, ReadingsBecomeRowsSummariesAndAlarmStates)
 {
@@ -351,8 +376,9 @@ TEST_F(CollectorImport, TabNamesComeFromTheChannelsConfiguration)
     const QByteArray point = "[Dir]\n0=P\n1=M\n2=M\n[Geral]\nNr_Dir=3\nNome=C\nNr_N=2\n"
                              "[N_0]\nN=2\nD_0=46000.5\t1\t2\n[N_1]\nN=3\nD_0=46000.5\t1\t2\n";
     ASSERT_TRUE(write(pointFile(0), point));
-    // Without a configuration the fixed names are used.
+    // Without a configuration (in a folder that is there) the fixed names are used.
     ASSERT_TRUE(write(pointFile(1), QByteArray(point).replace("0=P\n", "0=Q\n")));
+    ASSERT_TRUE(QDir().mkpath(at("Q/M")));
     EXPECT_EQ(import().rowsAdded, 4);
     EXPECT_TRUE(QFileInfo::exists(at("P/M/C/V 1kHz 8k/V 1kHz 8k.HST9")));
     EXPECT_TRUE(QFileInfo::exists(at("P/M/C/X 10kHz 8k/X 10kHz 8k.HST9")));
@@ -387,6 +413,7 @@ TEST_F(CollectorImport, ControlCharactersLinksOutAndValuesBeyondSinglePrecisionA
     // base/Planta/Link leads to a machine outside the base folder.
     const hostile::Tree t = hostile::tree(tmp.path(), "base");
     ASSERT_TRUE(t.make());
+    ASSERT_TRUE(QDir().mkpath(at("Usina")));   // the good reading's machine folder
     const QByteArray before = t.hash();
     const QByteArray points[] = {
         "[Dir]\n0=Usina\x01S\xe3o\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n[N_0]\nN=2\nD_0=46000.5\t1\t2\n",
@@ -432,7 +459,7 @@ TEST_F(CollectorImport, ARouteWithoutNameDoesNothing)
 {
     ASSERT_TRUE(write(routeFile(), "[Geral]\nNR_P=1\n"));
     ASSERT_TRUE(write(pointFile(0), kPoint));
-    const CE::ImportResult r = import();
+    const CE::ImportResult r = importAsItIs();
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(QFileInfo::exists(at("Planta")));
 }

@@ -45,6 +45,7 @@ protected:
     }
     CE::ImportResult import()
     {
+        QDir().mkpath(at(QStringLiteral("Planta/M")));   // the route's machine folder
         CE::ImportOptions o;
         o.baseFolder = base;
         o.summaryFolder = summary;
