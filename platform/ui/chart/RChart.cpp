@@ -231,8 +231,14 @@ bool RChart::gridVisible() const
 
 void RChart::setCaption(const QString &caption)
 {
+    if (caption == m_title->text())
+        return;
     m_title->setText(caption);
     setTitleInLayout(!caption.isEmpty());
+    // The title line is drawn into the main buffer: without a replot the screen keeps the
+    // caption of the reading shown before.
+    if (m_autoRedraw)
+        redraw();
 }
 
 void RChart::setTitleInLayout(bool in)

@@ -66,6 +66,7 @@ private slots:
     void simplePictureIsClippedAtThePlotArea();
     void logoSitsInsideTopRightOnlyForOutputs();
     void settingAPictureWithoutAutoRedrawWaitsForRedraw();
+    void newCaptionShowsAtOnce();
     void zoomHistoryGoesBackStepByStep();
     void mousePanKeepsHistoryAndSignals();
     void numberedLabelsAndClasses();
@@ -175,6 +176,31 @@ void TestRChart::settingAPictureWithoutAutoRedrawWaitsForRedraw()
     QCOMPARE(c.grab().toImage().pixelColor(p), before.pixelColor(p));
     c.redraw();
     QVERIFY(near(c.grab().toImage().pixelColor(p), kTile));
+}
+
+// A caption set for the first time, or changed, shows at once: the title line on the screen is
+// the one a whole redraw gives, without waiting for the next drawing of the chart.
+void TestRChart::newCaptionShowsAtOnce()
+{
+    RChart c;
+    c.resize(400, 200);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    const struct { const char *before, *after; } steps[] = {
+        {"", "Arquivo inexistente"},
+        {"Arquivo inexistente", "Motobomba 01 - Motor LA - 10/12/2025 10:07"},
+    };
+    for (const auto &s : steps) {
+        c.setCaption(QString::fromUtf8(s.before));
+        c.redraw();
+        c.setCaption(QString::fromUtf8(s.after));
+        const QImage shown = c.grab().toImage();
+        c.redraw();
+        QVERIFY(c.plotLayout()->hasElement(0, 0));
+        const QRect title = c.plotLayout()->element(0, 0)->outerRect();
+        QVERIFY2(title.height() > 5 && title.height() < 40, qPrintable(QString::number(title.height())));
+        QVERIFY2(shown.copy(title) == c.grab().toImage().copy(title), s.after);
+    }
 }
 
 void TestRChart::zoomHistoryGoesBackStepByStep()
