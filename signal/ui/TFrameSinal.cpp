@@ -442,6 +442,10 @@ void TFrameSinal::FrameCreate()
     SetNorma();
     fillTrendList();
     writeBandHeader();
+    // The trend chart set up as every drawing sets it: dates along the abscissa and the value
+    // named on the ordinate, before the tab holds any row.
+    if (m_trend)
+        m_trend->redraw();
     m_created = true;
 }
 

@@ -409,6 +409,26 @@ private slots:
         QVERIFY(!f->engine().SalvouSinal);
     }
 
+    // "Nova Aba": before any reading the trend of the new tab shows dates along its abscissa
+    // and names the value on its ordinate.
+    void newTabTrendShowsDates()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        w->form()->BtnNovaAba->click();
+        QCOMPARE(w->tabCount(), 2);
+        TFrameSinal *f = w->frame(1);
+        QCOMPARE(w->form()->PageControlCanal->currentIndex(), 1);
+        RChart *c = f->RChartTendencia();
+        c->redraw();
+        QStringList labels = c->tickLabels(c->xAxis);
+        labels.removeAll(QString());
+        QVERIFY(!labels.isEmpty());
+        for (const QString &l : labels)
+            QVERIFY2(l.contains(QLatin1Char('/')), qPrintable(labels.join(QStringLiteral(" | "))));
+        QVERIFY2(!f->Norma.Unidade.isEmpty() && c->yTitle().startsWith(f->Norma.Unidade + QStringLiteral(" (")),
+                 qPrintable(c->yTitle()));
+    }
+
     void pointNames()
     {
         TFrmCanal *w = m_host->NovaJanela();
