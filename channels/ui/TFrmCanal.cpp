@@ -274,6 +274,7 @@ int TFrmCanal::NovaAba()
     f->FrameCreate();
     m_tabs[f] = TabSettings::Settings();
     const int index = ui->PageControlCanal->addTab(f, QString());
+    setAlarmColour(f, QColor());   // its own colour, not the window's alarm
     setTabCaption(f, QString());
     ui->PageControlCanal->setCurrentIndex(index);
     return index;

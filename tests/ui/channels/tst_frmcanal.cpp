@@ -5,6 +5,7 @@
 #include "channels/core/channel/ChannelCommands.h"
 #include "channels/core/config/ConfigController.h"
 #include "channels/ui/TFrmCanal.h"
+#include "common/ui/WinColor.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/InstrumentCapabilities.h"
 #include "platform/core/prompt/Prompter.h"
@@ -25,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QMenu>
@@ -109,6 +111,43 @@ Json readJson(const QString &path)
 }
 
 QString emulatorPath() { return QStringLiteral(ZUNO_BIN_DIR "/collector-emulator"); }
+
+// The alarm-2 colour of a tab and its window.
+const QColor kAlarme2 = WinColor::toColor(3158271);
+
+// A live reading of one block (1024 samples at the preferences' first line count) into a tab
+// whose RMS is watched with the given levels: levels of 0 put it in alarm 2.
+void readInto(TFrameSinal *f, float nivel1, float nivel2)
+{
+    TabSetup setup = f->setup();
+    setup.averages = 1;
+    f->setSetup(setup);
+    f->Alarme.Ativo[0] = true;
+    f->Alarme.Nivel1[0] = nivel1;
+    f->Alarme.Nivel2[0] = nivel2;
+    ReadingInputs in;
+    in.sensi = 2.0f;
+    QVERIFY(!f->Inicia_Leitura(in).has_value());
+    std::vector<int> samples(size_t(setup.np()));
+    for (size_t k = 0; k < samples.size(); ++k)
+        samples[k] = int(std::lround(1000 * std::sin(2 * M_PI * 8 * double(k) / double(samples.size()))));
+    const std::vector<int> marks{0, 128, 256};
+    QCOMPARE(f->GeraGrafico(SampleLine::encode(samples, marks)).status, TabSignals::BlockStatus::Final);
+    QVERIFY(f->engine().Sinal_Lido);
+}
+
+// Share of a tab sheet's pixels in the alarm-2 colour, the tab shown.
+double alarmShare(TFrmCanal *w, int tab)
+{
+    w->form()->PageControlCanal->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    const QImage img = w->frame(tab)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += QColor(img.pixel(x, y)) == kAlarme2;
+    return double(red) / std::max<qint64>(1, qint64(img.width()) * img.height());
+}
 
 } // namespace
 
@@ -407,6 +446,28 @@ private slots:
         QCOMPARE(f->history().model()->rowCount(), 1);
         QCOMPARE(f->engine().Dados.DataHora, live);
         QVERIFY(!f->engine().SalvouSinal);
+    }
+
+    // A tab in alarm colours its sheet and the window; a quiet tab of the same window, and one
+    // made afterwards, keep the button face in every panel.
+    void alarmColourStaysOnItsOwnTab()
+    {
+        m_host->prefs.prefLinhas = 0;
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        w->parentWidget()->resize(1200, 800);
+        readInto(w->frame(0), 0.0f, 0.0f);
+        readInto(w->frame(1), 1.0e6f, 2.0e6f);
+        w->NovaAba();
+        QCOMPARE(int(w->frame(0)->AlarmeFrame), 3);
+        QCOMPARE(int(w->frame(1)->AlarmeFrame), 1);
+        QCOMPARE(w->palette().color(QPalette::Window), kAlarme2);
+        const double alarmed = alarmShare(w, 0);
+        QVERIFY2(alarmed > 0.2, qPrintable(QString::number(alarmed)));
+        for (int t : {1, 2}) {
+            const double quiet = alarmShare(w, t);
+            QVERIFY2(quiet < 0.001, qPrintable(QStringLiteral("tab %1: %2").arg(t).arg(quiet)));
+        }
     }
 
     // "Nova Aba": before any reading the trend of the new tab shows dates along its abscissa
