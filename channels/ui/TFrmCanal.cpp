@@ -918,6 +918,9 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
     TFrameSinal *f = frame(tab);
     if (!f)
         return;
+    // A kept tab still shows what the configuration open before read: it starts empty, as a
+    // new one does, whichever way the configuration is opened.
+    f->clearReading();
     m_tabs[f] = s;
     f->setSetup(setupOf(s));
     f->Alarme = s.alarme;

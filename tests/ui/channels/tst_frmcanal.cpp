@@ -448,6 +448,58 @@ private slots:
         QVERIFY(!f->engine().SalvouSinal);
     }
 
+    // A configuration opened into windows whose tabs still show another point's reading, in
+    // alarm and not saved: every tab, kept or made, starts empty - no curve, value, caption or
+    // alarm colour of that reading on the tabs, the window or what a save or report takes.
+    void openedConfigurationStartsEveryTabEmpty()
+    {
+        m_host->prefs.prefLinhas = 0;   // 1024 samples per block
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        for (int t : {0, 1})
+            readInto(w->frame(t), 0.0f, 0.0f);
+        QCOMPARE(int(w->frame(0)->AlarmeFrame), 3);
+        QCOMPARE(w->palette().color(QPalette::Window), kAlarme2);
+
+        const QString path = m_state->DiretorioBase + "Máquina 1/Outro ponto.CFG9";
+        QVERIFY(QFile::copy(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ConfigController controller(*m_host, *m_state, *m_prompter);
+        QVERIFY(controller.AbreConfig(path));
+        QCOMPARE(m_host->windows.size(), 2);
+        QCOMPARE(m_host->windows[0], w);
+        QCOMPARE(w->tabCount(), 2);
+
+        for (TFrmCanal *win : m_host->windows) {
+            QVERIFY(!win->autoFillBackground());
+            QVERIFY(win->palette().color(QPalette::Window) != kAlarme2);
+            for (int t = 0; t < win->tabCount(); ++t) {
+                const QString where = win->pointName() + QStringLiteral(", tab ") + QString::number(t);
+                TFrameSinal *f = win->frame(t);
+                const TabSignals &e = f->engine();
+                QVERIFY2(!e.Sinal_Lido && e.SalvouSinal, qPrintable(where));
+                const auto zero = [](const std::vector<float> &v) {
+                    return std::all_of(v.begin(), v.end(), [](float x) { return x == 0.0f; });
+                };
+                QVERIFY2(zero(e.Dados.Sinal) && zero(e.Dados.AmpF) && zero(e.SinalIntegrado.Sinal), qPrintable(where));
+                QVERIFY2(std::all_of(e.Dados.Bandas.begin(), e.Dados.Bandas.end(), [](float x) { return x == 0.0f; }),
+                         qPrintable(where));
+                QCOMPARE(int(f->AlarmeFrame), 1);
+                QVERIFY(!win->form()->PageControlCanal->tabBar()->tabTextColor(t).isValid());
+                QVERIFY(f->palette().color(QPalette::Window) != kAlarme2);
+                for (RChart *c : {f->RChartFreq(), f->RChartTempo()}) {
+                    QVERIFY2(c->itemCount(1) == 0, qPrintable(where));
+                    QCOMPARE(c->chartColor(), m_host->prefs.fundoGrafico);
+                }
+                for (int n : {13, 14})
+                    QCOMPARE(f->RChartFreq()->labelMode(n), RChart::LabelMode::Off);
+                for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
+                    QVERIFY2(c->caption().isEmpty(), qPrintable(where + QStringLiteral(": ") + c->caption()));
+                QVERIFY(f->form()->StatusPaneNomeArquivo->text().isEmpty());
+            }
+        }
+    }
+
     // A tab in alarm colours its sheet and the window; a quiet tab of the same window, and one
     // made afterwards, keep the button face in every panel.
     void alarmColourStaysOnItsOwnTab()
