@@ -679,11 +679,18 @@ void TFrameSinal::clearReading()
     ColetorUsado.clear();
     ui->ButtonSalvarSinal->setEnabled(false);
     LimpaGraficos();
+    // The marks drawn from the reading go with it: the running-speed mark, the harmonics of
+    // both frequency cursors, the automatic bands' values, the waveform's phase marks.
+    for (int cls : {2, 3, 6, 11})
+        ui->RChartFreq->removeClass(cls);
+    ui->RChartTempo->removeClass(10);
     // The trend chart and the polar view are drawn again from what the tab loads next.
     RChart *trend = ui->RChartTendencia;
     for (int cls : {1, 7, 8, 10})
         trend->removeClass(cls);
     trend->hideLabels(1, RChart::kLabelCount);
+    const double today = std::floor(DayTime::now());
+    trend->setXRange(today - 1, today + 1);   // not the dates of the history shown before
     trend->redraw();
     m_polar = PolarPlot::Tables{};
     for (int cls : {1, 2})
@@ -692,6 +699,8 @@ void TFrameSinal::clearReading()
     // The cursor readouts read the emptied arrays.
     ScrollBarF1Change(nullptr);
     ScrollBarT2Change(nullptr);
+    ui->RChartFreq->redraw();
+    ui->RChartTempo->redraw();
 }
 
 void TFrameSinal::applyPreferences()

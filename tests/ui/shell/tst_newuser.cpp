@@ -748,7 +748,10 @@ private slots:
                     TFrameSinal *f = w->frame(t);
                     const QString where = QStringLiteral("%1: %2 tab %3").arg(QLatin1String(step), w->pointName()).arg(t);
                     QVERIFY2(!f->engine().Sinal_Lido && f->AlarmeFrame == 1, qPrintable(where));
-                    QVERIFY2(f->RChartFreq()->itemCount(1) == 0 && f->RChartTempo()->itemCount(1) == 0, qPrintable(where));
+                    // no curve, and no running-speed mark left at the old spectrum's height
+                    QVERIFY2(f->RChartFreq()->itemCount(1) == 0 && f->RChartTempo()->itemCount(1) == 0
+                                 && f->RChartFreq()->itemCount(6) == 0,
+                             qPrintable(where));
                     for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
                         QVERIFY2(c->caption().isEmpty() || c->caption().contains(w->pointName()),
                                  qPrintable(where + QStringLiteral(": ") + c->caption()));
