@@ -975,6 +975,13 @@ bool RChart::printChart(QPrinter *printer, const QString &title)
         painter.drawImage(QRectF(l.logo), m_logo);
     // The chart laid out afresh at the page's printable width: axes, ticks and labels as on
     // the screen, the curve across the whole width.
+    // The axes count their ticks on the lengths of the last layout, the one on the screen: a
+    // first layout at the page's size (drawn nowhere) gives them the printed lengths.
+    {
+        QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QCPPainter layout(&scratch);
+        toPainter(&layout, l.chart.width(), l.chart.height());
+    }
     painter.translate(l.chart.topLeft());
     toPainter(&painter, l.chart.width(), l.chart.height());
     painter.end();

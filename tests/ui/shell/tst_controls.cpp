@@ -29,6 +29,7 @@
 #include "tests/peers/link/PeerSupport.h"
 #include "tests/support/CollectorLoopback.h"
 #include "tests/support/PrivateHomeMain.h"
+#include "tests/support/Screenshots.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -343,6 +344,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed");
         const Runs runs = darkRuns(dialogs.path, rig.dir.path());
+        // The printed page kept among the screenshots (impresso-ImprimirFreq.png ...).
+        QFile::remove(screenshotPath(QStringLiteral("impresso-%1.png").arg(item)));
+        QFile::copy(rig.dir.filePath(QStringLiteral("page.png")), screenshotPath(QStringLiteral("impresso-%1.png").arg(item)));
         const QString seen = QStringLiteral("axis %1 px across, %2 px down, page %3 px")
                                  .arg(runs.across).arg(runs.down).arg(runs.pageWidth);
         QVERIFY2(runs.across >= runs.pageWidth * 3 / 4, qPrintable(seen));
