@@ -974,9 +974,9 @@ bool RChart::printChart(QPrinter *printer, const QString &title)
     if (!l.logo.isEmpty())
         painter.drawImage(QRectF(l.logo), m_logo);
     // The chart laid out afresh at the page's printable width: axes, ticks and labels as on
-    // the screen, the curve across the whole width.
-    // The axes count their ticks on the lengths of the last layout, the one on the screen: a
-    // first layout at the page's size (drawn nowhere) gives them the printed lengths.
+    // the screen, the curve across the whole width. The axes count their ticks on the lengths
+    // of the last layout, the one on the screen: a first layout at the page's size (drawn
+    // nowhere) gives them the printed lengths.
     {
         QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
         QCPPainter layout(&scratch);
