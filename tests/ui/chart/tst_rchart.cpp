@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -467,9 +468,13 @@ void TestRChart::printedChartFillsThePageWidth()
     RChart c;
     setupFixedArea(c);   // plot margins 40 left, 10 top, 10 right, 30 bottom
     c.resize(450, 76);
+    c.setYRange(0, 10);
     c.BackGroundImg()->setFillMode(bfTile);
     c.BackGroundImg()->setImagem1(tilePicture());
     c.setLogo(logoPicture());
+    c.show();   // laid out on the screen first, as a chart is when its menu prints it
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.redraw();
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -512,6 +517,16 @@ void TestRChart::printedChartFillsThePageWidth()
              qPrintable(QStringLiteral("logo %1x%2").arg(logo.width()).arg(logo.height())));
     QVERIFY2(std::abs(logo.right() - paper.right()) <= 2, qPrintable(QString::number(logo.right())));
     QVERIFY2(logo.bottom() < plot.top() - 10 && logo.top() >= paper.top() - 1, qPrintable(QString::number(logo.top())));
+
+    // The amplitude axis is labelled for its printed length, not for the strip on the screen.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(t.waitForFinished(20000));
+    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const qsizetype amplitudes = text.count(QRegularExpression(QStringLiteral("\\b\\d+\\.\\d\\d\\b")));
+    QVERIFY2(amplitudes >= 5, qPrintable(text));
 }
 
 void TestRChart::copyPictureAndColumnsText()
