@@ -812,7 +812,12 @@ void TFrmOrbita::print(QPrinter &printer)
 
 void TFrmOrbita::BtnPrintClick()
 {
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
+    if (m_choosePrinter) {
+        if (m_choosePrinter(printer))
+            print(printer);
+        return;
+    }
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         print(printer);

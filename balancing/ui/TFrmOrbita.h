@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui { class TFrmOrbita; }
@@ -39,6 +40,9 @@ public:
     void setBaseFolder(const QString &folder) { m_baseFolder = folder; }
     void setDataFolder(const QString &folder) { m_dataTreeFolder = folder; }   // the main data tree's selection
     void setLogo(const QImage &logo) { m_logo = logo; }
+    // The print dialog of the program (the main window's: without a printer it proposes a PDF
+    // file in the data folder); without one the window asks with a dialog of its own.
+    void setPrinterChooser(std::function<bool(QPrinter &)> choose) { m_choosePrinter = std::move(choose); }
     // The chart preferences: trace colour and width, cursor colours and width, chart background.
     void setPreferences(const FramePreferences &prefs);
     // "20k" is offered only to collectors that measure it.
@@ -137,6 +141,7 @@ private:
     int m_scaleIndex = 10;
     QString m_baseFolder, m_dataTreeFolder, m_dirDados, m_fileName, m_dataText;
     QImage m_logo;
+    std::function<bool(QPrinter &)> m_choosePrinter;
     FramePreferences m_prefs;
     bool m_mede20k = true;
     bool m_userZoom = false;          // the orbit was zoomed or panned by hand since the last scale choice

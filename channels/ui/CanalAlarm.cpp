@@ -8,6 +8,7 @@
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
+#include <QApplication>
 #include <QTabBar>
 
 #include <algorithm>
@@ -22,8 +23,16 @@ void TFrmCanal::setAlarmColour(TFrameSinal *frame, const QColor &colour)
 {
     // The tab shows its own state (an invalid colour gives the tab bar's normal text colour).
     const int index = ui->PageControlCanal->indexOf(frame);
-    if (index >= 0)
+    if (index >= 0) {
         ui->PageControlCanal->tabBar()->setTabTextColor(index, colour);
+        // The tab sheet takes its own colour, set on the frame itself: its panels inherit that
+        // and never the window's, so a tab without alarm keeps the button face while another
+        // tab's alarm colours the window.
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, colour.isValid() ? colour : QApplication::palette().color(QPalette::Window));
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+    }
 
     // The window shows the worst state of its tabs: a tab read later without alarm does not
     // hide another tab's alarm.

@@ -274,6 +274,7 @@ int TFrmCanal::NovaAba()
     f->FrameCreate();
     m_tabs[f] = TabSettings::Settings();
     const int index = ui->PageControlCanal->addTab(f, QString());
+    setAlarmColour(f, QColor());   // its own colour, not the window's alarm
     setTabCaption(f, QString());
     ui->PageControlCanal->setCurrentIndex(index);
     return index;
@@ -917,6 +918,9 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
     TFrameSinal *f = frame(tab);
     if (!f)
         return;
+    // A kept tab still shows what the configuration open before read: it starts empty, as a
+    // new one does, whichever way the configuration is opened.
+    f->clearReading();
     m_tabs[f] = s;
     f->setSetup(setupOf(s));
     f->Alarme = s.alarme;

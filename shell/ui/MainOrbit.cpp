@@ -22,6 +22,8 @@ void TFormMain::connectOrbit()
     FrmOrbita->setPreferences(framePreferences());
     // The same logo as the channel windows' copies and printouts.
     FrmOrbita->setLogo(logo());
+    // Its printout goes where the channel windows' charts go.
+    FrmOrbita->setPrinterChooser([this](QPrinter &printer) { return choosePrinter(printer); });
     const auto applyCaps = [this] {
         const bool allowed = m_linkModel->caps.orbit;
         if (FrmOrbita)

@@ -73,6 +73,9 @@ public:
     void AtualizaCPM();
     void SetCaptionRchart();
     void LimpaGraficos();
+    // A configuration is opened into the tab: the reading shown before goes entirely (signal,
+    // spectrum, values, alarm state and colours, file name, captions, the three charts).
+    void clearReading();
     // The preferences changed: colours, widths, grid, side tool bars, picture, label fonts,
     // splitter bars and the principal-frequency count are applied again and the charts
     // redrawn (numbers with the user's decimals). The spectrum scale and the set-up defaults

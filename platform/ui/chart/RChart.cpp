@@ -231,8 +231,14 @@ bool RChart::gridVisible() const
 
 void RChart::setCaption(const QString &caption)
 {
+    if (caption == m_title->text())
+        return;
     m_title->setText(caption);
     setTitleInLayout(!caption.isEmpty());
+    // The title line is drawn into the main buffer: without a replot the screen keeps the
+    // caption of the reading shown before.
+    if (m_autoRedraw)
+        redraw();
 }
 
 void RChart::setTitleInLayout(bool in)
@@ -947,34 +953,63 @@ QImage RChart::toImage(int width, int height, bool withLogo)
 
 bool RChart::printChart(QPrinter *printer, const QString &title)
 {
-    const QImage keep = m_background->Imagem2();
-    {
-        QSignalBlocker b(m_background);
-        m_background->setImagem2(m_logo);
-    }
-    // Screen resolution on the printer too: the chart's fonts and pens keep their on-screen
-    // proportions, and a vector printer (PDF) loses nothing by it.
+    // Page coordinates in screen pixels (96 per inch): the chart's fonts and pens keep their
+    // on-screen size, and a vector printer (PDF) loses nothing by it.
     printer->setResolution(96);
     QCPPainter painter;
-    bool ok = painter.begin(printer);
-    if (ok) {
-        painter.setMode(QCPPainter::pmVectorized);
-        painter.setMode(QCPPainter::pmNoCaching);
-        const QRect page = painter.viewport();
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(100, 40, std::max(1, page.width() - 100), 100), Qt::AlignLeft | Qt::AlignTop, title);
-        const int w = std::max(50, std::min(std::max(1, this->width()), page.width() - 120));
-        const int h = std::max(50, std::min(std::max(1, this->height()), page.height() - 220));
-        painter.translate(100, 200);
-        toPainter(&painter, w, h);
-        painter.end();
-    }
+    if (!painter.begin(printer))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    const QRect page = painter.viewport();   // the printable area, from its own corner
+    QFont font = painter.font();
+    font.setPointSize(12);
+    painter.setFont(font);
+    const PrintLayout l = printLayout(page.size(), size(), m_logo.size(), QFontMetrics(font, printer).height());
+
+    // The title line, with the logo small at its right end: the corner of the page, clear of
+    // the chart and its data.
+    painter.setPen(Qt::black);
+    painter.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, title);
+    if (!l.logo.isEmpty())
+        painter.drawImage(QRectF(l.logo), m_logo);
+    // The chart laid out afresh at the page's printable width: axes, ticks and labels as on
+    // the screen, the curve across the whole width. The axes count their ticks on the lengths
+    // of the last layout, the one on the screen: a first layout at the page's size (drawn
+    // nowhere) gives them the printed lengths.
     {
-        QSignalBlocker b(m_background);
-        m_background->setImagem2(keep);
+        QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QCPPainter layout(&scratch);
+        toPainter(&layout, l.chart.width(), l.chart.height());
     }
+    painter.translate(l.chart.topLeft());
+    toPainter(&painter, l.chart.width(), l.chart.height());
+    painter.end();
     redraw();
-    return ok;
+    return true;
+}
+
+RChart::PrintLayout RChart::printLayout(const QSize &page, const QSize &chart, const QSize &logo, int lineHeight)
+{
+    PrintLayout l;
+    const int width = std::max(50, page.width());
+    const int line = std::max(1, lineHeight);
+    // The logo at most two text lines high and a quarter of the width, never enlarged.
+    QSize logoSize;
+    if (!logo.isEmpty()) {
+        logoSize = logo.scaled(std::min(logo.width(), width / 4), std::min(logo.height(), 2 * line), Qt::KeepAspectRatio);
+        l.logo = QRect(QPoint(width - logoSize.width(), 0), logoSize);
+    }
+    const int band = std::max(line, logoSize.height());
+    l.title = QRect(0, 0, std::max(1, width - logoSize.width() - line), band);
+    const int top = band + line;
+    // As tall as the chart's shape on the screen gives at this width, but at least half the
+    // width (a short strip on the screen is unreadable on paper), within the page.
+    const double aspect = chart.width() > 0 && chart.height() > 0 ? double(chart.height()) / chart.width() : 0.6;
+    const int room = std::max(50, page.height() - top);
+    const int height = std::min(room, int(std::lround(width * std::max(0.5, aspect))));
+    l.chart = QRect(0, top, width, std::max(50, height));
+    return l;
 }
 
 void RChart::copyPicture()

@@ -161,8 +161,16 @@ public:
     void redraw();                                 // whole chart
     void redrawOverlay();                          // overlay layer only
     QImage toImage(int width = 0, int height = 0, bool withLogo = false);
-    // Prints the title line and the chart with the logo. Returns false when nothing printed.
+    // Prints the title line with the logo small at its right, then the chart at the page's
+    // printable width. Returns false when nothing printed.
     bool printChart(QPrinter *printer, const QString &title);
+    // Places on a printed page (page pixels at 96 per inch, from the printable area's corner).
+    struct PrintLayout {
+        QRect title;   // the title line
+        QRect logo;    // empty without a logo
+        QRect chart;
+    };
+    static PrintLayout printLayout(const QSize &page, const QSize &chart, const QSize &logo, int lineHeight);
     void copyPicture();                            // clipboard, with the logo
     // JPEG written straight at path (format fixed, whatever dots the path holds), with the
     // logo; false and a message on failure, the old file left intact.

@@ -5,6 +5,7 @@
 #include "channels/core/channel/ChannelCommands.h"
 #include "channels/core/config/ConfigController.h"
 #include "channels/ui/TFrmCanal.h"
+#include "common/ui/WinColor.h"
 #include "common/core/NumberFormat.h"
 #include "common/iface/InstrumentCapabilities.h"
 #include "platform/core/prompt/Prompter.h"
@@ -25,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QMenu>
@@ -109,6 +111,43 @@ Json readJson(const QString &path)
 }
 
 QString emulatorPath() { return QStringLiteral(ZUNO_BIN_DIR "/collector-emulator"); }
+
+// The alarm-2 colour of a tab and its window.
+const QColor kAlarme2 = WinColor::toColor(3158271);
+
+// A live reading of one block (1024 samples at the preferences' first line count) into a tab
+// whose RMS is watched with the given levels: levels of 0 put it in alarm 2.
+void readInto(TFrameSinal *f, float nivel1, float nivel2)
+{
+    TabSetup setup = f->setup();
+    setup.averages = 1;
+    f->setSetup(setup);
+    f->Alarme.Ativo[0] = true;
+    f->Alarme.Nivel1[0] = nivel1;
+    f->Alarme.Nivel2[0] = nivel2;
+    ReadingInputs in;
+    in.sensi = 2.0f;
+    QVERIFY(!f->Inicia_Leitura(in).has_value());
+    std::vector<int> samples(size_t(setup.np()));
+    for (size_t k = 0; k < samples.size(); ++k)
+        samples[k] = int(std::lround(1000 * std::sin(2 * M_PI * 8 * double(k) / double(samples.size()))));
+    const std::vector<int> marks{0, 128, 256};
+    QCOMPARE(f->GeraGrafico(SampleLine::encode(samples, marks)).status, TabSignals::BlockStatus::Final);
+    QVERIFY(f->engine().Sinal_Lido);
+}
+
+// Share of a tab sheet's pixels in the alarm-2 colour, the tab shown.
+double alarmShare(TFrmCanal *w, int tab)
+{
+    w->form()->PageControlCanal->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    const QImage img = w->frame(tab)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    qint64 red = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            red += QColor(img.pixel(x, y)) == kAlarme2;
+    return double(red) / std::max<qint64>(1, qint64(img.width()) * img.height());
+}
 
 } // namespace
 
@@ -407,6 +446,100 @@ private slots:
         QCOMPARE(f->history().model()->rowCount(), 1);
         QCOMPARE(f->engine().Dados.DataHora, live);
         QVERIFY(!f->engine().SalvouSinal);
+    }
+
+    // A configuration opened into windows whose tabs still show another point's reading, in
+    // alarm and not saved: every tab, kept or made, starts empty - no curve, value, caption or
+    // alarm colour of that reading on the tabs, the window or what a save or report takes.
+    void openedConfigurationStartsEveryTabEmpty()
+    {
+        m_host->prefs.prefLinhas = 0;   // 1024 samples per block
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        for (int t : {0, 1})
+            readInto(w->frame(t), 0.0f, 0.0f);
+        QCOMPARE(int(w->frame(0)->AlarmeFrame), 3);
+        QCOMPARE(w->palette().color(QPalette::Window), kAlarme2);
+
+        const QString path = m_state->DiretorioBase + "Máquina 1/Outro ponto.CFG9";
+        QVERIFY(QFile::copy(ZUNO_FIXTURES "/cfg9/ponto_redutor.CFG9", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        ConfigController controller(*m_host, *m_state, *m_prompter);
+        QVERIFY(controller.AbreConfig(path));
+        QCOMPARE(m_host->windows.size(), 2);
+        QCOMPARE(m_host->windows[0], w);
+        QCOMPARE(w->tabCount(), 2);
+
+        for (TFrmCanal *win : m_host->windows) {
+            QVERIFY(!win->autoFillBackground());
+            QVERIFY(win->palette().color(QPalette::Window) != kAlarme2);
+            for (int t = 0; t < win->tabCount(); ++t) {
+                const QString where = win->pointName() + QStringLiteral(", tab ") + QString::number(t);
+                TFrameSinal *f = win->frame(t);
+                const TabSignals &e = f->engine();
+                QVERIFY2(!e.Sinal_Lido && e.SalvouSinal, qPrintable(where));
+                const auto zero = [](const std::vector<float> &v) {
+                    return std::all_of(v.begin(), v.end(), [](float x) { return x == 0.0f; });
+                };
+                QVERIFY2(zero(e.Dados.Sinal) && zero(e.Dados.AmpF) && zero(e.SinalIntegrado.Sinal), qPrintable(where));
+                QVERIFY2(std::all_of(e.Dados.Bandas.begin(), e.Dados.Bandas.end(), [](float x) { return x == 0.0f; }),
+                         qPrintable(where));
+                QCOMPARE(int(f->AlarmeFrame), 1);
+                QVERIFY(!win->form()->PageControlCanal->tabBar()->tabTextColor(t).isValid());
+                QVERIFY(f->palette().color(QPalette::Window) != kAlarme2);
+                for (RChart *c : {f->RChartFreq(), f->RChartTempo()}) {
+                    QVERIFY2(c->itemCount(1) == 0, qPrintable(where));
+                    QCOMPARE(c->chartColor(), m_host->prefs.fundoGrafico);
+                }
+                for (int n : {13, 14})
+                    QCOMPARE(f->RChartFreq()->labelMode(n), RChart::LabelMode::Off);
+                for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
+                    QVERIFY2(c->caption().isEmpty(), qPrintable(where + QStringLiteral(": ") + c->caption()));
+                QVERIFY(f->form()->StatusPaneNomeArquivo->text().isEmpty());
+            }
+        }
+    }
+
+    // A tab in alarm colours its sheet and the window; a quiet tab of the same window, and one
+    // made afterwards, keep the button face in every panel.
+    void alarmColourStaysOnItsOwnTab()
+    {
+        m_host->prefs.prefLinhas = 0;
+        TFrmCanal *w = m_host->NovaJanela();
+        w->NovaAba();
+        w->parentWidget()->resize(1200, 800);
+        readInto(w->frame(0), 0.0f, 0.0f);
+        readInto(w->frame(1), 1.0e6f, 2.0e6f);
+        w->NovaAba();
+        QCOMPARE(int(w->frame(0)->AlarmeFrame), 3);
+        QCOMPARE(int(w->frame(1)->AlarmeFrame), 1);
+        QCOMPARE(w->palette().color(QPalette::Window), kAlarme2);
+        const double alarmed = alarmShare(w, 0);
+        QVERIFY2(alarmed > 0.2, qPrintable(QString::number(alarmed)));
+        for (int t : {1, 2}) {
+            const double quiet = alarmShare(w, t);
+            QVERIFY2(quiet < 0.001, qPrintable(QStringLiteral("tab %1: %2").arg(t).arg(quiet)));
+        }
+    }
+
+    // "Nova Aba": before any reading the trend of the new tab shows dates along its abscissa
+    // and names the value on its ordinate.
+    void newTabTrendShowsDates()
+    {
+        TFrmCanal *w = m_host->NovaJanela();
+        w->form()->BtnNovaAba->click();
+        QCOMPARE(w->tabCount(), 2);
+        TFrameSinal *f = w->frame(1);
+        QCOMPARE(w->form()->PageControlCanal->currentIndex(), 1);
+        RChart *c = f->RChartTendencia();
+        c->redraw();
+        QStringList labels = c->tickLabels(c->xAxis);
+        labels.removeAll(QString());
+        QVERIFY(!labels.isEmpty());
+        for (const QString &l : labels)
+            QVERIFY2(l.contains(QLatin1Char('/')), qPrintable(labels.join(QStringLiteral(" | "))));
+        QVERIFY2(!f->Norma.Unidade.isEmpty() && c->yTitle().startsWith(f->Norma.Unidade + QStringLiteral(" (")),
+                 qPrintable(c->yTitle()));
     }
 
     void pointNames()

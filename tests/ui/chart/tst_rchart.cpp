@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,6 +67,7 @@ private slots:
     void simplePictureIsClippedAtThePlotArea();
     void logoSitsInsideTopRightOnlyForOutputs();
     void settingAPictureWithoutAutoRedrawWaitsForRedraw();
+    void newCaptionShowsAtOnce();
     void zoomHistoryGoesBackStepByStep();
     void mousePanKeepsHistoryAndSignals();
     void numberedLabelsAndClasses();
@@ -75,7 +77,7 @@ private slots:
     void dragLabelAndDateAxis();
     void saveJpegIntoDottedFolder();
     void printWritesTitleToPdf();
-    void printedPicturesFollowTheChart();
+    void printedChartFillsThePageWidth();
     void copyPictureAndColumnsText();
     void tickLabelsNeverOverlap_data();
     void tickLabelsNeverOverlap();
@@ -175,6 +177,31 @@ void TestRChart::settingAPictureWithoutAutoRedrawWaitsForRedraw()
     QCOMPARE(c.grab().toImage().pixelColor(p), before.pixelColor(p));
     c.redraw();
     QVERIFY(near(c.grab().toImage().pixelColor(p), kTile));
+}
+
+// A caption set for the first time, or changed, shows at once: the title line on the screen is
+// the one a whole redraw gives, without waiting for the next drawing of the chart.
+void TestRChart::newCaptionShowsAtOnce()
+{
+    RChart c;
+    c.resize(400, 200);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    const struct { const char *before, *after; } steps[] = {
+        {"", "Arquivo inexistente"},
+        {"Arquivo inexistente", "Motobomba 01 - Motor LA - 10/12/2025 10:07"},
+    };
+    for (const auto &s : steps) {
+        c.setCaption(QString::fromUtf8(s.before));
+        c.redraw();
+        c.setCaption(QString::fromUtf8(s.after));
+        const QImage shown = c.grab().toImage();
+        c.redraw();
+        QVERIFY(c.plotLayout()->hasElement(0, 0));
+        const QRect title = c.plotLayout()->element(0, 0)->outerRect();
+        QVERIFY2(title.height() > 5 && title.height() < 40, qPrintable(QString::number(title.height())));
+        QVERIFY2(shown.copy(title) == c.grab().toImage().copy(title), s.after);
+    }
 }
 
 void TestRChart::zoomHistoryGoesBackStepByStep()
@@ -429,24 +456,31 @@ void TestRChart::printWritesTitleToPdf()
     QVERIFY(c.BackGroundImg()->Imagem2().isNull());
 }
 
-// On paper the chart is drawn away from the page's corner: its tiles and logo move with its
-// plot area, so the print shows what the screen shows.
-void TestRChart::printedPicturesFollowTheChart()
+// A chart printed from a short strip on the screen (about 12 x 2 cm) fills the printable width
+// of the page, at least half as tall as wide; its background tiles move with its plot area; the
+// logo stays at its natural small size in the page's top-right corner, above the chart.
+void TestRChart::printedChartFillsThePageWidth()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm is not installed");
     QTemporaryDir tmp;
     const QString pdf = tmp.filePath(QStringLiteral("chart.pdf"));
     RChart c;
-    setupFixedArea(c);
+    setupFixedArea(c);   // plot margins 40 left, 10 top, 10 right, 30 bottom
+    c.resize(450, 76);
+    c.setYRange(0, 10);
     c.BackGroundImg()->setFillMode(bfTile);
     c.BackGroundImg()->setImagem1(tilePicture());
     c.setLogo(logoPicture());
+    c.show();   // laid out on the screen first, as a chart is when its menu prints it
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    c.redraw();
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     QVERIFY(c.printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
-    const QPoint paper = printer.pageLayout().paintRectPixels(96).topLeft();
+    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+    const QRect paper = printer.pageLayout().paintRectPixels(96);
 
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
@@ -454,18 +488,45 @@ void TestRChart::printedPicturesFollowTheChart()
     QVERIFY(p.waitForFinished(20000));
     const QImage page(tmp.filePath(QStringLiteral("page.png")));
     QVERIFY(!page.isNull());
-
-    // The chart's corner on the page, then its plot area (40, 10) .. (290, 130) inside it.
-    const QPoint plot = paper + QPoint(100, 200) + QPoint(40, 10);
     const int tol = 40;
-    QVERIFY(near(page.pixelColor(plot + QPoint(3, 3)), kMarker, tol));             // first tile's marker
-    QVERIFY(near(page.pixelColor(plot + QPoint(103, 3)), kMarker, tol));           // second column
-    QVERIFY(near(page.pixelColor(plot + QPoint(50, 25)), kTile, tol));
-    QVERIFY(near(page.pixelColor(plot + QPoint(250 - 14, 9)), kLogo, tol));        // logo inside the top right
-    QVERIFY(!near(page.pixelColor(plot + QPoint(250 - 14, 30)), kLogo, tol));
-    // Nothing of the pictures at the page's own corner.
-    QVERIFY(!near(page.pixelColor(paper + QPoint(3, 3)), kMarker, tol));
-    QVERIFY(c.BackGroundImg()->Imagem2().isNull());
+    const auto box = [&](const QColor &colour) {
+        QRect r;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (near(page.pixelColor(x, y), colour, tol))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+
+    // The tiles cover the plot area: it runs from 40 px after the printable area's left edge
+    // to 10 px before its right edge.
+    const QRect plot = box(kTile);
+    const QString where = QStringLiteral("plot %1,%2 %3x%4 on paper %5,%6 %7x%8")
+                              .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())
+                              .arg(paper.x()).arg(paper.y()).arg(paper.width()).arg(paper.height());
+    QVERIFY2(std::abs(plot.left() - (paper.left() + 40)) <= 2, qPrintable(where));
+    QVERIFY2(std::abs(plot.right() - (paper.right() - 10)) <= 2, qPrintable(where));
+    QVERIFY2(plot.height() + 40 >= paper.width() / 2 - 2, qPrintable(where));   // plot + its margins
+    QVERIFY2(plot.bottom() < paper.bottom(), qPrintable(where));
+    QVERIFY(near(page.pixelColor(plot.topLeft() + QPoint(3, 3)), kMarker, tol));   // first tile's marker
+    QVERIFY(near(page.pixelColor(plot.topLeft() + QPoint(103, 3)), kMarker, tol)); // second column
+
+    // The logo: 20 x 10 as it is, right-aligned on the title line, above the chart.
+    const QRect logo = box(kLogo);
+    QVERIFY2(std::abs(logo.width() - 20) <= 2 && std::abs(logo.height() - 10) <= 2,
+             qPrintable(QStringLiteral("logo %1x%2").arg(logo.width()).arg(logo.height())));
+    QVERIFY2(std::abs(logo.right() - paper.right()) <= 2, qPrintable(QString::number(logo.right())));
+    QVERIFY2(logo.bottom() < plot.top() - 10 && logo.top() >= paper.top() - 1, qPrintable(QString::number(logo.top())));
+
+    // The amplitude axis is labelled for its printed length, not for the strip on the screen.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(t.waitForFinished(20000));
+    const QString text = QString::fromUtf8(t.readAllStandardOutput());
+    const qsizetype amplitudes = text.count(QRegularExpression(QStringLiteral("\\b\\d+\\.\\d\\d\\b")));
+    QVERIFY2(amplitudes >= 5, qPrintable(text));
 }
 
 void TestRChart::copyPictureAndColumnsText()

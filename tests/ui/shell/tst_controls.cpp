@@ -31,6 +31,7 @@
 #include "tests/peers/link/PeerSupport.h"
 #include "tests/support/CollectorLoopback.h"
 #include "tests/support/PrivateHomeMain.h"
+#include "tests/support/Screenshots.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -192,6 +194,32 @@ QString pdfText(const QString &path)
     p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The longest run of dark pixels along a row and along a column of a page rendered from a PDF
+// at 96 dpi: the chart's axes and plot outline.
+struct Runs
+{
+    int across = 0, down = 0, pageWidth = 0;
+};
+
+Runs darkRuns(const QString &pdf, const QString &folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, QDir(folder).filePath(QStringLiteral("page"))});
+    p.waitForFinished(20000);
+    const QImage page = QImage(QDir(folder).filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    Runs r;
+    r.pageWidth = page.width();
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 100; };
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0, run = 0; x < page.width(); ++x)
+            r.across = std::max(r.across, run = dark(x, y) ? run + 1 : 0);
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0, run = 0; y < page.height(); ++y)
+            r.down = std::max(r.down, run = dark(x, y) ? run + 1 : 0);
+    return r;
 }
 
 void saveShot(QWidget *w, const QString &name)
@@ -374,7 +402,9 @@ private slots:
     }
 
     // "Imprimir" of the spectrum, waveform and trend charts: with no printer installed the
-    // dialog is set to a PDF file, and the confirmed print writes one page with the chart.
+    // dialog is set to a PDF file, and the confirmed print writes one page with the chart, as
+    // wide as the page's printable width and at least half as tall, whatever its size on the
+    // screen (a window of 700 x 450 here).
     void chartsPrintIntoAPdfFile_data()
     {
         QTest::addColumn<QString>("item");
@@ -392,6 +422,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.main->selectLink(LinkKind::Virtual));
         QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
+        rig.window()->parentWidget()->resize(700, 450);
         rig.press(Qt::Key_F4);
         QVERIFY(rig.frame()->engine().Sinal_Lido);
 
@@ -412,6 +443,16 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Sistema Zuno - VALDRENA")), qPrintable(text));
         QVERIFY2(text.contains(chartText), qPrintable(text));
         QCOMPARE(text.count(QLatin1Char('\f')), 1);   // one page
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed");
+        const Runs runs = darkRuns(dialogs.path, rig.dir.path());
+        // The printed page kept among the screenshots (impresso-ImprimirFreq.png ...).
+        QFile::remove(screenshotPath(QStringLiteral("impresso-%1.png").arg(item)));
+        QFile::copy(rig.dir.filePath(QStringLiteral("page.png")), screenshotPath(QStringLiteral("impresso-%1.png").arg(item)));
+        const QString seen = QStringLiteral("axis %1 px across, %2 px down, page %3 px")
+                                 .arg(runs.across).arg(runs.down).arg(runs.pageWidth);
+        QVERIFY2(runs.across >= runs.pageWidth * 3 / 4, qPrintable(seen));
+        QVERIFY2(runs.down >= runs.pageWidth / 4, qPrintable(seen));
     }
 
     // The battery bar and the thermometer display follow the hardware code ("unchanged" keeps

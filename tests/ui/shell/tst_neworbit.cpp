@@ -1,7 +1,7 @@
 // The orbit and cascade windows as a new user meets them on the demo, with the virtual machine as
 // the link: an orbit read, saved in the demo folder and reopened with the same values; readings of
 // the demo's tabs acquired and saved (F5) and their cascade. The windows are kept as orbita-demo.png
-// and cascata-demo.png in the working folder.
+// and cascata-demo.png in the working folder. The orbit prints through the program's print dialog.
 #include "ShellTestApp.h"
 
 #include "balancing/ui/CascadePaintBox.h"
@@ -10,17 +10,41 @@
 #include "channels/ui/TFrmSimula.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/grid/GridPrinter.h"
 #include "shell/core/save/SaveAll.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
+
+namespace {
+
+// The print dialog as a person confirms it: into the test's file; the proposal is kept.
+class PrintToFile : public GridPrintDialogs
+{
+public:
+    QString path, proposed;
+    int asked = 0;
+    bool choosePrinter(QPrinter &printer, QWidget *) override
+    {
+        ++asked;
+        proposed = printer.outputFileName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+};
+
+} // namespace
 
 class TestNewOrbit : public QObject
 {
@@ -99,6 +123,28 @@ private slots:
             QVERIFY2(std::abs(after[c].fase - before[c].fase) <= 1.0f,
                      qPrintable(QStringLiteral("%1 %2").arg(after[c].fase).arg(before[c].fase)));
         }
+
+        // "Imprimir": through the program's print dialog, as the channel windows' charts print;
+        // without a printer it proposes a PDF file in the data folder, not one in the home.
+        PrintToFile dialogs;
+        dialogs.path = QDir(demo).filePath(QStringLiteral("orbita.pdf"));
+        GridPrintDialogs::setInstance(&dialogs);
+        // A dialog of the window's own would wait for a person: it is closed unanswered.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(500);
+        o.findChild<QToolButton *>(QStringLiteral("BtnPrint"))->click();
+        closer.stop();
+        GridPrintDialogs::setInstance(nullptr);
+        QCOMPARE(dialogs.asked, 1);
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            QVERIFY2(dialogs.proposed.endsWith(QStringLiteral(".pdf")) && !dialogs.proposed.startsWith(QDir::homePath() + QStringLiteral("/print")),
+                     qPrintable(dialogs.proposed));
+        QVERIFY2(QFileInfo(dialogs.path).size() > 1000, qPrintable(dialogs.path));
+
         o.close();
         prompter.calls.clear();
 

@@ -23,6 +23,9 @@
 #include "platform/ui/report/ReportPreview.h"
 #include "channels/ui/TFrmSimula.h"
 #include "routes/ui/TfrmEditorRotas.h"
+#include "routes/ui/TfrmRotas.h"
+#include "routes/core/RouteTree.h"
+#include "common/ui/WinColor.h"
 #include "channels/ui/BearingSearchPanel.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/ui/ExtrapolationPanel.h"
@@ -46,6 +49,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QToolButton>
 #include <QMdiArea>
@@ -693,6 +697,94 @@ private slots:
         options->hide();
         keep("arquivos-4-planilha.png");
         open->setChecked(false);
+    }
+
+    // A reading taken (F4) and not saved, then the demo route opened and its other point
+    // double-clicked: the windows of that point show nothing of the reading before - no curve,
+    // caption, value or alarm colour on any tab (kept as rota-proximo-ponto-1.png and -2.png). After
+    // "Mede, Salva e Abre Próximo Ponto" every chart names the file of its own point.
+    void nextRoutePointAfterAnUnsavedReadingShowsCleanWindows()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(openDemo(app, main, &why), qPrintable(why));
+        main->linkController().setTimeScale(0.1);
+        main->acquisition().setTimeScale(0.1);
+        QVERIFY(main->actAdquireExecute());
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QCOMPARE(main->FCanal[1]->pointName(), QStringLiteral("Motor LO"));
+        QVERIFY(main->FCanal[1]->frame(0)->engine().Sinal_Lido);
+        const QColor alarm2 = WinColor::toColor(3158271), alarm1 = WinColor::toColor(55295);
+
+        const QString base = main->model()->DiretorioBase;
+        prompter.push(base + QStringLiteral("Rota demo.ROTA8"));
+        main->findChild<QAction *>(QStringLiteral("actAbrirRota"))->trigger();
+        QVERIFY(frmRotas && frmRotas->isVisible());
+        prompter.calls.clear();
+        const QModelIndex bomba =
+            RouteTree::MyFindNode(frmRotas->runner().model(), QStringLiteral("Motobomba 01\\Rolamentos da bomba"));
+        QVERIFY(bomba.isValid());
+        frmRotas->setFocusedNode(bomba);
+        QTreeView *tree = frmRotas->TreeViewRota;
+        tree->scrollTo(tree->currentIndex());
+        const QRect item = tree->visualRect(tree->currentIndex());
+        QVERIFY2(tree->viewport()->rect().contains(item.center()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(item.x()).arg(item.y()).arg(item.width()).arg(item.height())));
+        QSignalSpy doubled(tree, &QAbstractItemView::doubleClicked);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item.center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(doubled.size(), 1);
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        QCOMPARE(main->FCanal.size(), 2);
+        QCOMPARE(main->FCanal[0]->pointName(), QStringLiteral("Bomba LA"));
+        QCOMPARE(main->FCanal[1]->pointName(), QStringLiteral("Bomba LO"));
+
+        const auto clean = [&](const char *step) {
+            for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()}) {
+                QVERIFY2(!w->autoFillBackground() || (w->palette().color(QPalette::Window) != alarm2
+                                                      && w->palette().color(QPalette::Window) != alarm1),
+                         step);
+                for (int t = 0; t < w->tabCount(); ++t) {
+                    TFrameSinal *f = w->frame(t);
+                    const QString where = QStringLiteral("%1: %2 tab %3").arg(QLatin1String(step), w->pointName()).arg(t);
+                    QVERIFY2(!f->engine().Sinal_Lido && f->AlarmeFrame == 1, qPrintable(where));
+                    // no curve, and no running-speed mark left at the old spectrum's height
+                    QVERIFY2(f->RChartFreq()->itemCount(1) == 0 && f->RChartTempo()->itemCount(1) == 0
+                                 && f->RChartFreq()->itemCount(6) == 0,
+                             qPrintable(where));
+                    for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
+                        QVERIFY2(c->caption().isEmpty() || c->caption().contains(w->pointName()),
+                                 qPrintable(where + QStringLiteral(": ") + c->caption()));
+                }
+            }
+        };
+        clean("opened");
+        // What the user sees: no alarm colour anywhere in the point's windows.
+        for (int i : {0, 1}) {
+            TFrmCanal *w = main->FCanal[i];
+            QVERIFY(keepPicture(w, 0, QStringLiteral("rota-proximo-ponto-%1.png").arg(i + 1)));
+            const QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int coloured = 0;
+            for (int y = 0; y < shot.height(); y += 2)
+                for (int x = 0; x < shot.width(); x += 2)
+                    coloured += QColor(shot.pixel(x, y)) == alarm2 || QColor(shot.pixel(x, y)) == alarm1;
+            QVERIFY2(coloured == 0, qPrintable(QStringLiteral("%1: %2 pixels").arg(w->pointName()).arg(coloured)));
+        }
+
+        // "Mede, Salva e Abre Próximo Ponto" on the route's last point: its windows show the
+        // reading just saved, and the three charts of every tab name that point's file.
+        QVERIFY(frmRotas->btnMSP->isEnabled());
+        frmRotas->btnMSP->click();
+        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()})
+            for (int t = 0; t < w->tabCount(); ++t) {
+                TFrameSinal *f = w->frame(t);
+                QVERIFY(f->engine().Sinal_Lido && f->engine().SalvouSinal);
+                const QString named = f->form()->StatusPaneNomeArquivo->text();
+                QVERIFY2(named.contains(QStringLiteral("Motobomba 01 - ") + w->pointName()), qPrintable(named));
+                for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
+                    QCOMPARE(c->caption(), named);
+            }
     }
 
     // Each damaged file named on the command line gives one message, in the interface's
