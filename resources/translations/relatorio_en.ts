@@ -1014,6 +1014,14 @@
         <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
         <translation>The text &quot;%1&quot; does not fit a %2 code: %3</translation>
     </message>
+    <message>
+        <source>O relatório tem %1 códigos de barras; o limite é %2 por relatório.</source>
+        <translation>The report has %1 bar codes; the limit is %2 per report.</translation>
+    </message>
+    <message>
+        <source>Código de barras além do limite de %1 por relatório.</source>
+        <translation>Bar code beyond the limit of %1 per report.</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
@@ -1158,6 +1166,10 @@
     <message>
         <source>pacote grande demais</source>
         <translation>package too large</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho tem um número de folha grande demais</source>
+        <translation>the workbook has a sheet number that is too large</translation>
     </message>
 </context>
 <context>

@@ -1014,6 +1014,14 @@
         <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
         <translation>El texto &quot;%1&quot; no cabe en un código %2: %3</translation>
     </message>
+    <message>
+        <source>O relatório tem %1 códigos de barras; o limite é %2 por relatório.</source>
+        <translation>El informe tiene %1 códigos de barras; el límite es %2 por informe.</translation>
+    </message>
+    <message>
+        <source>Código de barras além do limite de %1 por relatório.</source>
+        <translation>Código de barras más allá del límite de %1 por informe.</translation>
+    </message>
 </context>
 <context>
     <name>ReportProperties</name>
@@ -1158,6 +1166,10 @@
     <message>
         <source>pacote grande demais</source>
         <translation>paquete demasiado grande</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho tem um número de folha grande demais</source>
+        <translation>el libro tiene un número de hoja demasiado grande</translation>
     </message>
 </context>
 <context>

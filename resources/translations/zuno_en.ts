@@ -684,6 +684,10 @@ Repeat the measurement with the trial masses.</translation>
         <source>%1 de %2 leituras não foram gravadas por completo</source>
         <translation>%1 of %2 readings were not written completely</translation>
     </message>
+    <message>
+        <source>%1: a pasta &quot;%2&quot; não existe na base (renomeada, movida ou apagada?); %3 leitura(s) não importada(s)</source>
+        <translation>%1: the folder &quot;%2&quot; does not exist in the base folder (renamed, moved or deleted?); %3 reading(s) not imported</translation>
+    </message>
 </context>
 <context>
     <name>ConfigController</name>
@@ -798,6 +802,14 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Tipo de arquivo não suportado</source>
         <translation>File type not supported</translation>
+    </message>
+    <message>
+        <source>Configuração não encontrada:</source>
+        <translation>Configuration not found:</translation>
+    </message>
+    <message>
+        <source>Verifique se a pasta foi Apagada, Renomeada ou Movida.</source>
+        <translation>Check whether the folder was deleted, renamed or moved.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1083,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
         <translation>This file is not in the Base Folder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma pasta, não uma configuração</source>
+        <translation>&quot;%1&quot; is a folder, not a configuration</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2009,10 @@ The inspection was exported to %3.</translation>
         <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
         <translation>The collector did not send the data block. Reading stopped.</translation>
     </message>
+    <message>
+        <source>O coletor não respondeu. Leitura interrompida.</source>
+        <translation>The collector did not answer. Reading stopped.</translation>
+    </message>
 </context>
 <context>
     <name>PointName</name>
@@ -2102,6 +2122,10 @@ The inspection was exported to %3.</translation>
     <message>
         <source>O arquivo de rota deve estar dentro da pasta base: %1</source>
         <translation>The route file must lie inside the base folder: %1</translation>
+    </message>
+    <message>
+        <source>A pasta de resumo remota passa de %1 arquivos ou %2 MB e não foi copiada: %3</source>
+        <translation>The remote summary folder holds more than %1 files or %2 MB and was not copied: %3</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3036,14 @@ The inspection was exported to %3.</translation>
     <message>
         <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
         <translation>The text &quot;%1&quot; does not fit a %2 code: %3</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 códigos de barras; o limite é %2 por relatório.</source>
+        <translation>The report has %1 bar codes; the limit is %2 per report.</translation>
+    </message>
+    <message>
+        <source>Código de barras além do limite de %1 por relatório.</source>
+        <translation>Bar code beyond the limit of %1 per report.</translation>
     </message>
 </context>
 <context>
@@ -4104,6 +4136,26 @@ The inspection was exported to %3.</translation>
         <source>Salvar as Alterações?</source>
         <translation>Save the Changes?</translation>
     </message>
+    <message>
+        <source>Os dados digitados no Cadastro da Máquina não têm pasta de máquina e não foram salvos.</source>
+        <translation>The data typed into the Machine Register have no machine folder and were not saved.</translation>
+    </message>
+    <message>
+        <source>Descartar os dados digitados?</source>
+        <translation>Discard the typed data?</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu a planilha. Ela foi gravada em:</source>
+        <translation>No program opened the spreadsheet. It was written to:</translation>
+    </message>
+    <message>
+        <source>A exportação da inspeção anterior ainda está em andamento</source>
+        <translation>The previous inspection export is still running</translation>
+    </message>
+    <message>
+        <source>Exportando inspeção</source>
+        <translation>Exporting inspection</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>
@@ -5122,6 +5174,14 @@ Digital Integration</translation>
     <message>
         <source>Nenhum cadastro de máquina aberto.</source>
         <translation>No machine register is open.</translation>
+    </message>
+    <message>
+        <source>Nenhuma pasta de máquina escolhida: o cadastro ainda não pode ser salvo.</source>
+        <translation>No machine folder chosen: the register cannot be saved yet.</translation>
+    </message>
+    <message>
+        <source>Escolha no Diretório Base a pasta da máquina (com uma configuração); os dados digitados serão mantidos.</source>
+        <translation>Choose the machine&apos;s folder (with a configuration) in the Base Folder; the typed data will be kept.</translation>
     </message>
 </context>
 <context>
@@ -6799,6 +6859,10 @@ Digital Integration</translation>
         <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
         <translation>Could not create the folder &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Nenhum programa abriu o relatório. Ele foi gravado em:</source>
+        <translation>No program opened the report. It was written to:</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSimula</name>
@@ -7091,6 +7155,10 @@ Digital Integration</translation>
     <message>
         <source>Espectro</source>
         <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o relatório. Ele foi gravado em:</source>
+        <translation>No program opened the report. It was written to:</translation>
     </message>
 </context>
 <context>
@@ -7587,6 +7655,14 @@ Digital Integration</translation>
     <message>
         <source>Fonte</source>
         <translation>Font</translation>
+    </message>
+    <message>
+        <source>Agendador ativo não gravado</source>
+        <translation>Scheduler running state not saved</translation>
+    </message>
+    <message>
+        <source>Agendador parado não gravado</source>
+        <translation>Scheduler stopped state not saved</translation>
     </message>
 </context>
 <context>
@@ -8981,6 +9057,10 @@ and set the number of pages of the report.</translation>
     <message>
         <source>pacote grande demais</source>
         <translation>package too large</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho tem um número de folha grande demais</source>
+        <translation>the workbook has a sheet number that is too large</translation>
     </message>
 </context>
 <context>

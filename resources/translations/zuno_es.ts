@@ -684,6 +684,10 @@ Repita la medición con las masas de prueba.</translation>
         <source>%1 de %2 leituras não foram gravadas por completo</source>
         <translation>%1 de %2 lecturas no se grabaron por completo</translation>
     </message>
+    <message>
+        <source>%1: a pasta &quot;%2&quot; não existe na base (renomeada, movida ou apagada?); %3 leitura(s) não importada(s)</source>
+        <translation>%1: la carpeta &quot;%2&quot; no existe en la base (¿renombrada, movida o borrada?); %3 lectura(s) no importada(s)</translation>
+    </message>
 </context>
 <context>
     <name>ConfigController</name>
@@ -798,6 +802,14 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Tipo de arquivo não suportado</source>
         <translation>Tipo de archivo no admitido</translation>
+    </message>
+    <message>
+        <source>Configuração não encontrada:</source>
+        <translation>Configuración no encontrada:</translation>
+    </message>
+    <message>
+        <source>Verifique se a pasta foi Apagada, Renomeada ou Movida.</source>
+        <translation>Verifique si la carpeta fue borrada, renombrada o movida.</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1083,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>Esse arquivo não está no Diretório Base</source>
         <translation>Ese archivo no está en el Directorio Base</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma pasta, não uma configuração</source>
+        <translation>&quot;%1&quot; es una carpeta, no una configuración</translation>
     </message>
 </context>
 <context>
@@ -1993,6 +2009,10 @@ La inspección se exportó a %3.</translation>
         <source>O coletor não enviou o bloco de dados. Leitura interrompida.</source>
         <translation>El colector no envió el bloque de datos. Lectura interrumpida.</translation>
     </message>
+    <message>
+        <source>O coletor não respondeu. Leitura interrompida.</source>
+        <translation>El colector no respondió. Lectura interrumpida.</translation>
+    </message>
 </context>
 <context>
     <name>PointName</name>
@@ -2102,6 +2122,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>O arquivo de rota deve estar dentro da pasta base: %1</source>
         <translation>El archivo de ruta debe estar dentro de la carpeta base: %1</translation>
+    </message>
+    <message>
+        <source>A pasta de resumo remota passa de %1 arquivos ou %2 MB e não foi copiada: %3</source>
+        <translation>La carpeta de resumen remota supera %1 archivos o %2 MB y no se copió: %3</translation>
     </message>
 </context>
 <context>
@@ -3012,6 +3036,14 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>O texto &quot;%1&quot; não cabe em um código %2: %3</source>
         <translation>El texto &quot;%1&quot; no cabe en un código %2: %3</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 códigos de barras; o limite é %2 por relatório.</source>
+        <translation>El informe tiene %1 códigos de barras; el límite es %2 por informe.</translation>
+    </message>
+    <message>
+        <source>Código de barras além do limite de %1 por relatório.</source>
+        <translation>Código de barras más allá del límite de %1 por informe.</translation>
     </message>
 </context>
 <context>
@@ -4104,6 +4136,26 @@ La inspección se exportó a %3.</translation>
         <source>Salvar as Alterações?</source>
         <translation>¿Guardar los Cambios?</translation>
     </message>
+    <message>
+        <source>Os dados digitados no Cadastro da Máquina não têm pasta de máquina e não foram salvos.</source>
+        <translation>Los datos escritos en el Registro de la Máquina no tienen carpeta de máquina y no fueron guardados.</translation>
+    </message>
+    <message>
+        <source>Descartar os dados digitados?</source>
+        <translation>¿Descartar los datos escritos?</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu a planilha. Ela foi gravada em:</source>
+        <translation>Ningún programa abrió la planilla. Fue grabada en:</translation>
+    </message>
+    <message>
+        <source>A exportação da inspeção anterior ainda está em andamento</source>
+        <translation>La exportación de la inspección anterior todavía está en curso</translation>
+    </message>
+    <message>
+        <source>Exportando inspeção</source>
+        <translation>Exportando inspección</translation>
+    </message>
 </context>
 <context>
     <name>TFormSobre</name>
@@ -5122,6 +5174,14 @@ Integración Digital</translation>
     <message>
         <source>Nenhum cadastro de máquina aberto.</source>
         <translation>Ningún registro de máquina abierto.</translation>
+    </message>
+    <message>
+        <source>Nenhuma pasta de máquina escolhida: o cadastro ainda não pode ser salvo.</source>
+        <translation>Ninguna carpeta de máquina elegida: el registro aún no puede guardarse.</translation>
+    </message>
+    <message>
+        <source>Escolha no Diretório Base a pasta da máquina (com uma configuração); os dados digitados serão mantidos.</source>
+        <translation>Elija en el Directorio Base la carpeta de la máquina (con una configuración); los datos escritos se mantendrán.</translation>
     </message>
 </context>
 <context>
@@ -6799,6 +6859,10 @@ Integración Digital</translation>
         <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
         <translation>No se pudo crear la carpeta &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Nenhum programa abriu o relatório. Ele foi gravado em:</source>
+        <translation>Ningún programa abrió el informe. Fue grabado en:</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSimula</name>
@@ -7091,6 +7155,10 @@ Integración Digital</translation>
     <message>
         <source>Espectro</source>
         <translation>Espectro</translation>
+    </message>
+    <message>
+        <source>Nenhum programa abriu o relatório. Ele foi gravado em:</source>
+        <translation>Ningún programa abrió el informe. Fue grabado en:</translation>
     </message>
 </context>
 <context>
@@ -7587,6 +7655,14 @@ Integración Digital</translation>
     <message>
         <source>Fonte</source>
         <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Agendador ativo não gravado</source>
+        <translation>Estado activo del programador no grabado</translation>
+    </message>
+    <message>
+        <source>Agendador parado não gravado</source>
+        <translation>Estado detenido del programador no grabado</translation>
     </message>
 </context>
 <context>
@@ -8981,6 +9057,10 @@ y el número de páginas del informe.</translation>
     <message>
         <source>pacote grande demais</source>
         <translation>paquete demasiado grande</translation>
+    </message>
+    <message>
+        <source>a pasta de trabalho tem um número de folha grande demais</source>
+        <translation>el libro tiene un número de hoja demasiado grande</translation>
     </message>
 </context>
 <context>
