@@ -210,6 +210,24 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         }
 
+        // A new window opens in the part of the area the simulator leaves free, nearly as large
+        // as that part, its charts clear of the simulator.
+        {
+            main->findChild<QAction *>(QStringLiteral("actNovaJanela"))->trigger();
+            settle();
+            QCOMPARE(main->channelWindows().size(), 3);
+            TFrmCanal *added = main->channelWindows().last();
+            const QWidget *sub = added->parentWidget();
+            const QString where = rectText(globalRect(sub)) + QStringLiteral(", simulator at ") + rectText(sim)
+                                  + QStringLiteral(", view ") + rectText(globalRect(view));
+            qInfo("%s, new window at %s; charts %s", qPrintable(language), qPrintable(where),
+                  qPrintable(ChartRects::describe(ChartRects::visibleCharts({added}))));
+            QVERIFY2(!globalRect(sub).intersects(sim) && view->rect().contains(sub->geometry()), qPrintable(where));
+            QVERIFY2(sub->height() >= 440 && sub->width() >= 600, qPrintable(where));
+            const QStringList faults = ChartRects::faults(ChartRects::visibleCharts({added}), sim, QSize());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        }
+
         // Another configuration opened later with a window stored where the simulator stands now:
         // the windows are moved clear of it.
         {
