@@ -156,22 +156,22 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
     return config;
 }
 
-QRect TFormMain::simulatorOverArea() const
+void TFormMain::keepChannelWindowsClearOfSimulator()
 {
     if (!FrmSimula || !FrmSimula->isVisible())
-        return {};
+        return;
+    // The tool bars' rows and the window's layout as they will stay decide the area: a language
+    // applied at the start reaches the windows' texts through posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    m_toolBarRows->update();
+    layout()->activate();
     QWidget *view = ui->MdiArea->viewport();
+    const QRect area = view->rect();
     const QRect sim = FrmSimula->frameGeometry();
-    return QRect(view->mapFromGlobal(sim.topLeft()), sim.size()) & view->rect();
-}
-
-QRect TFormMain::channelFreeArea() const
-{
-    // The largest part of the channel windows' area beside, above or below the simulator.
-    const QRect area = ui->MdiArea->viewport()->rect();
-    const QRect covered = simulatorOverArea();
+    const QRect covered = QRect(view->mapFromGlobal(sim.topLeft()), sim.size()) & area;
     if (covered.isEmpty())
-        return area;
+        return;
+    // The largest part of the area beside, above or below the simulator.
     const QRect parts[] = {
         QRect(area.left(), area.top(), covered.left() - area.left(), area.height()),
         QRect(covered.right() + 1, area.top(), area.right() - covered.right(), area.height()),
@@ -182,22 +182,6 @@ QRect TFormMain::channelFreeArea() const
     for (const QRect &p : parts)
         if (qint64(p.width()) * p.height() > qint64(free.width()) * free.height())
             free = p;
-    return free;
-}
-
-void TFormMain::keepChannelWindowsClearOfSimulator()
-{
-    if (!FrmSimula || !FrmSimula->isVisible())
-        return;
-    // The tool bars' rows and the window's layout as they will stay decide the area: a language
-    // applied at the start reaches the windows' texts through posted events.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    m_toolBarRows->update();
-    layout()->activate();
-    const QRect free = channelFreeArea();
-    const QRect covered = simulatorOverArea();
-    if (covered.isEmpty())
-        return;
     QList<QMdiSubWindow *> subs;
     for (QMdiSubWindow *s : ui->MdiArea->subWindowList())
         if (s->isVisible() && !s->isMinimized())

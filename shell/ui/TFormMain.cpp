@@ -358,14 +358,7 @@ int TFormMain::NovaJanela(bool)
         w->setProperty("tag", i);
         QMdiSubWindow *sub = ui->MdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        // Nearly the whole part of the area the simulator leaves free, each new window a title
-        // bar lower than the one before (four steps, then from the corner again), never below
-        // the window's least size: its charts as large as the area allows.
-        const QRect free = channelFreeArea();
-        const int step = std::max(20, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-        const int k = i % 4;
-        sub->setGeometry(QRect(free.topLeft() + QPoint(k * step, k * step),
-                               QSize(free.width() - 3 * step, free.height() - 3 * step).expandedTo(sub->minimumSizeHint())));
+        sub->move(30 * i, 30 * i);
         FCanal.append(w);
         w->NovaAba();
         sub->show();

@@ -505,10 +505,6 @@ private:
     ToolBarRows *m_toolBarRows = nullptr;   // the tool bars' rows across the window
     // Channel windows under the simulator (always in front) move into the area it leaves free.
     void keepChannelWindowsClearOfSimulator();
-    // The part of the channel windows' view the simulator covers (empty: none), and the largest
-    // part it leaves free, in the view's coordinates.
-    QRect simulatorOverArea() const;
-    QRect channelFreeArea() const;
     QLabel *lblNomeIP = nullptr;
     QPointer<TfrmConfigUDP> m_collectorWindow;
     QList<QAction *> m_netActions;

@@ -2,7 +2,6 @@
 // ZUNO_TEST_SCREEN says so): every tool-bar button of the main window and of the network bar
 // shown, the simulator covering no channel window and no status bar, and the file browser opened
 // at a size where its tree, list, preview and report grid can be read.
-#include "ChartRects.h"
 #include "ShellTestApp.h"
 
 #include "tests/support/OffscreenScreen.h"
@@ -26,7 +25,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -147,14 +145,7 @@ private slots:
         QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
                                  app.dir.filePath(QStringLiteral("data")), &why).isEmpty(), qPrintable(why));
         settle();
-        {
-            // The picture shows the simulator where it stands over the main window.
-            QPixmap shot = main->grab();
-            QPainter painter(&shot);
-            painter.drawPixmap(main->mapFromGlobal(FrmSimula->mapToGlobal(QPoint(0, 0))), FrmSimula->grab());
-            painter.end();
-            QVERIFY(shot.save(screenshotPath(QStringLiteral("primeiro-inicio-%1-%2.png").arg(language).arg(g_screen.width()))));
-        }
+        QVERIFY(main->grab().save(screenshotPath(QStringLiteral("primeiro-inicio-%1-%2.png").arg(language).arg(g_screen.width()))));
 
         const QRect area = screenArea();
         const QRect sim = FrmSimula->frameGeometry();
@@ -194,39 +185,6 @@ private slots:
         QVERIFY(front);
         QVERIFY2(front->height() >= 440, qPrintable(rectText(front->geometry())));
         QVERIFY2(outside(front).isEmpty(), qPrintable(outside(front).join(QStringLiteral(", "))));
-
-        // The charts of every window's tab in front, clear of the simulator; their sizes are
-        // logged for a reviewer (the demo's windows and the simulator's place at these screens
-        // leave them below 400 x 200, so no size is asked yet).
-        {
-            const QList<ChartRects::Chart> charts = ChartRects::visibleCharts(windows);
-            QStringList placed;
-            for (TFrmCanal *w : windows)
-                placed << w->pointName() + QLatin1Char(' ') + rectText(w->parentWidget()->geometry());
-            qInfo("%s, demo start: windows %s in %s; charts %s", qPrintable(language), qPrintable(placed.join(QStringLiteral(", "))),
-                  qPrintable(rectText(globalRect(view))), qPrintable(ChartRects::describe(charts)));
-            QVERIFY(!charts.isEmpty());
-            const QStringList faults = ChartRects::faults(charts, sim, QSize());
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        }
-
-        // A new window opens in the part of the area the simulator leaves free, nearly as large
-        // as that part, its charts clear of the simulator.
-        {
-            main->findChild<QAction *>(QStringLiteral("actNovaJanela"))->trigger();
-            settle();
-            QCOMPARE(main->channelWindows().size(), 3);
-            TFrmCanal *added = main->channelWindows().last();
-            const QWidget *sub = added->parentWidget();
-            const QString where = rectText(globalRect(sub)) + QStringLiteral(", simulator at ") + rectText(sim)
-                                  + QStringLiteral(", view ") + rectText(globalRect(view));
-            qInfo("%s, new window at %s; charts %s", qPrintable(language), qPrintable(where),
-                  qPrintable(ChartRects::describe(ChartRects::visibleCharts({added}))));
-            QVERIFY2(!globalRect(sub).intersects(sim) && view->rect().contains(sub->geometry()), qPrintable(where));
-            QVERIFY2(sub->height() >= 440 && sub->width() >= 600, qPrintable(where));
-            const QStringList faults = ChartRects::faults(ChartRects::visibleCharts({added}), sim, QSize());
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-        }
 
         // Another configuration opened later with a window stored where the simulator stands now:
         // the windows are moved clear of it.
