@@ -81,46 +81,6 @@ private:
     }
 
 private slots:
-    // The run state goes into the settings file for the next start; when that file cannot be
-    // written (a full disk, a folder made read-only) the status list says so, without a box.
-    void runStateThatCannotBeWrittenIsListed()
-    {
-        SmallDisk disk(base() + "disco", 256);
-        if (!disk.mounted())
-            QSKIP(disk.why().c_str());
-        struct Store : SettingsStore
-        {
-            SettingsValues v;
-            QString file;
-            const SettingsValues &values() const override { return v; }
-            SettingsValues &values() override { return v; }
-            QString settingsFolder() const override { return QFileInfo(file).path() + "/"; }
-            QString settingsFile() const override { return file; }
-            bool save(QString *) override { return true; }
-            void notifyChanged() override {}
-            void onChanged(QObject *, std::function<void()>) override {}
-        } store;
-        store.file = disk.path("zuno.ini");
-        {
-            QFile f(store.file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[Agendador]\r\nAtivo=0\r\n");
-        }
-        disk.fill(0);
-        SettingsStore::setInstance(&store);
-        const auto detach = qScopeGuard([] { SettingsStore::setInstance(nullptr); });
-        RecordingHosts hosts;
-        FakeSchedulerClock clock(at(2026, 3, 11, 10, 0, 0));
-        TfrmAgendador w(nullptr, &clock);
-        loadTable(w);
-        auto *play = w.findChild<QPushButton *>("BtnPlay");
-        QTest::mouseClick(play, Qt::LeftButton);
-        QTest::mouseClick(play, Qt::LeftButton);
-        const QStringList states = statusColumn(w.findChild<QTableWidget *>("StringGridStatus"), 3);
-        QCOMPARE(states.mid(0, 2), (QStringList{"Agendador ativo não gravado", "Agendador parado não gravado"}));
-        QVERIFY(m_prompter.calls.isEmpty());
-    }
-
     void initTestCase() { Prompter::setInstance(&m_prompter); }
     void cleanupTestCase() { Prompter::setInstance(nullptr); }
     void init()

@@ -669,9 +669,15 @@ private slots:
             return true;
         });
         qobject_cast<QToolButton *>(pane->optionsButton())->click();
+        prompter.push(QDir::temp().filePath(QStringLiteral("zuno-newuser-relatorio.xlsx")));
         options->findChild<QPushButton *>(QStringLiteral("btnExpExcel"))->click();
         ReportPane::setOpener(nullptr);
-        QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
+        // Asked where to save, proposed in the data folder chosen in the browser.
+        QCOMPARE(prompter.calls.size(), 1);
+        QCOMPARE(prompter.calls.first().kind, Prompter::Kind::SaveFile);
+        QVERIFY2(prompter.calls.first().text.contains(QStringLiteral("Motobomba 01")), qPrintable(prompter.calls.first().text));
+        prompter.answers.clear();
+        prompter.calls.clear();
         QCOMPARE(opened.size(), 1);
         const QString sheet = opened.first();
         QVERIFY(sheet.endsWith(QStringLiteral(".xlsx")) && QFileInfo::exists(sheet));
