@@ -633,9 +633,11 @@ TEST(AtomicWriteBatch, AProgramKilledDuringABatchLeavesEveryFileOldOrWholeNew)
         SCOPED_TRACE(round);
         std::unique_ptr<QProcess> p(child(QStringLiteral("batch:") + folder));
         ASSERT_TRUE(p->waitForStarted(10000));
-        // Killed at a random moment: before, during or after its first batches.
-        QThread::usleep(QRandomGenerator::global()->bounded(30000, 250000));
-        p->readAllStandardOutput();
+        // Killed at a random moment of its batches: it has committed the first one (a slow start
+        // under a sanitizer or a loaded machine would otherwise take every kill before any batch),
+        // and from then on it is inside one batch after another.
+        ASSERT_TRUE(p->waitForReadyRead(30000));
+        QThread::usleep(QRandomGenerator::global()->bounded(0, 40000));
         ::kill(pid_t(p->processId()), SIGKILL);
         ASSERT_TRUE(p->waitForFinished(10000));
         const QList<QByteArray> done = p->readAllStandardOutput().split('\n');
