@@ -133,7 +133,10 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
             return fail(QCoreApplication::translate("ZipPackage", "pacote zip em várias partes ou ZIP64"));
         if (e.method != 0 && e.method != 8)
             return fail(QCoreApplication::translate("ZipPackage", "método de compressão desconhecido"));
-        const QString key = QString::fromUtf8(e.name).toCaseFolded();
+        // Looked up as find() asks: without a leading '/', letter case ignored.
+        QString key = QString::fromUtf8(e.name).toCaseFolded();
+        if (key.startsWith(QLatin1Char('/')))
+            key.remove(0, 1);
         if (e.name.isEmpty() || m_index.contains(key))
             return fail(damaged());
         m_index.insert(key, int(m_entries.size()));
