@@ -177,8 +177,9 @@ void TabSignals::Remove_DC(std::span<float> signal, int limite)
     if (limite >= 0 && h - limite >= limite) {
         for (long long i = limite; i <= h - limite; ++i)
             sum += signal[std::size_t(i)];
-        // The mean divides by the true number of samples summed. The old program divided by one
-        // less; with its scales below, its stored values differ from ours by up to 0.2 % at 2k lines.
+        // The mean divides by the number of samples summed (h - 2 * limite + 1), never by one less.
+        // Signal files written by earlier releases divided by one less here and in the two scales
+        // below; they are read as they stand, so their values differ by up to 0.2 % at 2k lines.
         count = h - 2 * limite + 1;
     }
     const float mean = count > 0 ? float(sum / double(count)) : 0.0f;
@@ -214,16 +215,16 @@ TabSignals::BlockResult TabSignals::processBlock(int decoded)
     if (setup.modeIndex == TabSetup::Velocity) {
         // m/s2 -> mm/s
         IntegraEspectro(Adquirido.Spec, np - 1, Adquirido.Spec, fc, StepHz);
-        // 800 / NP: the true count. The old program divided by one less, 800 / (NP - 1); readings
-        // compared with its own differ by up to 0.2 % at 2k lines.
+        // 800 / NP, NP being the number of samples. Signal files written by earlier releases used
+        // 800 / (NP - 1) and hold velocities up to 0.2 % higher at 2k lines.
         uFFT::ZoomIDFT(Adquirido.Spec, Adquirido.Sinal, 800.0f / float(np), dt, 0.0, exactSpacing(StepHz, dt),
                        0.0);
         uFFT::ZoomDFT(Adquirido.Sinal, Adquirido.Spec, exactSpacing(StepHz, dt), 0.0, dt, 0.0);
         PassaAltaEspectro(Adquirido.Spec, np - 1, Adquirido.Spec, fc, StepHz);
     }
     uFFT::SpectrumAmpPhase(Adquirido.Spec, Adquirido.AmpF, Adquirido.Fase);
-    // 2 / NP: the true count. The old program divided by one less, 2 / (NP - 1); readings
-    // compared with its own differ by up to 0.2 % at 2k lines.
+    // 2 / NP, NP being the number of samples. Signal files written by earlier releases used
+    // 2 / (NP - 1) and hold amplitudes up to 0.2 % higher at 2k lines.
     uFFT::ScaleArray(Adquirido.AmpF, 2.0f / float(np));
 
     // averaging
