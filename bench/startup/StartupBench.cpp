@@ -1,6 +1,7 @@
 // Start-up of the program offscreen: settings read, splash, main window and every tool window
 // created hidden, main window shown, last settings pass; and the shut-down that follows.
 #include "channels/ui/TFrmCanal.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/ui/TFormMain.h"

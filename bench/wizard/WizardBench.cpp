@@ -1,6 +1,7 @@
 // The configuration wizard's OK offscreen: eight named channels of ten tabs each built into
 // channel windows and saved as a configuration (the save-as dialog answered by a script).
 #include "channels/ui/TFrmWizard.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/link/InstrumentLinkController.h"

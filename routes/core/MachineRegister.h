@@ -6,7 +6,7 @@
 // diagnosis and actions, are kept.
 
 #include "common/iface/MachineHistory.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 
 #include <QList>
 #include <QString>

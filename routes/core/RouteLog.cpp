@@ -1,6 +1,7 @@
 #include "routes/core/RouteLog.h"
 
 #include "common/core/NumberFormat.h"
+#include "platform/core/json/JsonFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 // first write and is never overwritten.
 
 #include "common/iface/RouteMarking.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 
 #include <QString>
 #include <QStringList>

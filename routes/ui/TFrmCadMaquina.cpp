@@ -1,5 +1,6 @@
 #include "routes/ui/TFrmCadMaquina.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "ui_TFrmCadMaquina.h"
 
 #include "common/core/DayTime.h"

@@ -1,5 +1,6 @@
 #include "routes/ui/TfrmAgendador.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "ui_TfrmAgendador.h"
 
 #include "common/core/Codecs.h"

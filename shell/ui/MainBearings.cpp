@@ -2,6 +2,7 @@
 // search panel PanelBaseRol, lent to a channel window while its bearing list asks for it,
 // and the drop-down "Dados de Motores" with the motor panel.
 
+#include "platform/core/json/JsonFile.h"
 #include "shell/ui/TFormMain.h"
 #include "platform/ui/window/TrText.h"
 

@@ -1,5 +1,6 @@
 #include "shell/ui/MainScheduler.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "ui_TFormMain.h"
 
 #include "balancing/ui/TFrmOrbita.h"

@@ -2,6 +2,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmWizard.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/wait/Wait.h"
 #include "shell/core/MainModel.h"
 #include "shell/ui/TFormMain.h"

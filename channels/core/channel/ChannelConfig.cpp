@@ -1,5 +1,6 @@
 #include "channels/core/channel/ChannelConfig.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "signal/core/TabSetup.h"
 
 #include <QCoreApplication>

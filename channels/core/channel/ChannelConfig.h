@@ -13,7 +13,7 @@
 // it was (the belt diameters and distance and the motor edits start from "0").
 
 #include "common/core/Geral.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 #include "signal/core/files/TabSettings.h"
 
 #include <QString>

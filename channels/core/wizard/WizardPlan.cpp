@@ -1,5 +1,6 @@
 #include "channels/core/wizard/WizardPlan.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "signal/core/TabSetup.h"
 
 namespace Wizard {

@@ -7,7 +7,7 @@
 // Every walk stays inside 8 channels x 10 rows x 4 texts, whatever a file holds.
 
 #include "common/core/Geral.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -13,7 +13,7 @@
 
 #include "common/core/Geral.h"
 #include "common/iface/CollectorAlarmWriter.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 
 #include <QString>
 

@@ -6,16 +6,14 @@
 // Readers look keys up by name, each in its own guarded step. Saving is atomic.
 // A file that cannot be parsed is left in place and reported, never replaced by an empty one.
 
+#include "platform/core/json/JsonFwd.h"
+
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-using Json = nlohmann::ordered_json;
-
 namespace JsonFile {
-
-enum class Status { Ok, Missing, Unreadable, Damaged };
 
 struct ReadResult
 {

@@ -2,6 +2,7 @@
 
 #include "common/core/Geral.h"
 #include "common/core/StoredPath.h"
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/scheduler/SchedulerEngine.h"
 #include "routes/core/scheduler/ScheduleTime.h"
 

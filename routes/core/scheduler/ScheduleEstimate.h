@@ -2,7 +2,7 @@
 // How long one measurement of a schedule row takes: 3 s per configuration, 4 s per channel and
 // the acquisition time of every tab (samples x sampling interval x averages).
 
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "routes/core/scheduler/ScheduleTable.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/scheduler/ScheduleTime.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The schedule table: one row per configuration or route with its period, speed window and
 // postponement, the e-mail settings and the table font, and the .zunosch file that stores them.
 
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 #include "routes/core/scheduler/SmtpMail.h"
 
 #include <QAbstractTableModel>

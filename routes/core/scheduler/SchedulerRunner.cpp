@@ -6,6 +6,7 @@
 #include "common/iface/RouteHost.h"
 #include "common/iface/SchedulerHost.h"
 #include "common/iface/SettingsStore.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/core/scheduler/SchedulerNotice.h"
 

@@ -1,5 +1,6 @@
 #include "signal/core/files/TabSettings.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "signal/core/bands/LevelText.h"
 
 #include "common/core/NumberFormat.h"

@@ -12,7 +12,7 @@
 // leaves the field as the caller had it.
 
 #include "common/core/Geral.h"
-#include "platform/core/json/JsonFile.h"
+#include "platform/core/json/JsonFwd.h"
 #include "signal/core/bands/AutoBands.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 // to every recipient in Cc; with the server gone, the notice row is followed by a failure row and
 // the run goes on with the next entry.
 #include "SmtpPeer.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/core/scheduler/SchedulerRunner.h"
 #include "tests/unit/scheduler/FakeSchedulerClock.h"

@@ -7,6 +7,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "files/ui/TFrmWord.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 // middle of an entry), the save checks and the notices tab.
 
 #include "common/iface/SettingsStore.h"
+#include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/ui/TfrmAgendador.h"

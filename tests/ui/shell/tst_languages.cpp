@@ -3,6 +3,7 @@
 // text left in Portuguese besides the listed untranslatable words; and acquire-and-save with the
 // virtual machine writes the same file names, keys and state words in every language.
 #include "ShellTestApp.h"
+#include "platform/core/json/JsonFile.h"
 #include "tests/support/LanguageWalk.h"
 
 #include "balancing/ui/MeterPanel.h"

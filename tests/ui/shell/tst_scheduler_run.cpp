@@ -5,6 +5,7 @@
 // message boxes in place and none of them ever shown.
 #include "ShellTestApp.h"
 
+#include "platform/core/json/JsonFile.h"
 #include "platform/ui/prompt/QtPrompter.h"
 #include "tests/peers/scheduler/SmtpPeer.h"
 

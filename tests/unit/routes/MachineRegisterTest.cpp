@@ -3,6 +3,7 @@
 
 #include "common/core/DayTime.h"
 #include "common/core/NumberFormat.h"
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/MachineRegister.h"
 
 #include <QDir>

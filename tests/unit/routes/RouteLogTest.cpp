@@ -2,6 +2,7 @@
 // alarm and band lines only from alarm state 2), nodes, the folder a double click selects, and
 // the .LogRota8 file (round trip; a file that is not ours is copied aside, never overwritten).
 
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteLog.h"
 #include "tests/unit/routes/RouteSupport.h"
 

@@ -1,4 +1,5 @@
 #include "FakeSchedulerClock.h"
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/scheduler/ScheduleEstimate.h"
 #include "routes/core/scheduler/ScheduleTable.h"
 #include "routes/core/scheduler/SchedulerNotice.h"

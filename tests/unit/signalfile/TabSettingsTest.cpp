@@ -2,6 +2,7 @@
 #include "signal/core/files/TabSettings.h"
 
 #include "common/core/NumberFormat.h"
+#include "platform/core/json/JsonFile.h"
 
 #include <QDir>
 #include <QFile>

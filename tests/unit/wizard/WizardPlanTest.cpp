@@ -2,6 +2,7 @@
 // bounds), row removal, row completion, the choices a row offers and the mode of a word.
 
 #include "channels/core/wizard/WizardPlan.h"
+#include "platform/core/json/JsonFile.h"
 
 #include <gtest/gtest.h>
 
