@@ -8,6 +8,7 @@
 #include "common/iface/InstrumentProtocol.h"
 #include "platform/core/wait/Wait.h"
 #include "signal/core/SampleLine.h"
+#include "signal/core/SpectralHelpers.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -77,13 +78,7 @@ std::vector<int> BalanceReading::decodeLine(QByteArrayView line, TVetorBalance *
     for (TVetorBalance *p : decoded) {
         if (!p || d.samples <= 0)
             continue;
-        const auto n = std::size_t(std::min<qsizetype>(d.samples, qsizetype(p->Sinal.size())));
-        double sum = 0.0;
-        for (std::size_t i = 0; i < n; ++i)
-            sum += p->Sinal[i];
-        const float mean = float(sum / double(n));
-        for (float &x : p->Sinal)
-            x -= mean;
+        removeMean(p->Sinal, 0, std::size_t(d.samples));
     }
     return std::move(d.marks);
 }

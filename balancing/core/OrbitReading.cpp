@@ -7,6 +7,7 @@
 #include "common/iface/InstrumentProtocol.h"
 #include "platform/core/wait/Wait.h"
 #include "signal/core/SampleLine.h"
+#include "signal/core/SpectralHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +59,7 @@ std::vector<int> OrbitReading::decodeLine(QByteArrayView line, std::vector<float
             continue;
         }
         // Mean over the samples decoded; slots the line did not reach are not counted.
-        const auto m = std::size_t(std::min<qsizetype>(d.samples, qsizetype(n)));
-        double sum = 0.0;
-        for (std::size_t i = 0; i < m; ++i)
-            sum += (*ch)[i];
-        const float mean = float(sum / double(m));
-        for (float &x : *ch)
-            x -= mean;
+        removeMean(*ch, 0, std::min(std::size_t(d.samples), n));
     }
     return std::move(d.marks);
 }

@@ -79,6 +79,21 @@ void IntegraEspectro(std::span<TFFTComplex> input, int count, std::span<TFFTComp
     }
 }
 
+void removeMean(std::span<float> signal, std::size_t first, std::size_t count)
+{
+    if (first >= signal.size())
+        return;
+    count = std::min(count, signal.size() - first);
+    if (count == 0)
+        return;
+    double sum = 0.0;
+    for (std::size_t i = first; i < first + count; ++i)
+        sum += signal[i];
+    const float mean = float(sum / double(count));
+    for (float &v : signal)
+        v -= mean;
+}
+
 void FiltraBandaFFT(std::span<const float> signal, int count, std::span<float> output, float Taqu, float upper,
                     float lower, int outLength)
 {

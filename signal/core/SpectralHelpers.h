@@ -29,6 +29,12 @@ void PassaAltaEspectro(std::span<TFFTComplex> spectrum, int count, std::span<TFF
 // waveforms have always been written with this sign).
 void IntegraEspectro(std::span<TFFTComplex> input, int count, std::span<TFFTComplex> output, float fc, float df);
 
+// Subtracts from every sample the mean of the samples first .. first + count - 1, summed in
+// double and taken in single precision. The range is clamped to the array; an empty range
+// subtracts nothing. The acquisition, the balancing and the orbit readings remove their
+// offset through here, so the three keep one rule.
+void removeMean(std::span<float> signal, std::size_t first, std::size_t count);
+
 // Band filter by FFT of the samples 0..count: lines outside Round(lower / L) ..
 // Round(upper / L), L = 1000 / Taqu / 2 / (number of magnitude lines), are cleared and the
 // signal is rebuilt into output (at most outLength samples, and never more than the output

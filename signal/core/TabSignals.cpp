@@ -172,19 +172,12 @@ void TabSignals::Remove_DC(std::span<float> signal, int limite)
     const long long h = (long long)signal.size() - 1;
     if (h < 0)
         return;
-    double sum = 0.0;
-    long long count = 0;
     if (limite >= 0 && h - limite >= limite) {
-        for (long long i = limite; i <= h - limite; ++i)
-            sum += signal[std::size_t(i)];
         // The mean divides by the number of samples summed (h - 2 * limite + 1), never by one less.
         // Signal files written by earlier releases divided by one less here and in the two scales
         // below; they are read as they stand, so their values differ by up to 0.2 % at 2k lines.
-        count = h - 2 * limite + 1;
+        removeMean(signal, std::size_t(limite), std::size_t(h - 2 * limite + 1));
     }
-    const float mean = count > 0 ? float(sum / double(count)) : 0.0f;
-    for (float &v : signal)
-        v -= mean;
 }
 
 void TabSignals::ConverteUnidade(std::span<float> signal) const

@@ -5,6 +5,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "platform/core/ini/Windows1252.h"
+#include "platform/core/text/PlainNumber.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/uFFT.h"
 
@@ -14,7 +15,6 @@
 #include <QIODevice>
 #include <QLocale>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Csv {
@@ -192,26 +192,7 @@ std::vector<QByteArray> splitFields(QByteArrayView line)
 
 std::optional<double> number(QByteArrayView field)
 {
-    qsizetype b = 0, e = field.size();
-    while (b < e && (field[b] == ' ' || field[b] == '\t'))
-        ++b;
-    while (e > b && (field[e - 1] == ' ' || field[e - 1] == '\t'))
-        --e;
-    if (b < e && field[b] == '+')
-        ++b;
-    const qsizetype len = e - b;
-    if (len <= 0 || len > 64)
-        return std::nullopt;
-    char buf[64];
-    for (qsizetype i = 0; i < len; ++i) {
-        const char c = field[b + i];
-        buf[i] = c == ',' ? '.' : c;
-    }
-    double v = 0.0;
-    const auto r = std::from_chars(buf, buf + len, v);
-    if (r.ec != std::errc() || r.ptr != buf + len || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return PlainNumber::read(field, {.maxLength = 64, .skipBlanks = true, .plus = true});
 }
 
 std::optional<double> dateTime(const QString &text)

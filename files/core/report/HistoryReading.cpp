@@ -2,12 +2,12 @@
 
 #include "platform/core/ini/Windows1252.h"
 #include "platform/core/json/JsonFile.h"
+#include "platform/core/text/PlainNumber.h"
 #include "signal/core/history/HistoryFile.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace HistReport {
@@ -20,24 +20,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // QString; nullopt for anything else (the caller then tries the general reader).
 std::optional<double> quickNumber(const std::string &s)
 {
-    const std::size_t n = s.size();
-    if (n == 0 || n > 40)
-        return std::nullopt;
-    char buf[48];
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = s[i];
-        if (c == ',')
-            buf[i] = '.';
-        else if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')
-            buf[i] = c;
-        else
-            return std::nullopt;
-    }
-    double v = 0;
-    const auto res = std::from_chars(buf, buf + n, v);
-    if (res.ec != std::errc() || res.ptr != buf + n || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return PlainNumber::read(QByteArrayView(s.data(), qsizetype(s.size())));
 }
 
 double numberText(const std::string &s)

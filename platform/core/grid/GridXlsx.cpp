@@ -2,13 +2,13 @@
 
 #include "platform/core/grid/GridRoles.h"
 #include "platform/core/grid/XlsxWorkbook.h"
+#include "platform/core/text/PlainNumber.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace GridXlsx {
@@ -18,30 +18,7 @@ namespace {
 // A plain decimal number text ("4,25", "-0.5", "250"): its value; anything else stays a text.
 std::optional<double> plainNumber(const QString &text)
 {
-    const qsizetype n = text.size();
-    if (n == 0 || n > 30)
-        return std::nullopt;
-    char buf[32];
-    bool digit = false, separator = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= u'0' && c <= u'9') {
-            digit = true;
-            buf[i] = char(c);
-        } else if ((c == u',' || c == u'.') && !separator && digit && i + 1 < n) {
-            separator = true;
-            buf[i] = '.';
-        } else if (c == u'-' && i == 0 && n > 1) {
-            buf[i] = '-';
-        } else {
-            return std::nullopt;
-        }
-    }
-    double v = 0;
-    const auto res = std::from_chars(buf, buf + n, v);
-    if (res.ec != std::errc() || res.ptr != buf + n)
-        return std::nullopt;
-    return v;
+    return PlainNumber::read(text, {.maxLength = 30, .exponent = false, .separatorBetweenDigits = true});
 }
 
 } // namespace

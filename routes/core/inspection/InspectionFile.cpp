@@ -2,12 +2,12 @@
 
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
+#include "platform/core/text/PlainNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <charconv>
 
 namespace InspectionFile {
 
@@ -51,24 +51,7 @@ Row rowOf(const Json &j)
 // reader: every row's date is checked on every save of a large file.
 std::optional<double> plainNumber(QStringView text)
 {
-    char buffer[32];
-    const qsizetype n = text.size();
-    if (n == 0 || n >= qsizetype(sizeof buffer))
-        return std::nullopt;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u',' || c == u'.')
-            buffer[i] = '.';
-        else if (c >= u'0' && c <= u'9')
-            buffer[i] = char(c);
-        else
-            return std::nullopt;
-    }
-    double v = 0;
-    const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
-    if (ec != std::errc() || end != buffer + n)
-        return std::nullopt;
-    return v;
+    return PlainNumber::read(text, {.maxLength = 31, .minus = false, .exponent = false});
 }
 
 } // namespace

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <type_traits>
+#include <variant>
+#include <vector>
+
 namespace {
 
 const QString kIdioma = QStringLiteral("Idioma");
@@ -47,6 +51,262 @@ QString readText(const IniFile &ini, const QString &section, const QString &key,
     return ini.hasKey(section, key) ? ini.value(section, key) : def;
 }
 
+// ---- the table of keys ------------------------------------------------------------------------
+//
+// Every key of the file, once: its section and name, the member it holds and how its text is
+// read and written. The table is in the order the keys are written, which is the order a new
+// file holds them in (an existing file keeps its own order); reading does not depend on order.
+
+// What reading needs beyond the file: the home folder and the base folder already resolved
+// (the report folders start at the base folder).
+struct ReadContext
+{
+    QString home;
+    QString base;
+    QString baseMissing;
+};
+
+enum Use : unsigned {
+    ReadWrite = 0,
+    ReadOnly = 1u << 0,      // written by others (the scheduler) or kept as the user wrote it
+    WriteOnly = 1u << 1,     // a value of the running program, never read back
+    Trimmed = 1u << 2,       // blanks around the text are dropped when read
+    HomeDefault = 1u << 3,   // a folder that starts at the home folder
+    BaseDefault = 1u << 4,   // a folder that starts at the base folder
+    NotNegative = 1u << 5,   // a negative number reads as 0
+    Folder = 1u << 6,        // trimmed, and given a trailing "/" when not empty
+    WhenSet = 1u << 7,       // written only when it holds something or the file already has it
+};
+
+// bool: "1"/"0"; int: decimal; quint32: a colour number; QString: the text as it stands.
+using Member = std::variant<std::monostate, bool SettingsValues::*, int SettingsValues::*,
+                            quint32 SettingsValues::*, QString SettingsValues::*>;
+
+struct Key
+{
+    QString section;
+    QString name;
+    Member member;
+    unsigned use = ReadWrite;
+    // Keys with a form of their own (a list, an optional number, a derived value).
+    void (*read)(const IniFile &, const Key &, SettingsValues &, const ReadContext &) = nullptr;
+    void (*write)(IniFile &, const Key &, const SettingsValues &) = nullptr;
+};
+
+// The serial port is stored as the number of its device ("ttyUSB3" -> 3).
+void writePortSerial(IniFile &ini, const Key &k, const SettingsValues &v)
+{
+    ini.setInt(k.section, k.name, SettingsFile::portSerialNumber(v.portSerial));
+}
+
+// The simulator window's place: absent until it was moved once.
+template <std::optional<int> SettingsValues::*M>
+void readOptionalInt(const IniFile &ini, const Key &k, SettingsValues &v, const ReadContext &)
+{
+    (v.*M).reset();
+    bool ok = false;
+    const int n = ini.value(k.section, k.name).trimmed().toInt(&ok);
+    if (ok)
+        v.*M = n;
+}
+
+template <std::optional<int> SettingsValues::*M>
+void writeOptionalInt(IniFile &ini, const Key &k, const SettingsValues &v)
+{
+    if (v.*M)
+        ini.setInt(k.section, k.name, *(v.*M));
+}
+
+// Recent files: "Arqu0" .. "Arqu9"; empty entries are skipped when read.
+void readRecent(const IniFile &ini, const Key &k, SettingsValues &v, const ReadContext &)
+{
+    v.arquivosRecentes.clear();
+    for (int i = 0; i < SettingsDefaults::kMaxRecentes; ++i) {
+        const QString entry = ini.value(k.section, k.name.arg(i));
+        if (!entry.isEmpty())
+            v.arquivosRecentes.append(entry);
+    }
+}
+
+// Keys beyond the list are emptied so a removed entry does not come back.
+void writeRecent(IniFile &ini, const Key &k, const SettingsValues &v)
+{
+    const int count = qMin(int(v.arquivosRecentes.size()), SettingsDefaults::kMaxRecentes);
+    for (int i = 0; i < SettingsDefaults::kMaxRecentes; ++i) {
+        const QString key = k.name.arg(i);
+        if (i < count)
+            ini.setValue(k.section, key, v.arquivosRecentes.at(i));
+        else if (ini.hasKey(k.section, key))
+            ini.setValue(k.section, key, QString());
+    }
+}
+
+// The base folder is resolved before the other keys are read (see read()).
+void readBase(const IniFile &, const Key &, SettingsValues &v, const ReadContext &c)
+{
+    v.diretorioBase = c.base;
+    v.diretorioBaseAusente = c.baseMissing;
+}
+
+// A base folder that was missing at start is written back as it was, unless another was chosen.
+void writeBase(IniFile &ini, const Key &k, const SettingsValues &v)
+{
+    const bool unchangedFallback = !v.diretorioBaseAusente.isEmpty()
+                                   && v.diretorioBase == SettingsFile::withTrailingSlash(QDir::homePath());
+    ini.setValue(k.section, k.name, unchangedFallback ? v.diretorioBaseAusente : v.diretorioBase);
+}
+
+const std::vector<Key> &keys()
+{
+    using V = SettingsValues;
+    static const std::vector<Key> table = {
+        // language
+        {kIdioma, QStringLiteral("English"), &V::idiomaEnglish},
+        {kIdioma, QStringLiteral("Portugues"), &V::idiomaPortugues},
+        {kIdioma, QStringLiteral("Espanhol"), &V::idiomaEspanhol},
+
+        // main window, charts and folders
+        {kOpcoes, QStringLiteral("Top"), &V::top},
+        {kOpcoes, QStringLiteral("Left"), &V::left},
+        {kOpcoes, QStringLiteral("Height"), &V::height},
+        {kOpcoes, QStringLiteral("Width"), &V::width},
+        {kOpcoes, QStringLiteral("DiretorioBaseAlarmes"), &V::diretorioBaseAlarmes, Folder},
+        {kOpcoes, QStringLiteral("FiguraGrafico"), &V::figuraGrafico},
+        {kOpcoes, QStringLiteral("Canais"), &V::canais, WriteOnly},
+        {kOpcoes, QStringLiteral("PortSerial"), {}, WriteOnly, nullptr, writePortSerial},
+        {kOpcoes, QStringLiteral("VersaoHardware"), &V::versaoHardware, WriteOnly},
+        {kOpcoes, QStringLiteral("OrganizaNovaJanela"), &V::organizaNovaJanela},
+        {kOpcoes, QStringLiteral("SplitterEsquerdoV"), &V::splitterEsquerdoV},
+        {kOpcoes, QStringLiteral("SplitterDireitoV"), &V::splitterDireitoV},
+        {kOpcoes, QStringLiteral("SplitterCentralV"), &V::splitterCentralV},
+        {kOpcoes, QStringLiteral("EspessSpliter"), &V::espessSpliter},
+        {kOpcoes, QStringLiteral("Grade"), &V::grade},
+        {kOpcoes, QStringLiteral("EspesLinha"), &V::espesLinha},
+        {kOpcoes, QStringLiteral("EspesCursor"), &V::espesCursor},
+        {kOpcoes, QStringLiteral("FonteGrafSize"), &V::fonteGrafSize},
+        {kOpcoes, QStringLiteral("CorLinha"), &V::corLinha},
+        {kOpcoes, QStringLiteral("Cursor1"), &V::cursor1},
+        {kOpcoes, QStringLiteral("Cursor2"), &V::cursor2},
+        {kOpcoes, QStringLiteral("Cursor3"), &V::cursor3},
+        {kOpcoes, QStringLiteral("FundoTexto"), &V::fundoTexto},
+        {kOpcoes, QStringLiteral("FundoGrafico"), &V::fundoGrafico},
+        {kOpcoes, QStringLiteral("InclinaTexto"), &V::inclinaTexto},
+        {kOpcoes, QStringLiteral("TipoFiltroIntegral"), &V::tipoFiltroIntegral},
+        {kOpcoes, QStringLiteral("FiltroIntegralPreferencial"), &V::filtroIntegralPreferencial},
+        {kOpcoes, QStringLiteral("IconesLaterias"), &V::iconesLaterias},
+        {kOpcoes, QStringLiteral("FreqHz"), &V::freqHz},
+        {kOpcoes, QStringLiteral("AmpLin"), &V::ampLin},
+        {kOpcoes, QStringLiteral("GridFontSizes"), &V::gridFontSizes},
+        {kOpcoes, QStringLiteral("GridFontMames"), &V::gridFontMames},
+        {kOpcoes, QStringLiteral("Rearme"), &V::rearme},
+        {kOpcoes, QStringLiteral("PorCentoAlarme"), &V::porCentoAlarme},
+        {kOpcoes, QStringLiteral("CasasDecimais"), &V::casasDecimais},
+        {kOpcoes, QStringLiteral("AcelPadrao"), &V::acelPadrao},
+        {kOpcoes, QStringLiteral("ICPPadrao"), &V::icpPadrao},
+        {kOpcoes, QStringLiteral("SensiPadrao"), &V::sensiPadrao},
+        {kOpcoes, QStringLiteral("UnidadePadrao"), &V::unidadePadrao},
+        {kOpcoes, QStringLiteral("MostraFigura"), &V::mostraFigura},
+        {kOpcoes, QStringLiteral("FiguraNoCanto"), &V::figuraNoCanto},
+        {kOpcoes, QStringLiteral("Linha_Espectro"), &V::linhaEspectro},
+        {kOpcoes, QStringLiteral("Freq_Principal"), &V::freqPrincipal},
+        {kOpcoes, QStringLiteral("HabilitaComandoExt"), &V::habilitaComandoExt},
+        {kOpcoes, QStringLiteral("DiretorioBackup"), &V::diretorioBackup},
+        {kOpcoes, QStringLiteral("RotaImportaOrigem"), &V::rotaImportaOrigem},
+        {kOpcoes, QStringLiteral("ImportaDadosOrigem"), &V::importaDadosOrigem},
+        {kOpcoes, QStringLiteral("DirBaseRemoto"), &V::dirBaseRemoto},
+        {kOpcoes, QStringLiteral("EditorRotasTop"), &V::editorRotasTop},
+        {kOpcoes, QStringLiteral("EditorRotasLeft"), &V::editorRotasLeft},
+        {kOpcoes, QStringLiteral("EditorRotasWidth"), &V::editorRotasWidth},
+        {kOpcoes, QStringLiteral("EditorRotasHeight"), &V::editorRotasHeight},
+        {kOpcoes, QStringLiteral("LimpaAposExport"), &V::limpaAposExport},
+        {kOpcoes, QStringLiteral("DirColetor"), &V::dirColetor, HomeDefault},
+        {kOpcoes, QStringLiteral("FrmSimulaTop"), {}, ReadWrite, readOptionalInt<&V::frmSimulaTop>,
+         writeOptionalInt<&V::frmSimulaTop>},
+        {kOpcoes, QStringLiteral("FrmSimulaLeft"), {}, ReadWrite, readOptionalInt<&V::frmSimulaLeft>,
+         writeOptionalInt<&V::frmSimulaLeft>},
+        {kInspecao, QStringLiteral("FonteSize"), &V::inspecaoFonteSize},
+        {kInspecao, QStringLiteral("PosicaoMenu"), &V::posicaoMenu},
+
+        // splitters and report choice
+        {kOpcoes, QStringLiteral("SplitterEsquerdo"), &V::splitterEsquerdo},
+        {kOpcoes, QStringLiteral("SplitterDireito"), &V::splitterDireito},
+        {kOpcoes, QStringLiteral("SplitterCentral"), &V::splitterCentral},
+        {kOpcoes, QStringLiteral("RelatorioPadrao"), &V::relatorioPadrao},
+
+        // camera
+        {kWebcam, QStringLiteral("Device"), &V::cameraDevice},
+        {kWebcam, QStringLiteral("Resolucao"), &V::cameraResolucao, NotNegative},
+        {kWebcam, QStringLiteral("AutoSize"), &V::cameraAutoSize},
+        {kWebcam, QStringLiteral("Stretch"), &V::cameraStretch},
+        {kWebcam, QStringLiteral("Ajustes"), &V::cameraAjustes, WhenSet},
+
+        // word processor
+        {kWord, QStringLiteral("DirIniFotos"), &V::dirIniFotos, HomeDefault},
+        {kWord, QStringLiteral("DirIniDocs"), &V::dirIniDocs, HomeDefault},
+
+        // recent files ("Arqu0" .. "Arqu9")
+        {kArquivos, QStringLiteral("Arqu%1"), {}, ReadWrite, readRecent, writeRecent},
+
+        // connection and preferences
+        {kConexao, QStringLiteral("PortaRemota"), &V::portaRemota},
+        {kConexao, QStringLiteral("Internet"), &V::internet},
+        {kConexao, QStringLiteral("Intranet"), &V::intranet},
+        {kConexao, QStringLiteral("URL"), &V::url},
+        {kConexao, QStringLiteral("NomeIP"), &V::nomeIP},
+        {kConexao, QStringLiteral("Ip"), &V::ip},
+        {kConexao, QStringLiteral("ServidorFirmware"), &V::servidorFirmware, ReadOnly | Trimmed},
+        {kConexao, QStringLiteral("ServidorExemplo"), &V::servidorExemplo, ReadOnly | Trimmed},
+        {kPreferencias, QStringLiteral("Atualizações"), &V::atualizacoes},
+        {kPreferencias, QStringLiteral("Manter_Aba"), &V::manterAba},
+        {kPreferencias, QStringLiteral("Janela_Frente"), &V::janelaFrente},
+        {kPreferencias, QStringLiteral("Freq_Vel"), &V::freqVel},
+
+        // scheduler: the font here; "Ativo" and "Arquivo" are the scheduler's own
+        {kAgendador, QStringLiteral("FonteSize"), &V::agendadorFonteSize},
+        {kAgendador, QStringLiteral("FonteName"), &V::agendadorFonteName},
+        {kAgendador, QStringLiteral("Ativo"), &V::agendadorAtivo, ReadOnly},
+        {kAgendador, QStringLiteral("Arquivo"), &V::agendadorArquivo, ReadOnly},
+
+        // balancing
+        {kBalanceamento, QStringLiteral("Acel"), &V::balAcel},
+        {kBalanceamento, QStringLiteral("ICP"), &V::balICP},
+        {kBalanceamento, QStringLiteral("Sensi1"), &V::balSensi1},
+        {kBalanceamento, QStringLiteral("Sensi2"), &V::balSensi2},
+        {kBalanceamento, QStringLiteral("Unidade"), &V::balUnidade},
+        {kBalanceamento, QStringLiteral("CorAbaixo"), &V::balCorAbaixo},
+        {kBalanceamento, QStringLiteral("CorAcima"), &V::balCorAcima},
+        {kBalanceamento, QStringLiteral("CheckBox Gost"), &V::balGost},
+        {kBalanceamento, QStringLiteral("ISO"), &V::balISO},
+        {kBalanceamento, QStringLiteral("Circulos"), &V::balCirculos},
+        {kBalanceamento, QStringLiteral("FontSize"), &V::balFontSize},
+        {kBalanceamento, QStringLiteral("EspLinha"), &V::balEspLinha},
+        {kBalanceamento, QStringLiteral("CorLinha"), &V::balCorLinha},
+        {kBalanceamento, QStringLiteral("CorFundo"), &V::balCorFundo},
+        {kBalanceamento, QStringLiteral("CorTarget"), &V::balCorTarget},
+        {kBalanceamento, QStringLiteral("EspessTarget"), &V::balEspessTarget},
+        {kBalanceamento, QStringLiteral("PanelResidual Style"), &V::balResidualStyle},
+        {kBalanceamento, QStringLiteral("PanelResultado Style"), &V::balResultadoStyle},
+        {kBalanceamento, QStringLiteral("PanelDivisor Style"), &V::balDivisorStyle},
+        {kBalanceamento, QStringLiteral("PanelResidual CorInicial"), &V::balResidualCorInicial},
+        {kBalanceamento, QStringLiteral("PanelResidual CorFinal"), &V::balResidualCorFinal},
+        {kBalanceamento, QStringLiteral("PanelResultado CorInicial"), &V::balResultadoCorInicial},
+        {kBalanceamento, QStringLiteral("PanelResultado CorFinal"), &V::balResultadoCorFinal},
+        {kBalanceamento, QStringLiteral("PanelDivisor CorInicial"), &V::balDivisorCorInicial},
+        {kBalanceamento, QStringLiteral("PanelDivisor CorFinal"), &V::balDivisorCorFinal},
+        {kBalanceamento, QStringLiteral("CheckBox Alterações"), &V::balAlteracoes},
+        {kBalanceamento, QStringLiteral("Height"), &V::balHeight},
+        {kBalanceamento, QStringLiteral("Width"), &V::balWidth},
+        {kBalanceamento, QStringLiteral("Top"), &V::balTop},
+        {kBalanceamento, QStringLiteral("Left"), &V::balLeft},
+        {kBalanceamento, QStringLiteral("DirRel"), &V::balDirRel, BaseDefault},
+        {kBalanceamento, QStringLiteral("DirDados"), &V::balDirDados, BaseDefault},
+
+        // the base folder goes last
+        {kOpcoes, QStringLiteral("DiretorioBase"), {}, ReadWrite, readBase, writeBase},
+    };
+    return table;
+}
+
 } // namespace
 
 namespace SettingsFile {
@@ -79,309 +339,67 @@ QString withTrailingSlash(const QString &folder)
 void read(const IniFile &ini, SettingsValues &v, const QString &homeFolder)
 {
     const SettingsValues d;
-    const QString home = withTrailingSlash(homeFolder);
-
-    v.idiomaEnglish = ini.valueBool(kIdioma, QStringLiteral("English"), d.idiomaEnglish);
-    v.idiomaPortugues = ini.valueBool(kIdioma, QStringLiteral("Portugues"), d.idiomaPortugues);
-    v.idiomaEspanhol = ini.valueBool(kIdioma, QStringLiteral("Espanhol"), d.idiomaEspanhol);
-
-    v.top = ini.valueInt(kOpcoes, QStringLiteral("Top"), d.top);
-    v.left = ini.valueInt(kOpcoes, QStringLiteral("Left"), d.left);
-    v.height = ini.valueInt(kOpcoes, QStringLiteral("Height"), d.height);
-    v.width = ini.valueInt(kOpcoes, QStringLiteral("Width"), d.width);
-    v.mainGeometryStored = ini.hasKey(kOpcoes, QStringLiteral("Width")) && ini.hasKey(kOpcoes, QStringLiteral("Height"));
+    ReadContext c;
+    c.home = withTrailingSlash(homeFolder);
     // A base folder that is missing or does not exist falls back to the home folder.
     const QString base = ini.value(kOpcoes, QStringLiteral("DiretorioBase")).trimmed();
     const bool baseExists = !base.isEmpty() && QFileInfo(base).isDir();
-    v.diretorioBase = baseExists ? withTrailingSlash(base) : home;
-    v.diretorioBaseAusente = baseExists ? QString() : base;
-    v.diretorioBaseAlarmes = withTrailingSlash(ini.value(kOpcoes, QStringLiteral("DiretorioBaseAlarmes")).trimmed());
-    v.figuraGrafico = ini.value(kOpcoes, QStringLiteral("FiguraGrafico"));
+    c.base = baseExists ? withTrailingSlash(base) : c.home;
+    c.baseMissing = baseExists ? QString() : base;
 
-    v.portaRemota = readText(ini, kConexao, QStringLiteral("PortaRemota"), d.portaRemota);
-    v.internet = ini.valueBool(kConexao, QStringLiteral("Internet"), d.internet);
-    v.intranet = ini.valueBool(kConexao, QStringLiteral("Intranet"), d.intranet);
-    v.url = readText(ini, kConexao, QStringLiteral("URL"), d.url);
-    v.nomeIP = ini.value(kConexao, QStringLiteral("NomeIP"));
-    v.ip = ini.value(kConexao, QStringLiteral("Ip"));
-    v.servidorFirmware = ini.value(kConexao, QStringLiteral("ServidorFirmware")).trimmed();
-    v.servidorExemplo = ini.value(kConexao, QStringLiteral("ServidorExemplo")).trimmed();
-
-    v.atualizacoes = ini.valueBool(kPreferencias, QStringLiteral("Atualizações"), d.atualizacoes);
-    v.manterAba = ini.valueBool(kPreferencias, QStringLiteral("Manter_Aba"), d.manterAba);
-    v.janelaFrente = ini.valueBool(kPreferencias, QStringLiteral("Janela_Frente"), d.janelaFrente);
-    v.freqVel = ini.valueInt(kPreferencias, QStringLiteral("Freq_Vel"), d.freqVel);
-
-    v.arquivosRecentes.clear();
-    for (int i = 0; i < SettingsDefaults::kMaxRecentes; ++i) {
-        const QString entry = ini.value(kArquivos, QStringLiteral("Arqu%1").arg(i));
-        if (!entry.isEmpty())
-            v.arquivosRecentes.append(entry);
+    for (const Key &k : keys()) {
+        if (k.use & WriteOnly)
+            continue;
+        if (k.read) {
+            k.read(ini, k, v, c);
+            continue;
+        }
+        std::visit([&](auto m) {
+            using M = decltype(m);
+            if constexpr (std::is_same_v<M, bool SettingsValues::*>) {
+                v.*m = ini.valueBool(k.section, k.name, d.*m);
+            } else if constexpr (std::is_same_v<M, int SettingsValues::*>) {
+                const int n = ini.valueInt(k.section, k.name, d.*m);
+                v.*m = (k.use & NotNegative) ? qMax(0, n) : n;
+            } else if constexpr (std::is_same_v<M, quint32 SettingsValues::*>) {
+                v.*m = readColour(ini, k.section, k.name, d.*m);
+            } else if constexpr (std::is_same_v<M, QString SettingsValues::*>) {
+                const QString def = (k.use & HomeDefault) ? c.home : (k.use & BaseDefault) ? c.base : d.*m;
+                QString text = readText(ini, k.section, k.name, def);
+                if (k.use & Folder)
+                    text = withTrailingSlash(text.trimmed());
+                else if (k.use & Trimmed)
+                    text = text.trimmed();
+                v.*m = text;
+            }
+        }, k.member);
     }
-
-    v.organizaNovaJanela = ini.valueInt(kOpcoes, QStringLiteral("OrganizaNovaJanela"), d.organizaNovaJanela);
-    v.splitterEsquerdo = ini.valueInt(kOpcoes, QStringLiteral("SplitterEsquerdo"), d.splitterEsquerdo);
-    v.splitterDireito = ini.valueInt(kOpcoes, QStringLiteral("SplitterDireito"), d.splitterDireito);
-    v.splitterCentral = ini.valueInt(kOpcoes, QStringLiteral("SplitterCentral"), d.splitterCentral);
-    v.splitterEsquerdoV = ini.valueBool(kOpcoes, QStringLiteral("SplitterEsquerdoV"), d.splitterEsquerdoV);
-    v.splitterDireitoV = ini.valueBool(kOpcoes, QStringLiteral("SplitterDireitoV"), d.splitterDireitoV);
-    v.splitterCentralV = ini.valueBool(kOpcoes, QStringLiteral("SplitterCentralV"), d.splitterCentralV);
-    v.espessSpliter = ini.valueInt(kOpcoes, QStringLiteral("EspessSpliter"), d.espessSpliter);
-    v.grade = ini.valueBool(kOpcoes, QStringLiteral("Grade"), d.grade);
-    v.espesLinha = ini.valueInt(kOpcoes, QStringLiteral("EspesLinha"), d.espesLinha);
-    v.espesCursor = ini.valueInt(kOpcoes, QStringLiteral("EspesCursor"), d.espesCursor);
-    v.fonteGrafSize = ini.valueInt(kOpcoes, QStringLiteral("FonteGrafSize"), d.fonteGrafSize);
-    v.corLinha = readColour(ini, kOpcoes, QStringLiteral("CorLinha"), d.corLinha);
-    v.cursor1 = readColour(ini, kOpcoes, QStringLiteral("Cursor1"), d.cursor1);
-    v.cursor2 = readColour(ini, kOpcoes, QStringLiteral("Cursor2"), d.cursor2);
-    v.cursor3 = readColour(ini, kOpcoes, QStringLiteral("Cursor3"), d.cursor3);
-    v.fundoTexto = readColour(ini, kOpcoes, QStringLiteral("FundoTexto"), d.fundoTexto);
-    v.fundoGrafico = readColour(ini, kOpcoes, QStringLiteral("FundoGrafico"), d.fundoGrafico);
-    v.inclinaTexto = ini.valueInt(kOpcoes, QStringLiteral("InclinaTexto"), d.inclinaTexto);
-    v.tipoFiltroIntegral = ini.valueInt(kOpcoes, QStringLiteral("TipoFiltroIntegral"), d.tipoFiltroIntegral);
-    v.filtroIntegralPreferencial = readText(ini, kOpcoes, QStringLiteral("FiltroIntegralPreferencial"), d.filtroIntegralPreferencial);
-    v.iconesLaterias = ini.valueInt(kOpcoes, QStringLiteral("IconesLaterias"), d.iconesLaterias);
-    v.freqHz = ini.valueBool(kOpcoes, QStringLiteral("FreqHz"), d.freqHz);
-    v.ampLin = ini.valueBool(kOpcoes, QStringLiteral("AmpLin"), d.ampLin);
-    v.gridFontSizes = ini.valueInt(kOpcoes, QStringLiteral("GridFontSizes"), d.gridFontSizes);
-    v.gridFontMames = readText(ini, kOpcoes, QStringLiteral("GridFontMames"), d.gridFontMames);
-    v.rearme = ini.valueInt(kOpcoes, QStringLiteral("Rearme"), d.rearme);
-    v.porCentoAlarme = ini.valueInt(kOpcoes, QStringLiteral("PorCentoAlarme"), d.porCentoAlarme);
-    v.casasDecimais = ini.valueInt(kOpcoes, QStringLiteral("CasasDecimais"), d.casasDecimais);
-    v.acelPadrao = ini.valueBool(kOpcoes, QStringLiteral("AcelPadrao"), d.acelPadrao);
-    v.icpPadrao = ini.valueBool(kOpcoes, QStringLiteral("ICPPadrao"), d.icpPadrao);
-    v.sensiPadrao = readText(ini, kOpcoes, QStringLiteral("SensiPadrao"), d.sensiPadrao);
-    v.unidadePadrao = readText(ini, kOpcoes, QStringLiteral("UnidadePadrao"), d.unidadePadrao);
-    v.mostraFigura = ini.valueBool(kOpcoes, QStringLiteral("MostraFigura"), d.mostraFigura);
-    v.figuraNoCanto = ini.valueBool(kOpcoes, QStringLiteral("FiguraNoCanto"), d.figuraNoCanto);
-    v.linhaEspectro = ini.valueInt(kOpcoes, QStringLiteral("Linha_Espectro"), d.linhaEspectro);
-    v.freqPrincipal = ini.valueInt(kOpcoes, QStringLiteral("Freq_Principal"), d.freqPrincipal);
-    v.habilitaComandoExt = ini.valueBool(kOpcoes, QStringLiteral("HabilitaComandoExt"), d.habilitaComandoExt);
-    v.diretorioBackup = ini.value(kOpcoes, QStringLiteral("DiretorioBackup"));
-    v.relatorioPadrao = ini.valueInt(kOpcoes, QStringLiteral("RelatorioPadrao"), d.relatorioPadrao);
-    v.frmSimulaTop.reset();
-    v.frmSimulaLeft.reset();
-    bool ok = false;
-    int n = ini.value(kOpcoes, QStringLiteral("FrmSimulaTop")).trimmed().toInt(&ok);
-    if (ok)
-        v.frmSimulaTop = n;
-    n = ini.value(kOpcoes, QStringLiteral("FrmSimulaLeft")).trimmed().toInt(&ok);
-    if (ok)
-        v.frmSimulaLeft = n;
-
-    v.inspecaoFonteSize = ini.valueInt(kInspecao, QStringLiteral("FonteSize"), d.inspecaoFonteSize);
-    v.posicaoMenu = ini.valueInt(kInspecao, QStringLiteral("PosicaoMenu"), d.posicaoMenu);
-
-    v.rotaImportaOrigem = ini.value(kOpcoes, QStringLiteral("RotaImportaOrigem"));
-    v.importaDadosOrigem = ini.value(kOpcoes, QStringLiteral("ImportaDadosOrigem"));
-    v.dirBaseRemoto = ini.value(kOpcoes, QStringLiteral("DirBaseRemoto"));
-    v.editorRotasTop = ini.valueInt(kOpcoes, QStringLiteral("EditorRotasTop"), d.editorRotasTop);
-    v.editorRotasLeft = ini.valueInt(kOpcoes, QStringLiteral("EditorRotasLeft"), d.editorRotasLeft);
-    v.editorRotasWidth = ini.valueInt(kOpcoes, QStringLiteral("EditorRotasWidth"), d.editorRotasWidth);
-    v.editorRotasHeight = ini.valueInt(kOpcoes, QStringLiteral("EditorRotasHeight"), d.editorRotasHeight);
-    v.limpaAposExport = ini.valueBool(kOpcoes, QStringLiteral("LimpaAposExport"), d.limpaAposExport);
-    v.dirColetor = readText(ini, kOpcoes, QStringLiteral("DirColetor"), home);
-
-    v.dirIniFotos = readText(ini, kWord, QStringLiteral("DirIniFotos"), home);
-    v.dirIniDocs = readText(ini, kWord, QStringLiteral("DirIniDocs"), home);
-
-    v.cameraDevice = ini.valueInt(kWebcam, QStringLiteral("Device"), d.cameraDevice);
-    v.cameraResolucao = qMax(0, ini.valueInt(kWebcam, QStringLiteral("Resolucao"), d.cameraResolucao));
-    v.cameraAutoSize = ini.valueBool(kWebcam, QStringLiteral("AutoSize"), d.cameraAutoSize);
-    v.cameraStretch = ini.valueBool(kWebcam, QStringLiteral("Stretch"), d.cameraStretch);
-    v.cameraAjustes = ini.value(kWebcam, QStringLiteral("Ajustes"));
-
-    v.agendadorFonteSize = ini.valueInt(kAgendador, QStringLiteral("FonteSize"), d.agendadorFonteSize);
-    v.agendadorFonteName = readText(ini, kAgendador, QStringLiteral("FonteName"), d.agendadorFonteName);
-    v.agendadorAtivo = ini.valueBool(kAgendador, QStringLiteral("Ativo"), d.agendadorAtivo);
-    v.agendadorArquivo = ini.value(kAgendador, QStringLiteral("Arquivo"));
-
-    v.balAcel = ini.valueBool(kBalanceamento, QStringLiteral("Acel"), d.balAcel);
-    v.balICP = ini.valueBool(kBalanceamento, QStringLiteral("ICP"), d.balICP);
-    v.balSensi1 = readText(ini, kBalanceamento, QStringLiteral("Sensi1"), d.balSensi1);
-    v.balSensi2 = readText(ini, kBalanceamento, QStringLiteral("Sensi2"), d.balSensi2);
-    v.balUnidade = readText(ini, kBalanceamento, QStringLiteral("Unidade"), d.balUnidade);
-    v.balCorAbaixo = readColour(ini, kBalanceamento, QStringLiteral("CorAbaixo"), d.balCorAbaixo);
-    v.balCorAcima = readColour(ini, kBalanceamento, QStringLiteral("CorAcima"), d.balCorAcima);
-    v.balGost = ini.valueBool(kBalanceamento, QStringLiteral("CheckBox Gost"), d.balGost);
-    v.balISO = ini.valueInt(kBalanceamento, QStringLiteral("ISO"), d.balISO);
-    v.balCirculos = ini.valueInt(kBalanceamento, QStringLiteral("Circulos"), d.balCirculos);
-    v.balFontSize = ini.valueInt(kBalanceamento, QStringLiteral("FontSize"), d.balFontSize);
-    v.balEspLinha = ini.valueInt(kBalanceamento, QStringLiteral("EspLinha"), d.balEspLinha);
-    v.balCorLinha = readColour(ini, kBalanceamento, QStringLiteral("CorLinha"), d.balCorLinha);
-    v.balCorFundo = readColour(ini, kBalanceamento, QStringLiteral("CorFundo"), d.balCorFundo);
-    v.balCorTarget = readColour(ini, kBalanceamento, QStringLiteral("CorTarget"), d.balCorTarget);
-    v.balEspessTarget = ini.valueInt(kBalanceamento, QStringLiteral("EspessTarget"), d.balEspessTarget);
-    v.balResidualStyle = ini.valueInt(kBalanceamento, QStringLiteral("PanelResidual Style"), d.balResidualStyle);
-    v.balResultadoStyle = ini.valueInt(kBalanceamento, QStringLiteral("PanelResultado Style"), d.balResultadoStyle);
-    v.balDivisorStyle = ini.valueInt(kBalanceamento, QStringLiteral("PanelDivisor Style"), d.balDivisorStyle);
-    v.balResidualCorInicial = readColour(ini, kBalanceamento, QStringLiteral("PanelResidual CorInicial"), d.balResidualCorInicial);
-    v.balResidualCorFinal = readColour(ini, kBalanceamento, QStringLiteral("PanelResidual CorFinal"), d.balResidualCorFinal);
-    v.balResultadoCorInicial = readColour(ini, kBalanceamento, QStringLiteral("PanelResultado CorInicial"), d.balResultadoCorInicial);
-    v.balResultadoCorFinal = readColour(ini, kBalanceamento, QStringLiteral("PanelResultado CorFinal"), d.balResultadoCorFinal);
-    v.balDivisorCorInicial = readColour(ini, kBalanceamento, QStringLiteral("PanelDivisor CorInicial"), d.balDivisorCorInicial);
-    v.balDivisorCorFinal = readColour(ini, kBalanceamento, QStringLiteral("PanelDivisor CorFinal"), d.balDivisorCorFinal);
-    v.balAlteracoes = ini.valueBool(kBalanceamento, QStringLiteral("CheckBox Alterações"), d.balAlteracoes);
-    v.balHeight = ini.valueInt(kBalanceamento, QStringLiteral("Height"), d.balHeight);
-    v.balWidth = ini.valueInt(kBalanceamento, QStringLiteral("Width"), d.balWidth);
-    v.balTop = ini.valueInt(kBalanceamento, QStringLiteral("Top"), d.balTop);
-    v.balLeft = ini.valueInt(kBalanceamento, QStringLiteral("Left"), d.balLeft);
-    v.balDirRel = readText(ini, kBalanceamento, QStringLiteral("DirRel"), v.diretorioBase);
-    v.balDirDados = readText(ini, kBalanceamento, QStringLiteral("DirDados"), v.diretorioBase);
+    v.mainGeometryStored = ini.hasKey(kOpcoes, QStringLiteral("Width")) && ini.hasKey(kOpcoes, QStringLiteral("Height"));
 }
 
 void write(IniFile &ini, const SettingsValues &v)
 {
-    // language
-    ini.setBool(kIdioma, QStringLiteral("English"), v.idiomaEnglish);
-    ini.setBool(kIdioma, QStringLiteral("Portugues"), v.idiomaPortugues);
-    ini.setBool(kIdioma, QStringLiteral("Espanhol"), v.idiomaEspanhol);
-
-    // main window, charts and folders
-    ini.setInt(kOpcoes, QStringLiteral("Top"), v.top);
-    ini.setInt(kOpcoes, QStringLiteral("Left"), v.left);
-    ini.setInt(kOpcoes, QStringLiteral("Height"), v.height);
-    ini.setInt(kOpcoes, QStringLiteral("Width"), v.width);
-    ini.setValue(kOpcoes, QStringLiteral("DiretorioBaseAlarmes"), v.diretorioBaseAlarmes);
-    ini.setValue(kOpcoes, QStringLiteral("FiguraGrafico"), v.figuraGrafico);
-    ini.setInt(kOpcoes, QStringLiteral("Canais"), v.canais);
-    ini.setInt(kOpcoes, QStringLiteral("PortSerial"), portSerialNumber(v.portSerial));
-    ini.setInt(kOpcoes, QStringLiteral("VersaoHardware"), v.versaoHardware);
-    ini.setInt(kOpcoes, QStringLiteral("OrganizaNovaJanela"), v.organizaNovaJanela);
-    ini.setBool(kOpcoes, QStringLiteral("SplitterEsquerdoV"), v.splitterEsquerdoV);
-    ini.setBool(kOpcoes, QStringLiteral("SplitterDireitoV"), v.splitterDireitoV);
-    ini.setBool(kOpcoes, QStringLiteral("SplitterCentralV"), v.splitterCentralV);
-    ini.setInt(kOpcoes, QStringLiteral("EspessSpliter"), v.espessSpliter);
-    ini.setBool(kOpcoes, QStringLiteral("Grade"), v.grade);
-    ini.setInt(kOpcoes, QStringLiteral("EspesLinha"), v.espesLinha);
-    ini.setInt(kOpcoes, QStringLiteral("EspesCursor"), v.espesCursor);
-    ini.setInt(kOpcoes, QStringLiteral("FonteGrafSize"), v.fonteGrafSize);
-    writeColour(ini, kOpcoes, QStringLiteral("CorLinha"), v.corLinha);
-    writeColour(ini, kOpcoes, QStringLiteral("Cursor1"), v.cursor1);
-    writeColour(ini, kOpcoes, QStringLiteral("Cursor2"), v.cursor2);
-    writeColour(ini, kOpcoes, QStringLiteral("Cursor3"), v.cursor3);
-    writeColour(ini, kOpcoes, QStringLiteral("FundoTexto"), v.fundoTexto);
-    writeColour(ini, kOpcoes, QStringLiteral("FundoGrafico"), v.fundoGrafico);
-    ini.setInt(kOpcoes, QStringLiteral("InclinaTexto"), v.inclinaTexto);
-    ini.setInt(kOpcoes, QStringLiteral("TipoFiltroIntegral"), v.tipoFiltroIntegral);
-    ini.setValue(kOpcoes, QStringLiteral("FiltroIntegralPreferencial"), v.filtroIntegralPreferencial);
-    ini.setInt(kOpcoes, QStringLiteral("IconesLaterias"), v.iconesLaterias);
-    ini.setBool(kOpcoes, QStringLiteral("FreqHz"), v.freqHz);
-    ini.setBool(kOpcoes, QStringLiteral("AmpLin"), v.ampLin);
-    ini.setInt(kOpcoes, QStringLiteral("GridFontSizes"), v.gridFontSizes);
-    ini.setValue(kOpcoes, QStringLiteral("GridFontMames"), v.gridFontMames);
-    ini.setInt(kOpcoes, QStringLiteral("Rearme"), v.rearme);
-    ini.setInt(kOpcoes, QStringLiteral("PorCentoAlarme"), v.porCentoAlarme);
-    ini.setInt(kOpcoes, QStringLiteral("CasasDecimais"), v.casasDecimais);
-    ini.setBool(kOpcoes, QStringLiteral("AcelPadrao"), v.acelPadrao);
-    ini.setBool(kOpcoes, QStringLiteral("ICPPadrao"), v.icpPadrao);
-    ini.setValue(kOpcoes, QStringLiteral("SensiPadrao"), v.sensiPadrao);
-    ini.setValue(kOpcoes, QStringLiteral("UnidadePadrao"), v.unidadePadrao);
-    ini.setBool(kOpcoes, QStringLiteral("MostraFigura"), v.mostraFigura);
-    ini.setBool(kOpcoes, QStringLiteral("FiguraNoCanto"), v.figuraNoCanto);
-    ini.setInt(kOpcoes, QStringLiteral("Linha_Espectro"), v.linhaEspectro);
-    ini.setInt(kOpcoes, QStringLiteral("Freq_Principal"), v.freqPrincipal);
-    ini.setBool(kOpcoes, QStringLiteral("HabilitaComandoExt"), v.habilitaComandoExt);
-    ini.setValue(kOpcoes, QStringLiteral("DiretorioBackup"), v.diretorioBackup);
-    ini.setValue(kOpcoes, QStringLiteral("RotaImportaOrigem"), v.rotaImportaOrigem);
-    ini.setValue(kOpcoes, QStringLiteral("ImportaDadosOrigem"), v.importaDadosOrigem);
-    ini.setValue(kOpcoes, QStringLiteral("DirBaseRemoto"), v.dirBaseRemoto);
-    ini.setInt(kOpcoes, QStringLiteral("EditorRotasTop"), v.editorRotasTop);
-    ini.setInt(kOpcoes, QStringLiteral("EditorRotasLeft"), v.editorRotasLeft);
-    ini.setInt(kOpcoes, QStringLiteral("EditorRotasWidth"), v.editorRotasWidth);
-    ini.setInt(kOpcoes, QStringLiteral("EditorRotasHeight"), v.editorRotasHeight);
-    ini.setBool(kOpcoes, QStringLiteral("LimpaAposExport"), v.limpaAposExport);
-    ini.setValue(kOpcoes, QStringLiteral("DirColetor"), v.dirColetor);
-    if (v.frmSimulaTop)
-        ini.setInt(kOpcoes, QStringLiteral("FrmSimulaTop"), *v.frmSimulaTop);
-    if (v.frmSimulaLeft)
-        ini.setInt(kOpcoes, QStringLiteral("FrmSimulaLeft"), *v.frmSimulaLeft);
-    ini.setInt(kInspecao, QStringLiteral("FonteSize"), v.inspecaoFonteSize);
-    ini.setInt(kInspecao, QStringLiteral("PosicaoMenu"), v.posicaoMenu);
-
-    // splitters and report choice
-    ini.setInt(kOpcoes, QStringLiteral("SplitterEsquerdo"), v.splitterEsquerdo);
-    ini.setInt(kOpcoes, QStringLiteral("SplitterDireito"), v.splitterDireito);
-    ini.setInt(kOpcoes, QStringLiteral("SplitterCentral"), v.splitterCentral);
-    ini.setInt(kOpcoes, QStringLiteral("RelatorioPadrao"), v.relatorioPadrao);
-
-    // camera
-    ini.setInt(kWebcam, QStringLiteral("Device"), v.cameraDevice);
-    ini.setInt(kWebcam, QStringLiteral("Resolucao"), v.cameraResolucao);
-    ini.setBool(kWebcam, QStringLiteral("AutoSize"), v.cameraAutoSize);
-    ini.setBool(kWebcam, QStringLiteral("Stretch"), v.cameraStretch);
-    if (!v.cameraAjustes.isEmpty() || ini.hasKey(kWebcam, QStringLiteral("Ajustes")))
-        ini.setValue(kWebcam, QStringLiteral("Ajustes"), v.cameraAjustes);
-
-    // word processor
-    ini.setValue(kWord, QStringLiteral("DirIniFotos"), v.dirIniFotos);
-    ini.setValue(kWord, QStringLiteral("DirIniDocs"), v.dirIniDocs);
-
-    // recent files: keys beyond the list are emptied so a removed entry does not come back
-    const int count = qMin(int(v.arquivosRecentes.size()), SettingsDefaults::kMaxRecentes);
-    for (int i = 0; i < SettingsDefaults::kMaxRecentes; ++i) {
-        const QString key = QStringLiteral("Arqu%1").arg(i);
-        if (i < count)
-            ini.setValue(kArquivos, key, v.arquivosRecentes.at(i));
-        else if (ini.hasKey(kArquivos, key))
-            ini.setValue(kArquivos, key, QString());
+    for (const Key &k : keys()) {
+        if (k.use & ReadOnly)
+            continue;
+        if (k.write) {
+            k.write(ini, k, v);
+            continue;
+        }
+        std::visit([&](auto m) {
+            using M = decltype(m);
+            if constexpr (std::is_same_v<M, bool SettingsValues::*>) {
+                ini.setBool(k.section, k.name, v.*m);
+            } else if constexpr (std::is_same_v<M, int SettingsValues::*>) {
+                ini.setInt(k.section, k.name, v.*m);
+            } else if constexpr (std::is_same_v<M, quint32 SettingsValues::*>) {
+                writeColour(ini, k.section, k.name, v.*m);
+            } else if constexpr (std::is_same_v<M, QString SettingsValues::*>) {
+                if (!(k.use & WhenSet) || !(v.*m).isEmpty() || ini.hasKey(k.section, k.name))
+                    ini.setValue(k.section, k.name, v.*m);
+            }
+        }, k.member);
     }
-
-    // connection and preferences
-    ini.setValue(kConexao, QStringLiteral("PortaRemota"), v.portaRemota);
-    ini.setBool(kConexao, QStringLiteral("Internet"), v.internet);
-    ini.setBool(kConexao, QStringLiteral("Intranet"), v.intranet);
-    ini.setValue(kConexao, QStringLiteral("URL"), v.url);
-    ini.setValue(kConexao, QStringLiteral("NomeIP"), v.nomeIP);
-    ini.setValue(kConexao, QStringLiteral("Ip"), v.ip);
-    ini.setBool(kPreferencias, QStringLiteral("Atualizações"), v.atualizacoes);
-    ini.setBool(kPreferencias, QStringLiteral("Manter_Aba"), v.manterAba);
-    ini.setBool(kPreferencias, QStringLiteral("Janela_Frente"), v.janelaFrente);
-    ini.setInt(kPreferencias, QStringLiteral("Freq_Vel"), v.freqVel);
-
-    // scheduler font
-    ini.setInt(kAgendador, QStringLiteral("FonteSize"), v.agendadorFonteSize);
-    ini.setValue(kAgendador, QStringLiteral("FonteName"), v.agendadorFonteName);
-
-    // balancing
-    ini.setBool(kBalanceamento, QStringLiteral("Acel"), v.balAcel);
-    ini.setBool(kBalanceamento, QStringLiteral("ICP"), v.balICP);
-    ini.setValue(kBalanceamento, QStringLiteral("Sensi1"), v.balSensi1);
-    ini.setValue(kBalanceamento, QStringLiteral("Sensi2"), v.balSensi2);
-    ini.setValue(kBalanceamento, QStringLiteral("Unidade"), v.balUnidade);
-    writeColour(ini, kBalanceamento, QStringLiteral("CorAbaixo"), v.balCorAbaixo);
-    writeColour(ini, kBalanceamento, QStringLiteral("CorAcima"), v.balCorAcima);
-    ini.setBool(kBalanceamento, QStringLiteral("CheckBox Gost"), v.balGost);
-    ini.setInt(kBalanceamento, QStringLiteral("ISO"), v.balISO);
-    ini.setInt(kBalanceamento, QStringLiteral("Circulos"), v.balCirculos);
-    ini.setInt(kBalanceamento, QStringLiteral("FontSize"), v.balFontSize);
-    ini.setInt(kBalanceamento, QStringLiteral("EspLinha"), v.balEspLinha);
-    writeColour(ini, kBalanceamento, QStringLiteral("CorLinha"), v.balCorLinha);
-    writeColour(ini, kBalanceamento, QStringLiteral("CorFundo"), v.balCorFundo);
-    writeColour(ini, kBalanceamento, QStringLiteral("CorTarget"), v.balCorTarget);
-    ini.setInt(kBalanceamento, QStringLiteral("EspessTarget"), v.balEspessTarget);
-    ini.setInt(kBalanceamento, QStringLiteral("PanelResidual Style"), v.balResidualStyle);
-    ini.setInt(kBalanceamento, QStringLiteral("PanelResultado Style"), v.balResultadoStyle);
-    ini.setInt(kBalanceamento, QStringLiteral("PanelDivisor Style"), v.balDivisorStyle);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelResidual CorInicial"), v.balResidualCorInicial);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelResidual CorFinal"), v.balResidualCorFinal);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelResultado CorInicial"), v.balResultadoCorInicial);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelResultado CorFinal"), v.balResultadoCorFinal);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelDivisor CorInicial"), v.balDivisorCorInicial);
-    writeColour(ini, kBalanceamento, QStringLiteral("PanelDivisor CorFinal"), v.balDivisorCorFinal);
-    ini.setBool(kBalanceamento, QStringLiteral("CheckBox Alterações"), v.balAlteracoes);
-    ini.setInt(kBalanceamento, QStringLiteral("Height"), v.balHeight);
-    ini.setInt(kBalanceamento, QStringLiteral("Width"), v.balWidth);
-    ini.setInt(kBalanceamento, QStringLiteral("Top"), v.balTop);
-    ini.setInt(kBalanceamento, QStringLiteral("Left"), v.balLeft);
-    ini.setValue(kBalanceamento, QStringLiteral("DirRel"), v.balDirRel);
-    ini.setValue(kBalanceamento, QStringLiteral("DirDados"), v.balDirDados);
-
-    // the base folder goes last
-    const bool unchangedFallback = !v.diretorioBaseAusente.isEmpty()
-                                   && v.diretorioBase == withTrailingSlash(QDir::homePath());
-    ini.setValue(kOpcoes, QStringLiteral("DiretorioBase"),
-                 unchangedFallback ? v.diretorioBaseAusente : v.diretorioBase);
 }
 
 bool load(const QString &path, SettingsValues &values, QString *error)

@@ -6,6 +6,7 @@
 #include "common/core/Geral.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
+#include "platform/core/text/PlainNumber.h"
 #include "signal/core/bands/LevelText.h"
 #include "signal/core/history/HistoryLayout.h"
 
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
-#include <charconv>
 #include <cmath>
 
 namespace History {
@@ -66,28 +66,11 @@ bool boolItem(const Json &item)
 
 namespace {
 
-// Fast exact path for the plain number texts of the files ("1234,56", "-0.5", "45356.29"):
-// std::from_chars over the whole text; anything else goes to NumberFormat::parse.
+// Fast exact path for the plain number texts of the files ("1234,56", "-0.5", "45356.29");
+// anything else goes to NumberFormat::parse.
 std::optional<double> quickNumber(const QString &text)
 {
-    const qsizetype n = text.size();
-    if (n == 0 || n > 40)
-        return std::nullopt;
-    char buf[48];
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == u',')
-            buf[i] = '.';
-        else if ((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E')
-            buf[i] = char(c);
-        else
-            return std::nullopt;
-    }
-    double v = 0;
-    const auto res = std::from_chars(buf, buf + n, v);
-    if (res.ec != std::errc() || res.ptr != buf + n)
-        return std::nullopt;
-    return v;
+    return PlainNumber::read(text);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "signal/core/history/HistoryLayout.h"
 
 #include "platform/core/json/JsonFile.h"
+#include "platform/core/text/PlainNumber.h"
 #include "signal/core/history/HistoryOps.h"
 
 #include <QFile>
-#include <charconv>
 #include <sys/stat.h>
 #include <cmath>
 #include <string>
@@ -46,26 +46,8 @@ double date(const QByteArray &bytes, const Item &item)
     if (item.kind != Kind::String)
         return 0;
     const std::uint32_t n = item.span.size() - 2;
-    if (n > 0 && n <= 40) {
-        char buf[48];
-        const char *p = bytes.constData() + item.span.begin + 1;
-        bool plain = true;
-        for (std::uint32_t i = 0; i < n && plain; ++i) {
-            const char c = p[i];
-            if (c == ',')
-                buf[i] = '.';
-            else if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E')
-                buf[i] = c;
-            else
-                plain = false;
-        }
-        if (plain) {
-            double v = 0;
-            const auto r = std::from_chars(buf, buf + n, v);
-            if (r.ec == std::errc() && r.ptr == buf + n)
-                return std::isfinite(v) ? v : 0;
-        }
-    }
+    if (const auto v = PlainNumber::read(QByteArrayView(bytes.constData() + item.span.begin + 1, qsizetype(n))))
+        return *v;
     return dateFromText(JsonLayout::decodeString(bytes, item.span));
 }
 

@@ -1,5 +1,6 @@
 // Report templates: reading our XML form, writing it back without losing what the model does not
 // know, the variable list with its categories, and the preparation of [Name] texts.
+#include "platform/core/report/ObjectProperties.h"
 #include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
 
@@ -342,4 +343,98 @@ TEST(ReportTemplate, FilesLoadAndSave)
     EXPECT_FALSE(loadTemplate(dir + "/falta.fr3", back, &error));
     EXPECT_TRUE(error.contains("falta.fr3"));
     EXPECT_FALSE(saveTemplate(dir + "/sem/pasta.fr3", t, &error));
+}
+
+// Every object kind with every property away from its default, a style and a landscape page:
+// the written bytes and the inspector's rows are those of the committed files, so neither the
+// attributes, their order, their stored forms nor the rows of a kind can change unnoticed.
+TEST(ReportTemplate, EveryPropertyWritesTheKnownBytesAndRows)
+{
+    Template t;
+    Style st;
+    st.name = QStringLiteral("Título");
+    st.font = {"Courier", 14.5, true, false, true, "#00ff00"};
+    st.frame = FrameTop | FrameRight;
+    st.frameWidth = 2;
+    st.frameColor = "#123456";
+    st.fill = "#eeeeee";
+    t.styles.append(st);
+    Page &page = t.addPage("P");
+    page.orientation = Orientation::Landscape;
+    page.paperWidth = 215.9;
+    page.marginRight = 12.25;
+
+    auto boxed = [](ObjectKind kind, const char *name) {
+        Object o;
+        o.kind = kind;
+        o.name = QString::fromLatin1(name);
+        o.left = 1.5;
+        o.top = 2.25;
+        o.width = 30;
+        o.height = 40.125;
+        o.visible = false;
+        o.frame = FrameAll;
+        o.frameWidth = 0.5;
+        o.frameColor = "#abcdef";
+        o.fill = "#fedcba";
+        o.style = QStringLiteral("Título");
+        return o;
+    };
+    Object memo = boxed(ObjectKind::Memo, "Memo1");
+    memo.text = "[Peso Rotor] Kg";
+    memo.font = {"Times", 9.5, false, true, false, "#ff0000"};
+    memo.hAlign = HAlign::Right;
+    memo.vAlign = VAlign::Center;
+    memo.wordWrap = false;
+    Object pic = boxed(ObjectKind::Picture, "Picture1");
+    pic.picture = QByteArray("\x89PNG\r\n\x1a\n", 8);
+    pic.center = true;
+    pic.stretch = false;
+    pic.keepAspect = false;
+    pic.autoSize = true;
+    Object line = boxed(ObjectKind::Line, "Line1");
+    line.height = -12;
+    Object rect = boxed(ObjectKind::Rect, "Shape1");
+    rect.shape = "ellipse";
+    Object check = boxed(ObjectKind::CheckBox, "CheckBox1");
+    check.checked = true;
+    check.checkStyle = "check";
+    Object grad = boxed(ObjectKind::Gradient, "Gradient1");
+    grad.endColor = "#0000ff";
+    grad.direction = "horizontal";
+    Object rich = boxed(ObjectKind::RichText, "Rich1");
+    setRichText(rich, "{\\rtf1 corpo}");
+    Object bar = boxed(ObjectKind::BarCode, "BarCode1");
+    bar.barType = "qr";
+    bar.text = "[OS]";
+    bar.showText = false;
+    Object other = boxed(ObjectKind::Other, "Ole1");
+    other.element = "OleObject";
+    for (const Object &o : {memo, pic, line, rect, check, grad, rich, bar, other})
+        t.addObject(page, o);
+    // Defaults stay unwritten, and the inspector shows what an empty value means.
+    for (ObjectKind kind : {ObjectKind::Memo, ObjectKind::Picture, ObjectKind::CheckBox, ObjectKind::Gradient,
+                            ObjectKind::Rect, ObjectKind::BarCode}) {
+        Object plain;
+        plain.kind = kind;
+        plain.name = QStringLiteral("Plain%1").arg(int(kind));
+        t.addObject(page, plain);
+    }
+
+    auto fixture = [](const char *name) {
+        QFile f(QStringLiteral(ZUNO_FIXTURES "/report/") + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return f.readAll();
+    };
+    const QByteArray written = writeTemplate(t);
+    EXPECT_EQ(written, fixture("every-property.fr3"));
+    EXPECT_EQ(writeTemplate(read(written)), written);
+
+    QByteArray rows;
+    for (const Object &o : page.objects) {
+        rows += o.name.toUtf8() + '\n';
+        for (const Property &p : properties(o))
+            rows += "  " + p.key.toUtf8() + '=' + p.value.toUtf8() + (p.readOnly ? " (ro)\n" : "\n");
+    }
+    EXPECT_EQ(rows, fixture("every-property-rows.txt"));
 }

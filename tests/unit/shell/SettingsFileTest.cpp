@@ -313,3 +313,36 @@ TEST(SettingsFile, FirmwareServerIsReadAndLeftAsWritten)
     ASSERT_TRUE(SettingsFile::save(path, v));
     EXPECT_TRUE(readAll(path).contains("ServidorFirmware= https://127.0.0.1:8443/fw \r\n"));
 }
+
+// The whole file as the program writes it, byte for byte: every key in its section and order,
+// with every codec's stored form (numbers, flags, colours, texts, the port number, the optional
+// keys). Reading that file and saving it again gives the same bytes.
+TEST(SettingsFile, WritesTheKnownFileByteForByte)
+{
+    const QString fixture = QStringLiteral(ZUNO_FIXTURES "/ini/settings-every-key.ini");
+    SettingsValues v = changedValues(QStringLiteral("/dados/Zuno/"));
+    v.canais = 4;
+    v.portSerial = QStringLiteral("/dev/ttyUSB2");
+    v.versaoHardware = 3;
+    v.cameraAjustes = QStringLiteral("Brilho=10;Contraste=4");
+    v.arquivosRecentes.append(QStringLiteral("Planta\\Ventilador\\Cfg"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("z.ini"));
+    ASSERT_TRUE(SettingsFile::save(path, v));
+    const QByteArray expected = readAll(fixture);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(readAll(path), expected);
+
+    // Read back and written again: nothing moves.
+    const QString copy = dir.filePath(QStringLiteral("copia.ini"));
+    writeAll(copy, expected);
+    SettingsValues back;
+    ASSERT_TRUE(SettingsFile::load(copy, back));
+    // The instrument's keys are written only; their values come from the link, not the file.
+    back.canais = v.canais;
+    back.portSerial = v.portSerial;
+    back.versaoHardware = v.versaoHardware;
+    ASSERT_TRUE(SettingsFile::save(copy, back));
+    EXPECT_EQ(readAll(copy), expected);
+}
