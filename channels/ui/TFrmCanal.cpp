@@ -42,6 +42,9 @@
 #include <QVBoxLayout>
 
 #include "channels/ui/audio/CanalAudio.h"
+#include "channels/ui/calc/BearingListPanel.h"
+#include "channels/ui/calc/BeltPanel.h"
+#include "channels/ui/calc/ChosenBearingPanel.h"
 
 #include <cmath>
 
@@ -206,6 +209,7 @@ void TFrmCanal::connectControls()
     colarTodas->setObjectName(QStringLiteral("MenuColarTodasRPM"));
     define->setObjectName(QStringLiteral("MenuDefineRPM"));
     define->setEnabled(false);   // while a tab's locate button is down
+    m_defineRpm = define;
     ui->PanelRPM->addActions({copiar, colar, colarTodas, define});
     connect(copiar, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ui->EditRPM->text()); });
     connect(colar, &QAction::triggered, this, [this] {
@@ -248,11 +252,10 @@ void TFrmCanal::changeEvent(QEvent *event)
         if (!ui->EditNomeCanal->text().isEmpty())
             setWindowTitle(title);
         for (int g = 0; g < 7; ++g)
-            if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
+            if (QToolButton *b = m_groupHeaders[std::size_t(g)])
                 b->setText(tr(kGroupCaptions[g]));
         TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
         retranslateAnalysis();
-        CalculaCorreia(true);
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);
@@ -266,6 +269,10 @@ TFrameSinal *TFrmCanal::frame(int tab) const
 {
     return qobject_cast<TFrameSinal *>(ui->PageControlCanal->widget(tab));
 }
+
+void TFrmCanal::setCurrentTab(int tab) { ui->PageControlCanal->setCurrentIndex(tab); }
+
+QString TFrmCanal::tabText(int tab) const { return ui->PageControlCanal->tabText(tab); }
 
 int TFrmCanal::NovaAba()
 {
@@ -500,6 +507,81 @@ void TFrmCanal::showCable(bool aberto, bool curto)
     ui->PageControlCanal->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }"));
 }
 
+// ---- what the main window reads and sets -------------------------------------------------------
+
+TFrmCanal::Sensor TFrmCanal::sensor() const
+{
+    Sensor s;
+    s.sensi = ui->NumIOSensi->text();
+    s.unidade = ui->EditUnidade->text();
+    s.acelerometro = ui->RdBtnAcel->isChecked();
+    s.icp = ui->CheckBoxICP->isChecked();
+    s.gainIndex = std::max(0, ui->ComboBoxGanho->currentIndex());
+    s.ganhoAuto = ui->CheckBoxGanhoAuto->isChecked();
+    s.verificaCabo = ui->ckbxCabo->isChecked();
+    s.k0 = ui->BtnK0->isChecked();
+    return s;
+}
+
+bool TFrmCanal::k0() const { return ui->BtnK0->isChecked(); }
+
+void TFrmCanal::setGainIndex(int index)
+{
+    const QSignalBlocker block(ui->ComboBoxGanho);
+    ui->ComboBoxGanho->setCurrentIndex(index);
+}
+
+void TFrmCanal::setRpmText(const QString &text) { ui->EditRPM->setText(text); }
+
+QString TFrmCanal::rpmText() const { return ui->EditRPM->text(); }
+
+void TFrmCanal::setStatusOver(bool visible, const QString &text)
+{
+    ui->StatusPaneOver->setText(text);
+    ui->StatusPaneOver->setVisible(visible);
+}
+
+void TFrmCanal::setCableFault(bool fault)
+{
+    ui->PageControlCanal->setStyleSheet(fault ? QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }") : QString());
+}
+
+void TFrmCanal::setStatusText(const QString &text) { ui->StatusPaneStatus->setText(text); }
+
+void TFrmCanal::setPointNameQuietly(const QString &name)
+{
+    const QSignalBlocker block(ui->EditNomeCanal);
+    ui->EditNomeCanal->setText(name);
+}
+
+void TFrmCanal::openSettings(bool focusName)
+{
+    ui->ControlDropDownCanal->setChecked(true);
+    if (focusName)
+        ui->EditNomeCanal->setFocus();
+}
+
+void TFrmCanal::setSettingsEnabled(bool enabled)
+{
+    ui->ControlDropDownCanal->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+void TFrmCanal::setReadEnabled(bool enabled)
+{
+    ui->BtnLerCanal->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+void TFrmCanal::setSensorEnabled(bool enabled)
+{
+    ui->RdBtnAcel->setEnabled(enabled);
+    ui->CheckBoxICP->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+QBoxLayout *TFrmCanal::searchPanelDock() const { return ui->LayoutMeio; }
+
 // ---- names --------------------------------------------------------------------------------------
 
 QString TFrmCanal::pointName() const { return ui->EditNomeCanal->text(); }
@@ -611,7 +693,8 @@ void TFrmCanal::EditRPMChange()
 
 void TFrmCanal::BtnCPMClick()
 {
-    Calc_Fre_Falha();
+    for (CalculatorPanel *p : m_groupContent)
+        p->unitChanged();
     calculatorsAfterSpeed();
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
@@ -642,11 +725,10 @@ void TFrmCanal::buildAnalysisGroups()
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         lay->addWidget(b);
         m_groupHeaders[std::size_t(g)] = b;
-        if (QWidget *w = buildGroupContent(Group(g), content)) {
-            lay->addWidget(w);
-            w->hide();
-            m_groupContent[std::size_t(g)] = w;
-        }
+        CalculatorPanel *w = CalculatorPanel::make(Group(g), *this, content);
+        lay->addWidget(w);
+        w->hide();
+        m_groupContent[std::size_t(g)] = w;
         connect(b, &QToolButton::clicked, this, [this, g](bool open) { setGroupOpen(Group(g), open); });
     }
     lay->addStretch();
@@ -659,7 +741,7 @@ void TFrmCanal::setGroupOpen(Group g, bool open)
 {
     auto set = [this](Group x, bool o) {
         m_groupOpen[std::size_t(x)] = o;
-        if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(x)])) {
+        if (QToolButton *b = m_groupHeaders[std::size_t(x)]) {
             const QSignalBlocker blk(b);
             b->setChecked(o);
         }
@@ -724,17 +806,14 @@ void TFrmCanal::BtnAnaliseClick()
     const bool shown = ui->BtnAnalise->isChecked();
     ui->PanelAnaliseLeft->setVisible(shown);
     if (!shown) {
-        if (auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol")); chk && chk->isChecked()) {
-            chk->setChecked(false);
-            ChkBxBuscaRolClick();
-        }
+        panel<BearingListPanel>(GroupRolamento)->dropSearch();
         for (Group g : {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario, GroupRedutor})
             setGroupOpen(g, false);
     }
     LimpaHarmonicas();
     PageControlCanalChange();
     if (shown && groupOpen(GroupRolSel))
-        Show_Rolamento();
+        panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
     if (shown)
         widenForAnalysisPanel();
 }
@@ -1103,25 +1182,23 @@ bool TFrmCanal::periodLinesGroupOpen() const
 {
     if (!ui->BtnAnalise->isChecked())
         return false;
-    for (const char *name : {"GroupRolSel", "GroupRedutor", "GroupPlanetario", "GroupFF", "GroupFreqCorreias"})
-        if (auto *b = findChild<QToolButton *>(QLatin1String(name)); b && b->isChecked())
+    for (Group g : {GroupRolSel, GroupRedutor, GroupPlanetario, GroupFF, GroupFreqCorreias})
+        if (m_groupHeaders[std::size_t(g)]->isChecked())
             return true;
     return false;
 }
 
 void TFrmCanal::freqCursorMoved(TFrameSinal *, float hz)
 {
-    auto *belt = findChild<QToolButton *>(QStringLiteral("GroupFreqCorreias"));
-    if (ui->BtnAnalise->isChecked() && belt && belt->isChecked()) {
+    if (ui->BtnAnalise->isChecked() && m_groupHeaders[GroupFreqCorreias]->isChecked()) {
         FreqCursor = hz;
-        CalculaCorreia();
+        panel<BeltPanel>(GroupFreqCorreias)->CalculaCorreia();
     }
 }
 
 void TFrmCanal::setDefineRpmEnabled(bool enabled)
 {
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefineRPM")))
-        a->setEnabled(enabled);
+    m_defineRpm->setEnabled(enabled);
 }
 
 void TFrmCanal::showInfoPanel(InfoPanelId which, bool show)

@@ -1,0 +1,129 @@
+// The channel window's side of its analysis panel: each group's panel (channels/ui/calc) is
+// told what happened to the channel, and the lines the panels ask for are drawn on every tab.
+// The bearing lists hear of an opened group or a new speed before the calculators, as the
+// calculators may show a bearing through "Rol. Selecionado".
+
+#include "channels/ui/TFrmCanal.h"
+
+#include "channels/core/calculators/Gearbox.h"
+#include "channels/ui/calc/CalculatorPanel.h"
+#include "common/core/NumberFormat.h"
+#include "platform/ui/chart/RChart.h"
+#include "signal/core/BearingLines.h"
+#include "signal/ui/TFrameSinal.h"
+#include "ui_TFrmCanal.h"
+
+float TFrmCanal::realRpm() const
+{
+    return float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
+}
+
+void TFrmCanal::retranslateAnalysis()
+{
+    for (CalculatorPanel *p : m_groupContent)
+        p->retranslate();
+}
+
+void TFrmCanal::loadBearingGroups()
+{
+    for (int g = 0; g < 7; ++g)
+        if (CalculatorPanel::isBearingList(Group(g)))
+            m_groupContent[std::size_t(g)]->load();
+}
+
+void TFrmCanal::loadCalculators()
+{
+    m_fillingCalc = true;
+    for (int g = 0; g < 7; ++g)
+        if (!CalculatorPanel::isBearingList(Group(g)))
+            m_groupContent[std::size_t(g)]->load();
+    m_fillingCalc = false;
+    Gearbox::normaliseInputs(m_config);
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    for (int g = 0; g < 7; ++g)
+        if (!CalculatorPanel::isBearingList(Group(g)))
+            m_groupContent[std::size_t(g)]->refresh();
+}
+
+void TFrmCanal::storeCalculators(ChannelConfig &c) const
+{
+    for (const CalculatorPanel *p : m_groupContent)
+        p->store(c);
+}
+
+void TFrmCanal::bearingGroupsAfterSpeed()
+{
+    for (int g = 0; g < 7; ++g)
+        if (CalculatorPanel::isBearingList(Group(g)))
+            m_groupContent[std::size_t(g)]->afterSpeed();
+}
+
+void TFrmCanal::calculatorsAfterSpeed()
+{
+    if (m_loading)
+        return;
+    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
+    for (int g = 0; g < 7; ++g)
+        if (!CalculatorPanel::isBearingList(Group(g)))
+            m_groupContent[std::size_t(g)]->afterSpeed();
+}
+
+void TFrmCanal::bearingGroupOpened(Group g, bool open)
+{
+    if (open && CalculatorPanel::isBearingList(g))
+        m_groupContent[std::size_t(g)]->opened();
+    // Any group that closed "Rolamentos" (or the group itself closing) sends the panel back.
+    if (!groupOpen(GroupRolamento) && m_host->panelBuscaRolIn(this))
+        m_host->Set_Panel_Busca_Rol(nullptr);
+}
+
+void TFrmCanal::calculatorGroupOpened(Group g, bool open)
+{
+    if (open && !CalculatorPanel::isBearingList(g))
+        m_groupContent[std::size_t(g)]->opened();
+}
+
+void TFrmCanal::sensorKindShown()
+{
+    for (CalculatorPanel *p : m_groupContent)
+        p->sensorKindChanged();
+}
+
+// ---- line drawing ---------------------------------------------------------------------------------
+
+void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val)
+{
+    const BearingLines::Family fam = BearingLines::family(rot, val, ui->BtnCPM->isChecked());
+    if (!fam.valid()) {
+        LimpaHarmonicas();
+        return;
+    }
+    const FramePreferences p = m_host->framePreferences();
+    for (int t = 0; t < tabCount(); ++t) {
+        TFrameSinal *fr = frame(t);
+        if (!fr)
+            continue;
+        // The old family goes; each chart's overlay is drawn once, with the new one.
+        RChart *spec = fr->RChartFreq();
+        RChart *tempo = fr->RChartTempo();
+        const bool hadPeriods = tempo->itemCount(BearingLines::CalculatorLineClass) > 0;
+        spec->removeClass(BearingLines::CalculatorLineClass);
+        // period lines on the waveform, drawn by the frame from its time cursor
+        fr->EspacoNoTempo = float(fam.periodMs);
+        fr->Harmonicas_no_Tempo();
+        if (hadPeriods && tempo->itemCount(BearingLines::CalculatorLineClass) == 0)
+            tempo->redrawOverlay();
+        const int previous = spec->itemClass();
+        spec->setItemClass(BearingLines::CalculatorLineClass);
+        const QCPRange xr = spec->xRange();
+        const QCPRange yr = spec->yRange();
+        const double top = std::max(BearingLines::LineTop, yr.upper);
+        const double bottom = spec->yLogarithmic() ? yr.lower : 0.0;
+        for (double x : BearingLines::familyPositions(fam.f, xr.upper, showAll))
+            spec->addLine(x, bottom, x, top, p.cursor3, p.cursorWidth);
+        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.9, s1, 9, p.linha);
+        spec->addText(xr.lower + xr.size() / 2, yr.lower + yr.size() * 0.8, s2, 9, p.linha);
+        spec->setItemClass(previous);
+        spec->redrawOverlay();
+    }
+}
