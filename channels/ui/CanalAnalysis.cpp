@@ -1,12 +1,8 @@
-// The channel window's side of its analysis panel: each group's panel (channels/ui/calc) is
-// told what happened to the channel, and the lines the panels ask for are drawn on every tab.
-// The bearing lists hear of an opened group or a new speed before the calculators, as the
-// calculators may show a bearing through "Rol. Selecionado".
+// The channel window's side of its analysis panel (channels/ui/calc): the real speed the
+// groups compute from, and the lines they ask for, drawn on every tab.
 
 #include "channels/ui/TFrmCanal.h"
 
-#include "channels/core/calculators/Gearbox.h"
-#include "channels/ui/calc/CalculatorPanel.h"
 #include "common/core/NumberFormat.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/BearingLines.h"
@@ -16,77 +12,6 @@
 float TFrmCanal::realRpm() const
 {
     return float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
-}
-
-void TFrmCanal::retranslateAnalysis()
-{
-    for (CalculatorPanel *p : m_groupContent)
-        p->retranslate();
-}
-
-void TFrmCanal::loadBearingGroups()
-{
-    for (int g = 0; g < 7; ++g)
-        if (CalculatorPanel::isBearingList(Group(g)))
-            m_groupContent[std::size_t(g)]->load();
-}
-
-void TFrmCanal::loadCalculators()
-{
-    m_fillingCalc = true;
-    for (int g = 0; g < 7; ++g)
-        if (!CalculatorPanel::isBearingList(Group(g)))
-            m_groupContent[std::size_t(g)]->load();
-    m_fillingCalc = false;
-    Gearbox::normaliseInputs(m_config);
-    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
-    for (int g = 0; g < 7; ++g)
-        if (!CalculatorPanel::isBearingList(Group(g)))
-            m_groupContent[std::size_t(g)]->refresh();
-}
-
-void TFrmCanal::storeCalculators(ChannelConfig &c) const
-{
-    for (const CalculatorPanel *p : m_groupContent)
-        p->store(c);
-}
-
-void TFrmCanal::bearingGroupsAfterSpeed()
-{
-    for (int g = 0; g < 7; ++g)
-        if (CalculatorPanel::isBearingList(Group(g)))
-            m_groupContent[std::size_t(g)]->afterSpeed();
-}
-
-void TFrmCanal::calculatorsAfterSpeed()
-{
-    if (m_loading)
-        return;
-    m_planetario = Gearbox::recomputeAll(m_config, realRpm());
-    for (int g = 0; g < 7; ++g)
-        if (!CalculatorPanel::isBearingList(Group(g)))
-            m_groupContent[std::size_t(g)]->afterSpeed();
-}
-
-void TFrmCanal::bearingGroupOpened(Group g, bool open)
-{
-    if (open && CalculatorPanel::isBearingList(g))
-        m_groupContent[std::size_t(g)]->opened();
-    // Any group that closed "Rolamentos" (or the group itself closing) sends the panel back.
-    if (!groupOpen(GroupRolamento) && m_host->panelBuscaRolIn(this))
-        m_host->Set_Panel_Busca_Rol(nullptr);
-}
-
-void TFrmCanal::calculatorGroupOpened(Group g, bool open)
-{
-    if (open && !CalculatorPanel::isBearingList(g))
-        m_groupContent[std::size_t(g)]->opened();
-}
-
-void TFrmCanal::sensorKindShown()
-{
-    for (CalculatorPanel *p : m_groupContent)
-        p->sensorKindChanged();
 }
 
 // ---- line drawing ---------------------------------------------------------------------------------

@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include "channels/ui/audio/CanalAudio.h"
+#include "channels/ui/calc/AnalysisGroups.h"
 #include "channels/ui/calc/BearingListPanel.h"
 #include "channels/ui/calc/BeltPanel.h"
 #include "channels/ui/calc/ChosenBearingPanel.h"
@@ -49,16 +50,6 @@
 #include <cmath>
 
 namespace {
-
-const char *const kGroupNames[7] = {"GroupRolSel", "GroupRolamento", "GroupRedutor", "GroupPlanetario",
-                                    "GroupFF", "GroupFreqCorreias", "GroupCorrente"};
-const char *const kGroupCaptions[7] = {QT_TRANSLATE_NOOP("TFrmCanal", "Rol. Selecionado"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Rolamentos"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Redutor"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Red.  Planetário"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Freq. Falhas"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Correias"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Motor Gaiola")};
 
 TabSetup setupOf(const TabSettings::Settings &s)
 {
@@ -84,7 +75,8 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     ui->PanelAnaliseLeft->hide();
     ui->EditNomeCanal->installEventFilter(this);
     ui->PanelRPM->installEventFilter(this);
-    buildAnalysisGroups();
+    m_groups = new AnalysisGroups(*this);
+    ui->GroupBarAnalise->setWidget(m_groups);
 
     // FormCreate
     FecharTodosTabs = false;
@@ -131,7 +123,7 @@ void TFrmCanal::ResetJanela()
         setGroupOpen(Group(g), false);
     const ChannelDefaults d = m_host->channelDefaults();
     m_config.correiaEntrada = d.poliaP1;
-    loadBearingGroups();
+    m_groups->loadBearingLists();
     {
         const QSignalBlocker b1(ui->RdBtnAcel), b2(ui->RdBtnOutro);
         (d.acelPadrao ? ui->RdBtnAcel : ui->RdBtnOutro)->setChecked(true);
@@ -251,11 +243,8 @@ void TFrmCanal::changeEvent(QEvent *event)
         ui->StatusPaneOver->setText(over);
         if (!ui->EditNomeCanal->text().isEmpty())
             setWindowTitle(title);
-        for (int g = 0; g < 7; ++g)
-            if (QToolButton *b = m_groupHeaders[std::size_t(g)])
-                b->setText(tr(kGroupCaptions[g]));
         TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
-        retranslateAnalysis();
+        m_groups->retranslate();
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);
@@ -421,7 +410,7 @@ void TFrmCanal::RdBtnAcelClick()
         ui->EditUnidade->setText(QStringLiteral("µm"));
     else if (acel)
         ui->EditUnidade->setText(QStringLiteral("g"));
-    sensorKindShown();
+    m_groups->sensorKindChanged();
     if (!acel && ui->CheckBoxICP->isChecked()) {
         {
             const QSignalBlocker b(ui->CheckBoxICP);
@@ -687,15 +676,14 @@ void TFrmCanal::EditRPMChange()
         return;
     const float rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
     Gearbox::recomputeAll(m_config, std::clamp(rpm, 0.0f, 10000000.0f));
-    bearingGroupsAfterSpeed();
-    calculatorsAfterSpeed();
+    m_groups->bearingListsAfterSpeed();
+    m_groups->calculatorsAfterSpeed();
 }
 
 void TFrmCanal::BtnCPMClick()
 {
-    for (CalculatorPanel *p : m_groupContent)
-        p->unitChanged();
-    calculatorsAfterSpeed();
+    m_groups->unitChanged();
+    m_groups->calculatorsAfterSpeed();
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
         if (!f)
@@ -711,73 +699,9 @@ void TFrmCanal::BtnCPMClick()
         BtnAnaliseClick();
 }
 
-void TFrmCanal::buildAnalysisGroups()
-{
-    auto *content = new QWidget;
-    auto *lay = new QVBoxLayout(content);
-    lay->setContentsMargins(2, 2, 2, 2);
-    for (int g = 0; g < 7; ++g) {
-        auto *b = new QToolButton(content);
-        b->setObjectName(QString::fromLatin1(kGroupNames[g]));
-        b->setText(tr(kGroupCaptions[g]));
-        b->setCheckable(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        lay->addWidget(b);
-        m_groupHeaders[std::size_t(g)] = b;
-        CalculatorPanel *w = CalculatorPanel::make(Group(g), *this, content);
-        lay->addWidget(w);
-        w->hide();
-        m_groupContent[std::size_t(g)] = w;
-        connect(b, &QToolButton::clicked, this, [this, g](bool open) { setGroupOpen(Group(g), open); });
-    }
-    lay->addStretch();
-    ui->GroupBarAnalise->setWidget(content);
-}
+bool TFrmCanal::groupOpen(Group g) const { return m_groups->isOpen(g); }
 
-bool TFrmCanal::groupOpen(Group g) const { return m_groupOpen[std::size_t(g)]; }
-
-void TFrmCanal::setGroupOpen(Group g, bool open)
-{
-    auto set = [this](Group x, bool o) {
-        m_groupOpen[std::size_t(x)] = o;
-        if (QToolButton *b = m_groupHeaders[std::size_t(x)]) {
-            const QSignalBlocker blk(b);
-            b->setChecked(o);
-        }
-        if (QWidget *w = m_groupContent[std::size_t(x)])
-            w->setVisible(o);
-    };
-    const bool wasOpen = m_groupOpen[std::size_t(g)];
-    set(g, open);
-    if (!open) {
-        // A calculator group that closes takes its lines off every tab ("Rolamentos" draws none).
-        if (wasOpen && g != GroupRolamento)
-            LimpaHarmonicas();
-        bearingGroupOpened(g, false);
-        calculatorGroupOpened(g, false);
-        return;
-    }
-    // Opening a group closes the others it excludes.
-    static const std::vector<Group> closes[7] = {
-        {},                                                                                      // RolSel
-        {GroupRedutor, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},              // Rolamento
-        {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},            // Redutor
-        {GroupCorrente, GroupFF, GroupRedutor, GroupFreqCorreias},                                // Planetario
-        {GroupRolamento, GroupCorrente, GroupRedutor, GroupFreqCorreias, GroupPlanetario, GroupRolSel},   // FF
-        {GroupFF, GroupRedutor, GroupRolamento, GroupPlanetario, GroupCorrente, GroupRolSel},            // Correias
-        {GroupRolSel, GroupRolamento, GroupFF, GroupFreqCorreias, GroupRedutor, GroupPlanetario},        // Corrente
-    };
-    for (Group c : closes[g])
-        set(c, false);
-    if (g == GroupRolamento || g == GroupRedutor)
-        set(GroupRolSel, true);
-    bearingGroupOpened(g, true);
-    if (g == GroupRolamento || g == GroupRedutor)
-        bearingGroupOpened(GroupRolSel, true);
-    calculatorGroupOpened(g, true);
-    fitAnalysisPanel();
-}
+void TFrmCanal::setGroupOpen(Group g, bool open) { m_groups->setOpen(g, open); }
 
 void TFrmCanal::fitAnalysisPanel()
 {
@@ -806,14 +730,14 @@ void TFrmCanal::BtnAnaliseClick()
     const bool shown = ui->BtnAnalise->isChecked();
     ui->PanelAnaliseLeft->setVisible(shown);
     if (!shown) {
-        panel<BearingListPanel>(GroupRolamento)->dropSearch();
+        m_groups->panel<BearingListPanel>(GroupRolamento)->dropSearch();
         for (Group g : {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario, GroupRedutor})
             setGroupOpen(g, false);
     }
     LimpaHarmonicas();
     PageControlCanalChange();
     if (shown && groupOpen(GroupRolSel))
-        panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
+        m_groups->panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
     if (shown)
         widenForAnalysisPanel();
 }
@@ -1044,7 +968,7 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
 ChannelConfig TFrmCanal::SalvaConfigCanal() const
 {
     ChannelConfig c = m_config;
-    storeCalculators(c);
+    m_groups->store(c);
     c.nrCanal = NrCanal;
     c.nome = ui->EditNomeCanal->text();
     c.rpm = ui->EditRPM->text();
@@ -1102,7 +1026,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
         ui->ckbxCabo->setChecked(c.verificaCabo);
         ui->BtnK0->setChecked(c.k0);
     }
-    sensorKindShown();
+    m_groups->sensorKindChanged();
     setWindowTitle(c.nome);
     if (m_host->channelDefaults().organizarNovaJanela == 3 && c.width > 0 && c.height > 0) {
         QWidget *w = parentWidget() ? parentWidget() : this;
@@ -1140,8 +1064,8 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             f->AbreHistorico();
         }
     m_loading = false;
-    loadBearingGroups();
-    loadCalculators();
+    m_groups->loadBearingLists();
+    m_groups->loadCalculators();
     EditRPMChange();
     PageControlCanalChange();
     if (m_state)
@@ -1183,16 +1107,16 @@ bool TFrmCanal::periodLinesGroupOpen() const
     if (!ui->BtnAnalise->isChecked())
         return false;
     for (Group g : {GroupRolSel, GroupRedutor, GroupPlanetario, GroupFF, GroupFreqCorreias})
-        if (m_groupHeaders[std::size_t(g)]->isChecked())
+        if (m_groups->header(g)->isChecked())
             return true;
     return false;
 }
 
 void TFrmCanal::freqCursorMoved(TFrameSinal *, float hz)
 {
-    if (ui->BtnAnalise->isChecked() && m_groupHeaders[GroupFreqCorreias]->isChecked()) {
+    if (ui->BtnAnalise->isChecked() && m_groups->header(GroupFreqCorreias)->isChecked()) {
         FreqCursor = hz;
-        panel<BeltPanel>(GroupFreqCorreias)->CalculaCorreia();
+        m_groups->panel<BeltPanel>(GroupFreqCorreias)->CalculaCorreia();
     }
 }
 

@@ -17,9 +17,8 @@
 
 class MainStateView;
 class QBoxLayout;
-class CalculatorPanel;
+class AnalysisGroups;
 class QAction;
-class QToolButton;
 class Prompter;
 class TFrameSinal;
 namespace Ui { class TFrmCanal; }
@@ -89,9 +88,7 @@ public:
     void PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val);
     void LimpaHarmonicas();
 
-    // ---- analysis panel: one CalculatorPanel per group (channels/ui/calc) ---------------------
-    // Texts of the groups that are no layout texts, after a language switch.
-    void retranslateAnalysis();
+    // ---- analysis panel: AnalysisGroups with one CalculatorPanel per group (channels/ui/calc) ---
     // The speed of EditRPM (0 when it is no number).
     float realRpm() const;
     const ChannelConfig &config() const { return m_config; }
@@ -176,7 +173,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The groups' panels reach the window's calculator data, controls and lines through it.
+    // The analysis groups and their panels reach the window's calculator data, controls and
+    // lines through it.
+    friend class AnalysisGroups;
     friend class CalculatorPanel;
 
     void ResetJanela();
@@ -184,24 +183,8 @@ private:
     void setNrCanal(int n);
     void EditNomeCanalChange();
     void message(const QString &text);
-    void buildAnalysisGroups();
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
-    // The groups' panels told of a group opened or closed, of a new speed, of an opened
-    // configuration: the bearing lists first, then the calculators.
-    void bearingGroupOpened(Group g, bool open);
-    void calculatorGroupOpened(Group g, bool open);
-    void bearingGroupsAfterSpeed();
-    void calculatorsAfterSpeed();
-    void loadBearingGroups();
-    void loadCalculators();
-    void storeCalculators(ChannelConfig &c) const;
-    void sensorKindShown();
-    template <class T>
-    T *panel(Group g) const
-    {
-        return static_cast<T *>(m_groupContent[std::size_t(g)]);
-    }
     // The analysis panel wide enough for the open group's grids; the planetary radio groups
     // side by side.
     void fitAnalysisPanel();
@@ -213,9 +196,7 @@ private:
     // Calculator data and tab settings the controls do not show.
     ChannelConfig m_config;
     std::map<const TFrameSinal *, TabSettings::Settings> m_tabs;
-    std::array<QToolButton *, 7> m_groupHeaders{};
-    std::array<CalculatorPanel *, 7> m_groupContent{};
-    std::array<bool, 7> m_groupOpen{};
+    AnalysisGroups *m_groups = nullptr;
     // Shared by the gearbox panels: the planetary results (the reducer may take its input from
     // them) and the flag set while their grids are filled by code.
     std::array<TPlanetario, ChannelConfig::PlanetaryStages> m_planetario{};

@@ -55,6 +55,10 @@ bool CalculatorPanel::isBearingList(Group g) { return kPanels[std::size_t(g)].be
 
 CalculatorPanel::CalculatorPanel(TFrmCanal &canal, QWidget *parent) : QWidget(parent), m_canal(canal) {}
 
+const AnalysisGroups &CalculatorPanel::groups() const { return *m_canal.m_groups; }
+
+QToolButton *CalculatorPanel::groupHeader(Group g) const { return m_canal.m_groups->header(g); }
+
 bool CalculatorPanel::cpm() const { return m_canal.ui->BtnCPM->isChecked(); }
 
 bool CalculatorPanel::analysisShown() const { return m_canal.ui->BtnAnalise->isChecked(); }

@@ -6,6 +6,7 @@
 // its own controls and draws its lines on the window's tabs through the window.
 
 #include "channels/ui/TFrmCanal.h"
+#include "channels/ui/calc/AnalysisGroups.h"
 
 #include <QWidget>
 
@@ -51,13 +52,14 @@ protected:
     template <class T>
     T *sibling(Group g) const
     {
-        return static_cast<T *>(m_canal.m_groupContent[std::size_t(g)]);
+        return groups().panel<T>(g);
     }
-    QToolButton *groupHeader(Group g) const { return m_canal.m_groupHeaders[std::size_t(g)]; }
+    QToolButton *groupHeader(Group g) const;
     void fitPanel() const { m_canal.fitAnalysisPanel(); }
     void message(const QString &text) const { m_canal.message(text); }
     float rpm() const { return m_canal.realRpm(); }
 
+    const AnalysisGroups &groups() const;
     bool cpm() const;
     bool analysisShown() const;
     void setFilterText(const QString &text) const;
