@@ -42,20 +42,14 @@
 #include <QVBoxLayout>
 
 #include "channels/ui/audio/CanalAudio.h"
+#include "channels/ui/calc/AnalysisGroups.h"
+#include "channels/ui/calc/BearingListPanel.h"
+#include "channels/ui/calc/BeltPanel.h"
+#include "channels/ui/calc/ChosenBearingPanel.h"
 
 #include <cmath>
 
 namespace {
-
-const char *const kGroupNames[7] = {"GroupRolSel", "GroupRolamento", "GroupRedutor", "GroupPlanetario",
-                                    "GroupFF", "GroupFreqCorreias", "GroupCorrente"};
-const char *const kGroupCaptions[7] = {QT_TRANSLATE_NOOP("TFrmCanal", "Rol. Selecionado"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Rolamentos"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Redutor"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Red.  Planetário"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Freq. Falhas"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Correias"),
-                                       QT_TRANSLATE_NOOP("TFrmCanal", "Motor Gaiola")};
 
 TabSetup setupOf(const TabSettings::Settings &s)
 {
@@ -81,7 +75,8 @@ TFrmCanal::TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex,
     ui->PanelAnaliseLeft->hide();
     ui->EditNomeCanal->installEventFilter(this);
     ui->PanelRPM->installEventFilter(this);
-    buildAnalysisGroups();
+    m_groups = new AnalysisGroups(*this);
+    ui->GroupBarAnalise->setWidget(m_groups);
 
     // FormCreate
     FecharTodosTabs = false;
@@ -128,7 +123,7 @@ void TFrmCanal::ResetJanela()
         setGroupOpen(Group(g), false);
     const ChannelDefaults d = m_host->channelDefaults();
     m_config.correiaEntrada = d.poliaP1;
-    loadBearingGroups();
+    m_groups->loadBearingLists();
     {
         const QSignalBlocker b1(ui->RdBtnAcel), b2(ui->RdBtnOutro);
         (d.acelPadrao ? ui->RdBtnAcel : ui->RdBtnOutro)->setChecked(true);
@@ -206,6 +201,7 @@ void TFrmCanal::connectControls()
     colarTodas->setObjectName(QStringLiteral("MenuColarTodasRPM"));
     define->setObjectName(QStringLiteral("MenuDefineRPM"));
     define->setEnabled(false);   // while a tab's locate button is down
+    m_defineRpm = define;
     ui->PanelRPM->addActions({copiar, colar, colarTodas, define});
     connect(copiar, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(ui->EditRPM->text()); });
     connect(colar, &QAction::triggered, this, [this] {
@@ -247,12 +243,8 @@ void TFrmCanal::changeEvent(QEvent *event)
         ui->StatusPaneOver->setText(over);
         if (!ui->EditNomeCanal->text().isEmpty())
             setWindowTitle(title);
-        for (int g = 0; g < 7; ++g)
-            if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(g)]))
-                b->setText(tr(kGroupCaptions[g]));
         TrText::retranslate(this);   // the speed pane's menu, the recordings button and list, the panels
-        retranslateAnalysis();
-        CalculaCorreia(true);
+        m_groups->retranslate();
         setNrCanal(NrCanal);
     }
     QWidget::changeEvent(event);
@@ -266,6 +258,10 @@ TFrameSinal *TFrmCanal::frame(int tab) const
 {
     return qobject_cast<TFrameSinal *>(ui->PageControlCanal->widget(tab));
 }
+
+void TFrmCanal::setCurrentTab(int tab) { ui->PageControlCanal->setCurrentIndex(tab); }
+
+QString TFrmCanal::tabText(int tab) const { return ui->PageControlCanal->tabText(tab); }
 
 int TFrmCanal::NovaAba()
 {
@@ -414,7 +410,7 @@ void TFrmCanal::RdBtnAcelClick()
         ui->EditUnidade->setText(QStringLiteral("µm"));
     else if (acel)
         ui->EditUnidade->setText(QStringLiteral("g"));
-    sensorKindShown();
+    m_groups->sensorKindChanged();
     if (!acel && ui->CheckBoxICP->isChecked()) {
         {
             const QSignalBlocker b(ui->CheckBoxICP);
@@ -499,6 +495,81 @@ void TFrmCanal::showCable(bool aberto, bool curto)
     ui->StatusPaneOver->setVisible(!text.isEmpty());
     ui->PageControlCanal->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }"));
 }
+
+// ---- what the main window reads and sets -------------------------------------------------------
+
+TFrmCanal::Sensor TFrmCanal::sensor() const
+{
+    Sensor s;
+    s.sensi = ui->NumIOSensi->text();
+    s.unidade = ui->EditUnidade->text();
+    s.acelerometro = ui->RdBtnAcel->isChecked();
+    s.icp = ui->CheckBoxICP->isChecked();
+    s.gainIndex = std::max(0, ui->ComboBoxGanho->currentIndex());
+    s.ganhoAuto = ui->CheckBoxGanhoAuto->isChecked();
+    s.verificaCabo = ui->ckbxCabo->isChecked();
+    s.k0 = ui->BtnK0->isChecked();
+    return s;
+}
+
+bool TFrmCanal::k0() const { return ui->BtnK0->isChecked(); }
+
+void TFrmCanal::setGainIndex(int index)
+{
+    const QSignalBlocker block(ui->ComboBoxGanho);
+    ui->ComboBoxGanho->setCurrentIndex(index);
+}
+
+void TFrmCanal::setRpmText(const QString &text) { ui->EditRPM->setText(text); }
+
+QString TFrmCanal::rpmText() const { return ui->EditRPM->text(); }
+
+void TFrmCanal::setStatusOver(bool visible, const QString &text)
+{
+    ui->StatusPaneOver->setText(text);
+    ui->StatusPaneOver->setVisible(visible);
+}
+
+void TFrmCanal::setCableFault(bool fault)
+{
+    ui->PageControlCanal->setStyleSheet(fault ? QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }") : QString());
+}
+
+void TFrmCanal::setStatusText(const QString &text) { ui->StatusPaneStatus->setText(text); }
+
+void TFrmCanal::setPointNameQuietly(const QString &name)
+{
+    const QSignalBlocker block(ui->EditNomeCanal);
+    ui->EditNomeCanal->setText(name);
+}
+
+void TFrmCanal::openSettings(bool focusName)
+{
+    ui->ControlDropDownCanal->setChecked(true);
+    if (focusName)
+        ui->EditNomeCanal->setFocus();
+}
+
+void TFrmCanal::setSettingsEnabled(bool enabled)
+{
+    ui->ControlDropDownCanal->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+void TFrmCanal::setReadEnabled(bool enabled)
+{
+    ui->BtnLerCanal->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+void TFrmCanal::setSensorEnabled(bool enabled)
+{
+    ui->RdBtnAcel->setEnabled(enabled);
+    ui->CheckBoxICP->setEnabled(enabled);
+    ui->EditNomeCanal->setEnabled(enabled);
+}
+
+QBoxLayout *TFrmCanal::searchPanelDock() const { return ui->LayoutMeio; }
 
 // ---- names --------------------------------------------------------------------------------------
 
@@ -605,14 +676,14 @@ void TFrmCanal::EditRPMChange()
         return;
     const float rpm = float(NumberFormat::parse(ui->EditRPM->text()).value_or(0.0));
     Gearbox::recomputeAll(m_config, std::clamp(rpm, 0.0f, 10000000.0f));
-    bearingGroupsAfterSpeed();
-    calculatorsAfterSpeed();
+    m_groups->bearingListsAfterSpeed();
+    m_groups->calculatorsAfterSpeed();
 }
 
 void TFrmCanal::BtnCPMClick()
 {
-    Calc_Fre_Falha();
-    calculatorsAfterSpeed();
+    m_groups->unitChanged();
+    m_groups->calculatorsAfterSpeed();
     for (int i = 0; i < tabCount(); ++i) {
         TFrameSinal *f = frame(i);
         if (!f)
@@ -628,74 +699,9 @@ void TFrmCanal::BtnCPMClick()
         BtnAnaliseClick();
 }
 
-void TFrmCanal::buildAnalysisGroups()
-{
-    auto *content = new QWidget;
-    auto *lay = new QVBoxLayout(content);
-    lay->setContentsMargins(2, 2, 2, 2);
-    for (int g = 0; g < 7; ++g) {
-        auto *b = new QToolButton(content);
-        b->setObjectName(QString::fromLatin1(kGroupNames[g]));
-        b->setText(tr(kGroupCaptions[g]));
-        b->setCheckable(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        lay->addWidget(b);
-        m_groupHeaders[std::size_t(g)] = b;
-        if (QWidget *w = buildGroupContent(Group(g), content)) {
-            lay->addWidget(w);
-            w->hide();
-            m_groupContent[std::size_t(g)] = w;
-        }
-        connect(b, &QToolButton::clicked, this, [this, g](bool open) { setGroupOpen(Group(g), open); });
-    }
-    lay->addStretch();
-    ui->GroupBarAnalise->setWidget(content);
-}
+bool TFrmCanal::groupOpen(Group g) const { return m_groups->isOpen(g); }
 
-bool TFrmCanal::groupOpen(Group g) const { return m_groupOpen[std::size_t(g)]; }
-
-void TFrmCanal::setGroupOpen(Group g, bool open)
-{
-    auto set = [this](Group x, bool o) {
-        m_groupOpen[std::size_t(x)] = o;
-        if (auto *b = qobject_cast<QToolButton *>(m_groupHeaders[std::size_t(x)])) {
-            const QSignalBlocker blk(b);
-            b->setChecked(o);
-        }
-        if (QWidget *w = m_groupContent[std::size_t(x)])
-            w->setVisible(o);
-    };
-    const bool wasOpen = m_groupOpen[std::size_t(g)];
-    set(g, open);
-    if (!open) {
-        // A calculator group that closes takes its lines off every tab ("Rolamentos" draws none).
-        if (wasOpen && g != GroupRolamento)
-            LimpaHarmonicas();
-        bearingGroupOpened(g, false);
-        calculatorGroupOpened(g, false);
-        return;
-    }
-    // Opening a group closes the others it excludes.
-    static const std::vector<Group> closes[7] = {
-        {},                                                                                      // RolSel
-        {GroupRedutor, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},              // Rolamento
-        {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario},            // Redutor
-        {GroupCorrente, GroupFF, GroupRedutor, GroupFreqCorreias},                                // Planetario
-        {GroupRolamento, GroupCorrente, GroupRedutor, GroupFreqCorreias, GroupPlanetario, GroupRolSel},   // FF
-        {GroupFF, GroupRedutor, GroupRolamento, GroupPlanetario, GroupCorrente, GroupRolSel},            // Correias
-        {GroupRolSel, GroupRolamento, GroupFF, GroupFreqCorreias, GroupRedutor, GroupPlanetario},        // Corrente
-    };
-    for (Group c : closes[g])
-        set(c, false);
-    if (g == GroupRolamento || g == GroupRedutor)
-        set(GroupRolSel, true);
-    bearingGroupOpened(g, true);
-    if (g == GroupRolamento || g == GroupRedutor)
-        bearingGroupOpened(GroupRolSel, true);
-    calculatorGroupOpened(g, true);
-    fitAnalysisPanel();
-}
+void TFrmCanal::setGroupOpen(Group g, bool open) { m_groups->setOpen(g, open); }
 
 void TFrmCanal::fitAnalysisPanel()
 {
@@ -724,17 +730,14 @@ void TFrmCanal::BtnAnaliseClick()
     const bool shown = ui->BtnAnalise->isChecked();
     ui->PanelAnaliseLeft->setVisible(shown);
     if (!shown) {
-        if (auto *chk = findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol")); chk && chk->isChecked()) {
-            chk->setChecked(false);
-            ChkBxBuscaRolClick();
-        }
+        m_groups->panel<BearingListPanel>(GroupRolamento)->dropSearch();
         for (Group g : {GroupRolamento, GroupCorrente, GroupFF, GroupFreqCorreias, GroupPlanetario, GroupRedutor})
             setGroupOpen(g, false);
     }
     LimpaHarmonicas();
     PageControlCanalChange();
     if (shown && groupOpen(GroupRolSel))
-        Show_Rolamento();
+        m_groups->panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
     if (shown)
         widenForAnalysisPanel();
 }
@@ -965,7 +968,7 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
 ChannelConfig TFrmCanal::SalvaConfigCanal() const
 {
     ChannelConfig c = m_config;
-    storeCalculators(c);
+    m_groups->store(c);
     c.nrCanal = NrCanal;
     c.nome = ui->EditNomeCanal->text();
     c.rpm = ui->EditRPM->text();
@@ -1023,7 +1026,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
         ui->ckbxCabo->setChecked(c.verificaCabo);
         ui->BtnK0->setChecked(c.k0);
     }
-    sensorKindShown();
+    m_groups->sensorKindChanged();
     setWindowTitle(c.nome);
     if (m_host->channelDefaults().organizarNovaJanela == 3 && c.width > 0 && c.height > 0) {
         QWidget *w = parentWidget() ? parentWidget() : this;
@@ -1061,8 +1064,8 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
             f->AbreHistorico();
         }
     m_loading = false;
-    loadBearingGroups();
-    loadCalculators();
+    m_groups->loadBearingLists();
+    m_groups->loadCalculators();
     EditRPMChange();
     PageControlCanalChange();
     if (m_state)
@@ -1103,25 +1106,23 @@ bool TFrmCanal::periodLinesGroupOpen() const
 {
     if (!ui->BtnAnalise->isChecked())
         return false;
-    for (const char *name : {"GroupRolSel", "GroupRedutor", "GroupPlanetario", "GroupFF", "GroupFreqCorreias"})
-        if (auto *b = findChild<QToolButton *>(QLatin1String(name)); b && b->isChecked())
+    for (Group g : {GroupRolSel, GroupRedutor, GroupPlanetario, GroupFF, GroupFreqCorreias})
+        if (m_groups->header(g)->isChecked())
             return true;
     return false;
 }
 
 void TFrmCanal::freqCursorMoved(TFrameSinal *, float hz)
 {
-    auto *belt = findChild<QToolButton *>(QStringLiteral("GroupFreqCorreias"));
-    if (ui->BtnAnalise->isChecked() && belt && belt->isChecked()) {
+    if (ui->BtnAnalise->isChecked() && m_groups->header(GroupFreqCorreias)->isChecked()) {
         FreqCursor = hz;
-        CalculaCorreia();
+        m_groups->panel<BeltPanel>(GroupFreqCorreias)->CalculaCorreia();
     }
 }
 
 void TFrmCanal::setDefineRpmEnabled(bool enabled)
 {
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuDefineRPM")))
-        a->setEnabled(enabled);
+    m_defineRpm->setEnabled(enabled);
 }
 
 void TFrmCanal::showInfoPanel(InfoPanelId which, bool show)

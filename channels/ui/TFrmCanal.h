@@ -16,7 +16,9 @@
 #include <memory>
 
 class MainStateView;
-class QTableWidget;
+class QBoxLayout;
+class AnalysisGroups;
+class QAction;
 class Prompter;
 class TFrameSinal;
 namespace Ui { class TFrmCanal; }
@@ -50,6 +52,8 @@ public:
     void BtnNovaAbaClick();
     int tabCount() const;
     TFrameSinal *frame(int tab) const;
+    void setCurrentTab(int tab);
+    QString tabText(int tab) const;
     // Close button of tab index; true when the tab went.
     bool PageControlCanalClose(int index);
     // Clean-up of a frame before its tab goes; false when the user cancelled.
@@ -84,47 +88,45 @@ public:
     void PosRol(const QString &s1, const QString &s2, bool showAll, float rot, float val);
     void LimpaHarmonicas();
 
-    // ---- bearing and user-frequency groups (CanalBearings.cpp) -------------------------------
-    void Show_Rolamento();
-    void retranslateAnalysis();
-    void RadioGroupRolClick();
-    void Calc_Fre_Falha();
-    void MostraFF(int row);
-    void GridRolClickCell(int row);
-    void GridRolDblClickCell(int row);
-    void GridRolKeyDown(int row);
-    void ChkBxBuscaRolClick();
-    void GridFreqFalhaEditCellDone();
-    void GridFreqFalhaSelectCell(int row);
-    void GridFreqFalhaKeyDown(int row);
+    // ---- analysis panel: AnalysisGroups with one CalculatorPanel per group (channels/ui/calc) ---
     // The speed of EditRPM (0 when it is no number).
     float realRpm() const;
-
-    // ---- gearbox, belt and motor calculators (CanalCalculators.cpp) --------------------------
-    void GridRedutorEditCellDone();
-    void SpinEditEstagioRedChange();
-    void GridRedutorClickCell(int row, int col);
-    void GridRedutorDblClickCell(int row);
-    void GridRedutorKeyDown(int row);
-    void RdGroupEntrRedutorClick(int item);
-    void BtnExportaRedutorClick();
-    void BtnImportaRedutorClick();
-    void BtnApagaRedutorClick();
-    void Calc_Planetario();
-    void SpinEditEstagioPlanetarioChange();
-    void GridPlanetarioEditCellDone();
-    void GridPlanetarioClickCell(int row);
-    void GridRolPlanetarioClickCell(int row, int col);
-    void GridRolPlanetarioDblClickCell(int row, int col);
-    void RadioGroupMemberClick(bool fixedMember, int item);
-    void RdGroupEntrPlanetarioClick(int item);
-    // textsOnly: the result texts again (a language switch), nothing drawn or moved.
-    void CalculaCorreia(bool textsOnly = false);
-    void RadioButtonPoliaP1Click();
-    void CalcFreqRanhuras();
-    void GroupFreqRanhurasClick(int item);
-    void ButtonCalcBarrasClick();
     const ChannelConfig &config() const { return m_config; }
+
+    // ---- what the main window reads and sets ---------------------------------------------------
+    // The sensor part of the channel controls as they stand.
+    struct Sensor
+    {
+        QString sensi;
+        QString unidade;
+        bool acelerometro = false;
+        bool icp = false;
+        int gainIndex = 0;
+        bool ganhoAuto = false;
+        bool verificaCabo = false;
+        bool k0 = false;
+    };
+    Sensor sensor() const;
+    bool k0() const;
+    // The gain box without its handling (the caller sends the gain itself).
+    void setGainIndex(int index);
+    // EditRPM's text as given (a route's or a schedule's speed, a reading's answer).
+    void setRpmText(const QString &text);
+    QString rpmText() const;
+    void setStatusOver(bool visible, const QString &text);
+    void setCableFault(bool fault);
+    void setStatusText(const QString &text);
+    // The point name set without its change handling (a configuration or a rename sets it).
+    void setPointNameQuietly(const QString &name);
+    // The channel panel dropped down, with the point name focused when asked.
+    void openSettings(bool focusName = false);
+    // Which controls a reading leaves usable: the channel panel, the read button, the sensor
+    // kind and supply (the point name with each).
+    void setSettingsEnabled(bool enabled);
+    void setReadEnabled(bool enabled);
+    void setSensorEnabled(bool enabled);
+    // The row right of the tabs where the bearing search panel docks.
+    QBoxLayout *searchPanelDock() const;
 
     // ---- names -------------------------------------------------------------------------------
     QString pointName() const;
@@ -171,33 +173,18 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The analysis groups and their panels reach the window's calculator data, controls and
+    // lines through it.
+    friend class AnalysisGroups;
+    friend class CalculatorPanel;
+
     void ResetJanela();
     void connectControls();
     void setNrCanal(int n);
     void EditNomeCanalChange();
     void message(const QString &text);
-    void buildAnalysisGroups();
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
-    QWidget *buildGroupContent(Group g, QWidget *parent);
-    QTableWidget *gridRol() const;
-    QTableWidget *gridFreqFalha() const;
-    void loadBearingGroups();
-    void fillBearingGroups();
-    void storeUserRows();
-    void bearingGroupsAfterSpeed();
-    void bearingGroupOpened(Group g, bool open);
-    QWidget *buildCalculatorContent(Group g, QWidget *parent);
-    void calculatorsAfterSpeed();
-    void calculatorGroupOpened(Group g, bool open);
-    void loadCalculators();
-    void storeCalculators(ChannelConfig &c) const;
-    void drawReducerRow(int row);
-    // Lines of the planetary cell chosen last (grid 0: GridPlanetario, 1: GridRolPlanetario).
-    void drawPlanetaryCell();
-    void drawPlanetaryMember(int stage, int row, int col);   // GridRolPlanetario
-    // The rotor-bar check follows the sensor kind (not for the accelerometer); its report goes.
-    void sensorKindShown();
     // The analysis panel wide enough for the open group's grids; the planetary radio groups
     // side by side.
     void fitAnalysisPanel();
@@ -209,22 +196,12 @@ private:
     // Calculator data and tab settings the controls do not show.
     ChannelConfig m_config;
     std::map<const TFrameSinal *, TabSettings::Settings> m_tabs;
-    std::array<QWidget *, 7> m_groupHeaders{};
-    std::array<QWidget *, 7> m_groupContent{};
-    std::vector<UserFrequency> m_ffRows;   // GridFreqFalha, ending with an empty row
-    bool m_fillingFF = false;
-    std::array<bool, 7> m_groupOpen{};
-    std::array<TPlanetario, ChannelConfig::PlanetaryStages> m_planetario{};   // results of the stages
-    struct PlanetaryCell
-    {
-        int grid = -1;   // none chosen yet
-        int row = 0;
-        int col = 0;
-    } m_planetaryCell;
-    std::vector<float> m_freqRanhuras;   // slot-pass frequencies, Hz
-    TCorreia m_correia;                  // belt results of the last calculation
-    bool m_beltShown = false;            // the belt group's texts hold a computation
+    AnalysisGroups *m_groups = nullptr;
+    // Shared by the gearbox panels: the planetary results (the reducer may take its input from
+    // them) and the flag set while their grids are filled by code.
+    std::array<TPlanetario, ChannelConfig::PlanetaryStages> m_planetario{};
     bool m_fillingCalc = false;
+    QAction *m_defineRpm = nullptr;   // "Define RPM" of the speed pane's menu
     bool m_movendoSplit = false;
     bool m_loading = false;
     int m_splitCentral = 50, m_splitEsquerdo = 50, m_splitDireito = 50;

@@ -200,6 +200,11 @@ void TFrmSimula::fillFaultList()
     ui->ComboBoxDefeitos->setCurrentIndex(index < 0 ? 0 : index);
 }
 
+bool TFrmSimula::holdsSensor(const QWidget *panel) const
+{
+    return ui->imgSensor1->parentWidget() == panel || ui->imgSensor2->parentWidget() == panel;
+}
+
 QFrame *TFrmSimula::pointPanel(int point) const
 {
     switch (point) {
@@ -439,7 +444,7 @@ bool TFrmSimula::placeSensor(int sensor, int point)
         return false;
     QFrame *panel = pointPanel(point);
     QLabel *img = sensor == 1 ? ui->imgSensor1 : ui->imgSensor2;
-    if (point > 0 && !panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+    if (point > 0 && holdsSensor(panel))
         return false;   // one sensor per point
     img->setParent(panel);
     if (point == 0) {
@@ -482,7 +487,7 @@ bool TFrmSimula::eventFilter(QObject *watched, QEvent *event)
     auto *panel = qobject_cast<QFrame *>(watched);
     if (panel && panel->property(kPointProperty).isValid()) {
         const int point = panel->property(kPointProperty).toInt();
-        const bool empty = panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        const bool empty = !holdsSensor(panel);
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto *e = static_cast<QDragMoveEvent *>(event);
             if (e->mimeData()->hasFormat(kSensorMime) && (point == 0 || empty))

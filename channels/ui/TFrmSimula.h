@@ -79,6 +79,8 @@ protected:
 
 private:
     void showTargets(bool show);
+    // A sensor picture lies in the point panel (one sensor per point).
+    bool holdsSensor(const QWidget *panel) const;
     void fillFaultList();
     void loadPictures();
     QPixmap sensorPicture(int sensor, bool turned) const;

@@ -11,7 +11,6 @@
 #include "channels/ui/BearingSearchPanel.h"
 #include "channels/ui/MotorPanel.h"
 #include "channels/ui/TFrmCanal.h"
-#include "ui_TFrmCanal.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -130,7 +129,7 @@ void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
     }
     // A column of its own right of the tabs, below the tool bar: the spectra it draws on
     // stay in view.
-    PanelBaseRol->attachTo(window, window->form()->LayoutMeio);
+    PanelBaseRol->attachTo(window, window->searchPanelDock());
 }
 
 bool TFormMain::panelBuscaRolIn(const TFrmCanal *window) const

@@ -45,7 +45,6 @@
 #include "signal/ui/TFrameSinal.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "ui_TFormMain.h"
-#include "ui_TFrmCanal.h"
 
 #include <QActionGroup>
 #include <optional>

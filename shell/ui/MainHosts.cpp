@@ -16,11 +16,11 @@
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/Version.h"
 #include "ui_TFormMain.h"
-#include "ui_TFrmCanal.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 namespace {
@@ -175,8 +175,7 @@ void MainConfigHost::setChannelName(int index, const QString &name)
 {
     const QList<TFrmCanal *> w = m.channelWindows();
     if (index >= 0 && index < w.size()) {
-        const QSignalBlocker block(w.at(index)->form()->EditNomeCanal);
-        w.at(index)->form()->EditNomeCanal->setText(name);
+        w.at(index)->setPointNameQuietly(name);
     }
 }
 
@@ -186,8 +185,7 @@ void MainConfigHost::focusChannelName(int index)
     if (index < 0 || index >= w.size())
         return;
     m.targetOf(w.at(index))->bringToFront();
-    w.at(index)->form()->ControlDropDownCanal->setChecked(true);
-    w.at(index)->form()->EditNomeCanal->setFocus();
+    w.at(index)->openSettings(true);
 }
 
 bool MainConfigHost::saveTrendTables(int, QString *)

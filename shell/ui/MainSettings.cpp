@@ -46,7 +46,6 @@
 #include "signal/ui/TFrameSinal.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "ui_TFormMain.h"
-#include "ui_TFrmCanal.h"
 
 #include <QActionGroup>
 #include <optional>
@@ -56,6 +55,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>

@@ -9,7 +9,6 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "ui_TFrameSinal.h"
-#include "ui_TFrmCanal.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -179,23 +178,22 @@ ChannelTarget::~ChannelTarget() = default;
 
 int ChannelTarget::nrCanal() const { return m_window ? m_window->NrCanal : 0; }
 QString ChannelTarget::nomeCanal() const { return m_window ? m_window->pointName() : QString(); }
-QString ChannelTarget::sensiText() const { return m_window ? m_window->form()->NumIOSensi->text() : QString(); }
-QString ChannelTarget::unidade() const { return m_window ? m_window->form()->EditUnidade->text() : QString(); }
-bool ChannelTarget::acelerometro() const { return m_window && m_window->form()->RdBtnAcel->isChecked(); }
-bool ChannelTarget::icp() const { return m_window && m_window->form()->CheckBoxICP->isChecked(); }
-int ChannelTarget::gainIndex() const { return m_window ? qMax(0, m_window->form()->ComboBoxGanho->currentIndex()) : 0; }
+QString ChannelTarget::sensiText() const { return m_window ? m_window->sensor().sensi : QString(); }
+QString ChannelTarget::unidade() const { return m_window ? m_window->sensor().unidade : QString(); }
+bool ChannelTarget::acelerometro() const { return m_window && m_window->sensor().acelerometro; }
+bool ChannelTarget::icp() const { return m_window && m_window->sensor().icp; }
+int ChannelTarget::gainIndex() const { return m_window ? m_window->sensor().gainIndex : 0; }
 
 void ChannelTarget::setGainIndex(int index)
 {
     if (!m_window)
         return;
-    const QSignalBlocker block(m_window->form()->ComboBoxGanho);
-    m_window->form()->ComboBoxGanho->setCurrentIndex(index);
+    m_window->setGainIndex(index);
 }
 
-bool ChannelTarget::ganhoAuto() const { return m_window && m_window->form()->CheckBoxGanhoAuto->isChecked(); }
-bool ChannelTarget::verificaCabo() const { return m_window && m_window->form()->ckbxCabo->isChecked(); }
-bool ChannelTarget::useK0() const { return m_window && m_window->form()->BtnK0->isChecked(); }
+bool ChannelTarget::ganhoAuto() const { return m_window && m_window->sensor().ganhoAuto; }
+bool ChannelTarget::verificaCabo() const { return m_window && m_window->sensor().verificaCabo; }
+bool ChannelTarget::useK0() const { return m_window && m_window->k0(); }
 
 FrameTarget *ChannelTarget::targetOf(TFrameSinal *frame)
 {
@@ -237,17 +235,16 @@ bool &ChannelTarget::flagSubiuGanho() { return m_window ? m_window->FlagSubiuGan
 void ChannelTarget::setEditRPM(const QString &text)
 {
     if (m_window)
-        m_window->form()->EditRPM->setText(text);
+        m_window->setRpmText(text);
 }
 
-QString ChannelTarget::editRPM() const { return m_window ? m_window->form()->EditRPM->text() : QString(); }
+QString ChannelTarget::editRPM() const { return m_window ? m_window->rpmText() : QString(); }
 
 void ChannelTarget::setStatusOver(bool visible, const QString &text)
 {
     if (!m_window)
         return;
-    m_window->form()->StatusPaneOver->setText(text);
-    m_window->form()->StatusPaneOver->setVisible(visible);
+    m_window->setStatusOver(visible, text);
 }
 
 // Taken from the answer itself, not from the pane's (translated) text.
@@ -260,14 +257,13 @@ void ChannelTarget::setCableAnswer(bool shorted, bool open)
 void ChannelTarget::setCableFault(bool fault)
 {
     if (m_window)
-        m_window->form()->PageControlCanal->setStyleSheet(
-            fault ? QStringLiteral("QTabWidget::pane { background: rgb(255, 0, 0); }") : QString());
+        m_window->setCableFault(fault);
 }
 
 void ChannelTarget::setStatusText(const QString &text)
 {
     if (m_window)
-        m_window->form()->StatusPaneStatus->setText(text);
+        m_window->setStatusText(text);
 }
 
 void ChannelTarget::setCaption(const QString &caption)
@@ -279,32 +275,28 @@ void ChannelTarget::setCaption(const QString &caption)
 void ChannelTarget::openSettings()
 {
     if (m_window)
-        m_window->form()->ControlDropDownCanal->setChecked(true);
+        m_window->openSettings();
 }
 
 void ChannelTarget::setSettingsEnabled(bool enabled)
 {
     if (!m_window)
         return;
-    m_window->form()->ControlDropDownCanal->setEnabled(enabled);
-    m_window->form()->EditNomeCanal->setEnabled(enabled);
+    m_window->setSettingsEnabled(enabled);
 }
 
 void ChannelTarget::setReadEnabled(bool enabled)
 {
     if (!m_window)
         return;
-    m_window->form()->BtnLerCanal->setEnabled(enabled);
-    m_window->form()->EditNomeCanal->setEnabled(enabled);
+    m_window->setReadEnabled(enabled);
 }
 
 void ChannelTarget::setSensorEnabled(bool enabled)
 {
     if (!m_window)
         return;
-    m_window->form()->RdBtnAcel->setEnabled(enabled);
-    m_window->form()->CheckBoxICP->setEnabled(enabled);
-    m_window->form()->EditNomeCanal->setEnabled(enabled);
+    m_window->setSensorEnabled(enabled);
 }
 
 void ChannelTarget::bringToFront()

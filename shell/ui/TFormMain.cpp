@@ -45,7 +45,6 @@
 #include "signal/ui/TFrameSinal.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "ui_TFormMain.h"
-#include "ui_TFrmCanal.h"
 
 #include <QActionGroup>
 #include <optional>
@@ -443,7 +442,7 @@ void TFormMain::Gera_Menu_Canais()
                 ui->MdiArea->setActiveSubWindow(sub);
             }
             if (tab >= 0 && tab < target->tabCount())
-                target->form()->PageControlCanal->setCurrentIndex(tab);
+                target->setCurrentTab(tab);
             target->setFocus();
         };
         connect(item, &QAction::triggered, this, [show] { show(-1); });
@@ -451,7 +450,7 @@ void TFormMain::Gera_Menu_Canais()
             TFrameSinal *f = w->frame(t);
             if (!f)
                 continue;
-            QAction *tabItem = ui->Canais1->addAction(QStringLiteral("    ") + w->form()->PageControlCanal->tabText(t));
+            QAction *tabItem = ui->Canais1->addAction(QStringLiteral("    ") + w->tabText(t));
             tabItem->setData(t);
             connect(tabItem, &QAction::triggered, this, [show, t] { show(t); });
         }
