@@ -7,21 +7,89 @@
 #include "common/iface/SchedulerHost.h"
 #include "common/iface/SettingsStore.h"
 #include "platform/core/json/JsonFile.h"
+#include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/core/scheduler/SchedulerNotice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFutureWatcher>
+#include <utility>
 
 namespace {
 
 
 constexpr char kSubject[] = "Aviso QD510";
+
+// A step runs without a person: whatever the program would show in a box while it opens,
+// reads and saves (the acquisition's refusals, a collector that does not answer, an
+// alarm-state file not written) is collected here instead, for the status list, the log and
+// the mail; a question takes its default answer. File and text dialogs, which only a person
+// opens (in another window while the step waits on the instrument), still go to the prompter
+// that was there before.
+class StepPrompter final : public Prompter
+{
+public:
+    StepPrompter() : m_previous(&Prompter::instance()) { Prompter::setInstance(this); }
+    ~StepPrompter() override
+    {
+        if (&Prompter::instance() == this)
+            Prompter::setInstance(m_previous);
+    }
+    StepPrompter(const StepPrompter &) = delete;
+    StepPrompter &operator=(const StepPrompter &) = delete;
+
+    // The texts collected since the last call, each once, in order.
+    QStringList take() { return std::exchange(m_texts, {}); }
+
+    void information(const QString &title, const QString &text) override { note(title, text); }
+    void warning(const QString &title, const QString &text) override { note(title, text); }
+    void error(const QString &title, const QString &text) override { note(title, text); }
+    Button question(const QString &title, const QString &text, const QList<Button> &, Button defaultButton) override
+    {
+        qWarning("scheduler: %s: %s (no one to ask; default answer)", qUtf8Printable(title), qUtf8Printable(text));
+        return defaultButton;
+    }
+    std::optional<QString> text(const QString &title, const QString &label, const QString &initial,
+                                bool password) override
+    {
+        return m_previous->text(title, label, initial, password);
+    }
+    QString openFileName(const QString &title, const QString &folder, const QString &filter) override
+    {
+        return m_previous->openFileName(title, folder, filter);
+    }
+    QString saveFileName(const QString &title, const QString &fileName, const QString &filter) override
+    {
+        return m_previous->saveFileName(title, fileName, filter);
+    }
+    QString folder(const QString &title, const QString &folder) override { return m_previous->folder(title, folder); }
+    std::optional<quint32> colour(const QString &title, quint32 initial) override
+    {
+        return m_previous->colour(title, initial);
+    }
+    std::optional<FontChoice> font(const QString &title, const FontChoice &initial) override
+    {
+        return m_previous->font(title, initial);
+    }
+
+private:
+    void note(const QString &title, const QString &text)
+    {
+        qWarning("scheduler: %s: %s", qUtf8Printable(title), qUtf8Printable(text));
+        const QString line = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+        if (!line.isEmpty() && !m_texts.contains(line))
+            m_texts << line;
+    }
+
+    Prompter *m_previous;
+    QStringList m_texts;
+};
 
 } // namespace
 
@@ -116,10 +184,13 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     const StoredPath::Inside inside = StoredPath::resolveInside(m_engine.baseFolder(), entry.config);
     const QString path = inside.path;
     bool retried = false;
+    StepPrompter prompts;
 
     // Nobody is there to answer a message box: why a row was not read goes into the status
     // list, the log and the mail.
-    auto unread = [&](const QString &why = QString()) {
+    auto unread = [&](QString why = QString()) {
+        if (why.isEmpty())
+            why = prompts.take().join(QLatin1Char(' '));
         addRow({t0, entry.config, QString(), tr("Não Lido"), why, QString(), QString(), QString()});
         if (!why.isEmpty())
             qWarning("scheduler: %s not read: %s", qUtf8Printable(entry.config), qUtf8Printable(why));
@@ -139,7 +210,12 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     }
     if (state)
         state->setAbrindoConfig(true);
-    bool open = state && state->nomeConfig() == path && host.channelWindowCount() > 0;
+    // The configuration already open is read as it is only while its file is still there (a
+    // deleted folder is not made again by the save), and its readings go into its own folder,
+    // whatever folder the data tree shows by now.
+    bool open = state && state->nomeConfig() == path && host.channelWindowCount() > 0 && QFileInfo(path).isFile();
+    if (open)
+        host.setSaveFolder(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     QString problem;
     if (!open)
         open = host.abreConfigSemAviso(path, &problem) && host.channelWindowCount() > 0;
@@ -185,6 +261,9 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
                         QString()});
         }
         m_status.clear();
+        // What the reading or its save said besides (a file not written, say) is listed too.
+        for (const QString &text : prompts.take())
+            addRow({t0, entry.config, QString(), tr("Aviso"), text, QString(), QString(), QString()});
     }
     (void)saved;   // the save of each channel window writes the configuration's alarm-state file too
 }

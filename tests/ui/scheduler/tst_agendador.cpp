@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 
 class TestAgendador : public QObject
@@ -82,6 +83,80 @@ private:
     }
 
 private slots:
+    // The run state goes into the settings file for the next start; when that file cannot be
+    // written the status list says so, without a box, and the file keeps what it had. Real
+    // failures of the file system: a full disk, a file system mounted read-only (both on a
+    // small tmpfs, root only), and a settings folder that is a file (anyone; the permission
+    // bits of a folder would not stop root).
+    void runStateThatCannotBeWrittenIsListed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("full disk") << "full";
+        QTest::newRow("read-only file system") << "readonly";
+        QTest::newRow("folder is a file") << "notafolder";
+    }
+    void runStateThatCannotBeWrittenIsListed()
+    {
+        QFETCH(QString, how);
+        struct Store : SettingsStore
+        {
+            SettingsValues v;
+            QString file;
+            const SettingsValues &values() const override { return v; }
+            SettingsValues &values() override { return v; }
+            QString settingsFolder() const override { return QFileInfo(file).path() + "/"; }
+            QString settingsFile() const override { return file; }
+            bool save(QString *) override { return true; }
+            void notifyChanged() override {}
+            void onChanged(QObject *, std::function<void()>) override {}
+        } store;
+        const QByteArray before = "[Agendador]\r\nAtivo=0\r\n";
+        std::optional<SmallDisk> disk;
+        if (how == "notafolder") {
+            store.file = base() + "ajustes/zuno.ini";
+            QFile plain(base() + "ajustes");
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.write(before);
+        } else {
+            disk.emplace(base() + "disco-" + how, 256);
+            if (!disk->mounted())
+                QSKIP(disk->why().c_str());
+            store.file = disk->path("zuno.ini");
+            QFile f(store.file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+            f.close();
+            if (how == "full")
+                disk->fill(0);
+            else
+                QVERIFY(disk->setReadOnly(true));
+        }
+        SettingsStore::setInstance(&store);
+        const auto detach = qScopeGuard([] { SettingsStore::setInstance(nullptr); });
+        RecordingHosts hosts;
+        FakeSchedulerClock clock(at(2026, 3, 11, 10, 0, 0));
+        TfrmAgendador w(nullptr, &clock);
+        loadTable(w);
+        auto *play = w.findChild<QPushButton *>("BtnPlay");
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(w.runner().running());
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!w.runner().running());
+        auto *status = w.findChild<QTableWidget *>("StringGridStatus");
+        QCOMPARE(statusColumn(status, 3).mid(0, 3),
+                 (QStringList{"Agendador ativo não gravado", "Agendador parado não gravado", ""}));
+        for (int r : {0, 1}) {   // the file and why it was not written
+            QCOMPARE(status->item(r, 1)->text(), store.file);
+            QVERIFY2(status->item(r, 4)->text().contains(store.file), qPrintable(status->item(r, 4)->text()));
+        }
+        QVERIFY(m_prompter.calls.isEmpty());
+        if (disk)
+            disk->freeAll();
+        QFile kept(how == "notafolder" ? base() + "ajustes" : store.file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+
     void initTestCase() { Prompter::setInstance(&m_prompter); }
     void cleanupTestCase() { Prompter::setInstance(nullptr); }
     void init()
