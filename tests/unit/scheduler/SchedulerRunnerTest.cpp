@@ -158,6 +158,31 @@ TEST(SchedulerRunner, MessagesOfAStepAreListedNotShown)
         << r.mails[0].toStdString();
 }
 
+// A reading whose save failed (a full disk) is reported as unread, with what the save said,
+// and the next channel window is still read and saved.
+TEST(SchedulerRunner, ReadingThatWasNotSavedIsUnread)
+{
+    ScriptedPrompter screen;
+    Prompter::setInstance(&screen);
+    const auto restore = qScopeGuard([] { Prompter::setInstance(nullptr); });
+    RunBench r;
+    r.model.email().enviar = true;
+    r.hosts.channelsOf = {{"A.CFG9", 2}};
+    r.hosts.onSave = [](int ch) {
+        if (ch == 0)
+            Prompter::instance().warning("ATENÇÃO", "Não foi possível gravar o arquivo x.ZUNO8: disco cheio");
+        return ch != 0;
+    };
+    r.queue("A.CFG9", 0);
+    ASSERT_TRUE(r.runUntilEmpty());
+    EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "read 1", "save 1"}));
+    EXPECT_EQ(r.column(3), QStringList{QString::fromUtf8("Não Lido")});
+    EXPECT_EQ(r.column(4), QStringList{QString::fromUtf8("Não foi possível gravar o arquivo x.ZUNO8: disco cheio")});
+    ASSERT_EQ(r.mails.size(), 1);
+    EXPECT_TRUE(r.mails[0].endsWith("disco cheio")) << r.mails[0].toStdString();
+    EXPECT_TRUE(screen.calls.isEmpty());
+}
+
 TEST(SchedulerRunner, PauseDuringTheFirstOfThreeChannelWindows)
 {
     RunBench r;
