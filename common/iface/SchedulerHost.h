@@ -23,7 +23,8 @@ public:
     // LerCanal: reads every active tab of channel window ch; false on failure.
     virtual bool lerCanal(int ch) { (void)ch; return false; }
     // Saves every tab of channel window ch without asking (signal file and history row) and
-    // the configuration's alarm-state file; false when something could not be saved.
+    // the configuration's alarm-state file; false when something could not be saved, after
+    // telling what through the prompter (the scheduler's step lists it; nothing is shown).
     virtual bool salvaCanal(int ch) { (void)ch; return false; }
 
     // A reading, a save or another long operation of the user runs: no step starts meanwhile.

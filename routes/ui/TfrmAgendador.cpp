@@ -320,12 +320,26 @@ void TfrmAgendador::loadEmailFields()
 // ---------------------------------------------------------------------------------------------
 // Files
 
-bool TfrmAgendador::Abre_Agenda()
+bool TfrmAgendador::Abre_Agenda() { return abreAgenda(false); }
+
+bool TfrmAgendador::abreAgenda(bool unattended)
 {
     ScheduleDocument doc;
     QString error;
     if (!ScheduleFile::load(m_nomeDaTabela, &doc, &error)) {
-        message(error);
+        if (!unattended) {
+            message(error);
+            return false;
+        }
+        // A start that resumes the run may find nobody at the screen: the status list and the
+        // log say why the table was not opened, and the program's start goes on.
+        qWarning("scheduler: %s", qUtf8Printable(error));
+        const QDateTime now = QDateTime::currentDateTime();
+        m_runner->addRow({QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                              + now.time().toString(QStringLiteral("HH:mm:ss")),
+                          QDir::toNativeSeparators(m_nomeDaTabela), QString(),
+                          QCoreApplication::translate("SchedulerRunner", "Não Lido"), error, QString(), QString(),
+                          QString()});
         return false;
     }
     m_model.setDocument(std::move(doc));
@@ -404,9 +418,12 @@ bool TfrmAgendador::startFromFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return false;
+    const QString previous = m_nomeDaTabela;
     m_nomeDaTabela = path;
-    if (!Abre_Agenda())
+    if (!abreAgenda(true)) {
+        m_nomeDaTabela = previous;
         return false;
+    }
     BtnPlay->setChecked(true);
     return m_runner->running();
 }

@@ -45,7 +45,8 @@ public:
     // "Salvar": checks, asks for the file name, writes.
     bool Salvar();
     // Start-up with the scheduler left active: loads the file and presses BtnPlay; false when
-    // the file does not exist or the run did not start.
+    // the file does not exist or the run did not start. Nobody may be at the screen: a file that
+    // cannot be read is listed in the status, never shown in a box.
     bool startFromFile(const QString &path);
 
     // The base data folder (with a trailing "/").
@@ -63,6 +64,8 @@ protected:
 
 private:
     void build();
+    // Abre_Agenda; unattended: a table that cannot be read is listed in the status, not shown in a box.
+    bool abreAgenda(bool unattended);
     void retranslate();
     void loadEmailFields();
     void BtnPlayClick(bool down);

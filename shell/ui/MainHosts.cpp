@@ -284,7 +284,17 @@ void MainConfigHost::recentListChanged(const QStringList &list) { m.rebuildRecen
 
 QString MainCommandHost::baseFolder() const { return m.model()->DiretorioBase; }
 QString MainCommandHost::currentConfiguration() const { return m.model()->NomeConfig; }
-bool MainCommandHost::openConfiguration(const QString &path) { return m.AbreConfig(path); }
+bool MainCommandHost::openConfiguration(const QString &path)
+{
+    // A command file comes from another program, not a person: an opening that fails is told in
+    // the status bar and the log (and the file's result), never in a box that would wait.
+    QString problem;
+    if (m.AbreConfigSemAviso(path, &problem))
+        return true;
+    qWarning("command file: %s", qUtf8Printable(problem));
+    m.showNotice(problem);
+    return false;
+}
 
 bool MainCommandHost::acquireAndSave()
 {

@@ -12,7 +12,10 @@
 #include "shell/core/save/SaveAll.h"
 #include "shell/ui/TFormMain.h"
 
+#include "platform/core/prompt/Prompter.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QAction>
 #include <QLineEdit>
 
@@ -66,7 +69,12 @@ bool MainSchedulerHost::salvaCanal(int)
 {
     // The tabs of the channel windows read before this one are saved already: saving all saves
     // this window's tabs, without a question.
-    return m.m_save->actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended}).ok();
+    const SaveResult r = m.m_save->actSalvarTodosExecute(SaveOptions{SignalFile::SavePolicy::Unattended});
+    if (r.status == SaveResult::Status::NothingToSave)
+        return true;
+    if (!r.ok())
+        Prompter::instance().warning(QCoreApplication::translate("SaveAll", "ATENÇÃO"), r.message);
+    return r.ok();
 }
 
 bool MainSchedulerHost::readingBusy() const { return m.adquirindo() || m.acquisition().busy(); }

@@ -239,7 +239,9 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
         for (;;) {
             ok = verificaRpm(ch, entry, retried) && sched.lerCanal(ch);
             if (ok) {
-                saved = sched.salvaCanal(ch) || saved;
+                // A reading that did not reach the disk is not read: why is what the save said.
+                ok = sched.salvaCanal(ch);
+                saved = ok || saved;
                 break;
             }
             if (retried)

@@ -565,10 +565,13 @@ private slots:
         QCOMPARE(rig.files(QStringLiteral(".ZUNO8")).size(), 4);
         QVERIFY(QFileInfo::exists(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")));
 
-        // A configuration that does not exist fails once and is not tried again every second.
+        // A configuration that does not exist fails once, in the status bar and without a box (no
+        // person started it), and is not tried again every second.
+        const int messages = int(g_prompter->calls.size());
         QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Outro.CFG9", "Result": "", "Start": false})"));
         QTRY_COMPARE_WITH_TIMEOUT(commandResult(rig.base), QStringLiteral("Failed"), 10000);
-        const int messages = int(g_prompter->calls.size());
+        QCOMPARE(int(g_prompter->calls.size()), messages);
+        QVERIFY(rig.main->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPaneStatus"))->text().contains("Outro.CFG9"));
         QCOMPARE(rig.main->TimerComandoExtTimer(), ExternalCommand::Outcome::Idle);
         QCOMPARE(int(g_prompter->calls.size()), messages);
         QCOMPARE(rig.main->model()->NomeConfig, rig.base + kConfig);

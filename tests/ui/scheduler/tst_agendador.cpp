@@ -157,6 +157,28 @@ private slots:
         QCOMPARE(kept.readAll(), before);
     }
 
+    // A start that resumes the run may find nobody at the screen: a schedule it cannot read
+    // asks nothing, the status list names the file and why, and the run does not start.
+    void resumedStartWithADamagedTableAsksNothing()
+    {
+        RecordingHosts hosts;
+        FakeSchedulerClock clock(at(2026, 3, 11, 10, 0, 0));
+        TfrmAgendador w(nullptr, &clock);
+        const QString path = base() + "danificada.zunosch";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"Config\": [");
+        f.close();
+        QVERIFY(!w.startFromFile(path));
+        QVERIFY(!w.runner().running());
+        QVERIFY2(m_prompter.calls.isEmpty(), qPrintable(m_prompter.calls.value(0).text));
+        auto *status = w.findChild<QTableWidget *>("StringGridStatus");
+        QCOMPARE(statusColumn(status, 3), (QStringList{QString::fromUtf8("Não Lido"), ""}));
+        QCOMPARE(status->item(0, 1)->text(), path);
+        QVERIFY2(status->item(0, 4)->text().contains("danificada.zunosch"), qPrintable(status->item(0, 4)->text()));
+        QVERIFY(w.NomedaTabela().isEmpty());
+    }
+
     void initTestCase() { Prompter::setInstance(&m_prompter); }
     void cleanupTestCase() { Prompter::setInstance(nullptr); }
     void init()

@@ -62,7 +62,7 @@ public:
     bool salvaCanal(int ch) override
     {
         log << QStringLiteral("save %1").arg(ch);
-        return true;
+        return onSave ? onSave(ch) : true;
     }
     bool readingBusy() const override { return busy; }
     void setReadingControlsEnabled(bool enabled) override { readingControls = enabled; }
@@ -81,6 +81,7 @@ public:
     QString opened;
     std::deque<bool> failures;           // results of the next readings (true when empty)
     std::function<void(int)> onRead;
+    std::function<bool(int)> onSave;     // the save's result (true when unset)
     bool k0 = false;
     double speed = 0;
     bool internet = false;

@@ -1,5 +1,6 @@
 #include "FakeSchedulerClock.h"
 #include "RecordingHosts.h"
+#include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "routes/core/scheduler/SchedulerRunner.h"
 #include "tests/support/HostilePaths.h"
@@ -120,6 +121,66 @@ TEST(SchedulerRunner, UnreadEntryIsMailedWhenNoticesAreOn)
     EXPECT_EQ(r.column(3), QStringList{QString::fromUtf8("Não Lido")});
     ASSERT_EQ(r.mails.size(), 1);
     EXPECT_TRUE(r.mails[0].endsWith(QString::fromUtf8(" Falta.CFG9 Não Lido"))) << r.mails[0].toStdString();
+}
+
+// What the program would show in a box while a step reads (the acquisition's refusals, a
+// question) reaches nobody's screen: the messages become the reason of the unread row and
+// its mail, or a row of their own after a good reading; a question takes its default answer.
+TEST(SchedulerRunner, MessagesOfAStepAreListedNotShown)
+{
+    ScriptedPrompter screen;
+    Prompter::setInstance(&screen);
+    const auto restore = qScopeGuard([] { Prompter::setInstance(nullptr); });
+    RunBench r;
+    r.model.email().enviar = true;
+    r.hosts.channelsOf = {{"A.CFG9", 2}};
+    r.hosts.failures = {true, false, false};   // channel 0 reads; channel 1 fails, retry included
+    Prompter::Button answered = Prompter::Button::Cancel;
+    r.hosts.onRead = [&](int ch) {
+        if (ch == 0) {
+            Prompter::instance().warning("ATENÇÃO", "Arquivo de estado não gravado");
+            answered = Prompter::instance().question("Sinal", "Substituir?", {Prompter::Button::Yes, Prompter::Button::No},
+                                                     Prompter::Button::No);
+        } else {
+            Prompter::instance().warning("ATENÇÃO", "O coletor não respondeu.\nA leitura foi interrompida.");
+        }
+    };
+    r.queue("A.CFG9", 0);
+    ASSERT_TRUE(r.runUntilEmpty());
+    EXPECT_TRUE(screen.calls.isEmpty()) << screen.calls.value(0).text.toStdString();
+    EXPECT_EQ(&Prompter::instance(), &screen);   // the screen's prompter is back after the step
+    EXPECT_EQ(answered, Prompter::Button::No);
+    EXPECT_EQ(r.column(3), (QStringList{"Aviso", QString::fromUtf8("Não Lido")}));
+    EXPECT_EQ(r.column(4), (QStringList{"Arquivo de estado não gravado",
+                                        QString::fromUtf8("O coletor não respondeu. A leitura foi interrompida.")}));
+    ASSERT_EQ(r.mails.size(), 1);
+    EXPECT_TRUE(r.mails[0].endsWith(QString::fromUtf8("A.CFG9 Não Lido\r\nO coletor não respondeu. A leitura foi interrompida.")))
+        << r.mails[0].toStdString();
+}
+
+// A reading whose save failed (a full disk) is reported as unread, with what the save said,
+// and the next channel window is still read and saved.
+TEST(SchedulerRunner, ReadingThatWasNotSavedIsUnread)
+{
+    ScriptedPrompter screen;
+    Prompter::setInstance(&screen);
+    const auto restore = qScopeGuard([] { Prompter::setInstance(nullptr); });
+    RunBench r;
+    r.model.email().enviar = true;
+    r.hosts.channelsOf = {{"A.CFG9", 2}};
+    r.hosts.onSave = [](int ch) {
+        if (ch == 0)
+            Prompter::instance().warning("ATENÇÃO", "Não foi possível gravar o arquivo x.ZUNO8: disco cheio");
+        return ch != 0;
+    };
+    r.queue("A.CFG9", 0);
+    ASSERT_TRUE(r.runUntilEmpty());
+    EXPECT_EQ(r.hosts.log, (QStringList{"open A.CFG9", "read 0", "save 0", "read 1", "save 1"}));
+    EXPECT_EQ(r.column(3), QStringList{QString::fromUtf8("Não Lido")});
+    EXPECT_EQ(r.column(4), QStringList{QString::fromUtf8("Não foi possível gravar o arquivo x.ZUNO8: disco cheio")});
+    ASSERT_EQ(r.mails.size(), 1);
+    EXPECT_TRUE(r.mails[0].endsWith("disco cheio")) << r.mails[0].toStdString();
+    EXPECT_TRUE(screen.calls.isEmpty());
 }
 
 TEST(SchedulerRunner, PauseDuringTheFirstOfThreeChannelWindows)
