@@ -81,7 +81,8 @@ void BearingListPanel::fill()
     m_grid->setRowCount(int(list.size()) + 1);
     for (int r = 0; r <= int(list.size()); ++r) {
         cell(m_grid, r, 0, false)->setText(QString::number(r + 1));
-        cell(m_grid, r, 1, false)->setText(r < int(list.size()) ? BearingList::rowText(list[std::size_t(r)]) : QString());
+        cell(m_grid, r, 1, false)
+            ->setText(r < int(list.size()) ? BearingList::rowText(list[std::size_t(r)]) : QString());
     }
     m_grid->resizeColumnToContents(0);
 }
@@ -113,8 +114,8 @@ void BearingListPanel::GridRolDblClickCell(int row)
     auto &list = config().rolamento;
     switch (BearingList::add(list, row, chosen, true)) {
     case BearingList::Add::Duplicate:
-        message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') + chosen.Tipo.text()
-                + QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
+        message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') +
+                chosen.Tipo.text() + QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
         return;
     case BearingList::Add::Appended:
         row = int(list.size()) - 1;
@@ -122,7 +123,8 @@ void BearingListPanel::GridRolDblClickCell(int row)
     case BearingList::Add::AskReplace: {
         const QString text = BearingList::rowText(list[std::size_t(row)]);
         const Prompter::Button b = Prompter::instance().question(
-            TFrmCanal::tr("Confirmação"), TFrmCanal::tr("Substituir o rolamento") + QLatin1Char(' ') + text + QLatin1Char('?'),
+            TFrmCanal::tr("Confirmação"),
+            TFrmCanal::tr("Substituir o rolamento") + QLatin1Char(' ') + text + QLatin1Char('?'),
             {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
         if (b != Prompter::Button::Yes)
             return;
@@ -156,5 +158,6 @@ void BearingListPanel::GridRolKeyDown(int row)
 
 void BearingListPanel::ChkBxBuscaRolClick()
 {
-    host().Set_Panel_Busca_Rol(m_search->isChecked() && canal().groupOpen(TFrmCanal::GroupRolamento) ? &canal() : nullptr);
+    host().Set_Panel_Busca_Rol(m_search->isChecked() && canal().groupOpen(TFrmCanal::GroupRolamento) ? &canal()
+                                                                                                     : nullptr);
 }

@@ -32,11 +32,14 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
         return e;
     };
     QLineEdit *d1 = edit("NumIODiamPMenor"), *d2 = edit("NumIODiamPMaior"), *c = edit("NumericEditDistanciaPolia");
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 1 (mm)")), 0, 0);
+    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 1 (mm)")),
+                   0, 0);
     lay->addWidget(d1, 0, 1);
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 2 (mm)")), 1, 0);
+    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 2 (mm)")),
+                   1, 0);
     lay->addWidget(d2, 1, 1);
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Distância entre centros (mm)")), 2, 0);
+    lay->addWidget(
+        TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Distância entre centros (mm)")), 2, 0);
     lay->addWidget(c, 2, 1);
     auto *entr = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Entrada"));
     auto *el = new QHBoxLayout(entr);
@@ -65,7 +68,8 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
     auto *len = new QLabel(w);
     len->setObjectName(QStringLiteral("LabelComprimentoCorreia"));
     lay->addWidget(len, 5, 0, 1, 2);
-    auto *modeFreq = TrText::made(new QRadioButton(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Análise de Vibração"));
+    auto *modeFreq =
+        TrText::made(new QRadioButton(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Análise de Vibração"));
     modeFreq->setObjectName(QStringLiteral("RadioFreqCorreia"));
     auto *modeTens = TrText::made(new QRadioButton(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Tensionamento"));
     modeTens->setObjectName(QStringLiteral("RadioTensaoCorreia"));
@@ -240,7 +244,8 @@ void BeltPanel::CalculaCorreia(bool textsOnly)
         m_direction->setProperty("direction", QLatin1String(arrows[d]));
     }
     if (r.naturalHz && canal().groupOpen(TFrmCanal::GroupFreqCorreias))
-        canal().PosRol(TFrmCanal::tr("Frequencia Natural da Correia"), QString(), false, 1.0f, float(*r.naturalHz * 60000.0));
+        canal().PosRol(TFrmCanal::tr("Frequencia Natural da Correia"), QString(), false, 1.0f,
+                       float(*r.naturalHz * 60000.0));
 }
 
 void BeltPanel::RadioButtonPoliaP1Click()

@@ -65,6 +65,9 @@ void ChosenBearingPanel::Show_Rolamento()
     if (QToolButton *header = groupHeader(TFrmCanal::GroupRolSel))
         header->setText(show.Rol.Marca.isEmpty() ? TFrmCanal::tr("Rol. Selecionado") : c.group);
     m_box->setTitle(c.radio);
+    // The box lies inside this panel: the accordion, which sizes the analysis panel from its
+    // contents at once, learns of the new texts now rather than at the next layout pass.
+    updateGeometry();
     // Without a bearing or a speed nothing is drawn (the caption asks for the speed).
     if (show.Rol.Marca.isEmpty() || !(show.Rot > 0)) {
         canal().LimpaHarmonicas();

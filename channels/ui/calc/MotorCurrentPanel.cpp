@@ -28,7 +28,8 @@ MotorCurrentPanel::MotorCurrentPanel(TFrmCanal &canal, QWidget *parent) : Calcul
 {
     auto *w = this;
     w->setObjectName(QStringLiteral("PanelGroupCorrente"));
-    TrText::set(w, "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Cálculo para definição de barras quebradas em motores de gaiola"),
+    TrText::set(w, "TFrmCanal",
+                QT_TRANSLATE_NOOP("TFrmCanal", "Cálculo para definição de barras quebradas em motores de gaiola"),
                 "toolTip");
     auto *lay = new QGridLayout(w);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -57,7 +58,9 @@ MotorCurrentPanel::MotorCurrentPanel(TFrmCanal &canal, QWidget *parent) : Calcul
     auto *group = new QButtonGroup(list);
     group->setObjectName(QStringLiteral("GroupFreqRanhurasButtons"));
     lay->addWidget(list, 4, 0, 1, 2);
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "* É necessário um sensor de corrente AC.")), 5, 0, 1, 2);
+    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal",
+                                QT_TRANSLATE_NOOP("TFrmCanal", "* É necessário um sensor de corrente AC.")),
+                   5, 0, 1, 2);
     auto *memo = new QPlainTextEdit(w);
     memo->setObjectName(QStringLiteral("MemoDiagCorrente"));
     memo->setReadOnly(true);
@@ -143,7 +146,8 @@ void MotorCurrentPanel::GroupFreqRanhurasClick(int item)
     if (item < 0 || item >= int(m_freqRanhuras.size()))
         return;
     QAbstractButton *b = m_slotButtons->button(item);
-    canal().PosRol(TFrmCanal::tr("Ranhuras"), b ? b->text() : QString(), true, 1.0f, m_freqRanhuras[std::size_t(item)] * 60000.0f);
+    canal().PosRol(TFrmCanal::tr("Ranhuras"), b ? b->text() : QString(), true, 1.0f,
+                   m_freqRanhuras[std::size_t(item)] * 60000.0f);
 }
 
 void MotorCurrentPanel::sensorKindChanged()

@@ -52,14 +52,15 @@ PlanetaryPanel::PlanetaryPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPa
                                                          QT_TRANSLATE_NOOP("TFrmCanal", "Central"),
                                                          QT_TRANSLATE_NOOP("TFrmCanal", "Circular")};
     auto *memberRow = new QHBoxLayout;
-    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), QT_TRANSLATE_NOOP("TFrmCanal", "Estacionária"),
-                                    members, w, &m_fixed, true));
-    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada Rot."),
-                                    members, w, &m_turning, true));
+    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"),
+                                    QT_TRANSLATE_NOOP("TFrmCanal", "Estacionária"), members, w, &m_fixed, true));
+    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"),
+                                    QT_TRANSLATE_NOOP("TFrmCanal", "Entrada Rot."), members, w, &m_turning, true));
     lay->addLayout(memberRow);
-    lay->addWidget(radioGroup(QStringLiteral("RdGroupEntrPlanetario"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
-                              {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Redutor")},
-                              w, &m_input));
+    lay->addWidget(
+        radioGroup(QStringLiteral("RdGroupEntrPlanetario"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
+                   {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Redutor")},
+                   w, &m_input));
     checkItem(m_input, 0);
     auto *gr = new QTableWidget(12, 5, w);
     gr->setObjectName(QStringLiteral("GridRolPlanetario"));
@@ -140,7 +141,8 @@ void PlanetaryPanel::SpinEditEstagioPlanetarioChange()
         const QSignalBlocker b(gp);
         cell(gp, 0, 1, false)->setText(cpm ? TFrmCanal::tr("kCPM") : TFrmCanal::tr("Hz"));
         cell(gp, 0, 2, false)->setText(TFrmCanal::tr("Nr.Dentes"));
-        const QString rows[5] = {TFrmCanal::tr("Gaiola"), TFrmCanal::tr("Central"), TFrmCanal::tr("Circular"), TFrmCanal::tr("Satelite"), TFrmCanal::tr("Engr.")};
+        const QString rows[5] = {TFrmCanal::tr("Gaiola"), TFrmCanal::tr("Central"), TFrmCanal::tr("Circular"),
+                                 TFrmCanal::tr("Satelite"), TFrmCanal::tr("Engr.")};
         for (int i = 1; i <= 5; ++i) {
             cell(gp, i, 0, false)->setText(rows[i - 1]);
             const float v = *Gearbox::planetaryRowValue(r, i);
@@ -154,7 +156,8 @@ void PlanetaryPanel::SpinEditEstagioPlanetarioChange()
     }
     {
         const QSignalBlocker b(gr);
-        const QString cols[5] = {QString(), TFrmCanal::tr("Gaiola"), TFrmCanal::tr("Central"), TFrmCanal::tr("Circular"), TFrmCanal::tr("Satelite")};
+        const QString cols[5] = {QString(), TFrmCanal::tr("Gaiola"), TFrmCanal::tr("Central"),
+                                 TFrmCanal::tr("Circular"), TFrmCanal::tr("Satelite")};
         PlanetaryStage copy = st;
         for (int c = 1; c <= 4; ++c) {
             cell(gr, 0, c, false)->setText(cols[c]);
@@ -215,8 +218,10 @@ void PlanetaryPanel::drawPlanetaryCell()
     }
     const int row = chosen.row;
     const float v = *Gearbox::planetaryRowValue(planetary()[std::size_t(s)], row);
-    static const char *const names[5] = {QT_TRANSLATE_NOOP("TFrmCanal", "Gaiola"), QT_TRANSLATE_NOOP("TFrmCanal", "Central"), QT_TRANSLATE_NOOP("TFrmCanal", "Circular"),
-                                         QT_TRANSLATE_NOOP("TFrmCanal", "Satelite"), QT_TRANSLATE_NOOP("TFrmCanal", "Engrenamento")};
+    static const char *const names[5] = {
+        QT_TRANSLATE_NOOP("TFrmCanal", "Gaiola"), QT_TRANSLATE_NOOP("TFrmCanal", "Central"),
+        QT_TRANSLATE_NOOP("TFrmCanal", "Circular"), QT_TRANSLATE_NOOP("TFrmCanal", "Satelite"),
+        QT_TRANSLATE_NOOP("TFrmCanal", "Engrenamento")};
     canal().PosRol(TFrmCanal::tr("Estágio") + QString::number(s + 1), TFrmCanal::tr(names[row - 1]), true, 1000.0f, v);
     setFilterText(v > 0 ? FiltroSugerido(3.0f * v) : QString());
 }
@@ -242,9 +247,10 @@ void PlanetaryPanel::drawPlanetaryMember(int s, int row, int col)
     const float speed = *Gearbox::planetaryMemberSpeed(planetary()[std::size_t(s)], col);
     const QString s1 = TFrmCanal::tr("Estágio: ") + QString::number(s + 1);
     if (row == 1) {
-        static const char *const names[5] = {QT_TRANSLATE_NOOP("TFrmCanal", "Freq. Engrenamento"), QT_TRANSLATE_NOOP("TFrmCanal", "Rot. da Gaiola"),
-                                             QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Central"), QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Circular"),
-                                             QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Satelite")};
+        static const char *const names[5] = {
+            QT_TRANSLATE_NOOP("TFrmCanal", "Freq. Engrenamento"), QT_TRANSLATE_NOOP("TFrmCanal", "Rot. da Gaiola"),
+            QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Central"), QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Circular"),
+            QT_TRANSLATE_NOOP("TFrmCanal", "Freq. da Satelite")};
         canal().PosRol(s1, TFrmCanal::tr(names[col]), true, 1000.0f, speed);
         setFilterText(speed > 0 ? FiltroSugerido(3.0f * speed) : QString());
         return;
@@ -273,14 +279,15 @@ void PlanetaryPanel::GridRolPlanetarioDblClickCell(int row, int col)
     std::vector<TRol> &list = *Gearbox::memberBearings(config().planetario[std::size_t(m_stage->value() - 1)], col);
     for (const TRol &r : list)
         if (r.Marca == chosen.Marca && r.Tipo == chosen.Tipo && r.QtEle == chosen.QtEle) {
-            message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') + chosen.Tipo.text() +
-                    QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
+            message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') +
+                    chosen.Tipo.text() + QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
             return;
         }
     const std::size_t k = std::size_t(row - 2);
     if (k < list.size() && !list[k].Marca.isEmpty()) {
         const Prompter::Button b = Prompter::instance().question(
-            TFrmCanal::tr("Confirmação"), TFrmCanal::tr("Substituir o rolamento") + QStringLiteral("  ") + rolText(list[k]) + QLatin1Char('?'),
+            TFrmCanal::tr("Confirmação"),
+            TFrmCanal::tr("Substituir o rolamento") + QStringLiteral("  ") + rolText(list[k]) + QLatin1Char('?'),
             {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
         if (b != Prompter::Button::Yes)
             return;

@@ -60,9 +60,10 @@ ReducerPanel::ReducerPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(
     grid->setItemDelegateForColumn(1, new TeethDelegate(kMaxTeeth, grid));
     grid->setMinimumHeight(180);
     lay->addWidget(grid);
-    auto *entr = radioGroup(QStringLiteral("RdGroupEntrRedutor"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
-                            {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Planetário")},
-                            w, &m_input);
+    auto *entr = radioGroup(
+        QStringLiteral("RdGroupEntrRedutor"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
+        {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Planetário")}, w,
+        &m_input);
     checkItem(m_input, 0);   // a new window's input
     lay->addWidget(entr);
     auto *btns = new QHBoxLayout;
@@ -153,7 +154,8 @@ void ReducerPanel::SpinEditEstagioRedChange()
             cell(grid, 5 + k, 0, false)->setText(TFrmCanal::tr("Rol.") + QLatin1Char(' ') + QString::number(k + 1) +
                                                  QLatin1Char('-') + TFrmCanal::tr("Eixo") + QLatin1Char(' ') +
                                                  QString::number(s + 1));
-            cell(grid, 5 + k, 1, false)->setText(k < int(t.RolRed.size()) ? rolText(t.RolRed[std::size_t(k)]) : QString());
+            cell(grid, 5 + k, 1, false)
+                ->setText(k < int(t.RolRed.size()) ? rolText(t.RolRed[std::size_t(k)]) : QString());
         }
         for (int r = 0; r < grid->rowCount(); ++r) {
             const QColor bg = r == 3 ? kCream : (r == 2 || r >= 5 ? kAqua : QColor());
@@ -210,7 +212,8 @@ void ReducerPanel::drawReducerRow(int row)
                 auto *f2 = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
                 if (!(step > 0) || !f1 || !f2)
                     continue;
-                if (auto *rel = f->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
+                if (auto *rel = f->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
+                    rel && !rel->isChecked()) {
                     rel->setChecked(true);
                     f->MenuCursorRelativoFreqClick();
                 }
@@ -255,8 +258,8 @@ void ReducerPanel::GridRedutorDblClickCell(int row)
     Tredutor &t = config().redutor[std::size_t(spin->value() - 1)];
     for (const TRol &r : t.RolRed)
         if (r.Marca == chosen.Marca && r.Tipo == chosen.Tipo && r.QtEle == chosen.QtEle) {
-            message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') + chosen.Tipo.text() +
-                    QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
+            message(TFrmCanal::tr("Rolamento") + QLatin1Char(' ') + chosen.Marca.text() + QLatin1Char(' ') +
+                    chosen.Tipo.text() + QLatin1Char(' ') + TFrmCanal::tr("já está cadastrado"));
             return;
         }
     const std::size_t k = std::size_t(row - 5);
@@ -267,7 +270,8 @@ void ReducerPanel::GridRedutorDblClickCell(int row)
         t.RolRed.emplace_back();
     } else {
         const Prompter::Button b = Prompter::instance().question(
-            TFrmCanal::tr("Confirmação"), TFrmCanal::tr("Substituir o rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
+            TFrmCanal::tr("Confirmação"),
+            TFrmCanal::tr("Substituir o rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
             {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
         if (b != Prompter::Button::Yes)
             return;
@@ -289,7 +293,8 @@ void ReducerPanel::GridRedutorKeyDown(int row)
     if (k >= t.RolRed.size() || t.RolRed[k].Marca.isEmpty())
         return;
     const Prompter::Button b = Prompter::instance().question(
-        TFrmCanal::tr("Confirmação"), TFrmCanal::tr("Remover rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
+        TFrmCanal::tr("Confirmação"),
+        TFrmCanal::tr("Remover rolamento") + QLatin1Char(' ') + rolText(t.RolRed[k]) + QLatin1Char('?'),
         {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
     if (b != Prompter::Button::Yes)
         return;
@@ -314,7 +319,8 @@ void ReducerPanel::RdGroupEntrRedutorClick(int item)
 
 void ReducerPanel::BtnExportaRedutorClick()
 {
-    QString path = Prompter::instance().saveFileName(TFrmCanal::tr("Exporta"), QString(), TFrmCanal::tr("Arquivos de Redutores ZUNO (*.bdred)"));
+    QString path = Prompter::instance().saveFileName(TFrmCanal::tr("Exporta"), QString(),
+                                                     TFrmCanal::tr("Arquivos de Redutores ZUNO (*.bdred)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".bdred"), Qt::CaseInsensitive))
@@ -326,7 +332,8 @@ void ReducerPanel::BtnExportaRedutorClick()
 
 void ReducerPanel::BtnImportaRedutorClick()
 {
-    const QString path = Prompter::instance().openFileName(TFrmCanal::tr("Importa"), QString(), TFrmCanal::tr("Arquivos de Redutores ZUNO (*.bdred)"));
+    const QString path = Prompter::instance().openFileName(TFrmCanal::tr("Importa"), QString(),
+                                                           TFrmCanal::tr("Arquivos de Redutores ZUNO (*.bdred)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -18,7 +18,8 @@ UserFrequencyPanel::UserFrequencyPanel(TFrmCanal &canal, QWidget *parent) : Calc
     outer->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QTableWidget(1, 3, this);
     grid->setObjectName(QStringLiteral("GridFreqFalha"));
-    grid->setHorizontalHeaderLabels({UserFrequencies::header(false), TFrmCanal::tr("xRPM"), TFrmCanal::tr("Descrição")});
+    grid->setHorizontalHeaderLabels(
+        {UserFrequencies::header(false), TFrmCanal::tr("xRPM"), TFrmCanal::tr("Descrição")});
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setMinimumHeight(140);
@@ -62,7 +63,8 @@ void UserFrequencyPanel::opened()
 
 void UserFrequencyPanel::retranslate()
 {
-    m_grid->setHorizontalHeaderLabels({UserFrequencies::header(cpm()), TFrmCanal::tr("xRPM"), TFrmCanal::tr("Descrição")});
+    m_grid->setHorizontalHeaderLabels(
+        {UserFrequencies::header(cpm()), TFrmCanal::tr("xRPM"), TFrmCanal::tr("Descrição")});
 }
 
 void UserFrequencyPanel::fill()
@@ -145,7 +147,8 @@ void UserFrequencyPanel::GridFreqFalhaKeyDown(int row)
     if (row < 0 || row >= int(m_ffRows.size()) || m_ffRows[std::size_t(row)].desc.isEmpty())
         return;
     const Prompter::Button b = Prompter::instance().question(
-        TFrmCanal::tr("Confirmação"), TFrmCanal::tr("Excluir") + QLatin1Char(' ') + m_ffRows[std::size_t(row)].desc + QLatin1Char('?'),
+        TFrmCanal::tr("Confirmação"),
+        TFrmCanal::tr("Excluir") + QLatin1Char(' ') + m_ffRows[std::size_t(row)].desc + QLatin1Char('?'),
         {Prompter::Button::Yes, Prompter::Button::No}, Prompter::Button::No);
     if (b != Prompter::Button::Yes)
         return;
