@@ -15,12 +15,14 @@ target_include_directories(zuno_flags INTERFACE ${CMAKE_SOURCE_DIR})
 set(ZUNO_CORE_LIBS "" CACHE INTERNAL "")
 set(ZUNO_UI_LIBS "" CACHE INTERNAL "")
 
-# Precompiled headers: the Qt and standard headers that most files of a layer include, parsed
-# once per library instead of once per file. Each library builds its own (the macros Qt's
-# targets define differ from library to library, and a header precompiled under other macros
-# would be refused); the test programs of one kind share one (tests/CMakeLists.txt). With
-# ZUNO_PCH=OFF every file is compiled on its own includes alone, which shows a missing include.
-option(ZUNO_PCH "Precompile the common Qt and standard headers" ON)
+# Precompiled headers (ZUNO_PCH=ON): the Qt and standard headers that most files of a layer
+# include, parsed once per library instead of once per file. Each library builds its own (the
+# macros Qt's targets define differ from library to library, and a header precompiled under
+# other macros would be refused); the test programs of one kind share one (tests/CMakeLists.txt).
+# Off by default: with nlohmann-json and QCustomPlot inside, GCC's precompiled header is 160 to
+# 350 MB, and loading it made a small file cost more processor time than parsing its own
+# includes (a widget file of platform/ui 13.6 s against 6.5 s at -O3).
+option(ZUNO_PCH "Precompile the common Qt and standard headers" OFF)
 set(ZUNO_PCH_CORE
     <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <map> <memory> <optional>
     <set> <string> <string_view> <utility> <vector>
