@@ -4,6 +4,7 @@
 // written form, so what the inspector shows is what a saved template holds. Numbers are read with a
 // point or a comma; colours are "#rrggbb" ("#rgb" is widened), the fill may be empty (none).
 
+#include "platform/core/report/ObjectAttributes.h"
 #include "platform/core/report/ReportModel.h"
 
 #include <QList>
@@ -30,12 +31,7 @@ QList<Property> properties(const Object &o);
 // the key is not one of the object's editable rows or the text is not a valid value.
 bool setProperty(Object &o, const QString &key, const QString &value, QString *error = nullptr);
 
-// The frame sides as written in a template ("left top", "all", empty for none), and back; false
-// for an unknown word.
-QString frameWords(int sides);
-// "PNG, 1234 bytes"; empty without a picture.
-QString pictureSummary(const QByteArray &data);
-bool parseFrameWords(const QString &text, int *sides);
+// frameWords, parseFrameWords and pictureSummary: ObjectAttributes.h.
 
 // Aligning a selection; the first object is the reference (its edge, centre or size is copied).
 enum class AlignMode { Left, HCenter, Right, Top, VCenter, Bottom, SameWidth, SameHeight };

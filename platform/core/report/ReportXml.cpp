@@ -1,6 +1,7 @@
 #include "platform/core/report/ReportXml.h"
 
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/report/ObjectAttributes.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -17,7 +18,6 @@ namespace {
 constexpr int kMaxDepth = 64;       // nesting of kept elements
 constexpr qint64 kMaxFileSize = 256LL * 1024 * 1024;
 constexpr double kMaxPaperMm = 5000;    // larger paper is no paper
-constexpr double kMaxFontPt = 1000;
 
 QString num(double v)
 {
@@ -50,37 +50,6 @@ bool kindFromElement(const QString &name, ObjectKind &k)
         }
     }
     return false;
-}
-
-const char *hAlignText(HAlign a)
-{
-    switch (a) {
-    case HAlign::Left: return "left";
-    case HAlign::Center: return "center";
-    case HAlign::Right: return "right";
-    case HAlign::Justify: return "justify";
-    }
-    return "left";
-}
-
-const char *vAlignText(VAlign a)
-{
-    switch (a) {
-    case VAlign::Top: return "top";
-    case VAlign::Center: return "center";
-    case VAlign::Bottom: return "bottom";
-    }
-    return "top";
-}
-
-QString frameText(int frame)
-{
-    QStringList parts;
-    if (frame & FrameLeft) parts << QStringLiteral("left");
-    if (frame & FrameTop) parts << QStringLiteral("top");
-    if (frame & FrameRight) parts << QStringLiteral("right");
-    if (frame & FrameBottom) parts << QStringLiteral("bottom");
-    return parts.join(QLatin1Char(' '));
 }
 
 class Reader
@@ -131,19 +100,6 @@ private:
         }
         if (!r.hasError())
             return fail(QCoreApplication::translate("ReportTemplate", "O arquivo não é um modelo de relatório."));
-        return false;
-    }
-
-    static bool boolValue(const QString &v, bool &out)
-    {
-        if (v == QLatin1String("true") || v == QLatin1String("1")) {
-            out = true;
-            return true;
-        }
-        if (v == QLatin1String("false") || v == QLatin1String("0")) {
-            out = false;
-            return true;
-        }
         return false;
     }
 
@@ -324,99 +280,14 @@ private:
 
     static bool alwaysWritten(ObjectKind k, const QString &n)
     {
-        for (const char *a : {"name", "left", "top", "width", "height"})
-            if (n == QLatin1String(a))
-                return true;
-        return k == ObjectKind::Memo
-            && (n == QLatin1String("text") || n == QLatin1String("fontName") || n == QLatin1String("fontSize"));
+        const ObjectAttribute *a = findAttribute(k, n, ObjectAttribute::InFile);
+        return a && (a->flags & ObjectAttribute::Always);
     }
 
     static bool objectAttribute(Object &o, const QString &n, const QString &v)
     {
-        double d = 0;
-        bool b = false;
-        if (n == QLatin1String("name")) { o.name = v; return true; }
-        if (n == QLatin1String("left")) return numberValue(v, o.left);
-        if (n == QLatin1String("top")) return numberValue(v, o.top);
-        if (n == QLatin1String("width")) return numberValue(v, o.width);
-        if (n == QLatin1String("height")) return numberValue(v, o.height);
-        if (n == QLatin1String("visible")) return boolValue(v, o.visible);
-        if (n == QLatin1String("frameWidth")) return numberValue(v, o.frameWidth);
-        if (n == QLatin1String("frameColor")) { o.frameColor = v; return true; }
-        if (n == QLatin1String("fill")) { o.fill = v; return true; }
-        if (n == QLatin1String("style")) { o.style = v; return !v.isEmpty(); }
-        if (n == QLatin1String("frame")) {
-            int f = 0;
-            for (const QString &s : v.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                if (s == QLatin1String("left")) f |= FrameLeft;
-                else if (s == QLatin1String("top")) f |= FrameTop;
-                else if (s == QLatin1String("right")) f |= FrameRight;
-                else if (s == QLatin1String("bottom")) f |= FrameBottom;
-                else if (s == QLatin1String("all")) f |= FrameAll;
-                else return false;
-            }
-            if (frameText(f) != v)
-                return false;   // kept as written; the model's form differs
-            o.frame = f;
-            return true;
-        }
-        if (o.kind == ObjectKind::BarCode) {
-            if (n == QLatin1String("text")) { o.text = v; return true; }
-            if (n == QLatin1String("barType")) {
-                for (const char *known : {"code128", "code39", "ean13", "qr"})
-                    if (v == QLatin1String(known)) { o.barType = v; return true; }
-                return false;
-            }
-            if (n == QLatin1String("showText")) return boolValue(v, o.showText);
-        }
-        if (o.kind == ObjectKind::Rect && n == QLatin1String("shape")) {
-            for (const char *sh : kShapes)
-                if (v == QLatin1String(sh)) { o.shape = v; return true; }
-            return false;
-        }
-        if (o.kind == ObjectKind::CheckBox && n == QLatin1String("checkStyle")
-            && (v == QLatin1String("cross") || v == QLatin1String("check"))) { o.checkStyle = v; return true; }
-        if (o.kind == ObjectKind::Gradient && n == QLatin1String("direction")
-            && (v == QLatin1String("vertical") || v == QLatin1String("horizontal"))) { o.direction = v; return true; }
-        if (o.kind == ObjectKind::Memo) {
-            if (n == QLatin1String("text")) { o.text = v; return true; }
-            if (n == QLatin1String("fontName")) { o.font.family = v; return true; }
-            if (n == QLatin1String("fontSize")) return numberValue(v, d) && d > 0 && d <= kMaxFontPt && (o.font.size = d, true);
-            if (n == QLatin1String("fontColor")) { o.font.color = v; return true; }
-            if (n == QLatin1String("fontStyle")) {
-                Font f = o.font;
-                f.bold = f.italic = f.underline = false;
-                for (const QString &s : v.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                    if (s == QLatin1String("bold")) f.bold = true;
-                    else if (s == QLatin1String("italic")) f.italic = true;
-                    else if (s == QLatin1String("underline")) f.underline = true;
-                    else return false;
-                }
-                o.font = f;
-                return true;
-            }
-            if (n == QLatin1String("hAlign")) {
-                for (HAlign a : {HAlign::Left, HAlign::Center, HAlign::Right, HAlign::Justify})
-                    if (v == QLatin1String(hAlignText(a))) { o.hAlign = a; return true; }
-                return false;
-            }
-            if (n == QLatin1String("vAlign")) {
-                for (VAlign a : {VAlign::Top, VAlign::Center, VAlign::Bottom})
-                    if (v == QLatin1String(vAlignText(a))) { o.vAlign = a; return true; }
-                return false;
-            }
-            if (n == QLatin1String("wordWrap")) return boolValue(v, o.wordWrap);
-        }
-        if (o.kind == ObjectKind::Picture) {
-            if (n == QLatin1String("center")) return boolValue(v, o.center);
-            if (n == QLatin1String("stretch")) return boolValue(v, o.stretch);
-            if (n == QLatin1String("keepAspect")) return boolValue(v, o.keepAspect);
-            if (n == QLatin1String("autoSize")) return boolValue(v, o.autoSize);
-        }
-        if (o.kind == ObjectKind::CheckBox && n == QLatin1String("checked")) return boolValue(v, o.checked);
-        if (o.kind == ObjectKind::Gradient && n == QLatin1String("endColor")) { o.endColor = v; return true; }
-        (void)b;
-        return false;
+        const ObjectAttribute *a = findAttribute(o.kind, n, ObjectAttribute::InFile);
+        return a && a->read(o, v);
     }
 
     bool readKept(XmlNode &n, int depth)
@@ -493,49 +364,9 @@ void writeObject(QXmlStreamWriter &w, const Object &o)
     const char *el = kindElement(o.kind);
     w.writeStartElement(el ? QString::fromLatin1(el) : o.element);
     AttrWriter a(w);
-    a.put(QStringLiteral("name"), o.name);
-    a.put(QStringLiteral("left"), num(o.left));
-    a.put(QStringLiteral("top"), num(o.top));
-    a.put(QStringLiteral("width"), num(o.width));
-    a.put(QStringLiteral("height"), num(o.height));
-    const Object d;
-    if (!o.visible) a.put(QStringLiteral("visible"), QStringLiteral("false"));
-    if (o.frame) a.put(QStringLiteral("frame"), frameText(o.frame));
-    if (o.frameWidth != d.frameWidth) a.put(QStringLiteral("frameWidth"), num(o.frameWidth));
-    if (o.frameColor != d.frameColor) a.put(QStringLiteral("frameColor"), o.frameColor);
-    if (!o.fill.isEmpty()) a.put(QStringLiteral("fill"), o.fill);
-    if (!o.style.isEmpty()) a.put(QStringLiteral("style"), o.style);
-    if (o.kind == ObjectKind::Memo) {
-        a.put(QStringLiteral("text"), o.text);
-        a.put(QStringLiteral("fontName"), o.font.family);
-        a.put(QStringLiteral("fontSize"), num(o.font.size));
-        QStringList style;
-        if (o.font.bold) style << QStringLiteral("bold");
-        if (o.font.italic) style << QStringLiteral("italic");
-        if (o.font.underline) style << QStringLiteral("underline");
-        if (!style.isEmpty()) a.put(QStringLiteral("fontStyle"), style.join(QLatin1Char(' ')));
-        if (o.font.color != d.font.color) a.put(QStringLiteral("fontColor"), o.font.color);
-        if (o.hAlign != d.hAlign) a.put(QStringLiteral("hAlign"), QString::fromLatin1(hAlignText(o.hAlign)));
-        if (o.vAlign != d.vAlign) a.put(QStringLiteral("vAlign"), QString::fromLatin1(vAlignText(o.vAlign)));
-        if (o.wordWrap != d.wordWrap) a.put(QStringLiteral("wordWrap"), QStringLiteral("false"));
-    } else if (o.kind == ObjectKind::Picture) {
-        if (o.center) a.put(QStringLiteral("center"), QStringLiteral("true"));
-        if (!o.stretch) a.put(QStringLiteral("stretch"), QStringLiteral("false"));
-        if (!o.keepAspect) a.put(QStringLiteral("keepAspect"), QStringLiteral("false"));
-        if (o.autoSize) a.put(QStringLiteral("autoSize"), QStringLiteral("true"));
-    } else if (o.kind == ObjectKind::CheckBox) {
-        if (o.checked) a.put(QStringLiteral("checked"), QStringLiteral("true"));
-        if (!o.checkStyle.isEmpty()) a.put(QStringLiteral("checkStyle"), o.checkStyle);
-    } else if (o.kind == ObjectKind::Gradient) {
-        if (!o.endColor.isEmpty()) a.put(QStringLiteral("endColor"), o.endColor);
-        if (!o.direction.isEmpty()) a.put(QStringLiteral("direction"), o.direction);
-    } else if (o.kind == ObjectKind::Rect) {
-        if (!o.shape.isEmpty()) a.put(QStringLiteral("shape"), o.shape);
-    } else if (o.kind == ObjectKind::BarCode) {
-        if (!o.barType.isEmpty()) a.put(QStringLiteral("barType"), o.barType);
-        if (!o.text.isEmpty()) a.put(QStringLiteral("text"), o.text);
-        if (!o.showText) a.put(QStringLiteral("showText"), QStringLiteral("false"));
-    }
+    for (const ObjectAttribute &at : objectAttributes())
+        if ((at.flags & ObjectAttribute::InFile) && (at.kinds & kindBit(o.kind)) && !(at.isDefault && at.isDefault(o)))
+            a.put(QString::fromLatin1(at.name), at.text(o));
     a.put(o.extra);
     if (o.kind == ObjectKind::Picture && !o.picture.isEmpty())
         w.writeCharacters(QString::fromLatin1(o.picture.toBase64()));
@@ -544,21 +375,20 @@ void writeObject(QXmlStreamWriter &w, const Object &o)
     w.writeEndElement();
 }
 
+// A style holds these properties of a text object, written in this order by the object's rules.
 void writeStyleValues(QXmlStreamWriter &w, const Style &st)
 {
-    const Style d;
-    w.writeAttribute(QStringLiteral("fontName"), st.font.family);
-    w.writeAttribute(QStringLiteral("fontSize"), num(st.font.size));
-    QStringList style;
-    if (st.font.bold) style << QStringLiteral("bold");
-    if (st.font.italic) style << QStringLiteral("italic");
-    if (st.font.underline) style << QStringLiteral("underline");
-    if (!style.isEmpty()) w.writeAttribute(QStringLiteral("fontStyle"), style.join(QLatin1Char(' ')));
-    if (st.font.color != d.font.color) w.writeAttribute(QStringLiteral("fontColor"), st.font.color);
-    if (st.frame) w.writeAttribute(QStringLiteral("frame"), frameText(st.frame));
-    if (st.frameWidth != d.frameWidth) w.writeAttribute(QStringLiteral("frameWidth"), num(st.frameWidth));
-    if (st.frameColor != d.frameColor) w.writeAttribute(QStringLiteral("frameColor"), st.frameColor);
-    if (!st.fill.isEmpty()) w.writeAttribute(QStringLiteral("fill"), st.fill);
+    Object probe;
+    probe.font = st.font;
+    probe.frame = st.frame;
+    probe.frameWidth = st.frameWidth;
+    probe.frameColor = st.frameColor;
+    probe.fill = st.fill;
+    for (const char *name : {"fontName", "fontSize", "fontStyle", "fontColor", "frame", "frameWidth", "frameColor", "fill"}) {
+        const ObjectAttribute *a = findAttribute(probe.kind, QString::fromLatin1(name), ObjectAttribute::InFile);
+        if (!(a->isDefault && a->isDefault(probe)))
+            w.writeAttribute(QString::fromLatin1(name), a->text(probe));
+    }
 }
 
 void writePage(QXmlStreamWriter &w, const Page &p)

@@ -30,7 +30,8 @@
 //    </Page>
 //   </Report>
 //
-// Attributes left out take the defaults of ReportModel.h. Any other element or attribute (a
+// An object's attributes are read and written as ObjectAttributes.h lists them (the object
+// inspector shows the same table). Attributes left out take the defaults of ReportModel.h. Any other element or attribute (a
 // <Script>, dialog pages, OLE objects, attributes of later versions) is kept
 // in the model in order and written back; an unknown element inside a page that has a name and
 // geometry is an object of kind Other. Written files read back to the same model, and a file this
