@@ -1,4 +1,5 @@
 #include "channels/ui/TFrmCanal.h"
+#include "channels/ui/ChannelWindowGeometry.h"
 #include "platform/ui/window/TrText.h"
 
 #include "channels/core/calculators/Gearbox.h"
@@ -754,8 +755,12 @@ void TFrmCanal::widenForAnalysisPanel()
     const int need = minimumSizeHint().width() + (sub->width() - width());
     if (sub->width() >= need)
         return;
-    const int w = std::min(need, area->width());
-    const int x = std::clamp(sub->x(), 0, std::max(0, area->width() - w));
+    // Never wider than the part of the area the simulator leaves free, nor into the simulator.
+    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
+    if (free.isEmpty())
+        free = area->rect();
+    const int w = std::min(need, free.width());
+    const int x = std::clamp(sub->x(), free.left(), std::max(free.left(), free.left() + free.width() - w));
     sub->setGeometry(x, sub->y(), w, sub->height());
 }
 

@@ -7,6 +7,7 @@
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "shell/core/acquisition/AcquisitionBalanceHost.h"
+#include "channels/ui/ChannelWindowGeometry.h"
 #include "channels/ui/TFrmSimula.h"
 #include "channels/ui/TfrmWzdTeclas.h"
 #include "files/ui/TFrmArquivos.h"
@@ -103,9 +104,6 @@ bool copyTree(const QString &src, const QString &dst, QString *error)
 // the user's own folders below the same base (damaged ones too) are never taken for it.
 const QString kDemoConfiguration = QStringLiteral("Motobomba 01/Mancais do motor.CFG9");
 
-// The least height at which a channel window's charts can be read.
-constexpr int kReadableHeight = 400;
-
 // The virtual machine as the demo sets it up: sensor 1 on the coupling-side bearing (the
 // "Motor LA" window), sensor 2 on the opposite-side bearing ("Motor LO"), and levels that give
 // every tab of the demo a sound input level at the windows' starting gain, envelope included.
@@ -164,45 +162,24 @@ void TFormMain::keepChannelWindowsClearOfSimulator()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     m_toolBarRows->update();
     layout()->activate();
-    QWidget *view = ui->MdiArea->viewport();
-    const QRect area = view->rect();
-    const QRect sim = FrmSimula->frameGeometry();
-    const QRect covered = QRect(view->mapFromGlobal(sim.topLeft()), sim.size()) & area;
-    if (covered.isEmpty())
-        return;
-    // The largest part of the area beside, above or below the simulator.
-    const QRect parts[] = {
-        QRect(area.left(), area.top(), covered.left() - area.left(), area.height()),
-        QRect(covered.right() + 1, area.top(), area.right() - covered.right(), area.height()),
-        QRect(area.left(), area.top(), area.width(), covered.top() - area.top()),
-        QRect(area.left(), covered.bottom() + 1, area.width(), area.bottom() - covered.bottom()),
-    };
-    QRect free;
-    for (const QRect &p : parts)
-        if (qint64(p.width()) * p.height() > qint64(free.width()) * free.height())
-            free = p;
+    const QRect covered = ChannelWindowGeometry::simulatorOver(ui->MdiArea);
+    const QRect free = ChannelWindowGeometry::freeArea(ui->MdiArea);
     QList<QMdiSubWindow *> subs;
     for (QMdiSubWindow *s : ui->MdiArea->subWindowList())
         if (s->isVisible() && !s->isMinimized())
             subs << s;
-    // Windows the simulator leaves alone keep the places the configuration stored.
-    const bool underSimulator = std::any_of(subs.cbegin(), subs.cend(),
-                                            [&covered](const QMdiSubWindow *s) { return s->geometry().intersects(covered); });
-    if (!underSimulator || free.isEmpty())
+    // Windows the simulator leaves alone keep the places the configuration stored, unless they
+    // are smaller than their content needs or too short for their charts to be read (a
+    // maximised one fills the whole view, the simulator's part too).
+    const QSize least = QSize(0, ChannelWindowGeometry::kReadableHeight).boundedTo(free.size());
+    const bool misplaced = std::any_of(subs.cbegin(), subs.cend(), [&](const QMdiSubWindow *s) {
+        const QSize need = s->minimumSizeHint().expandedTo(least).boundedTo(free.size());
+        return (s->isMaximized() && !covered.isEmpty()) || s->geometry().intersects(covered)
+               || s->width() < need.width() || s->height() < need.height();
+    });
+    if (!misplaced || free.isEmpty())
         return;
-    // One above the other, as the demo stores them, while each keeps a readable height;
-    // otherwise cascaded over the whole free part, each title bar in view.
-    const int n = int(subs.size());
-    const int h = free.height() / n;
-    const int step = std::max(20, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-    for (int k = 0; k < n; ++k) {
-        subs[k]->showNormal();
-        if (h >= kReadableHeight)
-            subs[k]->setGeometry(free.left(), free.top() + k * h, free.width(), k == n - 1 ? free.height() - k * h : h);
-        else
-            subs[k]->setGeometry(free.left() + k * step, free.top() + k * step, free.width() - (n - 1) * step,
-                                 free.height() - (n - 1) * step);
-        subs[k]->raise();
-    }
-    ui->MdiArea->setActiveSubWindow(subs.last());
+    // One above the other, as the demo stores them, where each keeps a readable height;
+    // otherwise cascaded over the whole free part.
+    ChannelWindowGeometry::arrange(ui->MdiArea);
 }

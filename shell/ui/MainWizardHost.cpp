@@ -1,15 +1,18 @@
 #include "shell/ui/MainWizardHost.h"
 
+#include "channels/ui/ChannelWindowGeometry.h"
 #include "channels/ui/TFrmCanal.h"
 #include "channels/ui/TFrmWizard.h"
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/wait/Wait.h"
 #include "shell/core/MainModel.h"
+#include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFormMain.h"
 #include "ui_TFormMain.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 
@@ -117,6 +120,10 @@ void MainWizardHost::setAbrindoConfig(bool opening) { m.model()->AbrindoConfig =
 void MainWizardHost::organizeWindows()
 {
     m.Organiza_Janelas();
+    // A new configuration has no stored places: with no arrangement chosen its windows share
+    // the part of the area the simulator leaves free, at a size where their charts can be read.
+    if (!m.settings() || m.settings()->values().organizaNovaJanela == 3)
+        ChannelWindowGeometry::arrange(m.findChild<QMdiArea *>());
     m.Gera_Menu_Canais();
 }
 

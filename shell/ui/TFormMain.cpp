@@ -7,12 +7,14 @@
 #include "balancing/ui/TfrmBalance.h"
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "shell/core/acquisition/AcquisitionBalanceHost.h"
+#include "channels/ui/ChannelWindowGeometry.h"
 #include "channels/ui/TFrmSimula.h"
 #include "channels/ui/TfrmWzdTeclas.h"
 #include "files/ui/TFrmArquivos.h"
 #include "files/ui/TFrmCamera.h"
 #include "files/ui/TFrmWord.h"
 #include "common/core/FastCopy.h"
+#include "common/core/FreeArea.h"
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
@@ -357,9 +359,9 @@ int TFormMain::NovaJanela(bool)
         w->setProperty("tag", i);
         QMdiSubWindow *sub = ui->MdiArea->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->move(30 * i, 30 * i);
         FCanal.append(w);
         w->NovaAba();
+        ChannelWindowGeometry::placeNew(sub, i);
         sub->show();
     } catch (...) {
         delete w;
@@ -489,17 +491,17 @@ void TFormMain::tileChannelWindows(bool vertical)
             subs << s;
     if (subs.isEmpty())
         return;
-    const QRect r = area->viewport()->rect();
-    const int n = int(subs.size());
-    for (int k = 0; k < n; ++k) {
+    // Over the part the simulator leaves free; cascaded where a share would squeeze a window
+    // below its least size.
+    QSize least;
+    for (QMdiSubWindow *s : std::as_const(subs))
+        least = least.expandedTo(s->minimumSizeHint());
+    const QList<QRect> places = FreeArea::tile(ChannelWindowGeometry::freeArea(area), int(subs.size()), vertical, least,
+                                               ChannelWindowGeometry::kCascadeStep);
+    for (int k = 0; k < subs.size(); ++k) {
         subs[k]->showNormal();
-        if (vertical) {
-            const int w = r.width() / n;
-            subs[k]->setGeometry(k * w, 0, k == n - 1 ? r.width() - k * w : w, r.height());
-        } else {
-            const int h = r.height() / n;
-            subs[k]->setGeometry(0, k * h, r.width(), k == n - 1 ? r.height() - k * h : h);
-        }
+        subs[k]->setGeometry(places[k]);
+        subs[k]->raise();
     }
 }
 

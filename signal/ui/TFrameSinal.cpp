@@ -1,4 +1,5 @@
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/StatusPaneFit.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/core/bands/AutoBands.h"
 
@@ -109,6 +110,8 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     hookInfoPanels();
     m_trend = new TrendPanel(this, host);
     buildCursorPanels();
+    for (QWidget *strip : {ui->StatusBarFreq, ui->StatusBarTempo, ui->StatusBarTempoRelativo})
+        StatusPaneFit::keepTextsWhole(strip);
     buildMarksNotes();
     buildPolarPanel();
 }

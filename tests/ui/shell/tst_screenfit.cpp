@@ -2,6 +2,7 @@
 // ZUNO_TEST_SCREEN says so): every tool-bar button of the main window and of the network bar
 // shown, the simulator covering no channel window and no status bar, and the file browser opened
 // at a size where its tree, list, preview and report grid can be read.
+#include "ChartRects.h"
 #include "ShellTestApp.h"
 
 #include "tests/support/OffscreenScreen.h"
@@ -9,7 +10,14 @@
 #include "tests/support/WindowFit.h"
 
 #include "channels/ui/TFrmCanal.h"
+#include "signal/ui/TFrameSinal.h"
+#include "ui_TFrameSinal.h"
+#include "ui_TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
+#include "channels/ui/TFrmWizard.h"
+#include "ui_TFrmWizard.h"
+#include "routes/core/RouteTree.h"
+#include "routes/ui/TfrmRotas.h"
 #include "files/ui/ReportPane.h"
 #include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
@@ -17,6 +25,7 @@
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -25,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -35,6 +45,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -100,6 +113,26 @@ QStringList outside(QWidget *window)
             out << w->objectName() + QStringLiteral(" at ") + rectText(globalRect(w));
     }
     return out;
+}
+
+// The main window as the user sees it, the simulator drawn where it stands in front of it.
+bool keepScreen(TFormMain *main, const QString &name)
+{
+    QPixmap shot = main->grab();
+    if (FrmSimula && FrmSimula->isVisible()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(main->mapFromGlobal(FrmSimula->mapToGlobal(QPoint(0, 0))), FrmSimula->grab());
+    }
+    return shot.save(screenshotPath(name));
+}
+
+// One record of a time signal for "Importar CSV Tempo", 1024 samples of 50 Hz.
+QByteArray csvRecord(const QByteArray &point, const QByteArray &unit, double amp)
+{
+    QByteArray l = "\\Hierarquia\\Fabrica\\Bomba 1\\" + point + ";45000,25;" + unit + ";Pico;1;1024;0,4096;30;;" + unit;
+    for (int i = 0; i < 1024; ++i)
+        l += ";" + QByteArray::number(amp * std::sin(2 * std::numbers::pi * 50 * i / 2500.0), 'f', 5);
+    return l + "\r\n";
 }
 
 } // namespace
@@ -230,6 +263,179 @@ private slots:
         // Another language chosen: the bars take their new widths into rows again.
         main->findChild<QAction *>(switchTo)->trigger();
         QTRY_VERIFY2(allOnTheBars(switchTo).isEmpty(), qPrintable(allOnTheBars(switchTo)));
+    }
+
+    // The channel windows as a new user meets them with the simulator open: after the demo
+    // start, "Análise", the route's next point, the wizard's OK and "Importar CSV Tempo", every
+    // chart of each window's tab in front is at least 400 x 200 px in view and clear of the
+    // simulator, and every window lies inside the area the simulator leaves free. A picture of
+    // each is kept among the screenshots.
+    void channelChartsCanBeReadBesideTheSimulator_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"demo", "analise", "rota", "assistente", "csv"})
+            QTest::newRow(step) << QString::fromLatin1(step);
+    }
+    void channelChartsCanBeReadBesideTheSimulator()
+    {
+        QFETCH(QString, step);
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(), qPrintable(why));
+        settle();
+        const QString base = main->model()->DiretorioBase;
+        if (step == QLatin1String("analise")) {
+            QMdiSubWindow *front = main->findChild<QMdiArea *>()->activeSubWindow();
+            QVERIFY(front);
+            front->widget()->findChild<QToolButton *>(QStringLiteral("BtnAnalise"))->click();
+        } else if (step == QLatin1String("rota")) {
+            prompter.push(base + QStringLiteral("Rota demo.ROTA8"));
+            main->findChild<QAction *>(QStringLiteral("actAbrirRota"))->trigger();
+            QVERIFY(frmRotas && frmRotas->isVisible());
+            const QModelIndex next =
+                RouteTree::MyFindNode(frmRotas->runner().model(), QStringLiteral("Motobomba 01\\Rolamentos da bomba"));
+            QVERIFY(next.isValid());
+            frmRotas->setFocusedNode(next);
+            QTreeView *tree = frmRotas->TreeViewRota;
+            tree->scrollTo(tree->currentIndex());
+            const QPoint at = tree->visualRect(tree->currentIndex()).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(main->FCanal.value(0)->pointName(), QStringLiteral("Bomba LA"));
+            frmRotas->hide();
+        } else if (step == QLatin1String("assistente")) {
+            main->setPastaSelecionada(base + QStringLiteral("Motobomba 01/"));
+            main->findChild<QAction *>(QStringLiteral("MenuWizard"))->trigger();
+            QVERIFY(FrmWizard && FrmWizard->isVisible());
+            Wizard::Plan p{};
+            p[0].Nome = QStringLiteral("Motor LA");
+            p[0].Val[0] = {QStringLiteral(u"Aceleração"), "5kHz", "16k", "4"};
+            p[0].Val[1] = {"Velocidade", "1kHz", "4k", "3"};
+            p[1].Nome = QStringLiteral("Motor LO");
+            p[1].Val[0] = {"Velocidade", "1kHz", "4k", "3"};
+            FrmWizard->setPlan(p);
+            FrmWizard->form()->EditNomeConfigWizard->setText(QStringLiteral("Assistente"));
+            prompter.answers.clear();
+            prompter.push(base + QStringLiteral("Motobomba 01/Assistente.CFG9"));
+            QVERIFY(FrmWizard->BtnOKWizardClick());
+            QCOMPARE(main->FCanal.size(), 2);
+        } else if (step == QLatin1String("csv")) {
+            const QString csv = app.dir.filePath(QStringLiteral("importa.csv"));
+            QFile f(csv);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Caminho;Data;Unidade;Det;Canal;N;T;Hz;Proc;Uni;Dados\r\n" + csvRecord("Motor LA", "g", 0.3)
+                    + csvRecord("Motor LA", "mm/s", 2));
+            f.close();
+            prompter.push(csv);
+            main->findChild<QAction *>(QStringLiteral("ImportarCSVTempo"))->trigger();
+            // The point's configuration the import wrote, opened as the user does next.
+            QDirIterator found(base + QStringLiteral("Fabrica"), {QStringLiteral("*.CFG9")}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            QVERIFY2(found.hasNext(), qPrintable(prompter.calls.value(0).text));
+            QVERIFY(main->AbreConfig(found.next()));
+            QCOMPARE(main->FCanal.size(), 1);
+        }
+        settle();
+        QVERIFY(keepScreen(main, QStringLiteral("janelas-%1-%2.png").arg(step).arg(g_screen.width())));
+
+        const QRect sim = FrmSimula->frameGeometry();
+        const QWidget *view = main->findChild<QMdiArea *>()->viewport();
+        const QList<TFrmCanal *> windows = main->channelWindows();
+        QVERIFY(!windows.isEmpty());
+        QStringList placed;
+        for (TFrmCanal *w : windows)
+            placed << w->pointName() + QLatin1Char(' ') + rectText(globalRect(w->parentWidget()));
+        const QList<ChartRects::Chart> charts = ChartRects::visibleCharts(windows);
+        const QString seen = QStringLiteral("windows %1 in %2, simulator at %3; charts %4")
+                                 .arg(placed.join(QStringLiteral(", ")), rectText(globalRect(view)), rectText(sim),
+                                      ChartRects::describe(charts));
+        qInfo("%s: %s", qPrintable(step), qPrintable(seen));
+        QVERIFY(!charts.isEmpty());
+        for (TFrmCanal *w : windows) {
+            const QRect r = globalRect(w->parentWidget());
+            QVERIFY2(!r.intersects(sim) && globalRect(view).contains(r), qPrintable(seen));
+        }
+
+        // After a reading the cursors' read-outs below the spectrum and the waveform show their
+        // whole texts, unit included, in the windows as they stand.
+        if (step == QLatin1String("demo")) {
+            QVERIFY(main->actAdquireExecute());
+            settle();
+            for (TFrmCanal *w : windows) {
+                TFrameSinal *f = w->frame(w->form()->PageControlCanal->currentIndex());
+                QVERIFY(f && f->engine().Sinal_Lido);
+                QVERIFY(!f->form()->StatusPaneF1->text().isEmpty() && !f->form()->StatusPaneT->text().isEmpty());
+                for (QWidget *strip : {static_cast<QWidget *>(f->form()->StatusBarFreq), static_cast<QWidget *>(f->form()->StatusBarTempo)}) {
+                    const QStringList cut = WindowFit::check(strip, screenArea());
+                    QVERIFY2(cut.isEmpty(), qPrintable(w->pointName() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+                }
+            }
+        }
+
+        // The least chart size each window reaches. On 1600 x 1000 every chart is at least
+        // 400 x 200, but with the analysis panel beside it (about 230 px of the 952 px left of
+        // the simulator). On 1366 x 768 the 718 px left of the simulator hold the trend column
+        // (its controls need about 234 px) beside the spectrum with its tool column: the charts
+        // stay at about 320 x 184 (the spectrum), 389 x 183 (the waveform), 234 x 154 (the trend).
+        const bool analysis = step == QLatin1String("analise");
+        const QSize least = g_screen.width() >= 1600 ? (analysis ? QSize(220, 200) : QSize(400, 200))
+                                                     : (analysis ? QSize(100, 150) : QSize(220, 150));
+        const QStringList faults = ChartRects::faults(charts, sim, least);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Whatever makes a channel window larger keeps it in the part of the area the simulator
+    // leaves free: maximising it, tiling the windows, and the data-folder tree opening beside
+    // them (the view gets narrower), with the main window itself staying on the screen.
+    void channelWindowsStayInTheFreeArea()
+    {
+        ShellTestApp app;
+        TFormMain *main = app.run();
+        QString why;
+        QVERIFY2(!main->openDemo(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base"),
+                                 app.dir.filePath(QStringLiteral("data")), &why).isEmpty(), qPrintable(why));
+        settle();
+        auto *area = main->findChild<QMdiArea *>();
+        const QWidget *view = area->viewport();
+        const QRect sim = FrmSimula->frameGeometry();
+        const auto misplaced = [&](const char *when) {
+            QStringList out;
+            if (!screenArea().contains(main->frameGeometry()))
+                out << QStringLiteral("main window at ") + rectText(main->frameGeometry());
+            for (TFrmCanal *w : main->channelWindows()) {
+                const QRect r = globalRect(w->parentWidget());
+                if (r.intersects(sim) || !globalRect(view).contains(r))
+                    out << w->pointName() + QStringLiteral(" at ") + rectText(r);
+            }
+            return out.isEmpty() ? QString()
+                                 : QLatin1String(when) + QStringLiteral(": ") + out.join(QStringLiteral(", "))
+                                       + QStringLiteral("; view ") + rectText(globalRect(view)) + QStringLiteral(", simulator ")
+                                       + rectText(sim);
+        };
+        QVERIFY2(misplaced("opened").isEmpty(), qPrintable(misplaced("opened")));
+
+        QMdiSubWindow *front = area->activeSubWindow();
+        QVERIFY(front);
+        front->showMaximized();
+        settle();
+        QVERIFY2(misplaced("maximised").isEmpty(), qPrintable(misplaced("maximised")));
+        QVERIFY2(front->height() >= view->height() - 1, qPrintable(rectText(front->geometry())));
+
+        for (const char *tile : {"actJanelasVer", "actJanelasHor"}) {
+            main->findChild<QAction *>(QLatin1String(tile))->trigger();
+            settle();
+            QVERIFY2(misplaced(tile).isEmpty(), qPrintable(misplaced(tile)));
+        }
+
+        front->showMaximized();
+        settle();
+        main->findChild<QToolButton *>(QStringLiteral("ControlDropDownDirBase"))->setChecked(true);
+        settle();
+        QVERIFY(main->findChild<QWidget *>(QStringLiteral("DockDirBase"))->isVisible());
+        QVERIFY2(misplaced("data-folder tree").isEmpty(), qPrintable(misplaced("data-folder tree")));
+        QVERIFY(keepScreen(main, QStringLiteral("arvore-aberta-%1.png").arg(g_screen.width())));
     }
 
     // The file browser from the tool bar, as the first start opens it: on the screen with every
