@@ -243,7 +243,9 @@ void BM_GlobalAlarms(benchmark::State &state)
 // The anchor of the run above: the same files with the bytes a run writes them with (the
 // configurations and, with histories, every history), written through one AtomicWrite::Batch
 // on the run's 16 threads, committed once: the same temporaries, the same two syncfs() calls and
-// the same renames, without reading or changing anything. What the disk alone costs.
+// the same renames, without reading or changing anything. What the disk alone costs. The run
+// copies the rows of a long history (which it leaves as they are) from the old file inside the
+// kernel; the anchor writes every byte from memory: the same bytes reach the same files.
 void BM_GlobalAlarmsBatchFloor(benchmark::State &state)
 {
     Plant &plant = Plant::get(int(state.range(0)), int(state.range(1)));

@@ -36,7 +36,9 @@
 // moment, a file is only ever replaced by bytes that reached the disk, and a failure of one file
 // leaves the others going. Whenever syncfs() cannot be trusted to report a failure (a network or
 // FUSE file system, a kernel before 5.8, any error of syncfs() itself) the batch falls back to the
-// single write's way for the files concerned: each temporary fsynced, each folder fsynced.
+// single write's way for the files concerned: each temporary fsynced, each folder fsynced. A
+// file's content may be staged in pieces, some of them copied from another open file inside the
+// kernel (Writer::copyFrom): each piece is checked as any write is.
 //
 // Test seam: setFaultHook() makes any step of any writer fail with a chosen errno, so a test can
 // walk every point where a real disk can fail.
