@@ -2,7 +2,8 @@
 // 10,000 signal files and 500 histories on one file system, and the global alarms over 500
 // configurations of 8 channels with 6 tabs each, without and with a history of 2,000 rows per
 // changed tab (8,000 histories), and over 25 configurations with histories of 20,000 rows; each
-// beside its anchor, the same files written as one batch.
+// beside its two anchors: the same files written as one batch, and the same bytes written as new
+// files with one syncfs() (what the disk alone takes for them).
 
 #include "common/core/NumberFormat.h"
 #include "files/core/alarms/GlobalAlarms.h"
@@ -16,6 +17,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -121,6 +125,7 @@ struct Plant
     QStringList configs;
     QStringList histories;
     std::vector<QByteArray> written;   // every file as a run writes it (configs, then histories)
+    double bytes = 0;                  // their sum
 
     Plant(int count, int rows)
     {
@@ -163,6 +168,7 @@ struct Plant
             QFile in(f);
             in.open(QIODevice::ReadOnly);
             written.push_back(in.readAll());
+            bytes += double(written.back().size());
         }
     }
 
@@ -231,12 +237,15 @@ void BM_GlobalAlarms(benchmark::State &state)
             state.SkipWithError("global alarms incomplete");
     }
     state.counters["files"] = double(plant.configs.size() + plant.histories.size());
+    state.counters["MB"] = plant.bytes / 1e6;
 }
 
 // The anchor of the run above: the same files with the bytes a run writes them with (the
 // configurations and, with histories, every history), written through one AtomicWrite::Batch
 // on the run's 16 threads, committed once: the same temporaries, the same two syncfs() calls and
-// the same renames, without reading or changing anything. What the disk alone costs.
+// the same renames, without reading or changing anything. What the disk alone costs. The run
+// copies the rows of a long history (which it leaves as they are) from the old file inside the
+// kernel; the anchor writes every byte from memory: the same bytes reach the same files.
 void BM_GlobalAlarmsBatchFloor(benchmark::State &state)
 {
     Plant &plant = Plant::get(int(state.range(0)), int(state.range(1)));
@@ -262,6 +271,54 @@ void BM_GlobalAlarmsBatchFloor(benchmark::State &state)
         timing.report(state, phases);
     }
     state.counters["files"] = double(files.size());
+    state.counters["MB"] = plant.bytes / 1e6;
+}
+
+// What the disk takes for the bytes alone, below any way of replacing files: the bytes of the
+// run's files (the same count of files, the same sizes) written as new files into one new
+// folder per configuration on the same file system, on the same 16 threads, then one syncfs():
+// no temporaries, no renames, no old file freed, no folder synced. Each iteration starts with
+// the files of the one before removed and that removal on disk.
+void BM_GlobalAlarmsRawDiskFloor(benchmark::State &state)
+{
+    Plant &plant = Plant::get(int(state.range(0)), int(state.range(1)));
+    const QStringList files = plant.configs + plant.histories;
+    const QString raw = plant.dir.path() + QStringLiteral("/raw");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(raw).removeRecursively();
+        QStringList targets;
+        for (int i = 0; i < int(files.size()); ++i) {
+            const QString folder = raw + QStringLiteral("/%1").arg(i / 17);
+            if (i % 17 == 0)
+                QDir().mkpath(folder);
+            targets << folder + QStringLiteral("/%1").arg(i);
+        }
+        ::sync();
+        state.ResumeTiming();
+        std::atomic<int> next{0}, failed{0};
+        const auto work = [&] {
+            for (int i; (i = next++) < int(targets.size());) {
+                const QByteArray &b = plant.written[std::size_t(i)];
+                const int fd = ::open(QFile::encodeName(targets[i]).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                if (fd < 0 || ::write(fd, b.constData(), std::size_t(b.size())) != b.size() || ::close(fd) != 0)
+                    ++failed;
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < 16; ++t)
+            pool.emplace_back(work);
+        work();
+        for (std::thread &t : pool)
+            t.join();
+        const int dirFd = ::open(QFile::encodeName(raw).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dirFd < 0 || ::syncfs(dirFd) != 0 || failed)
+            state.SkipWithError("write failed");
+        if (dirFd >= 0)
+            ::close(dirFd);
+    }
+    state.counters["files"] = double(files.size());
+    state.counters["MB"] = plant.bytes / 1e6;
 }
 
 // configurations, rows per history (-1: no histories): the configurations alone, empty histories,
@@ -273,6 +330,7 @@ void plantSizes(benchmark::internal::Benchmark *b)
 }
 BENCHMARK(BM_GlobalAlarms)->Apply(plantSizes);
 BENCHMARK(BM_GlobalAlarmsBatchFloor)->Apply(plantSizes);
+BENCHMARK(BM_GlobalAlarmsRawDiskFloor)->Apply(plantSizes);
 
 } // namespace
 

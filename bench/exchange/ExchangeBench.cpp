@@ -145,7 +145,9 @@ BENCHMARK(BM_Import1000ReadingsInto200Histories)->ArgName("rows")->Arg(2000)->Ar
 // import's two AtomicWrite batches on its 8 threads: first the 1,000 new signal summaries (their
 // temporaries, one syncfs, the renames, one syncfs), then the 200 histories replaced and the 200
 // new alarm-state files (the same again), their folders made as the import makes them. What the
-// disk alone costs.
+// disk alone costs. The same bytes reach the same files; the import copies the rows of a long
+// history that it leaves as they are from the old file inside the kernel (copy_file_range), the
+// anchor writes every byte from memory.
 void BM_ImportWriteFloor(benchmark::State &state)
 {
     ImportSetup s(int(state.range(0)));

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <optional>
@@ -557,21 +558,36 @@ void runSideBySide(int count, const Job &job)
 // A history as read for the import. A file in the layout the program writes keeps its bytes
 // and the places of its rows: the new rows are spliced in, giving the bytes a write of the
 // whole document gives without building it. Any other file is read whole (doc).
+// A long file whose new rows all go among its last rows is read from its two ends only (ends):
+// the rows between are copied into the new file as they are, inside the kernel.
 struct LoadedHistory
 {
     JsonFile::ReadResult general;                 // when not in the program's layout
     QByteArray bytes;
     std::optional<JsonLayout::Layout> layout;     // the dates of the rows only
+    std::optional<History::Layout::Ends> ends;    // bytes and layout are those of its ends
 };
 
-LoadedHistory loadHistory(const QString &path)
+// notBefore: the date of the oldest reading going into the file.
+LoadedHistory loadHistory(const QString &path, std::optional<double> notBefore = std::nullopt)
 {
     LoadedHistory h;
+    // Two seconds below the oldest reading: every row of the same second as a reading, and the
+    // row a reading goes after, lie among the rows read.
+    if (notBefore) {
+        if (std::optional<History::Layout::Ends> ends = History::Layout::readEnds(path, *notBefore - 2.0 / 86400.0)) {
+            h.bytes = ends->bytes;
+            h.layout = ends->layout;
+            h.ends = std::move(ends);
+            h.general.status = JsonFile::Status::Ok;
+            return h;
+        }
+    }
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
         QByteArray bytes = f.readAll();
         if (f.error() == QFileDevice::NoError) {
-            h.layout = History::Layout::scan(bytes, true);
+            h.layout = History::Layout::scanForAppend(bytes);
             if (h.layout) {
                 h.bytes = std::move(bytes);
                 h.general.status = JsonFile::Status::Ok;
@@ -592,6 +608,7 @@ struct HistoryWork
     Json doc;                                     // read whole
     QByteArray bytes;                             // or in the program's layout
     std::optional<JsonLayout::Layout> layout;
+    std::optional<History::Layout::Ends> ends;    // bytes are the file's ends (see LoadedHistory)
     std::vector<Json> appended;                   // the rows going into the file, in card order
     std::vector<qint64> inFile;       // seconds of the rows in the file, sorted
     std::set<qint64> planned;         // seconds of the rows this import adds
@@ -609,13 +626,14 @@ struct HistoryWork
     std::vector<NewRow> rows;         // in card order
     int added = 0;                    // rows going into the file (after the summaries were written)
 
-    // The file's new bytes: the rows spliced into the bytes read, or the document written whole.
-    // The rows go in date order, as a tab's own append puts them: a reading older than the last
-    // rows goes before them (readers such as the cascade take the rows in file order).
-    QByteArray newBytes()
+    // The file's new bytes: the rows spliced into the bytes read (bytes[0, cut) + text +
+    // bytes[resume, end), written without joining them), or the document written whole (all of it
+    // in text). The rows go in date order, as a tab's own append puts them: a reading older than
+    // the last rows goes before them (readers such as the cascade take the rows in file order).
+    History::Layout::Splice newBytes()
     {
         if (layout)
-            return History::Layout::withRowsInDateOrder(bytes, *layout, appended);
+            return History::Layout::rowsInDateOrder(bytes, *layout, appended);
         Json &data = doc["Data"];
         const auto dateOf = [](const Json &row) {
             return row.is_array() && !row.empty() ? std::optional<double>(History::dateFromItem(row[0])) : std::nullopt;
@@ -629,8 +647,9 @@ struct HistoryWork
         for (std::size_t i : History::Layout::dateOrder(existing, added))
             merged.push_back(i < existing.size() ? std::move(data[i]) : appended[i - existing.size()]);
         data = std::move(merged);
-        const std::string text = JsonFile::dump(doc);
-        return QByteArray(text.data(), qsizetype(text.size()));
+        History::Layout::Splice whole;
+        whole.text = JsonFile::dump(doc);
+        return whole;
     }
 };
 
@@ -706,6 +725,9 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
                     w.inFile.push_back(toSecond(*date));
             w.bytes = std::move(hist.bytes);
             w.layout = std::move(hist.layout);
+            w.ends = std::move(hist.ends);
+            if (w.ends)
+                w.ends->bytes.clear();   // the same as bytes
         } else {
             Json doc;
             JsonFile::ReadResult &read = hist.general;
@@ -825,6 +847,7 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
 {
     QStringList paths;
     QSet<QString> seen;
+    std::map<QString, double> oldest;   // the oldest reading going into each history
     for (const auto &[point, tabNames] : points)
         for (std::size_t t = 0; t < point.sections.size(); ++t) {
             if (point.sections[t].readings.empty())
@@ -836,9 +859,12 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
                 seen.insert(histPath);
                 paths.append(histPath);
             }
+            double &o = oldest.try_emplace(histPath, std::numeric_limits<double>::infinity()).first->second;
+            for (const Reading &r : point.sections[t].readings)
+                o = std::min(o, r.data);
         }
     std::vector<LoadedHistory> read(std::size_t(paths.size()));
-    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = loadHistory(paths[i]); });
+    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = loadHistory(paths[i], oldest[paths[i]]); });
     for (qsizetype i = 0; i < paths.size(); ++i)
         plan.loaded.emplace(paths[i], std::move(read[std::size_t(i)]));
 }
@@ -1010,8 +1036,34 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             if (h.added == 0)
                 return;
             QString error;
-            if (QDir().mkpath(h.folder))
-                ticket[j] = batch.stage(h.path, h.newBytes(), &error);
+            if (QDir().mkpath(h.folder)) {
+                const History::Layout::Splice splice = h.newBytes();
+                const QByteArrayView old(h.bytes);
+                const QByteArrayView text(splice.text.data(), qsizetype(splice.text.size()));
+                if (!h.ends) {
+                    ticket[j] = batch.stage(h.path, {old.first(splice.cut), text, old.sliced(splice.resume)}, &error);
+                } else {
+                    // The rows between the file's ends are copied from the file, which must still
+                    // be the one read; the change lies among its last rows.
+                    const History::Layout::Ends &e = *h.ends;
+                    ticket[j] = batch.stage(
+                        h.path,
+                        [&](AtomicWrite::Writer &out) {
+                            QFile in(h.path);
+                            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                                || History::Layout::stampOf(in.handle()) != std::optional(e.stamp)) {
+                                error = QCoreApplication::translate("CollectorExchange",
+                                                                    "o histórico %1 mudou durante a importação")
+                                            .arg(QDir::toNativeSeparators(h.path));
+                                return false;
+                            }
+                            const auto put = [&](QByteArrayView v) { return out.write(v.data(), v.size()); };
+                            return splice.cut >= e.cut && put(old.first(e.cut)) && out.copyFrom(in.handle(), e.cut, e.dropped)
+                                   && put(old.sliced(e.cut, splice.cut - e.cut)) && put(text) && put(old.sliced(splice.resume));
+                        },
+                        &error);
+                }
+            }
             if (ticket[j] < 0) {
                 ++w.failures;
                 w.notes.append(error.isEmpty() ? QCoreApplication::translate("CollectorExchange",

@@ -5,12 +5,14 @@
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/json/JsonLayout.h"
 #include "signal/core/TabSetup.h"
+#include "signal/core/history/HistoryLayout.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -163,8 +165,9 @@ enum class Splice { OtherLayout, Unchanged, Changed };
 
 // A history in the layout the program writes gets its new band entries spliced into its bytes:
 // only "Bandas" is read and written again, the rows stay as they are, and the result is what a
-// write of the whole changed document gives (see JsonLayout). OtherLayout: the general path.
-Splice spliceBands(const QByteArray &bytes, const Options &o, const Json *fullFrom, QByteArray *out)
+// write of the whole changed document gives (see JsonLayout): bytes[0, splice.cut) + splice.text +
+// bytes[splice.resume, end). OtherLayout: the general path.
+Splice spliceBands(const QByteArray &bytes, const Options &o, const Json *fullFrom, History::Layout::Splice *splice)
 {
     const auto layout = JsonLayout::scanCanonical(bytes, "Data", 0);
     if (!layout || layout->members.empty())
@@ -194,12 +197,60 @@ Splice spliceBands(const QByteArray &bytes, const Options &o, const Json *fullFr
         text = ",\r\n  \"Bandas\": ";
     }
     JsonFile::appendDump(text, owner["Bandas"], 1);
-    out->clear();
-    out->reserve(bytes.size() + qsizetype(text.size()));
-    out->append(bytes.constData(), cut);
-    out->append(text.data(), qsizetype(text.size()));
-    out->append(bytes.constData() + resume, bytes.size() - resume);
+    splice->cut = cut;
+    splice->resume = resume;
+    splice->text = std::move(text);
     return Splice::Changed;
+}
+
+// A long history in the program's layout, "Data" its last member, is read at its two ends only
+// (History::Layout::readEnds): its bands are changed there and its rows copied into the new file
+// inside the kernel, from the file read (checked to be still the same). -2 when the file is not
+// for this way (the whole file is then read), -1 when nothing is to be written or it failed.
+int stageHistoryFromEnds(const QString &history, const Options &o, const Json &tabBandas, AtomicWrite::Batch &batch,
+                         QStringList &errors)
+{
+    const std::optional<History::Layout::Ends> ends =
+        History::Layout::readEnds(history, std::numeric_limits<double>::infinity());
+    if (!ends)
+        return -2;
+    History::Layout::Splice splice;
+    switch (spliceBands(ends->bytes, o, &tabBandas, &splice)) {
+    case Splice::Unchanged:
+        return -1;
+    case Splice::Changed:
+        break;
+    case Splice::OtherLayout:
+        return -2;
+    }
+    const std::uint32_t cut = ends->cut;
+    if (splice.cut < cut && splice.resume > cut)
+        return -2;
+    const QByteArrayView b(ends->bytes);
+    const QByteArrayView text(splice.text.data(), qsizetype(splice.text.size()));
+    QString error;
+    const int ticket = batch.stage(
+        history,
+        [&](AtomicWrite::Writer &out) {
+            QFile in(history);
+            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                || History::Layout::stampOf(in.handle()) != std::optional(ends->stamp)) {
+                error = Text::tr("O histórico %1 mudou enquanto era gravado e não foi alterado.")
+                            .arg(QDir::toNativeSeparators(history));
+                return false;
+            }
+            const auto put = [&](QByteArrayView v) { return out.write(v.data(), v.size()); };
+            const auto rows = [&] { return out.copyFrom(in.handle(), cut, ends->dropped); };
+            if (splice.resume <= cut)   // the bands before the rows
+                return put(b.first(splice.cut)) && put(text) && put(b.sliced(splice.resume, cut - splice.resume)) && rows()
+                       && put(b.sliced(cut));
+            return put(b.first(cut)) && rows() && put(b.sliced(cut, splice.cut - cut)) && put(text)
+                   && put(b.sliced(splice.resume));
+        },
+        &error);
+    if (ticket < 0)
+        errors << error;
+    return ticket;
 }
 
 // Stages the band's entries of one history file into the batch: its ticket, or -1 when nothing
@@ -213,6 +264,8 @@ int stageHistory(const QString &history, const Options &o, const Json &tabBandas
         errors << (h.error.isEmpty() ? Text::tr("%1 não pôde ser lido").arg(QDir::toNativeSeparators(history)) : h.error);
         return -1;
     };
+    if (const int ticket = stageHistoryFromEnds(history, o, tabBandas, batch, errors); ticket != -2)
+        return ticket;
     QFile f(history);
     if (!f.open(QIODevice::ReadOnly))
         return unreadable();
@@ -421,12 +474,12 @@ FileResult changeFile(const QString &path, const Options &o)
 std::optional<QByteArray> updatedHistory(const QByteArray &bytes, const Options &o, bool *notObject,
                                          const Json *tabBandas)
 {
-    QByteArray spliced;
-    switch (spliceBands(bytes, o, tabBandas, &spliced)) {
+    History::Layout::Splice splice;
+    switch (spliceBands(bytes, o, tabBandas, &splice)) {
     case Splice::Unchanged:
         return std::nullopt;
     case Splice::Changed:
-        return spliced;
+        return History::Layout::apply(bytes, splice);
     case Splice::OtherLayout:
         break;
     }

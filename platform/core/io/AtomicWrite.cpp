@@ -338,6 +338,46 @@ bool Writer::write(const char *data, qint64 size)
     return true;
 }
 
+bool Writer::copyFrom(int fd, qint64 offset, qint64 length)
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    bool inKernel = true;
+    std::vector<char> buffer;
+    while (length > 0) {
+        if (const int err = fault(Step::Write))
+            return fail(err);
+        const qint64 want = qMin(length, ChunkSize);
+        ssize_t n = -1;
+        if (inKernel) {
+            loff_t from = offset;
+            n = ::copy_file_range(fd, &from, m_fd, nullptr, std::size_t(want), 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP
+                          || errno == EBADF || errno == EPERM)) {
+                inKernel = false;   // across file systems or not offered: through a buffer
+                continue;
+            }
+        } else {
+            buffer.resize(std::size_t(want));
+            n = ::pread(fd, buffer.data(), std::size_t(want), offset);
+            if (n > 0) {
+                if (const int err = writeAll(m_fd, buffer.data(), n, [] { return 0; }))
+                    return fail(err);
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (n == 0)
+            return fail(ENODATA);   // the source is shorter than it was
+        offset += n;
+        length -= n;
+    }
+    return true;
+}
+
 bool Writer::commit()
 {
     if (m_failed || m_fd < 0)
@@ -766,12 +806,31 @@ int Batch::stage(const QString &path, const QByteArray &bytes, QString *error)
 
 int Batch::stage(const QString &path, const char *data, qint64 size, QString *error)
 {
+    return stage(path, {QByteArrayView(data, size)}, error);
+}
+
+int Batch::stage(const QString &path, std::initializer_list<QByteArrayView> pieces, QString *error)
+{
+    return stage(
+        path,
+        [&](Writer &w) {
+            for (const QByteArrayView piece : pieces)
+                if (!w.write(piece.data(), piece.size()))
+                    return false;
+            return true;
+        },
+        error);
+}
+
+int Batch::stage(const QString &path, const std::function<bool(Writer &)> &fill, QString *error)
+{
     Writer w(path);
+    QString own;   // a reason fill gave
     const auto failed = [&](int err) {
         if (err)
             w.fail(err);
         if (error)
-            *error = w.errorString();
+            *error = own.isEmpty() ? w.errorString() : own;
         const std::lock_guard<std::mutex> lock(d->mutex);
         ++d->stageFailures;
         return -1;
@@ -801,8 +860,15 @@ int Batch::stage(const QString &path, const char *data, qint64 size, QString *er
         }
         fileByFile = it->second.fileByFile;
     }
-    if (!w.write(data, size))
+    if (error)
+        error->clear();
+    if (!fill(w)) {
+        if (w.isOpen())
+            w.cancel();
+        if (error)
+            own = *error;
         return failed(0);
+    }
     if (fileByFile) {
         // The single write's way, up to the rename.
         if (const int err = w.fault(Step::Sync))

@@ -36,14 +36,18 @@
 // moment, a file is only ever replaced by bytes that reached the disk, and a failure of one file
 // leaves the others going. Whenever syncfs() cannot be trusted to report a failure (a network or
 // FUSE file system, a kernel before 5.8, any error of syncfs() itself) the batch falls back to the
-// single write's way for the files concerned: each temporary fsynced, each folder fsynced.
+// single write's way for the files concerned: each temporary fsynced, each folder fsynced. A
+// file's content may be staged in pieces, some of them copied from another open file inside the
+// kernel (Writer::copyFrom): each piece is checked as any write is.
 //
 // Test seam: setFaultHook() makes any step of any writer fail with a chosen errno, so a test can
 // walk every point where a real disk can fail.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace AtomicWrite {
 
@@ -87,6 +91,10 @@ public:
     bool open();
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
+    // Appends length bytes of the open file fd from offset on, copied inside the kernel where the
+    // file systems allow it (the bytes do not pass through this program). A file shorter than
+    // offset + length is an error: the new file never holds less than was asked for.
+    bool copyFrom(int fd, qint64 offset, qint64 length);
     [[nodiscard]] bool commit();
     void cancel();
 
@@ -197,6 +205,12 @@ public:
     // -1 with the reason in *error (nothing is then staged for it and path is untouched).
     int stage(const QString &path, const QByteArray &bytes, QString *error = nullptr);
     int stage(const QString &path, const char *data, qint64 size, QString *error = nullptr);
+    // The content given as pieces written one after the other (a file's old bytes around a
+    // change, without joining them first).
+    int stage(const QString &path, std::initializer_list<QByteArrayView> pieces, QString *error = nullptr);
+    // The content written by fill into the open writer (write(), copyFrom()); fill returns false
+    // to give up (with *error set by it, or the writer's own message).
+    int stage(const QString &path, const std::function<bool(Writer &)> &fill, QString *error = nullptr);
 
     // Makes every staged file durable and puts it in place. True when every stage() succeeded and
     // all the files were replaced and confirmed on disk; otherwise the message of each failure

@@ -7,6 +7,7 @@
 #include "common/core/StoredPath.h"
 #include "common/iface/MainState.h"
 #include "files/core/alarmstate/AlarmStateFile.h"
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/wait/Wait.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
@@ -14,6 +15,7 @@
 #include "signal/core/bands/BandEvaluation.h"
 #include "signal/core/history/TabHistory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -278,9 +280,25 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
     bool allSaved = true;
     QStringList failures;
     CollectingPrompter quiet(prompter());
-    for (const Item &item : items) {
-        item.tab->engine().Dados.Temperatura = temperatura;
-        TabSaveResult t = saveTab(*item.channel, *item.tab, storedConfig, options, quiet);
+    // The signal files of all the tabs go in one batch: written, made durable together (one
+    // syncfs instead of one fsync per file and folder) and put in place; only then each tab whose
+    // file is in place gets its history row.
+    std::vector<TabSaveResult> staged;
+    std::vector<int> tickets(items.size(), -1);
+    std::vector<char> existed(items.size(), 0);
+    AtomicWrite::Batch batch;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i].tab->engine().Dados.Temperatura = temperatura;
+        bool had = false;
+        staged.push_back(stageSignal(*items[i].channel, *items[i].tab, storedConfig, options, quiet, batch, &tickets[i], &had));
+        existed[i] = had;
+    }
+    batch.commit();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
+        TabSaveResult t = std::move(staged[i]);
+        if (tickets[i] >= 0)
+            finishTab(*item.tab, t, batch, tickets[i], existed[i], options, quiet);
         allSaved = allSaved && t.saved();
         if (!t.saved() && !t.message.isEmpty())
             failures << t.message;
@@ -367,8 +385,9 @@ void SaveAll::report(const QStringList &failures, const QStringList &notes, cons
         m_host.unattendedMessage(text);
 }
 
-TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig,
-                               const SaveOptions &options, Prompter &quiet)
+TabSaveResult SaveAll::stageSignal(SaveChannel &channel, SaveTab &tab, const QString &storedConfig,
+                                   const SaveOptions &options, Prompter &quiet, AtomicWrite::Batch &batch, int *ticket,
+                                   bool *signalExisted)
 {
     TabSaveResult t;
     t.nrCanal = channel.nrCanal();
@@ -383,12 +402,12 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
     }
     TabSignals &e = tab.engine();
     t.signalPath = TabSetup::signalFile(folder, e.Dados.DataHora);
-    const bool signalExisted = QFileInfo::exists(t.signalPath);
+    *signalExisted = QFileInfo::exists(t.signalPath);
     const SignalFile::SaveResult s =
-        SignalFile::saveReading(t.signalPath, readingOf(channel, tab, storedConfig), options.policy, quiet);
+        SignalFile::stageReading(batch, ticket, t.signalPath, readingOf(channel, tab, storedConfig), options.policy, quiet);
     switch (s.outcome) {
     case SignalFile::SaveOutcome::Saved:
-        break;
+        return t;
     case SignalFile::SaveOutcome::Declined:
         t.status = TabSaveResult::Status::Declined;
         tab.afterSave(false);
@@ -405,6 +424,23 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
         tab.afterSave(false);
         return t;
     }
+    return t;
+}
+
+void SaveAll::finishTab(SaveTab &tab, TabSaveResult &t, const AtomicWrite::Batch &batch, int ticket, bool signalExisted,
+                        const SaveOptions &options, Prompter &quiet)
+{
+    TabSignals &e = tab.engine();
+    if (!batch.replaced(ticket)) {
+        // The signal file did not reach the disk whole: no history row, as for a failed write.
+        t.status = TabSaveResult::Status::SignalFailed;
+        t.message = batch.errorOf(ticket).isEmpty() ? tr("Erro ao salvar arquivo") : batch.errorOf(ticket);
+        if (options.policy == SignalFile::SavePolicy::Ask)
+            quiet.warning(QCoreApplication::translate("SignalFile", "Erro ao salvar arquivo"), t.message);
+        e.SalvouSinal = false;
+        tab.afterSave(false);
+        return;
+    }
     TabHistory &h = tab.history();
     CollectingPrompter historyNotes(quiet);
     if (!h.SalvaLinhaHistorico(TabHistory::Reading::from(e.Dados), historyNotes)) {
@@ -418,7 +454,7 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
             ? tr("A linha de histórico não foi gravada: %1").arg(QDir::toNativeSeparators(h.nomeHistorico()))
             : historyNotes.texts.join(QLatin1Char('\n'));
         tab.afterSave(false);
-        return t;
+        return;
     }
     for (const QString &note : std::as_const(historyNotes.texts))
         quiet.warning(QString(), note);
@@ -428,7 +464,6 @@ TabSaveResult SaveAll::saveTab(SaveChannel &channel, SaveTab &tab, const QString
     if (h.tabelaDesatualizada())
         h.SalvaTabela(quiet);
     tab.afterSave(true);
-    return t;
 }
 
 // ---- acquire and save -------------------------------------------------------------------------

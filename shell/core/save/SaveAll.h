@@ -46,6 +46,7 @@
 #include <vector>
 
 class AcquisitionControl;
+namespace AtomicWrite { class Batch; }
 class Prompter;
 
 namespace AlarmState { struct Input; }
@@ -141,8 +142,12 @@ public:
 private:
     SaveResult saveLocked(const SaveOptions &options);
     std::optional<QString> refusal();
-    TabSaveResult saveTab(SaveChannel &channel, SaveTab &tab, const QString &storedConfig, const SaveOptions &options,
-                          Prompter &quiet);
+    // A tab's save in two steps: its signal file staged into the save's batch (the outcome Saved
+    // then means staged, under *ticket), then, once the batch is committed, its history row.
+    TabSaveResult stageSignal(SaveChannel &channel, SaveTab &tab, const QString &storedConfig, const SaveOptions &options,
+                              Prompter &quiet, AtomicWrite::Batch &batch, int *ticket, bool *signalExisted);
+    void finishTab(SaveTab &tab, TabSaveResult &t, const AtomicWrite::Batch &batch, int ticket, bool signalExisted,
+                   const SaveOptions &options, Prompter &quiet);
     bool completed(const AcquireOutcome &outcome);
     void report(const QStringList &failures, const QStringList &notes, const SaveOptions &options, SaveResult &result);
     Prompter &prompter() const;

@@ -1,5 +1,7 @@
 #include "signal/core/files/SignalFile.h"
 
+#include "platform/core/io/AtomicWrite.h"
+
 #include "common/core/Codecs.h"
 #include "common/core/DayTime.h"
 #include "common/core/Geral.h"
@@ -390,6 +392,12 @@ bool encode(IniFile &doc, const Reading &rd, QString *error)
 
 bool write(const QString &path, const Reading &reading, QString *error)
 {
+    QByteArray bytes;
+    return bytesFor(path, reading, &bytes, error) && AtomicWrite::writeFile(path, bytes, error);
+}
+
+bool bytesFor(const QString &path, const Reading &reading, QByteArray *bytes, QString *error)
+{
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
@@ -407,7 +415,8 @@ bool write(const QString &path, const Reading &reading, QString *error)
     rd.nome = info.fileName();
     if (!encode(doc, rd, error))
         return false;
-    return doc.save(path, error);
+    *bytes = doc.toBytes();
+    return true;
 }
 
 bool storeDateAsNumber(const QString &path, double dataHora)

@@ -91,6 +91,8 @@ bool encode(IniFile &doc, const Reading &reading, QString *error = nullptr);
 // Writes a reading into path (folder created when missing; an existing file is updated,
 // see above). Atomic: on failure the old file is unchanged and *error holds a message.
 [[nodiscard]] bool write(const QString &path, const Reading &reading, QString *error = nullptr);
+// What write() puts into path (the folder made when missing): false with *error when it cannot.
+[[nodiscard]] bool bytesFor(const QString &path, const Reading &reading, QByteArray *bytes, QString *error = nullptr);
 
 // Old files may hold "Data" as a date-time text: replace it with the number. Only this
 // key is touched. Returns false (file unchanged) when there is nothing to replace or the

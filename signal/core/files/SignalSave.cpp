@@ -1,5 +1,6 @@
 #include "signal/core/files/SignalSave.h"
 
+#include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,10 @@
 
 namespace SignalFile {
 
-SaveResult saveReading(const QString &path, const Reading &reading, SavePolicy policy, Prompter &prompter)
+namespace {
+
+SaveResult save(AtomicWrite::Batch *batch, int *ticket, const QString &path, const Reading &reading, SavePolicy policy,
+                Prompter &prompter)
 {
     SaveResult r;
     if (QFileInfo::exists(path)) {
@@ -29,7 +33,15 @@ SaveResult saveReading(const QString &path, const Reading &reading, SavePolicy p
         }
     }
     QString error;
-    if (!write(path, reading, &error)) {
+    QByteArray bytes;
+    bool written = false;
+    if (!batch) {
+        written = write(path, reading, &error);
+    } else if (bytesFor(path, reading, &bytes, &error)) {
+        *ticket = batch->stage(path, bytes, &error);
+        written = *ticket >= 0;
+    }
+    if (!written) {
         r.outcome = SaveOutcome::Failed;
         r.message = error;
         if (policy == SavePolicy::Ask)
@@ -38,6 +50,20 @@ SaveResult saveReading(const QString &path, const Reading &reading, SavePolicy p
     }
     r.outcome = SaveOutcome::Saved;
     return r;
+}
+
+} // namespace
+
+SaveResult saveReading(const QString &path, const Reading &reading, SavePolicy policy, Prompter &prompter)
+{
+    return save(nullptr, nullptr, path, reading, policy, prompter);
+}
+
+SaveResult stageReading(AtomicWrite::Batch &batch, int *ticket, const QString &path, const Reading &reading,
+                        SavePolicy policy, Prompter &prompter)
+{
+    *ticket = -1;
+    return save(&batch, ticket, path, reading, policy, prompter);
 }
 
 } // namespace SignalFile

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Prompter;
+namespace AtomicWrite { class Batch; }
 
 namespace SignalFile {
 
@@ -26,5 +27,11 @@ struct SaveResult
 };
 
 SaveResult saveReading(const QString &path, const Reading &reading, SavePolicy policy, Prompter &prompter);
+
+// The same with the file staged into batch instead of written: Saved then means staged, under
+// *ticket; the file is written (or not, see Batch::replaced) when the batch is committed, and a
+// failure there is the caller's to report.
+SaveResult stageReading(AtomicWrite::Batch &batch, int *ticket, const QString &path, const Reading &reading,
+                        SavePolicy policy, Prompter &prompter);
 
 } // namespace SignalFile

@@ -20,6 +20,15 @@ std::optional<JsonLayout::Layout> scan(const QByteArray &bytes, bool dateItemOnl
 // layout must list every item.
 ReadResult read(const QByteArray &bytes, const JsonLayout::Layout &layout);
 
+// What scan(bytes, true) gives, found without reading every item of a long file: the head of the
+// document, the first and the last row and what follows them are checked item by item as scan
+// does; of the rows between, the lines that open and close each row at the rows' level and the
+// row's first item (its date) are read, and the other items are passed over. So a row between
+// whose inside is not as the program writes it is taken as it stands and kept byte for byte by an
+// append (withRowsAtEnd, withRowsInDateOrder) that puts rows around it. Anything else that does not
+// fit (a row that is not an array of plain items, a short file) gets the full scan.
+std::optional<JsonLayout::Layout> scanForAppend(const QByteArray &bytes);
+
 // The date of each element of "Data" as dateFromItem reads its first item; nullopt for an
 // element that is not a non-empty array.
 std::vector<std::optional<double>> rowDates(const QByteArray &bytes, const JsonLayout::Layout &layout);
@@ -58,6 +67,26 @@ struct FileStamp
     bool operator==(const FileStamp &) const = default;
 };
 std::optional<FileStamp> stampOf(const QString &path);
+std::optional<FileStamp> stampOf(int fd);   // of an open file
+
+// A long history read from its two ends only, for rows that go after all but its last rows: the
+// head of the document up to the end of the first row, and the last rows from the first one older
+// than a given date on, "Data" being the last member. bytes is the file without the rows between
+// (a whole document: the first row, then the last rows), checked item by item as scan does; the
+// rows left out are never read. layout is scan(bytes, true) without the first row: the rows it
+// lists are the file's last rows (an append puts new rows among them or after them). The file's
+// bytes are bytes[0, cut) + the file's [cut, cut + dropped) + bytes[cut, end).
+struct Ends
+{
+    QByteArray bytes;
+    JsonLayout::Layout layout;
+    std::uint32_t cut = 0;
+    std::uint32_t dropped = 0;
+    FileStamp stamp;   // the file read (compare before copying the rows left out)
+};
+// nullopt when the file is short, not in that shape, or its rows older than notBefore (a date)
+// are not found near its end: then it is read whole.
+std::optional<Ends> readEnds(const QString &path, double notBefore);
 
 // The rows of a history file as its one owner (a tab) last read or wrote it, kept between
 // appends so that an append need not read the rows again. Trusted only while the file on disk
@@ -77,6 +106,8 @@ bool dataIsNotArray(const QByteArray &bytes, const JsonLayout::Layout &layout);
 // missing): what a write of the whole document so changed gives. "Data" must not hold anything
 // but an array (dataIsNotArray false).
 QByteArray withRowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
+// The same change as a splice of the bytes (apply(bytes, splice) gives withRowsAtEnd).
+Splice rowsAtEnd(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
 
 // Where new rows go among the rows of a file so that it stays in date order, as appendRow puts one
 // row: each new row (in its order) goes after the last row that is not newer than it (a row
@@ -91,5 +122,7 @@ std::vector<std::size_t> dateOrder(const std::vector<std::optional<double>> &exi
 // new ones go between them, each on its own line at the rows' level. "Data" must not hold
 // anything but an array (dataIsNotArray false).
 QByteArray withRowsInDateOrder(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
+// The same change as a splice of the bytes (apply(bytes, splice) gives withRowsInDateOrder).
+Splice rowsInDateOrder(const QByteArray &bytes, const JsonLayout::Layout &layout, const std::vector<Json> &rows);
 
 } // namespace History::Layout

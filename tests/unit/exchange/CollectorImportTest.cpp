@@ -7,6 +7,7 @@
 #include "routes/core/CollectorExchange.h"
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/HistoryFile.h"
+#include "signal/core/history/HistoryLayout.h"
 
 #include "platform/core/io/AtomicWrite.h"
 #include "tests/support/HostilePaths.h"
@@ -272,6 +273,85 @@ TEST_F(CollectorImport, AnOlderReadingGoesBeforeTheNewerRowsInEveryLayout)
         const History::ReadResult back = History::read(hist);
         EXPECT_TRUE(std::is_sorted(back.rows.begin(), back.rows.end(),
                                    [](const History::Row &a, const History::Row &b) { return a.data < b.data; }));
+    }
+}
+
+// A long history in the program's layout is read from its two ends when the readings go among
+// or after its last rows: the file comes out byte for byte as a whole write of it gives, whether
+// the readings go after the rows, between the last ones, repeat one of them, or go far back (the
+// whole file read then). A file replaced between the reading and the writing is not written.
+TEST_F(CollectorImport, LongHistoriesGiveTheBytesOfAWholeWrite)
+{
+    const auto row = [](double date, const char *rms) {
+        Json r = Json::array({QByteArray::number(date, 'g', 12).replace('.', ',').toStdString(), true, "0", "0", rms, "2"});
+        for (int i = 0; i < 13; ++i)
+            r.push_back(nullptr);
+        return r;
+    };
+    Json inFile = Json::object();
+    inFile["NomeConfig"] = "P";
+    inFile["Bandas"] = {{"Nome", Json::array({"RMS", "Pico"})}, {"Nivel1", Json::array({"2,8", "0"})}};
+    inFile["Data"] = Json::array();
+    for (int i = 0; i < 3000; ++i)
+        inFile["Data"].push_back(row(45000 + i * 0.25, i % 2 ? "1" : "1,5"));   // the last: 45749.75
+    const auto dump = [](const Json &doc) { return QByteArray::fromStdString(JsonFile::dump(doc)); };
+    const QByteArray bytes = dump(inFile);
+    ASSERT_GT(bytes.size(), 300 * 1024);
+    const QString hist = at("P/C/V 2kHz 8k/V 2kHz 8k.HST9");
+    const struct
+    {
+        const char *what;
+        QByteArray readings;
+        std::vector<std::pair<double, const char *>> added;   // in the card's order
+        bool replacedMeanwhile = false;
+    } cases[] = {
+        {"after, between, a repeat", "D_0=45750.5\t3\t2\nD_1=45749.6\t4\t2\nD_2=45749.5\t9\t2\n",
+         {{45750.5, "3"}, {45749.6, "4"}}},
+        {"far back", "D_0=45751\t3\t2\nD_1=45001.1\t5\t2\n", {{45751, "3"}, {45001.1, "5"}}},
+        {"replaced meanwhile", "D_0=45750.5\t3\t2\n", {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(base).removeRecursively();
+        writeRoute(1);
+        ASSERT_TRUE(write(pointFile(0), "[Dir]\n0=P\n1=M\n[Geral]\nNr_Dir=2\nNome=C\nNr_N=1\n[N_0]\nN=2\n" + c.readings));
+        ASSERT_TRUE(write(hist, bytes));
+        if (c.replacedMeanwhile) {
+            // Just before the new history is written: the same bytes by another program's rename.
+            AtomicWrite::setFaultHook([&](AtomicWrite::Step step, int, const QString &target) {
+                if (step == AtomicWrite::Step::Open && target == hist) {
+                    const QString other = hist + QStringLiteral(".other");
+                    if (!write(other, bytes) || !QFile::remove(hist) || !QFile::rename(other, hist))
+                        ADD_FAILURE();
+                }
+                return 0;
+            });
+        }
+        const CE::ImportResult r = import();
+        AtomicWrite::setFaultHook({});
+        if (c.replacedMeanwhile) {
+            EXPECT_EQ(read(hist), bytes);
+            EXPECT_EQ(r.rowsAdded, 0);
+            EXPECT_EQ(r.readingsIncomplete, 1);
+            EXPECT_TRUE(r.skipped.join(u'\n').contains(QStringLiteral("mudou"))) << r.skipped.join(u'\n').toStdString();
+            continue;
+        }
+        Json want = inFile;
+        std::vector<std::optional<double>> existing, fresh;
+        for (const Json &r : want["Data"])
+            existing.push_back(History::dateFromItem(r[0]));
+        std::vector<Json> rows;
+        for (const auto &[date, rms] : c.added) {
+            rows.push_back(row(date, rms));
+            fresh.push_back(date);
+        }
+        Json merged = Json::array();
+        for (std::size_t i : History::Layout::dateOrder(existing, fresh))
+            merged.push_back(i < existing.size() ? want["Data"][i] : rows[i - existing.size()]);
+        want["Data"] = merged;
+        EXPECT_EQ(r.rowsAdded, int(c.added.size()));
+        EXPECT_TRUE(r.complete()) << r.skipped.join(u'\n').toStdString();
+        EXPECT_EQ(read(hist), dump(want));
     }
 }
 

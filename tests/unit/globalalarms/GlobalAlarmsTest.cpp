@@ -360,6 +360,13 @@ TEST_F(GlobalAlarmFiles, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
     const Json zero = Json::array({"0", "0", "0"});
     const Json full{{"NomeConfig", "Plant\\Pump 1 \u00e7.CFG9"}, {"Bandas", bands(Json::array({false}), zero, zero)}, {"Data", rows}};
     const Json short_{{"Data", rows}, {"Bandas", Json{{"Nivel1", Json::array({"1"})}, {"Extra", 1}}}, {"NomeConfig", "P"}};
+    // Long histories are read at their two ends only: the same bytes come out.
+    Json longRows = Json::array();
+    for (int i = 0; i < 3000; ++i)
+        longRows.push_back(Json::array({45000 + i * 0.25, true, "1780", "", "1,2", "3,4", nullptr}));
+    Json longFull = full;
+    longFull["Data"] = longRows;
+    const Json set{{"Ativo", Json::array({true})}, {"Nivel1", Json::array({"2,8"})}, {"Nivel2", Json::array({"7,1"})}};
     const struct
     {
         const char *what;
@@ -374,6 +381,10 @@ TEST_F(GlobalAlarmFiles, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
         {"levels not a list", dump({{"Bandas", {{"Nivel1", "2"}}}, {"Data", rows}})},
         {"LF line ends", dump(full).replace("\r\n", "\n")},
         {"compact", QByteArray::fromStdString(full.dump())},
+        {"long, bands and rows", dump(longFull)},
+        {"long, no bands", dump({{"NomeConfig", "P"}, {"Data", longRows}})},
+        {"long, already set", dump({{"Bandas", set}, {"Data", longRows}})},
+        {"long, rows first", dump({{"Data", longRows}, {"Bandas", set}})},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,6 +400,26 @@ TEST_F(GlobalAlarmFiles, HistoryBytesAreThoseOfAWholeWriteInEveryLayout)
         EXPECT_TRUE(r.historyErrors.isEmpty());
         EXPECT_EQ(bytes(history), changes ? dump(doc) : c.bytes);
     }
+
+    // A long history replaced by another program between its reading and its writing is left as
+    // that program wrote it, and named.
+    const QByteArray before = dump(longFull);
+    write(history, before);
+    save(cfg, fixture());
+    AtomicWrite::setFaultHook([&](AtomicWrite::Step step, int, const QString &target) {
+        if (step == AtomicWrite::Step::Open && target == history) {
+            write(history + ".other", before);
+            if (!QFile::remove(history) || !QFile::rename(history + ".other", history))
+                ADD_FAILURE();
+        }
+        return 0;
+    });
+    const GlobalAlarms::FileResult r = GlobalAlarms::changeFile(cfg, velocityRms());
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(r.histories, 0);
+    ASSERT_EQ(r.historyErrors.size(), 1);
+    EXPECT_TRUE(r.historyErrors[0].contains(QStringLiteral("mudou"))) << r.historyErrors[0].toStdString();
+    EXPECT_EQ(bytes(history), before);
 }
 
 TEST_F(GlobalAlarmFiles, ChosenFilesOnlyADamagedOneIsReportedAndCancelStopsBeforeTheNextFile)

@@ -281,3 +281,126 @@ TEST_F(HistoryLayoutTest, FixturesAndSeedsReadTheSameThroughBothReaders)
     }
     EXPECT_GT(canonical, 0);
 }
+
+namespace {
+
+// A history of rows long enough for the quick scan, with a member after "Data", rows whose
+// first item is a number, a text with a comma and a text with escapes, and one row out of order.
+Json longHistory()
+{
+    Json doc = Json::object();
+    doc["NomeConfig"] = "P\\M\\M.CFG9";
+    History::writeBands(doc, History::Bands());
+    Json data = Json::array();
+    for (int i = 0; i < 600; ++i) {
+        Json row = History::rowToJson(makeRow(45000.0 + i * 0.25 + (i == 300 ? 500 : 0), i));
+        if (i % 7 == 0)
+            row[0] = NumberFormat::format(45000.0 + i * 0.25).toStdString();
+        if (i == 11)
+            row[0] = "45002,75 \"x\"\\";
+        data.push_back(row);
+    }
+    doc["Data"] = std::move(data);
+    doc["Extra"] = Json::array({Json::array({1, 2}), "z"});
+    return doc;
+}
+
+void expectSameLayout(const JsonLayout::Layout &a, const JsonLayout::Layout &b)
+{
+    const auto same = [](const JsonLayout::Item &x, const JsonLayout::Item &y) {
+        return x.kind == y.kind && x.span.begin == y.span.begin && x.span.end == y.span.end;
+    };
+    ASSERT_EQ(a.chosen, b.chosen);
+    ASSERT_EQ(a.members.size(), b.members.size());
+    for (std::size_t i = 0; i < a.members.size(); ++i) {
+        EXPECT_TRUE(same(a.members[i].value, b.members[i].value)) << i;
+        EXPECT_EQ(a.members[i].key.begin, b.members[i].key.begin) << i;
+        EXPECT_EQ(a.members[i].key.end, b.members[i].key.end) << i;
+    }
+    ASSERT_EQ(a.elements.size(), b.elements.size());
+    for (std::size_t i = 0; i < a.elements.size(); ++i) {
+        ASSERT_TRUE(same(a.elements[i].value, b.elements[i].value)) << i;
+        ASSERT_EQ(a.elements[i].itemCount, b.elements[i].itemCount) << i;
+        ASSERT_TRUE(same(a.items[a.elements[i].firstItem], b.items[b.elements[i].firstItem])) << i;
+    }
+}
+
+} // namespace
+
+// The scan an append needs, taken without reading every item of a long file, lists exactly what
+// the full scan lists, and rows put at the end or between give the bytes of a whole write.
+TEST_F(HistoryLayoutTest, QuickScanForAnAppendListsWhatTheFullScanLists)
+{
+    Json doc = longHistory();
+    const QByteArray bytes = QByteArray::fromStdString(JsonFile::dump(doc));
+    const auto full = History::Layout::scan(bytes, true);
+    const auto quick = History::Layout::scanForAppend(bytes);
+    ASSERT_TRUE(full && quick);
+    expectSameLayout(*quick, *full);
+
+    for (const double date : {46000.0, 45010.0}) {   // after the last row, then between rows
+        SCOPED_TRACE(date);
+        const std::vector<Json> added{History::rowToJson(makeRow(date, 2)), History::rowToJson(makeRow(date + 1, 3))};
+        Json whole = doc;
+        std::vector<std::optional<double>> existing, fresh;
+        for (const Json &row : whole["Data"])
+            existing.push_back(History::dateFromItem(row[0]));
+        for (const Json &row : added)
+            fresh.push_back(History::dateFromItem(row[0]));
+        Json merged = Json::array();
+        for (std::size_t i : History::Layout::dateOrder(existing, fresh))
+            merged.push_back(i < existing.size() ? whole["Data"][i] : added[i - existing.size()]);
+        whole["Data"] = merged;
+        const QByteArray expected = QByteArray::fromStdString(JsonFile::dump(whole));
+        EXPECT_EQ(History::Layout::withRowsInDateOrder(bytes, *quick, added), expected);
+        EXPECT_EQ(History::Layout::apply(bytes, History::Layout::rowsInDateOrder(bytes, *quick, added)), expected);
+    }
+}
+
+// What the quick scan does not read item by item: a row between the first and the last whose
+// inside was changed by hand is taken as it stands (its bytes kept by an append); anything that
+// breaks the rows' own lines, or the head, the first or the last row, gives what the full scan
+// gives (nothing: the general reader takes the file).
+TEST_F(HistoryLayoutTest, QuickScanForAnAppendChecksTheRowsLinesAndTheEnds)
+{
+    const QByteArray bytes = QByteArray::fromStdString(JsonFile::dump(longHistory()));
+    const qsizetype middle = bytes.indexOf("\r\n    [", bytes.size() / 2) + 2;
+    const qsizetype last = bytes.lastIndexOf("\r\n    [", bytes.indexOf("\"Extra\"")) + 2;
+    const auto changed = [&](qsizetype at, qsizetype length, const QByteArray &with) {
+        return QByteArray(bytes).replace(at, length, with);
+    };
+    const qsizetype item = middle + 1 + 8;   // the middle row's first item
+    const qsizetype second = bytes.indexOf(",\r\n", item) + 1 + 8;   // and its second
+    // Inside a middle row: kept.
+    const QByteArray handEdited = changed(second, 0, "  ");
+    ASSERT_FALSE(History::Layout::scan(handEdited, true).has_value());
+    const auto kept = History::Layout::scanForAppend(handEdited);
+    ASSERT_TRUE(kept.has_value());
+    const std::vector<Json> added{History::rowToJson(makeRow(47000, 1))};
+    const QByteArray appended = History::Layout::withRowsAtEnd(handEdited, *kept, added);
+    EXPECT_TRUE(appended.startsWith(handEdited.left(handEdited.indexOf("\r\n  ],\r\n  \"Extra\""))));
+    std::string row;
+    JsonFile::appendDump(row, added[0], 2);
+    EXPECT_EQ(appended.size(), handEdited.size() + 7 + qsizetype(row.size()));
+
+    const struct { const char *what; QByteArray bytes; } broken[] = {
+        {"a middle row not closed", changed(bytes.indexOf("\r\n    ]", middle), 7, "\r\n     ")},
+        {"a middle row's line above the rows", changed(second, 0, "\r\n  ")},
+        {"a middle row's line of its own level", changed(second, 0, "\r\n    x")},
+        {"a middle row's line end without CR", changed(second - 8, 1, "")},
+        {"a middle row that is an object", changed(middle, 1, "{")},
+        {"a middle date that is a word", changed(item, 1, "x")},
+        {"a middle date that is infinite", changed(item, bytes.indexOf(',', item) - item, "inf")},
+        {"a middle date on two lines", changed(item, 0, "\r\n")},
+        {"the first row changed", changed(bytes.indexOf("\r\n    [") + 2 + 9, 0, " ")},
+        {"the last row changed", changed(last + 9, 0, " ")},
+        {"a space after the end", bytes + " "},
+        {"the head changed", changed(bytes.indexOf("\"NomeConfig\""), 0, " ")},
+    };
+    for (const auto &c : broken) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.bytes, bytes);
+        EXPECT_FALSE(History::Layout::scan(c.bytes, true).has_value());
+        EXPECT_FALSE(History::Layout::scanForAppend(c.bytes).has_value());
+    }
+}

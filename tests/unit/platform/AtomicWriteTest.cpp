@@ -511,6 +511,73 @@ TEST(AtomicWriteBatch, AnUncommittedBatchChangesNothingAndALargeOneReplacesAll)
     EXPECT_EQ(entries(many.path()).size(), count);
 }
 
+// A file staged from pieces, part of it copied from another open file: the copy is checked as
+// every write is (a failure in any of its chunks, a source shorter than asked, a fill that gives
+// up with its own reason keep the old file and leave no temporary), and a source on another file
+// system is copied through a buffer.
+TEST(AtomicWriteBatch, AFileStagedWithACopyOfAnotherIsCheckedLikeAnyWrite)
+{
+    const QByteArray source = bigContent() + bigContent();   // two chunks of the copy and more
+    const qint64 from = 5, length = source.size() - 9;
+    struct Case
+    {
+        const char *name;
+        int faultAt;           // the write (0 the head, 1 and 2 the copy's chunks) that fails, or -1
+        qint64 length;
+        const char *reason;    // of the failure; null: the file is replaced
+        bool otherFileSystem = false;
+        bool givesUp = false;
+    };
+    const Case cases[] = {
+        {"whole", -1, length, nullptr},
+        {"the copy's first chunk", 1, length, "disco cheio"},
+        {"the copy's second chunk", 2, length, "disco cheio"},
+        {"a source shorter than asked", -1, source.size() - from + 1, ""},
+        {"the fill gives up", -1, length, "mudou", false, true},
+        {"a source on another file system", -1, length, nullptr, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherFileSystem && !QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            continue;
+        BatchFiles files;
+        QTemporaryDir shm(QStringLiteral("/dev/shm/zuno-test-XXXXXX"));
+        const QString src = c.otherFileSystem ? shm.filePath(QStringLiteral("src")) : files.tmp.filePath(QStringLiteral("src"));
+        put(src, source);
+        QFile in(src);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        AtomicWrite::setFaultHook([&](Step step, int index, const QString &) {
+            return step == Step::Write && index == c.faultAt ? ENOSPC : 0;
+        });
+        AtomicWrite::Batch batch;
+        QString error;
+        const int ticket = batch.stage(
+            files.paths[0],
+            [&](AtomicWrite::Writer &w) {
+                if (c.givesUp) {
+                    error = QStringLiteral("mudou");
+                    return false;
+                }
+                return w.write("head ") && w.copyFrom(in.handle(), from, c.length) && w.write(" tail");
+            },
+            &error);
+        AtomicWrite::setFaultHook({});
+        EXPECT_TRUE(batch.commit() == (c.reason == nullptr));
+        if (c.reason) {
+            EXPECT_LT(ticket, 0);
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+            if (!c.givesUp) {
+                EXPECT_TRUE(error.contains(QDir::toNativeSeparators(files.paths[0]))) << error.toStdString();
+            }
+            EXPECT_EQ(readAll(files.paths[0]), BatchFiles::oldBytes(0));
+        } else {
+            EXPECT_TRUE(batch.replaced(ticket));
+            EXPECT_EQ(readAll(files.paths[0]), "head " + source.mid(from, length) + " tail");
+        }
+        EXPECT_TRUE(files.temporaries().isEmpty()) << files.temporaries().join(u' ').toStdString();
+    }
+}
+
 // On a real full file system: the files whose temporaries found no room keep their old bytes and
 // are reported as "disco cheio", the others are replaced; once there is room again, all go through.
 TEST(AtomicWriteBatch, AFullFileSystemKeepsTheFilesThatFoundNoRoomWhole)

@@ -7,6 +7,7 @@
 
 #include "files/core/alarmstate/AlarmStateFile.h"
 #include "signal/core/files/SignalFile.h"
+#include "platform/core/io/AtomicWrite.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,47 @@ TEST(SaveAll, AFailedSignalFileAddsNoHistoryRowAndIsSavedOnTheNextTry)
         for (SaveTab *tab : ch->tabs())
             EXPECT_EQ(historyRows(tab->history().nomeHistorico()), 1);
     EXPECT_FALSE(rig.host.saveEnabled);
+}
+
+// The signal files of a save go in one batch: no fsync of their own, the file system synced
+// once for all of them. A signal file the batch could not put in place (its rename refused) is
+// reported naming it, its tab gets no history row and stays unsaved; the other tabs are saved.
+TEST(SaveAll, TheSignalFilesGoInOneBatchAndOneItCouldNotPutInPlaceAddsNoRow)
+{
+    SaveRig rig;
+    twoChannelsRead(rig, dayAt(5, 9, 0, 0));
+    int ownSyncs = 0, fileSystemSyncs = 0;
+    AtomicWrite::setFaultHook([&](AtomicWrite::Step step, int, const QString &target) {
+        const bool signal = target.endsWith(QLatin1String(".ZUNO8"));
+        if (step == AtomicWrite::Step::Sync && signal)
+            ++ownSyncs;
+        if (step == AtomicWrite::Step::FileSystemSync)
+            ++fileSystemSyncs;
+        return step == AtomicWrite::Step::Rename && signal && target.contains(QLatin1String("Motor LO")) ? EROFS : 0;
+    });
+    const SaveResult r = rig.save.actSalvarTodosExecute();
+    AtomicWrite::setFaultHook({});
+    EXPECT_EQ(ownSyncs, 0);
+    EXPECT_GE(fileSystemSyncs, 1);
+    EXPECT_EQ(r.status, Status::Failed);
+    ASSERT_EQ(r.tabs.size(), 4u);
+    for (std::size_t t = 0; t < 4; ++t) {
+        SCOPED_TRACE(t);
+        SaveTab &tab = *rig.host.chans[t / 2]->tabs()[int(t % 2)];
+        if (t < 2) {
+            EXPECT_TRUE(r.tabs[t].saved());
+            EXPECT_EQ(historyRows(tab.history().nomeHistorico()), 1);
+            continue;
+        }
+        EXPECT_EQ(r.tabs[t].status, TabSaveResult::Status::SignalFailed);
+        EXPECT_TRUE(r.tabs[t].message.contains(QDir::toNativeSeparators(r.tabs[t].signalPath))) << r.tabs[t].message.toStdString();
+        EXPECT_TRUE(r.message.contains(r.tabs[t].message)) << r.message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(r.tabs[t].signalPath));
+        EXPECT_FALSE(QFileInfo::exists(tab.history().nomeHistorico()));
+        EXPECT_FALSE(tab.engine().SalvouSinal);
+    }
+    EXPECT_TRUE(rig.host.saveEnabled);
+    ASSERT_EQ(rig.host.messages.size(), 1);   // one report for the whole save
 }
 
 TEST(SaveAll, AnUnattendedSaveKeepsAnExistingSignalFileAndIsNotReportedSaved)
