@@ -149,7 +149,7 @@ void setCell(QTableWidget *g, int row, int col, const QString &text, std::option
 
 // ---- construction -----------------------------------------------------------------------------
 
-void TFrameSinal::buildCursorPanels()
+MarksNotesPanel::Buttons TFrameSinal::buildCursorPanels()
 {
     // relative-cursor status bar under the spectrum
     auto *rel = new QFrame(ui->PanelGraficoFreq);
@@ -182,10 +182,15 @@ void TFrameSinal::buildCursorPanels()
     QWidget *fbar = ui->ToolbarFreq;
     addToBar(fbar, makeTool(fbar, "BtnCursorRelativoFreq", QT_TR_NOOP("Rel"), QT_TR_NOOP("Cursor Relativo"), true));
     addToBar(fbar, makeTool(fbar, "Def_RPM", QT_TR_NOOP("Def RPM"), QT_TR_NOOP("Def RPM"), false));
-    addToBar(fbar, makeTool(fbar, "BtnDefinirMarca", QT_TR_NOOP("Marca"), QT_TR_NOOP("Definir Marca"), false));
-    addToBar(fbar, makeTool(fbar, "BtnEditNotasFreq", QT_TR_NOOP("Edit"), QT_TR_NOOP("Notas"), true));
-    addToBar(fbar, makeTool(fbar, "ToolBtnPrincFreq", QT_TR_NOOP("Princ"), QT_TR_NOOP("Principais Frequências"), true));
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    MarksNotesPanel::Buttons markButtons;
+    markButtons.defineMark = makeTool(fbar, "BtnDefinirMarca", QT_TR_NOOP("Marca"), QT_TR_NOOP("Definir Marca"), false);
+    markButtons.editNotes = makeTool(fbar, "BtnEditNotasFreq", QT_TR_NOOP("Edit"), QT_TR_NOOP("Notas"), true);
+    markButtons.principal =
+        makeTool(fbar, "ToolBtnPrincFreq", QT_TR_NOOP("Princ"), QT_TR_NOOP("Principais Frequências"), true);
+    for (QToolButton *b : {markButtons.defineMark, markButtons.editNotes, markButtons.principal})
+        addToBar(fbar, b);
+    markButtons.defineMark->setEnabled(false);
+    m_cw.definirMarca = markButtons.defineMark;
     connect(child<QToolButton>(this, "BtnCursorRelativoFreq"), &QToolButton::clicked, this,
             &TFrameSinal::BtnCursorRelativoFreqClick);
     connect(child<QToolButton>(this, "Def_RPM"), &QToolButton::clicked, this, &TFrameSinal::Def_RPMClick);
@@ -352,6 +357,7 @@ void TFrameSinal::buildCursorPanels()
             MenuJanelaTempoClick();
     });
     connect(ui->RChartTempo, &RChart::chartDoubleClick, this, &TFrameSinal::CursorTempoClick);
+    return markButtons;
 }
 
 const TFrameSinal::CursorWidgets &TFrameSinal::cw()
@@ -361,9 +367,7 @@ const TFrameSinal::CursorWidgets &TFrameSinal::cw()
         return w;
     w.found = true;
     w.toolLocate = child<QToolButton>(this, "ToolButtonLocate");
-    w.definirMarca = child<QToolButton>(this, "BtnDefinirMarca");
     w.cicloTempo = child<QToolButton>(this, "BtnDefineCicloTempo");
-    w.definirMarcaMenu = child<QAction>(this, "MenuDefinirMarcaFreq");
     w.relativoFreq = child<QAction>(this, "MenuCursorRelativoFreq");
     w.arrastarTempo = child<QAction>(this, "ArrastarSinalTempo");
     w.harmonicas = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridHarmonicas"));

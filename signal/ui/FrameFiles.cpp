@@ -67,7 +67,7 @@ using FramePanelHelpers::storedConfigName;
 SignalFile::Reading TFrameSinal::currentReading() const
 {
     const FrameMainState m = m_host->mainState();
-    return SignalFile::readingFromEngine(m_engine, setup(), storedConfigName(m), QString(), m_notes);
+    return SignalFile::readingFromEngine(m_engine, setup(), storedConfigName(m), QString(), m_marks->notas());
 }
 
 bool TFrameSinal::SalvaSinal()

@@ -287,6 +287,7 @@ void TFrameSinal::buildHistoryBar()
 {
     // The trend table's tool bar above the table, and the history options in their panel.
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
+    m_tableBar = bar;
     // The buttons wrap onto further lines in a narrow trend part, so the bar widens that part
     // no further than its widest button: every caption stays whole.
     auto *hl = new FlowLayout(bar);
@@ -301,7 +302,8 @@ void TFrameSinal::buildHistoryBar()
     hl->addWidget(limpa);
     hl->addWidget(makeButton(bar, "BtnRefaz", QT_TR_NOOP("Refaz Tabela a partir dos Arquivos")));
     hl->addWidget(makeButton(bar, "BtnRefazTendencia", QT_TR_NOOP("Atualiza Tendencia")));
-    hl->addWidget(makeButton(bar, "BtnRemoveLinha", QT_TR_NOOP("Remove Linha")));
+    m_removeRow = makeButton(bar, "BtnRemoveLinha", QT_TR_NOOP("Remove Linha"));
+    hl->addWidget(m_removeRow);
     auto *prog = make<QProgressBar>(bar, "ProgressHistorico");
     prog->setVisible(false);
     prog->setMaximumWidth(120);

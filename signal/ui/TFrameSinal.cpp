@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/TrendPanel.h"
 
 #include "common/core/Codecs.h"
@@ -107,9 +108,9 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildHistoryBar();
     connectPanels();
     hookInfoPanels();
-    m_trend = new TrendPanel(this, host);
-    buildCursorPanels();
-    buildMarksNotes();
+    m_trend = new TrendPanel(this, ui.get(), m_tableBar, m_removeRow, host);
+    m_marks = new MarksNotesPanel(this, ui.get(), host, buildCursorPanels());
+    m_cw.definirMarcaMenu = m_marks->defineItem();
     buildPolarPanel();
 }
 
@@ -136,6 +137,33 @@ RChart *TFrameSinal::RChartFreq() const { return ui->RChartFreq; }
 RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }
 RChart *TFrameSinal::RChartTendencia() const { return ui->RChartTendencia; }
 RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
+
+std::vector<SignalFile::Note> TFrameSinal::notas() const
+{
+    return m_marks->notas();
+}
+
+void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
+{
+    m_marks->setNotas(notes);
+}
+
+void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
+{
+    m_marks->ListaTxtLabelFreq(keepShown);
+}
+
+void TFrameSinal::setChannelName(const QString &name)
+{
+    ui->PanelNomeCanal->setText(name);
+}
+
+void TFrameSinal::setTrendChannelCaption(const QString &caption)
+{
+    QTableWidget *t = ui->TabTendencia;
+    if (t->rowCount() > 2 && t->columnCount() > 0)
+        t->setItem(2, 0, new QTableWidgetItem(caption));
+}
 
 int TFrameSinal::MyIndex() const
 {
@@ -741,11 +769,8 @@ void TFrameSinal::retranslateCodeTexts()
             c->setItemText(0, tr("Meses"));
             c->setItemText(1, tr("Dias"));
         }
-    if (auto *notas = findChild<QTableWidget *>(QStringLiteral("GridNotas")); notas && notas->item(0, 1)) {
-        if (notas->item(0, 0))
-            notas->item(0, 0)->setText(tr("Show"));
-        notas->item(0, 1)->setText(tr("Notas"));
-    }
+    if (m_marks)
+        m_marks->retranslate();
     if (auto *pilha = findChild<QLabel *>(QStringLiteral("LabelPilhaEspectros")))
         pilha->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
     if (auto *valor = findChild<QRadioButton *>(QStringLiteral("RdTabHarmValor")))
@@ -958,7 +983,7 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
             MarcasLblFreq[i].Position = 0;
             MarcasLblFreq[i].Coment.clear();
         }
-        drawMarkLabels();
+        m_marks->drawMarkLabels();
         MudouParametro = false;
     }
     return std::nullopt;
@@ -1157,8 +1182,8 @@ void TFrameSinal::GraficoFreq()
         c->setLabelColors(n, p.cursor3, p.fundoTexto);
         c->setLabelMode(n, RChart::LabelMode::Box);
     }
-    drawMarkLabels();
-    Cal_FreqPrinc();
+    m_marks->drawMarkLabels();
+    m_marks->Cal_FreqPrinc();
     c->setItemClass(1);
     if (ui->BtnCPB->isChecked())
         PlotaCPB();

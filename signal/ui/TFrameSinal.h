@@ -14,6 +14,7 @@
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/FrameHost.h"
+#include "signal/ui/MarksNotesPanel.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,11 +48,14 @@ public:
     explicit TFrameSinal(FrameHost *host, QWidget *parent = nullptr);
     ~TFrameSinal() override;
 
-    Ui::TFrameSinal *form() const { return ui.get(); }
     RChart *RChartFreq() const;
     RChart *RChartTempo() const;
     RChart *RChartTendencia() const;
     RChart *RChartPolar() const;
+    // The channel's name in the frame's name panel.
+    void setChannelName(const QString &name);
+    // The channel's caption in the trend table's header (first column of its third row).
+    void setTrendChannelCaption(const QString &caption);
 
     // Index of the tab that holds the frame, found when asked (tabs closing before it shift
     // it); -1 outside a page control.
@@ -162,6 +166,10 @@ public:
     void AmplitudeTempoClick();
     void MenuNomedaJanelaClick();
     void MenuSalvaFiguraEspectroClick();
+    // The spectrum and waveform the charts show (integrated, filtered or without the excluded
+    // bands, as chosen).
+    const std::vector<float> &shownSpectrum() const;
+    const std::vector<float> &shownWaveform() const;
     // The texts the copy commands put on the clipboard.
     QString spectrumDataText(bool withAbscissa) const;
     QString waveformDataText(bool withAbscissa) const;
@@ -243,7 +251,7 @@ public:
     bool Salvando = false;
     QString NomeArquivoSinalOld;
     // Notes of the spectrum written into the signal file.
-    std::vector<SignalFile::Note> notas() const { return m_notes; }
+    std::vector<SignalFile::Note> notas() const;
     void setNotas(const std::vector<SignalFile::Note> &notes);
 
     // ---- history ------------------------------------------------------------------------------------
@@ -324,29 +332,10 @@ public:
     float EspacoNoTempo = 0.0f;
     float Fase_por_Ponto = 0.0f;
 
-    // ---- marks, notes, principal frequencies (MarksNotes.cpp) --------------------------------
-    void MenuDefinirMarcaFreqClick();
-    void BtnDefinirMarcaClick();
-    // Rebuilds the mark menus and labels; every mark is shown again unless keepShown (the
-    // loading of stored tab settings keeps each mark's stored show flag).
+    // ---- marks, notes, principal frequencies (MarksNotesPanel) --------------------------------
+    MarksNotesPanel *marksNotes() const { return m_marks; }
+    // Rebuilds the mark menus and labels (MarksNotesPanel::ListaTxtLabelFreq).
     void ListaTxtLabelFreq(bool keepShown = false);
-    void ItemRemoveMarcaFreqClick(int tag);
-    void ItemEditaFreqClick(int tag);
-    void ItemMostraFreqClick(int tag, bool checked);
-    void MenuMoverMarcaFreqClick();
-    void MenuSalvarMarcaFreqClick();
-    // Mark labels at their lines, shown when checked and commented (the spectrum redraw step).
-    void drawMarkLabels();
-    // Text item of mark i on the spectrum (null when the mark has none).
-    QCPItemText *markLabel(int i) const;
-    void BtnEditNotasFreqClick();
-    void RealocaNotas(int i);
-    void BtnRealocaNotasClick();
-    void BitBtnMoverNotasClick();
-    void Cal_FreqPrinc();
-    void GridPrincFreqSelectCell(int row);
-    void ToolBtnPrincFreqClick();
-    void BtnCopyFreqPrincClick();
 
     // ---- bearing lines and polar plot (BearingPlots.cpp) ---------------------------------------
     // The four defect lines of a bearing at rot RPM with its maker and model.
@@ -370,6 +359,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The designer form. Window tests and benchmarks reach its widgets through
+    // TFrameSinalForm (tests/support/FrameForm.h); other windows use the methods above.
+    friend struct TFrameSinalForm;
+    Ui::TFrameSinal *form() const { return ui.get(); }
+
     void buildBandEditor();
     void buildAutoBands();
     void buildHistoryBar();
@@ -407,12 +401,10 @@ private:
     void placePolarLabels();
     void onSplitterMoved(QChar which);
     void setTimeCursorFromBar();
-    const std::vector<float> &shownSpectrum() const;
-    const std::vector<float> &shownWaveform() const;
     QString modeName() const;
     QString ordinateTitle() const;
-    void buildCursorPanels();
-    void buildMarksNotes();
+    // The cursor panels; returns the spectrum bar's buttons of the marks and notes panel.
+    MarksNotesPanel::Buttons buildCursorPanels();
     void buildPolarPanel();
     // The polar chart square, as tall as the waveform panel leaves it.
     void squarePolarPanel();
@@ -424,8 +416,6 @@ private:
     void showHarmonicTable();
     void showSidebands(const Cursors::Sidebands &s, float f1);
     void phaseMeterMarks();
-    void applyNotes();
-    void storeNote(int row);
     int maxFreqLine() const;
     void copyText(const QString &text);
     void printChart(RChart *chart);
@@ -447,11 +437,12 @@ private:
     RelayRequest *m_relay = nullptr;
     TabHistory *m_history = nullptr;
     TrendPanel *m_trend = nullptr;
+    QWidget *m_tableBar = nullptr;        // the trend table's tool bar
+    QToolButton *m_removeRow = nullptr;   // its "Remove Linha"
     QTimer *m_trendSync = nullptr;
     bool m_editorLoading = false;
     bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
     float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to
-    std::vector<SignalFile::Note> m_notes;
     QMenu *m_menuZoomFreq = nullptr;
     QMenu *m_menuCopiarFreq = nullptr;
     QMenu *m_menuDadosFreq = nullptr;
@@ -476,11 +467,7 @@ private:
     bool m_inFreqCursor = false;
     bool m_inTimeCursor = false;
     int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller
-    QMenu *m_menuMarcas = nullptr;
-    QMenu *m_menuRemoveMarca = nullptr;
-    QMenu *m_menuEditaMarca = nullptr;
-    QMenu *m_menuMostraMarca = nullptr;
-    std::vector<QPointer<QCPItemText>> m_markLabels;
+    MarksNotesPanel *m_marks = nullptr;
     // polar plot
     PolarPlot::Tables m_polar;
     QMenu *m_menuPolar = nullptr;

@@ -17,6 +17,7 @@
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/CollectorLoopback.h"
 #include "ui_TFrmCanal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "tests/support/PrivateHomeMain.h"
 
@@ -431,19 +432,19 @@ private slots:
         outer->show();
         w->form()->PageControlCanal->setCurrentIndex(0);
         QCoreApplication::processEvents();
-        QSplitter *rightSplit = f->form()->SplitterDireito;
+        QSplitter *rightSplit = frameForm(f)->SplitterDireito;
         const int total = rightSplit->sizes().value(0) + rightSplit->sizes().value(1);
         QVERIFY2(total > 450, qPrintable(QString::number(total)));
         rightSplit->setSizes({total - 80, 80});
         btn->click();
-        QVERIFY(f->form()->PanelPolar->isVisibleTo(f));
+        QVERIFY(frameForm(f)->PanelPolar->isVisibleTo(f));
         QVERIFY(rightSplit->sizes().value(1) >= 200 && rightSplit->sizes().value(0) >= total / 2);
         QCoreApplication::processEvents();
         const QSize side = f->RChartPolar()->size();
         QVERIFY2(side.height() >= 150 && std::abs(side.width() - side.height()) <= 2,
                  qPrintable(QStringLiteral("%1x%2").arg(side.width()).arg(side.height())));
         QVERIFY(f->findChild<QToolButton *>(QStringLiteral("BtnCursorRelativoTempo"))->isChecked());
-        QScrollBar *t1 = f->form()->ScrollBarT1, *t2 = f->form()->ScrollBarT2;
+        QScrollBar *t1 = frameForm(f)->ScrollBarT1, *t2 = frameForm(f)->ScrollBarT2;
         RChart *polar = f->RChartPolar();
         auto *zero = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarZeroPolar"));
         zero->setValue(0);
