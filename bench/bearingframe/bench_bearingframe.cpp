@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -216,8 +217,8 @@ void BM_PlotaPolar32768(benchmark::State &state)
     QApplication::processEvents();
     std::size_t points = 0;
     for (auto _ : state) {
-        frame->PlotaPolar();
-        points = frame->polarTables().x.size();
+        frame->polar()->PlotaPolar();
+        points = frame->polar()->polarTables().x.size();
     }
     state.counters["points"] = double(points);
 }

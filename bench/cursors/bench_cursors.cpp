@@ -8,6 +8,7 @@
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -142,7 +143,7 @@ void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
     Frame &f = frame();
     auto *ui = frameForm(f.frame);
     ui->BtnHarmonica->setChecked(state.range(0) != 0);
-    f.frame->BtnHarmonicaClick();
+    f.frame->cursors()->BtnHarmonicaClick();
     QApplication::processEvents();
     ui->ScrollBarF1->setValue(997);
     for (auto _ : state) {
@@ -155,7 +156,7 @@ void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
         state.ResumeTiming();
     }
     ui->BtnHarmonica->setChecked(false);
-    f.frame->BtnHarmonicaClick();
+    f.frame->cursors()->BtnHarmonicaClick();
 }
 BENCHMARK(BM_FrameLocateWithHarmonicTable)->ArgName("panel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -350,8 +350,7 @@ void ExtrapolationPanel::extrapolate()
     const double x0 = m_last.curve.front().x();
     if (m_last.alarmLines)
         m_trend->plotAlarmLines(x0, m_last.endX, m_last.level1, m_last.level2);
-    if (auto *autoScale = m_frame->findChild<QToolButton *>(QStringLiteral("BtnAutoTend")); autoScale
-        && autoScale->isChecked()) {
+    if (m_trend->autoScaleOn()) {
         // The ranges take in the curve, with a margin of a tenth.
         const QCPRange xr = c->xRange();
         double lo = std::min(xr.lower, x0);

@@ -7,6 +7,7 @@
 
 #include "signal/ui/MarksNotesPanel.h"
 
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include "platform/ui/window/TrText.h"
@@ -58,7 +59,8 @@ public:
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         return memo;
     }
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
     {
         if (index.column() != 1) {
             QStyledItemDelegate::updateEditorGeometry(editor, option, index);
@@ -89,22 +91,26 @@ MarksNotesPanel::MarksNotesPanel(TFrameSinal *frame, Ui::TFrameSinal *form, Fram
 void MarksNotesPanel::build()
 {
     // "&Marcações"
-    m_menuMarcas = TrText::made(m_frame->menuFreq()->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("&Marcações"));
+    m_menuMarcas = TrText::made(m_frame->menuFreq()->addMenu(QString()), "TFrameSinal",
+                                QT_TRANSLATE_NOOP("TFrameSinal", "&Marcações"));
     m_menuMarcas->setObjectName(QStringLiteral("MenuMarcacoesFreq"));
-    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TR_NOOP("Definir"));
+    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Definir"));
     m_defineItem = definir;
     definir->setEnabled(false);
     connect(definir, &QAction::triggered, this, &MarksNotesPanel::MenuDefinirMarcaFreqClick);
-    m_menuRemoveMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Remover"));
+    m_menuRemoveMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Remover"));
     m_menuRemoveMarca->setObjectName(QStringLiteral("MenuRemoverMarcaFreq"));
-    m_menuEditaMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Editar"));
+    m_menuEditaMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Editar"));
     m_menuEditaMarca->setObjectName(QStringLiteral("MenuEditarMarcaFreq"));
-    m_menuMostraMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Mostrar"));
+    m_menuMostraMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mostrar"));
     m_menuMostraMarca->setObjectName(QStringLiteral("MenuMostrarMarcaFreq"));
-    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", QT_TR_NOOP("Mover")), &QAction::triggered, this,
-            &MarksNotesPanel::MenuMoverMarcaFreqClick);
-    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", QT_TR_NOOP("Salvar")), &QAction::triggered, this,
-            &MarksNotesPanel::MenuSalvarMarcaFreqClick);
+    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Mover")),
+            &QAction::triggered, this, &MarksNotesPanel::MenuMoverMarcaFreqClick);
+    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar")),
+            &QAction::triggered, this, &MarksNotesPanel::MenuSalvarMarcaFreqClick);
     connect(m_buttons.defineMark, &QToolButton::clicked, this,
             &MarksNotesPanel::BtnDefinirMarcaClick);
 
@@ -139,16 +145,16 @@ void MarksNotesPanel::build()
     auto *buttons = new QHBoxLayout;
     auto *realoca = new QToolButton(pn);
     realoca->setObjectName(QStringLiteral("BtnRealocaNotas"));
-    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "text");
-    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "toolTip");
+    TrText::set(realoca, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Realoca Notas"), "text");
+    TrText::set(realoca, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Realoca Notas"), "toolTip");
     auto *mover = new QToolButton(pn);
     mover->setObjectName(QStringLiteral("BitBtnMoverNotas"));
-    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "text");
-    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "toolTip");
+    TrText::set(mover, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mover Notas"), "text");
+    TrText::set(mover, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mover Notas"), "toolTip");
     auto *salva = new QToolButton(pn);
     salva->setObjectName(QStringLiteral("ButtonSalvaNotas"));
-    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar"), "text");
-    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar Notas"), "toolTip");
+    TrText::set(salva, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar"), "text");
+    TrText::set(salva, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar Notas"), "toolTip");
     for (QToolButton *b : {realoca, mover, salva})
         buttons->addWidget(b);
     nl->addLayout(buttons);
@@ -175,7 +181,8 @@ void MarksNotesPanel::build()
     pp->setMaximumWidth(300);
     auto *pl = new QVBoxLayout(pp);
     pl->setContentsMargins(2, 2, 2, 2);
-    auto *title = TrText::made(new QLabel(pp), "TFrameSinal", QT_TR_NOOP("Principais Frequências"));
+    auto *title =
+        TrText::made(new QLabel(pp), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Principais Frequências"));
     title->setObjectName(QStringLiteral("LabelPrincFreq"));
     pl->addWidget(title);
     auto *pg = new QTableWidget(1, 3, pp);
@@ -186,9 +193,9 @@ void MarksNotesPanel::build()
     pg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pg->setSelectionBehavior(QAbstractItemView::SelectRows);
     pl->addWidget(pg, 1);
-    auto *copy = TrText::made(new QPushButton(pp), "TFrameSinal", QT_TR_NOOP("Copia"));
+    auto *copy = TrText::made(new QPushButton(pp), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Copia"));
     copy->setObjectName(QStringLiteral("BtnCopyFreqPrinc"));
-    TrText::set(copy, "TFrameSinal", QT_TR_NOOP("Copia Tabela"), "toolTip");
+    TrText::set(copy, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Copia Tabela"), "toolTip");
     pl->addWidget(copy);
     connect(pg, &QTableWidget::cellClicked, this, [this](int row, int) { GridPrincFreqSelectCell(row); });
     connect(copy, &QPushButton::clicked, this, &MarksNotesPanel::BtnCopyFreqPrincClick);
@@ -215,14 +222,15 @@ void MarksNotesPanel::MenuDefinirMarcaFreqClick()
     if (!text || text->isEmpty())
         return;
     if (SpectrumMarks::add(m_frame->MarcasLblFreq, ui->ScrollBarF1->value(), *text) == SpectrumMarks::AddResult::Full) {
-        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"), TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
+        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"),
+                                     TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
         return;
     }
     m_defineItem->setEnabled(false);
     m_buttons.defineMark->setEnabled(false);
     m_host->setMudouConfig();
     ListaTxtLabelFreq();
-    m_frame->MarcaK0();
+    m_frame->cursors()->MarcaK0();
 }
 
 void MarksNotesPanel::BtnDefinirMarcaClick()
@@ -235,7 +243,8 @@ void MarksNotesPanel::BtnDefinirMarcaClick()
                                                           ui->ScrollBarF1->maximum()))
                               : ui->ScrollBarF1->value();
     if (SpectrumMarks::add(m_frame->MarcasLblFreq, line, *text) == SpectrumMarks::AddResult::Full) {
-        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"), TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
+        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"),
+                                     TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
         return;
     }
     m_defineItem->setEnabled(false);
@@ -325,8 +334,9 @@ void MarksNotesPanel::drawMarkLabels()
     c->removeClass(kMarkClass);
     m_markLabels.assign(m_frame->MarcasLblFreq.size(), nullptr);
     const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    const auto &amps = integral && !m_frame->engine().SinalIntegrado.AmpF.empty() ? m_frame->engine().SinalIntegrado.AmpF
-                                                                          : m_frame->engine().Dados.AmpF;
+    const auto &amps = integral && !m_frame->engine().SinalIntegrado.AmpF.empty()
+        ? m_frame->engine().SinalIntegrado.AmpF
+        : m_frame->engine().Dados.AmpF;
     c->setItemClass(kMarkClass);
     for (std::size_t i = 0; i < m_frame->MarcasLblFreq.size(); ++i) {
         const TMarca &m = m_frame->MarcasLblFreq[i];

@@ -9,6 +9,7 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/ChartScale.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/ExtrapolationPanel.h"
 #include "platform/ui/layout/FlowLayout.h"
 #include "signal/ui/FrameHost.h"
@@ -98,6 +99,11 @@ TrendPanel::TrendPanel(TFrameSinal *frame, Ui::TFrameSinal *form, QWidget *table
 TrendPanel::~TrendPanel()
 {
     MachineHistory::unsubscribe(m_historyListener);
+}
+
+bool TrendPanel::autoScaleOn() const
+{
+    return m_auto && m_auto->isChecked();
 }
 
 template <typename W>
@@ -742,7 +748,7 @@ void TrendPanel::TabTendenciaDblClickCell(int row, int column)
     // The speed belongs to the reading the frame shows, and goes the way of "Def RPM": its file
     // first, then its row. A row that did not open (the user kept an unsaved reading) is not the
     // shown one: nothing changes and the selection stays where it went back to.
-    if (m_frame->shownReadingRow() != r)
+    if (m_frame->cursors()->shownReadingRow() != r)
         return;
     // A channel without a speed would wipe the reading's stored one.
     const float rpm = m_host->channel().rpm;
@@ -866,8 +872,8 @@ QString TrendPanel::proposedPictureName() const
 void TrendPanel::MenuSalvarFiguraTendClick()
 {
     const QString folder = m_frame->DiretorioDeDados.isEmpty() ? QDir::homePath() : m_frame->DiretorioDeDados;
-    QString path = Prompter::instance().saveFileName(tr("Salvar como Figura"), QDir(folder).filePath(proposedPictureName()),
-                                                     tr("Figura JPEG (*.jpg)"));
+    QString path = Prompter::instance().saveFileName(
+        tr("Salvar como Figura"), QDir(folder).filePath(proposedPictureName()), tr("Figura JPEG (*.jpg)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -40,6 +40,8 @@ public:
     // The chosen value item (a default one is chosen when none is).
     int band();
     float maxTend() const;
+    // "Auto" (the automatic scale of the trend chart) is down.
+    bool autoScaleOn() const;
 
     // The mode's usual value item chosen, and the chart drawn again.
     void chooseDefaultItem();

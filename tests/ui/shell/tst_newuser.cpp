@@ -11,6 +11,7 @@
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/ui/MainTargets.h"
 #include "signal/ui/MarksNotesPanel.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -484,7 +485,7 @@ private slots:
         // The time cursors a few revolutions apart.
         frameForm(f)->ScrollBarT1->setValue(frameForm(f)->ScrollBarT1->minimum() + 10);
         frameForm(f)->ScrollBarT2->setValue(frameForm(f)->ScrollBarT1->value() + 400);
-        QVERIFY(f->polarTables().x.size() >= 10);
+        QVERIFY(f->polar()->polarTables().x.size() >= 10);
         QVERIFY(longestCurve(f->RChartPolar()) >= 10);
         QVERIFY(keepPicture(w, 0, QStringLiteral("rolamentos-demo.png")));
         // Laid out in the large window: the lent panel leaves the spectrum it draws on in view,

@@ -10,6 +10,7 @@
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/FitGrid.h"
 #include "signal/ui/MarksNotesPanel.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -307,10 +308,10 @@ void TestCursors::runningSpeedMarkInsideTheSpectrumOnly()
     TabSignals &e = win.frame->engine();
     RChart *c = win.frame->RChartFreq();
     e.Dados.RPM = e.StepHz * 60 * 300;   // line 300
-    win.frame->MarcaK0();
+    win.frame->cursors()->MarcaK0();
     QCOMPARE(c->itemCount(6), 1);
     e.Dados.RPM = e.StepHz * 60 * 5000;   // past the last line
-    win.frame->MarcaK0();
+    win.frame->cursors()->MarcaK0();
     QCOMPARE(c->itemCount(6), 0);
     // the end of a reading: the mark stands only when the channel's speed field is above 0
     e.Dados.RPM = e.StepHz * 60 * 300;
