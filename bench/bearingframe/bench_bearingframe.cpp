@@ -8,7 +8,9 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -140,7 +142,7 @@ struct GearboxWindow
         const QByteArray line = SampleLine::encode(samples, std::vector<int>{0});
         for (int t = 0; t < w->tabCount(); ++t) {
             TFrameSinal *f = w->frame(t);
-            f->form()->SpinEditMedia->setValue(1);
+            frameForm(f)->SpinEditMedia->setValue(1);
             ReadingInputs in;
             in.sensi = 2.0f;
             f->Inicia_Leitura(in);
@@ -197,7 +199,7 @@ void BM_PlotaPolar32768(benchmark::State &state)
     frame->FrameCreate();
     tabs.addTab(frame, QStringLiteral("V"));
     tabs.show();
-    frame->form()->SpinEditMedia->setValue(1);
+    frameForm(frame)->SpinEditMedia->setValue(1);
     ReadingInputs in;
     in.sensi = 2.0f;
     frame->Inicia_Leitura(in);
@@ -206,7 +208,7 @@ void BM_PlotaPolar32768(benchmark::State &state)
         s[size_t(k)] = int(std::lround(800 * std::sin(k * 0.002) + 300 * std::sin(k * 0.61)));
     frame->GeraGrafico(SampleLine::encode(s, std::vector<int>{0}));
     frame->findChild<QToolButton *>(QStringLiteral("BtnPolar"))->click();
-    QScrollBar *t1 = frame->form()->ScrollBarT1, *t2 = frame->form()->ScrollBarT2;
+    QScrollBar *t1 = frameForm(frame)->ScrollBarT1, *t2 = frameForm(frame)->ScrollBarT2;
     {
         const QSignalBlocker b1(t1), b2(t2);
         t1->setValue(t1->minimum());
@@ -215,8 +217,8 @@ void BM_PlotaPolar32768(benchmark::State &state)
     QApplication::processEvents();
     std::size_t points = 0;
     for (auto _ : state) {
-        frame->PlotaPolar();
-        points = frame->polarTables().x.size();
+        frame->polar()->PlotaPolar();
+        points = frame->polar()->polarTables().x.size();
     }
     state.counters["points"] = double(points);
 }

@@ -8,7 +8,9 @@
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
 #include <QAction>
@@ -93,7 +95,7 @@ struct Frame
         frame->FrameCreate();
         tabs.addTab(frame, QStringLiteral("V"));
         tabs.show();
-        frame->form()->SpinEditMedia->setValue(1);
+        frameForm(frame)->SpinEditMedia->setValue(1);
         ReadingInputs in;
         in.sensi = 2.0f;
         frame->Inicia_Leitura(in);
@@ -117,7 +119,7 @@ Frame &frame()
 void BM_FrameCursorMoveRelativeSidebandsRms(benchmark::State &state)
 {
     Frame &f = frame();
-    auto *ui = f.frame->form();
+    auto *ui = frameForm(f.frame);
     auto *rel = f.frame->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
     if (!rel->isChecked())
         rel->trigger();
@@ -139,9 +141,9 @@ BENCHMARK(BM_FrameCursorMoveRelativeSidebandsRms)->Unit(benchmark::kMillisecond)
 void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
 {
     Frame &f = frame();
-    auto *ui = f.frame->form();
+    auto *ui = frameForm(f.frame);
     ui->BtnHarmonica->setChecked(state.range(0) != 0);
-    f.frame->BtnHarmonicaClick();
+    f.frame->cursors()->BtnHarmonicaClick();
     QApplication::processEvents();
     ui->ScrollBarF1->setValue(997);
     for (auto _ : state) {
@@ -154,7 +156,7 @@ void BM_FrameLocateWithHarmonicTable(benchmark::State &state)
         state.ResumeTiming();
     }
     ui->BtnHarmonica->setChecked(false);
-    f.frame->BtnHarmonicaClick();
+    f.frame->cursors()->BtnHarmonicaClick();
 }
 BENCHMARK(BM_FrameLocateWithHarmonicTable)->ArgName("panel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include "platform/ui/window/ScreenFit.h"
 
 #include "ui_TFrmCanal.h"
-#include "ui_TFrameSinal.h"
 
 #include "channels/core/channel/ChannelCommands.h"
 #include "common/core/NumberFormat.h"
@@ -392,9 +391,8 @@ void TFrmCanal::BtnNrCanalClick()
     const int count = m_state ? std::max(1, m_state->numeroCanais()) : 8;
     setNrCanal(NrCanal >= count ? 1 : NrCanal + 1);
     for (int i = 0; i < tabCount(); ++i) {
-        QTableWidget *t = frame(i) ? frame(i)->form()->TabTendencia : nullptr;
-        if (t && t->rowCount() > 2 && t->columnCount() > 0)
-            t->setItem(2, 0, new QTableWidgetItem(ui->ControlDropDownCanal->text()));
+        if (TFrameSinal *f = frame(i))
+            f->setTrendChannelCaption(ui->ControlDropDownCanal->text());
     }
     setMudouConfig();
     m_host->Gera_Menu_Canais();
@@ -607,7 +605,7 @@ void TFrmCanal::EditNomeCanalChange()
     setWindowTitle(ui->EditNomeCanal->text());
     for (int i = 0; i < tabCount(); ++i)
         if (TFrameSinal *f = frame(i))
-            f->form()->PanelNomeCanal->setText(ui->EditNomeCanal->text());
+            f->setChannelName(ui->EditNomeCanal->text());
 }
 
 bool TFrmCanal::eventFilter(QObject *watched, QEvent *event)
@@ -1065,7 +1063,7 @@ void TFrmCanal::AbreConfigCanal(const ChannelConfig &c)
     // the point name read (the name edit was filled without its change handling).
     for (int i = 0; i < tabCount(); ++i)
         if (TFrameSinal *f = frame(i)) {
-            f->form()->PanelNomeCanal->setText(c.nome);
+            f->setChannelName(c.nome);
             f->AbreHistorico();
         }
     m_loading = false;

@@ -7,7 +7,6 @@
 #include "platform/core/prompt/Prompter.h"
 #include "signal/core/TabSetup.h"
 #include "signal/ui/TFrameSinal.h"
-#include "ui_TFrameSinal.h"
 #include "ui_TFrmWizard.h"
 
 #include <QCloseEvent>
@@ -357,11 +356,8 @@ bool TFrmWizard::buildChannel(TFrmCanal *w, const Wizard::ChannelPlan &p)
     w->AbreConfigCanal(c);
     // the trend table names the channel the tabs now belong to
     for (int k = 0; k < int(p.tabs.size()) && k < w->tabCount(); ++k) {
-        if (TFrameSinal *f = w->frame(k)) {
-            QTableWidget *t = f->form()->TabTendencia;
-            if (t->rowCount() > 2 && t->columnCount() > 0)
-                t->setItem(2, 0, new QTableWidgetItem(tr("Canal") + QLatin1Char(' ') + QString::number(w->NrCanal)));
-        }
+        if (TFrameSinal *f = w->frame(k))
+            f->setTrendChannelCaption(tr("Canal") + QLatin1Char(' ') + QString::number(w->NrCanal));
     }
     return true;
 }

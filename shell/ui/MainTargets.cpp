@@ -8,7 +8,6 @@
 #include "shell/ui/TFormMain.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/ui/TFrameSinal.h"
-#include "ui_TFrameSinal.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -10,7 +10,6 @@
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/TrendPanel.h"
 
-#include "ui_TFrameSinal.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,10 +40,9 @@ W *makeNamed(QWidget *parent, const char *name)
 
 } // namespace
 
-ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QWidget *checkBoxParent)
-    : QObject(trend), m_trend(trend), m_frame(frame)
+ExtrapolationPanel::ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QWidget *panel, QWidget *checkBoxParent)
+    : QObject(trend), m_trend(trend), m_frame(frame), m_panel(panel)
 {
-    QWidget *panel = frame->form()->PanelExtrapola;
     m_check = makeNamed<QCheckBox>(checkBoxParent, "CheckBoxExtrapola");
     // The controls go in pairs (a caption and its control) that wrap onto further lines in a
     // narrow trend column: every caption stays whole, and the column never widens for them.
@@ -195,7 +193,7 @@ void ExtrapolationPanel::setMaximum(int maximum)
 void ExtrapolationPanel::CheckBoxExtrapolaClick()
 {
     const bool on = m_check->isChecked();
-    m_frame->form()->PanelExtrapola->setVisible(on);
+    m_panel->setVisible(on);
     RChart *c = m_frame->RChartTendencia();
     for (int n : {2, 3})
         c->setCrosshairMode(n, on ? RChart::CrossMode::Vertical : RChart::CrossMode::Off);
@@ -352,8 +350,7 @@ void ExtrapolationPanel::extrapolate()
     const double x0 = m_last.curve.front().x();
     if (m_last.alarmLines)
         m_trend->plotAlarmLines(x0, m_last.endX, m_last.level1, m_last.level2);
-    if (auto *autoScale = m_frame->findChild<QToolButton *>(QStringLiteral("BtnAutoTend")); autoScale
-        && autoScale->isChecked()) {
+    if (m_trend->autoScaleOn()) {
         // The ranges take in the curve, with a margin of a tenth.
         const QCPRange xr = c->xRange();
         double lo = std::min(xr.lower, x0);

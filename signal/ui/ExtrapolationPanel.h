@@ -27,8 +27,9 @@ class ExtrapolationPanel : public QObject
 {
     Q_OBJECT
 public:
-    // checkBoxParent: where the check box stands (it stays visible while the panel is hidden).
-    ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QWidget *checkBoxParent);
+    // panel: the frame's extrapolation panel the controls go into; checkBoxParent: where the
+    // check box stands (it stays visible while the panel is hidden).
+    ExtrapolationPanel(TrendPanel *trend, TFrameSinal *frame, QWidget *panel, QWidget *checkBoxParent);
 
     QCheckBox *checkBox() const { return m_check; }
     bool isShown() const;
@@ -63,6 +64,7 @@ private:
 
     TrendPanel *m_trend;
     TFrameSinal *m_frame;
+    QWidget *m_panel;
     QCheckBox *m_check;
     QScrollBar *m_ini;
     QScrollBar *m_fim;

@@ -1,6 +1,9 @@
 // The signal frame's clearing: the charts emptied of a reading (LimpaGraficos) and a whole tab
 // made empty when a configuration is opened into it (clearReading).
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/BandAlarmPanel.h"
+#include "signal/ui/CursorPanel.h"
+#include "signal/ui/PolarPanel.h"
 
 #include "common/core/DayTime.h"
 #include "platform/ui/chart/RChart.h"
@@ -34,8 +37,8 @@ void TFrameSinal::LimpaGraficos()
     // their colours without alarm (the window keeps another tab's alarm).
     AlarmeFrame = 1;
     FlagAlarme.fill(0);
-    applyAlarmColours();
-    paintLevelFields();
+    m_bands->applyAlarmColours();
+    m_bands->paintLevelFields();
     for (RChart *c : {ui->RChartTempo, ui->RChartFreq, ui->RChartTendencia})
         c->redraw();
 }
@@ -73,13 +76,13 @@ void TFrameSinal::clearReading()
     const double today = std::floor(DayTime::now());
     trend->setXRange(today - 1, today + 1);   // not the dates of the history shown before
     trend->redraw();
-    m_polar = PolarPlot::Tables{};
+    m_polarPanel->clear();
     for (int cls : {1, 2})
         ui->RChartPolar->removeClass(cls);
     ui->RChartPolar->redraw();
     // The cursor readouts read the emptied arrays.
-    ScrollBarF1Change(nullptr);
-    ScrollBarT2Change(nullptr);
+    m_cursors->ScrollBarF1Change(nullptr);
+    m_cursors->ScrollBarT2Change(nullptr);
     ui->RChartFreq->redraw();
     ui->RChartTempo->redraw();
 }

@@ -1,6 +1,8 @@
 // The signal frame's signal file and history actions: save, open, the history table and the trend.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/BandAlarmPanel.h"
+#include "signal/ui/MarksNotesPanel.h"
 #include "platform/ui/window/TrText.h"
 
 #include "common/core/Codecs.h"
@@ -67,7 +69,7 @@ using FramePanelHelpers::storedConfigName;
 SignalFile::Reading TFrameSinal::currentReading() const
 {
     const FrameMainState m = m_host->mainState();
-    return SignalFile::readingFromEngine(m_engine, setup(), storedConfigName(m), QString(), m_notes);
+    return SignalFile::readingFromEngine(m_engine, setup(), storedConfigName(m), QString(), m_marks->notas());
 }
 
 bool TFrameSinal::SalvaSinal()
@@ -158,7 +160,7 @@ bool TFrameSinal::AbreArquivo()
     m_engine.inputs.sensi = float(NumberFormat::parse(r.sensi).value_or(0.0));
     m_engine.inputs.gainIndex = r.ganho;
     m_engine.inputs.accelerometer = r.acel;
-    m_engine.setExclusion(child<QCheckBox>(this, "CkBxFiltraBandas")->isChecked(), Alarme);
+    m_engine.setExclusion(m_bands->excludesBands(), Alarme);
     m_engine.loadReading(s, r.samples, r.marks);
     Max.Tempo = s.blockMs();
     IniGraficos();
@@ -187,7 +189,7 @@ bool TFrameSinal::AbreHistorico()
     m_history->setBands(History::bandsFrom(Alarme));
     const bool rows = m_history->AbreHistorico(Prompter::instance());
     setSetupLocked(rows);
-    writeBandHeader();
+    m_bands->writeBandHeader();
     syncTrendTable();
     child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(false);
     return rows;

@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "signal/ui/BandAlarmPanel.h"
+#include "signal/ui/CursorPanel.h"
+#include "signal/ui/MarksNotesPanel.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TrendPanel.h"
 
 #include "common/core/Codecs.h"
@@ -103,17 +107,21 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     ui->RChartTendencia->setMinimumHeight(6 * QFontMetrics(ui->RChartTendencia->font()).height() + 30);
     buildMenus();
     connectControls();
-    buildBandEditor();
-    buildAutoBands();
+    m_bands = new BandAlarmPanel(this, ui.get(), host);
     buildHistoryBar();
     connectPanels();
     hookInfoPanels();
-    m_trend = new TrendPanel(this, host);
-    buildCursorPanels();
+    m_trend = new TrendPanel(this, ui.get(), m_tableBar, m_removeRow, host);
+    CursorPanel::FrameWidgets cursorWidgets;
+    cursorWidgets.cursorBands = m_bands->cursorBandsCheck();
+    cursorWidgets.arrastarTempo = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
+    cursorWidgets.saveTrend = m_saveTrend;
     for (QWidget *strip : {ui->StatusBarFreq, ui->StatusBarTempo, ui->StatusBarTempoRelativo})
         StatusPaneFit::keepTextsWhole(strip);
-    buildMarksNotes();
-    buildPolarPanel();
+    m_cursors = new CursorPanel(this, ui.get(), host, cursorWidgets);
+    m_marks = new MarksNotesPanel(this, ui.get(), host, m_cursors->markButtons());
+    m_cursors->setDefineMarkItem(m_marks->defineItem());
+    m_polarPanel = new PolarPanel(this, ui.get(), host);
 }
 
 void TFrameSinal::ComboBoxTendenciaChange()
@@ -140,6 +148,84 @@ RChart *TFrameSinal::RChartTempo() const { return ui->RChartTempo; }
 RChart *TFrameSinal::RChartTendencia() const { return ui->RChartTendencia; }
 RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
 
+std::vector<SignalFile::Note> TFrameSinal::notas() const
+{
+    return m_marks->notas();
+}
+
+void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
+{
+    m_marks->setNotas(notes);
+}
+
+void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
+{
+    m_marks->ListaTxtLabelFreq(keepShown);
+}
+
+void TFrameSinal::GeraTab_CPB()
+{
+    m_bands->GeraTab_CPB();
+}
+
+// The cursor commands other windows give.
+void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
+{
+    m_cursors->ScrollBarF1Change(sender);
+}
+
+void TFrameSinal::BtnLocateClick()
+{
+    m_cursors->BtnLocateClick();
+}
+
+void TFrameSinal::BtnLocateRClick()
+{
+    m_cursors->BtnLocateRClick();
+}
+
+void TFrameSinal::FreqMouseUp()
+{
+    m_cursors->FreqMouseUp();
+}
+
+void TFrameSinal::MenuCursorRelativoFreqClick()
+{
+    m_cursors->MenuCursorRelativoFreqClick();
+}
+
+void TFrameSinal::Harmonicas_no_Tempo()
+{
+    m_cursors->Harmonicas_no_Tempo();
+}
+
+bool TFrameSinal::DefineRPM(float Valor)
+{
+    return m_cursors->DefineRPM(Valor);
+}
+
+void TFrameSinal::finishReading(bool speedMark)
+{
+    m_cursors->finishReading(speedMark);
+}
+
+void TFrameSinal::setLocateEnabled(bool enabled)
+{
+    m_cursors->setLocateEnabled(enabled);
+}
+
+void TFrameSinal::setChannelName(const QString &name)
+{
+    ui->PanelNomeCanal->setText(name);
+}
+
+void TFrameSinal::setTrendChannelCaption(const QString &caption)
+{
+    QTableWidget *t = ui->TabTendencia;
+    if (t->rowCount() > 2 && t->columnCount() > 0)
+        t->setItem(2, 0, new QTableWidgetItem(caption));
+}
+
 int TFrameSinal::MyIndex() const
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget())
@@ -156,15 +242,18 @@ void TFrameSinal::buildMenus()
     m_menuFreq->setObjectName(QStringLiteral("PopupMenuFreq"));
     m_menuZoomFreq = m_menuFreq->addMenu(QString());
     m_menuZoomFreq->setObjectName(QStringLiteral("MenuZoomFreqSub"));
-    connect(makeAction(m_menuZoomFreq, "MenuZoomFreq", true), &QAction::triggered, this, &TFrameSinal::MenuZoomFreqClick);
+    connect(makeAction(m_menuZoomFreq, "MenuZoomFreq", true), &QAction::triggered, this,
+            &TFrameSinal::MenuZoomFreqClick);
     connect(makeAction(m_menuZoomFreq, "JanelaFreq", true), &QAction::triggered, this, &TFrameSinal::JanelaFreqClick);
     connect(makeAction(m_menuZoomFreq, "ArrastarSinalFreq", true), &QAction::triggered, this,
             &TFrameSinal::ArrastarSinalFreqClick);
     connect(makeAction(m_menuZoomFreq, "VoltarZoom"), &QAction::triggered, this, &TFrameSinal::VoltarZoomClick);
-    connect(makeAction(m_menuFreq, "MenuCursorFreq", true), &QAction::triggered, this, &TFrameSinal::MenuCursorFreqClick);
+    connect(makeAction(m_menuFreq, "MenuCursorFreq", true), &QAction::triggered, this,
+            &TFrameSinal::MenuCursorFreqClick);
     connect(makeAction(m_menuFreq, "MenuEscalaAutoFreq"), &QAction::triggered, this,
             &TFrameSinal::MenuEscalaAutoFreqClick);
-    connect(makeAction(m_menuFreq, "MenuEscalaLinear", true), &QAction::triggered, this,
+    m_linearItem = makeAction(m_menuFreq, "MenuEscalaLinear", true);
+    connect(m_linearItem, &QAction::triggered, this,
             &TFrameSinal::MenuEscalaLinearClick);
     m_menuFreq->addSeparator();
     connect(makeAction(m_menuFreq, "ImprimirFreq"), &QAction::triggered, this, &TFrameSinal::ImprimirFreqClick);
@@ -278,8 +367,10 @@ void TFrameSinal::connectControls()
         MostraTempoAquisicao();
         emit setupChanged();
     };
-    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this, [this, linhasChange] { linhasChange(m_strayPontos); });
-    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this, [this, linhasChange] { linhasChange(m_strayFreq); });
+    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this,
+            [this, linhasChange] { linhasChange(m_strayPontos); });
+    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this,
+            [this, linhasChange] { linhasChange(m_strayFreq); });
     connect(ui->SpinEditMedia, &QSpinBox::valueChanged, this, [this] {
         if (m_loading)
             return;
@@ -316,7 +407,7 @@ void TFrameSinal::connectControls()
 
     connect(ui->RChartFreq, &RChart::zoomPan, this, &TFrameSinal::RChartFreqZoomPan);
     connect(ui->RChartTempo, &RChart::zoomPan, this, &TFrameSinal::RChartTempoZoomPan);
-    // The cursor bars, crosshairs and chart mouse handlers are connected by buildCursorPanels().
+    // The cursor bars, crosshairs and chart mouse handlers are connected by the cursor panel.
 
     connect(ui->SplitterCentral, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('C')); });
     connect(ui->SplitterEsquerdo, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('E')); });
@@ -402,7 +493,7 @@ void TFrameSinal::FrameCreate()
         f->setLabelKeptWhole(n, true);
     for (int n : {13, 14, 15})
         t->setLabelKeptWhole(n, true);
-    placePolarLabels();
+    m_polarPanel->placePolarLabels();
     for (int r = 1; r <= 5; ++r)
         prepare(f, 15 + r, 500, 40 * r);
     tr_->label(1);
@@ -443,8 +534,8 @@ void TFrameSinal::FrameCreate()
     MostraTempoAquisicao();
     setSplitterPercents(p.splitCentral, p.splitEsquerdo, p.splitDireito);
     SetNorma();
-    fillTrendList();
-    writeBandHeader();
+    m_bands->fillTrendList();
+    m_bands->writeBandHeader();
     // The trend chart set up as every drawing sets it: dates along the abscissa and the value
     // named on the ordinate, before the tab holds any row.
     if (m_trend)
@@ -475,27 +566,6 @@ void TFrameSinal::applyCapabilities()
         setItemEnabled(ui->ComboBoxFiltro, i, TabSetup::frequencyItemAvailable(i, m.mede20kHz));
     for (int i = 0; i < ui->ComboBoxLinhas->count(); ++i)
         setItemEnabled(ui->ComboBoxLinhas, i, TabSetup::lineItemAvailable(i, m.mede64kLinhas));
-}
-
-void TFrameSinal::placePolarLabels()
-{
-    RChart *c = ui->RChartPolar;
-    const int w = c->width();
-    const int h = c->height();
-    const int font = m_host->preferences().fonteSize + 8;
-    const struct { int n; const char *text; int x, y; } labels[] = {
-        {1, "180º", w / 2, int(std::lround(0.8 * h))},
-        {2, "90º", int(std::lround(0.8 * w)), h / 2},
-        {3, "0º", w / 2, int(std::lround(0.2 * h))},
-        {4, "270º", int(std::lround(0.2 * w)), h / 2},
-    };
-    for (const auto &l : labels) {
-        c->setLabel(l.n, QString::fromUtf8(l.text));
-        c->setLabelPos(l.n, l.x, l.y, false);
-        c->setLabelFont(l.n, font);
-        c->setLabelAlignment(l.n, Qt::AlignHCenter);
-        c->setLabelMode(l.n, RChart::LabelMode::Box);
-    }
 }
 
 void TFrameSinal::IniGraficos()
@@ -596,13 +666,10 @@ void TFrameSinal::AtualizaCPM()
         tab->setItem(7, 1, new QTableWidgetItem(unit));
         tab->setItem(8, 1, new QTableWidgetItem(unit));
     }
-    if (auto *l = findChild<QLabel *>(QStringLiteral("LabelFreqInf")))
-        l->setText(unit + QStringLiteral(" Inf."));
-    if (auto *l = findChild<QLabel *>(QStringLiteral("LabelFreqSup")))
-        l->setText(unit + QStringLiteral(" Sup."));
+    m_bands->setFrequencyUnit(unit);
     if (m_engine.Sinal_Lido)
         GraficoFreq();   // the curve's abscissa follows the unit
-    ScrollBarF1Change(nullptr);
+    m_cursors->ScrollBarF1Change(nullptr);
 }
 
 void TFrameSinal::SetCaptionRchart()
@@ -660,7 +727,7 @@ void TFrameSinal::setLabelStyle()
         ui->RChartTendencia->setLabelAngle(n, p.inclinaTexto);
         ui->RChartTendencia->setLabelFont(n, font);
     }
-    placePolarLabels();
+    m_polarPanel->placePolarLabels();
 }
 
 void TFrameSinal::applySplitterOrientation(QChar which)
@@ -704,7 +771,7 @@ void TFrameSinal::onSplitterMoved(QChar which)
                    : which == QLatin1Char('C') ? ui->SplitterCentral : ui->SplitterDireito;
     m_host->splitterMoved(this, which, s->sizes());
     if (which == QLatin1Char('D'))
-        squarePolarPanel();
+        m_polarPanel->squarePolarPanel();
 }
 
 QList<TFrameSinal::TrendHeaderCell> TFrameSinal::trendHeaderTexts() const
@@ -735,7 +802,8 @@ void TFrameSinal::retranslateCodeTexts()
 {
     // Texts the constructor set on widgets of the layout or in tables (items are no objects).
     for (const TrendHeaderCell &c : trendHeaderTexts())
-        if (QTableWidgetItem *item = ui->TabTendencia->item(c.row, c.col); item && item->data(kTrendHeaderRole).toBool())
+        if (QTableWidgetItem *item = ui->TabTendencia->item(c.row, c.col);
+            item && item->data(kTrendHeaderRole).toBool())
             item->setText(c.text);
     ui->BtnHarmonica->setToolTip(tr("Visualizar Harmônicas") + QStringLiteral("\n(shift)"));
     ui->BtnIntegral->setToolTip(tr("Integra o Sinal") + QStringLiteral("\n(shift)"));
@@ -744,19 +812,14 @@ void TFrameSinal::retranslateCodeTexts()
             c->setItemText(0, tr("Meses"));
             c->setItemText(1, tr("Dias"));
         }
-    if (auto *notas = findChild<QTableWidget *>(QStringLiteral("GridNotas")); notas && notas->item(0, 1)) {
-        if (notas->item(0, 0))
-            notas->item(0, 0)->setText(tr("Show"));
-        notas->item(0, 1)->setText(tr("Notas"));
-    }
+    if (m_marks)
+        m_marks->retranslate();
     if (auto *pilha = findChild<QLabel *>(QStringLiteral("LabelPilhaEspectros")))
         pilha->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
-    if (auto *valor = findChild<QRadioButton *>(QStringLiteral("RdTabHarmValor")))
-        valor->setText(tr("Valor"));
-    if (auto *g = findChild<QTableWidget *>(QStringLiteral("GridCPB")))
-        g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), ordinateTitle()));
-    if (auto *ini = findChild<QLabel *>(QStringLiteral("LblCPBIni")); ini && !ini->text().isEmpty())
-        ini->setText(FormataValor(setup().highPassHz) + tr(" Hz a"));
+    if (m_cursors)
+        m_cursors->retranslate();
+    if (m_bands)
+        m_bands->retranslate();
 }
 
 void TFrameSinal::changeEvent(QEvent *event)
@@ -961,7 +1024,7 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
             MarcasLblFreq[i].Position = 0;
             MarcasLblFreq[i].Coment.clear();
         }
-        drawMarkLabels();
+        m_marks->drawMarkLabels();
         MudouParametro = false;
     }
     return std::nullopt;
@@ -987,7 +1050,7 @@ void TFrameSinal::AjustaBandas()
     TabSetup::AjustaBandas(Alarme, IndexPontosAnt, IndexFreqAnt, s.indexPontos, s.indexFreq);
     // The exclusion of the reading works on its own copy of the ranges.
     m_engine.setExclusion(m_engine.exclusionEnabled(), Alarme);
-    bandsChanged();
+    m_bands->bandsChanged();
     m_host->setMudouConfig();
 }
 
@@ -1011,9 +1074,9 @@ void TFrameSinal::showReading()
     ui->BtnIntegral->setEnabled(Norma.Index == 1 || Norma.Index == 2);
     GraficoTempo();
     GraficoFreq();
-    ScrollBarF1Change(nullptr);
-    ScrollBarT2Change(nullptr);
-    MarcaK0();
+    m_cursors->ScrollBarF1Change(nullptr);
+    m_cursors->ScrollBarT2Change(nullptr);
+    m_cursors->MarcaK0();
 }
 
 // ---- charts ---------------------------------------------------------------------------------------
@@ -1084,8 +1147,7 @@ void TFrameSinal::GraficoTempo()
     c->setItemClass(1);
     if (ui->BtnAutoTempo->isChecked())
         BtnAutoTempoClick();
-    if (auto *fase = findChild<QToolButton *>(QStringLiteral("BtnDefineCicloTempo")); fase && fase->isChecked())
-        phaseMeterMarks();
+    m_cursors->redrawPhaseMeter();
 
     // value labels
     const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
@@ -1115,8 +1177,8 @@ void TFrameSinal::GraficoTempo()
     for (int n : {13, 14, 15})
         c->setLabelMode(n, RChart::LabelMode::Box);
     c->redraw();
-    if (polarShown())
-        PlotaPolar();
+    if (m_polarPanel->polarShown())
+        m_polarPanel->PlotaPolar();
 }
 
 void TFrameSinal::GraficoFreq()
@@ -1128,7 +1190,7 @@ void TFrameSinal::GraficoFreq()
     const auto &spec = shownSpectrum();
     c->setItemClass(1);
     c->addCurve(0.0, double(Get_EixoX(isCPM, 1)), spec, p.linha, p.linhaWidth);
-    drawBands();   // before the auto scale, which reaches the top of the band drawing
+    m_bands->drawBands();   // before the auto scale, which reaches the top of the band drawing
     if (ui->BtnAutoEscFreq->isChecked()) {
         BtnAutoEscFreqClick();
         if (m_engine.exclusionEnabled()) {
@@ -1160,11 +1222,11 @@ void TFrameSinal::GraficoFreq()
         c->setLabelColors(n, p.cursor3, p.fundoTexto);
         c->setLabelMode(n, RChart::LabelMode::Box);
     }
-    drawMarkLabels();
-    Cal_FreqPrinc();
+    m_marks->drawMarkLabels();
+    m_marks->Cal_FreqPrinc();
     c->setItemClass(1);
     if (ui->BtnCPB->isChecked())
-        PlotaCPB();
+        m_bands->PlotaCPB();
     SetCaptionRchart();
     c->redraw();
 }

@@ -22,6 +22,10 @@
 #include <vector>
 
 class AlarmSink;
+class BandAlarmPanel;
+class CursorPanel;
+class MarksNotesPanel;
+class PolarPanel;
 class FitGrid;
 class QAction;
 class QCheckBox;
@@ -47,11 +51,14 @@ public:
     explicit TFrameSinal(FrameHost *host, QWidget *parent = nullptr);
     ~TFrameSinal() override;
 
-    Ui::TFrameSinal *form() const { return ui.get(); }
     RChart *RChartFreq() const;
     RChart *RChartTempo() const;
     RChart *RChartTendencia() const;
     RChart *RChartPolar() const;
+    // The channel's name in the frame's name panel.
+    void setChannelName(const QString &name);
+    // The channel's caption in the trend table's header (first column of its third row).
+    void setTrendChannelCaption(const QString &caption);
 
     // Index of the tab that holds the frame, found when asked (tabs closing before it shift
     // it); -1 outside a page control.
@@ -147,9 +154,6 @@ public:
     void CursorTempoClick();
     void RChartFreqZoomPan();
     void RChartTempoZoomPan();
-    // Left button released on the waveform: the bar of a dragged crosshair, a pan kept inside
-    // the signal, and outside the zoom modes the automatic scale released.
-    void RChartTempoMouseUp();
 
     // ---- output ---------------------------------------------------------------------------
     void ImprimirFreqClick();
@@ -162,6 +166,12 @@ public:
     void AmplitudeTempoClick();
     void MenuNomedaJanelaClick();
     void MenuSalvaFiguraEspectroClick();
+    // The spectrum and waveform the charts show (integrated, filtered or without the excluded
+    // bands, as chosen).
+    const std::vector<float> &shownSpectrum() const;
+    const std::vector<float> &shownWaveform() const;
+    // Unit of the spectrum's and waveform's ordinate (the integrated unit while integrating).
+    QString ordinateTitle() const;
     // The texts the copy commands put on the clipboard.
     QString spectrumDataText(bool withAbscissa) const;
     QString waveformDataText(bool withAbscissa) const;
@@ -192,25 +202,8 @@ public:
     std::vector<TFreqPrinc> FreqPrinc;
     TAlarme Alarme;
 
-    // ---- bands and alarms ----------------------------------------------------------------------
-    // The evaluation after a reading, an opened file or a change of "Exclui Bandas".
-    void GetAlarme();
-    void BtnAlarmeClick();
-    void SpinEditContaBandaChange();
-    void CheckBoxBandaClick();
-    void BtnAjustaFiltroClick();
-    void BtnAjustaPelaMediaClick();
-    void BtnEliminaBandaClick();
-    void CheckBoxVerBandasClick();
-    void SpinEditBandaExclChange();
-    void BtnDefFreqExclClick();
-    void CkBxFiltraBandasClick();
-    // The band definitions were replaced from outside (configuration): editor and table follow.
-    void bandsChanged();
-    // The band rows of the trend table's header (names, active, levels, limits) from Alarme.
-    void writeBandHeader();
-    // The trend list ComboBoxTendencia: the 15 band names.
-    void fillTrendList();
+    // ---- bands and alarms (BandAlarmPanel) ---------------------------------------------------------
+    BandAlarmPanel *bands() const { return m_bands; }
     // The scheduler's status list (null while no scheduler exists).
     void setAlarmSink(AlarmSink *sink) { m_alarmSink = sink; }
     std::array<std::uint8_t, BandCount> FlagAlarme{};
@@ -218,18 +211,8 @@ public:
     float RMSBanda = 0.0f;
 
     // ---- automatic bands ------------------------------------------------------------------------
-    void CalculaCPB();
+    // The table of the automatic bands filled again (BandAlarmPanel::GeraTab_CPB).
     void GeraTab_CPB();
-    void AtualizaValoresCPB();
-    void VerificaAlarmeCPB();
-    void PlotaCPB();
-    void BtnCPBClick();
-    void BtnDefCPBClick();
-    void BtnTabelaCPBClick();
-    void GridCPBCellChanging(int row, int column);
-    void BtnCPB_UPClick();
-    void BtnCPB_DownClick();
-    void Btn_Ajuste_CPB_OKClick();
     AutoBands::Set CPB;                 // Ala_CPB, Val_CPB, NrBandas_CPB, Max.CPB
     std::uint8_t Estado_Ala_CPB = 0;
 
@@ -243,7 +226,7 @@ public:
     bool Salvando = false;
     QString NomeArquivoSinalOld;
     // Notes of the spectrum written into the signal file.
-    std::vector<SignalFile::Note> notas() const { return m_notes; }
+    std::vector<SignalFile::Note> notas() const;
     void setNotas(const std::vector<SignalFile::Note> &notes);
 
     // ---- history ------------------------------------------------------------------------------------
@@ -281,40 +264,21 @@ public:
     QMenu *menuFreq() const { return m_menuFreq; }
     QMenu *menuTempo() const { return m_menuTempo; }
 
-    // ---- cursors (CursorPanels.cpp) ------------------------------------------------------------
-    // Frequency-cursor readouts; sender is the bar that moved (null: neither, a refresh).
+    // ---- cursors (CursorPanel) ------------------------------------------------------------------
+    CursorPanel *cursors() const { return m_cursors; }
+    // The cursor commands other windows give (CursorPanel holds the rest).
     void ScrollBarF1Change(QScrollBar *sender = nullptr);
-    void FreqRelativa();
     void BtnLocateClick();
     void BtnLocateRClick();
-    void ToolButtonLocateClick();
-    void TrackBarMicroChangeChange();
-    void RdGroupTabHarmClick();
     void FreqMouseUp();
     void MenuCursorRelativoFreqClick();
-    void BtnCursorRelativoFreqClick();
-    void ScrollBarT2Change(QScrollBar *sender = nullptr);
-    void MenuCursorRelativoTempoClick();
-    void BtnCursorRelativoTempoClick();
     void Harmonicas_no_Tempo();
-    void BtnDefineCicloTempoClick();
     // Sets the running speed (RPM); false when the signal file could not take it (the trend
     // row is then left as it was).
     bool DefineRPM(float Valor);
-    // The trend row of the shown reading (the row whose date names its signal file), or -1.
-    int shownReadingRow() const;
-    void Def_RPMClick();
-    void BtnDefRPMClick();
-    void BtnDefRPMbyORDClick();
-    void StPane_F_SUB_FRDblClick();
-    void MarcaK0();
     // After a reading's averages: the trend shows the mode's usual value, and the running-speed
     // mark stands only when the channel has a speed (speedMark: its speed field above 0).
     void finishReading(bool speedMark);
-    void CheckCursorBandasClick();
-    void CkBoxManterCursorJanelaClick();
-    void BtnHarmonicaClick();
-    void BtnCopiaTabelaHarClick();
     // BtnLocate (and the commands that follow it) enabled or not.
     void setLocateEnabled(bool enabled);
     TLocate VarLocate;
@@ -324,42 +288,15 @@ public:
     float EspacoNoTempo = 0.0f;
     float Fase_por_Ponto = 0.0f;
 
-    // ---- marks, notes, principal frequencies (MarksNotes.cpp) --------------------------------
-    void MenuDefinirMarcaFreqClick();
-    void BtnDefinirMarcaClick();
-    // Rebuilds the mark menus and labels; every mark is shown again unless keepShown (the
-    // loading of stored tab settings keeps each mark's stored show flag).
+    // ---- marks, notes, principal frequencies (MarksNotesPanel) --------------------------------
+    MarksNotesPanel *marksNotes() const { return m_marks; }
+    // Rebuilds the mark menus and labels (MarksNotesPanel::ListaTxtLabelFreq).
     void ListaTxtLabelFreq(bool keepShown = false);
-    void ItemRemoveMarcaFreqClick(int tag);
-    void ItemEditaFreqClick(int tag);
-    void ItemMostraFreqClick(int tag, bool checked);
-    void MenuMoverMarcaFreqClick();
-    void MenuSalvarMarcaFreqClick();
-    // Mark labels at their lines, shown when checked and commented (the spectrum redraw step).
-    void drawMarkLabels();
-    // Text item of mark i on the spectrum (null when the mark has none).
-    QCPItemText *markLabel(int i) const;
-    void BtnEditNotasFreqClick();
-    void RealocaNotas(int i);
-    void BtnRealocaNotasClick();
-    void BitBtnMoverNotasClick();
-    void Cal_FreqPrinc();
-    void GridPrincFreqSelectCell(int row);
-    void ToolBtnPrincFreqClick();
-    void BtnCopyFreqPrincClick();
 
-    // ---- bearing lines and polar plot (BearingPlots.cpp) ---------------------------------------
+    // ---- bearing lines (BearingPlots.cpp) and polar plot (PolarPanel) ---------------------------
     // The four defect lines of a bearing at rot RPM with its maker and model.
     void PutAllRol(const TRol &rol, float rot);
-    void PlotaPolar();
-    void BtnPolarClick();
-    void ScrollBarZeroPolarChange();
-    void BtnsPosPolarDownLeftClick();
-    void BtnsPosPolarUpRightClick();
-    bool polarShown() const;
-    const PolarPlot::Tables &polarTables() const;
-    // "Copiar Dados" of the polar chart.
-    QString polarDataText() const;
+    PolarPanel *polar() const { return m_polarPanel; }
 
 signals:
     void setupChanged();
@@ -370,28 +307,29 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildBandEditor();
-    void buildAutoBands();
+    // The designer form. Window tests and benchmarks reach its widgets through
+    // TFrameSinalForm (tests/support/FrameForm.h); other windows use the methods above.
+    friend struct TFrameSinalForm;
+    // The band panel evaluates readings with the frame's relay request, status list and
+    // reading origin, keeps its automatic bands on the set-up's line spacing, and enables the
+    // trend table's "Salva Tendencia" and the spectrum's "Linear" item.
+    friend class BandAlarmPanel;
+    // The polar panel gives the right splitter's new sizes to the other tabs.
+    friend class PolarPanel;
+    Ui::TFrameSinal *form() const { return ui.get(); }
+
     void buildHistoryBar();
     void connectPanels();
     // Shift over "Harmônicas", the mode button (mode A) or the integration button shows the
     // main window's information panel of that button (FrameInfoPanels.cpp).
     void hookInfoPanels();
-    int selectedBand() const;
-    int selectedExcl() const;
-    void storeEditorField(int field);
-    void paintLevelFields();
-    void drawBands();
     void afterFinalReading(bool live);
-    void applyAlarmColours();
-    void refreshCpbRow(int row);
     void scheduleTrendSync();
     void historyBusyChanged(bool busy);
     // After a rebuild or a value update: the newest reading shown (never over one not saved
     // yet) and the alarm-state file written again.
     void showNewestAndPublish();
     SignalFile::Reading currentReading() const;
-    float cursorLine(int n) const;
 
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     void buildMenus();
@@ -404,29 +342,9 @@ private:
     void fillLists();
     void connectControls();
     void applyNormaButton();
-    void placePolarLabels();
     void onSplitterMoved(QChar which);
     void setTimeCursorFromBar();
-    const std::vector<float> &shownSpectrum() const;
-    const std::vector<float> &shownWaveform() const;
     QString modeName() const;
-    QString ordinateTitle() const;
-    void buildCursorPanels();
-    void buildMarksNotes();
-    void buildPolarPanel();
-    // The polar chart square, as tall as the waveform panel leaves it.
-    void squarePolarPanel();
-    // The waveform panel made tall enough for a readable polar chart, where the spectrum keeps
-    // at least half of the right splitter.
-    void makeRoomForPolar();
-    void stepTimeCursors(bool forward);
-    void drawLocateCurve(const Cursors::Located &l, const QColor &colour);
-    void showHarmonicTable();
-    void showSidebands(const Cursors::Sidebands &s, float f1);
-    void phaseMeterMarks();
-    void applyNotes();
-    void storeNote(int row);
-    int maxFreqLine() const;
     void copyText(const QString &text);
     void printChart(RChart *chart);
 
@@ -447,41 +365,20 @@ private:
     RelayRequest *m_relay = nullptr;
     TabHistory *m_history = nullptr;
     TrendPanel *m_trend = nullptr;
+    QWidget *m_tableBar = nullptr;        // the trend table's tool bar
+    QToolButton *m_removeRow = nullptr;   // its "Remove Linha"
     QTimer *m_trendSync = nullptr;
-    bool m_editorLoading = false;
     bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
     float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to
-    std::vector<SignalFile::Note> m_notes;
     QMenu *m_menuZoomFreq = nullptr;
     QMenu *m_menuCopiarFreq = nullptr;
     QMenu *m_menuDadosFreq = nullptr;
     QMenu *m_menuZoomTempo = nullptr;
     QMenu *m_menuCopiarTempo = nullptr;
-    // cursors, marks and notes
-    // Widgets of the cursor paths, looked up once: those paths run on every bar move.
-    struct CursorWidgets {
-        bool found = false;
-        QToolButton *toolLocate = nullptr, *definirMarca = nullptr, *cicloTempo = nullptr;
-        QAction *definirMarcaMenu = nullptr, *relativoFreq = nullptr, *arrastarTempo = nullptr;
-        FitGrid *harmonicas = nullptr, *bandasLaterais = nullptr;
-        QSlider *micro = nullptr;
-        QLabel *microLabel = nullptr, *rms = nullptr, *subFr = nullptr, *divFr = nullptr, *frDiv = nullptr,
-               *db = nullptr, *difBandaLat = nullptr;
-        QSpinBox *ordem = nullptr;
-        QRadioButton *porcento = nullptr, *emDb = nullptr;
-        QCheckBox *cursorBandas = nullptr;
-    };
-    const CursorWidgets &cw();
-    CursorWidgets m_cw;
-    bool m_inFreqCursor = false;
-    bool m_inTimeCursor = false;
-    int m_holdFreqOverlay = 0;   // above 0: the cursor steps leave the spectrum overlay to their caller
-    QMenu *m_menuMarcas = nullptr;
-    QMenu *m_menuRemoveMarca = nullptr;
-    QMenu *m_menuEditaMarca = nullptr;
-    QMenu *m_menuMostraMarca = nullptr;
-    std::vector<QPointer<QCPItemText>> m_markLabels;
-    // polar plot
-    PolarPlot::Tables m_polar;
-    QMenu *m_menuPolar = nullptr;
+    MarksNotesPanel *m_marks = nullptr;
+    CursorPanel *m_cursors = nullptr;
+    BandAlarmPanel *m_bands = nullptr;
+    PolarPanel *m_polarPanel = nullptr;
+    QAction *m_linearItem = nullptr;    // "Linear" of the spectrum menu
+    QToolButton *m_saveTrend = nullptr;   // "Salva Tendencia" of the trend table's bar
 };

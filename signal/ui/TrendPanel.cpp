@@ -9,6 +9,7 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/ChartScale.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/ExtrapolationPanel.h"
 #include "platform/ui/layout/FlowLayout.h"
 #include "signal/ui/FrameHost.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -83,10 +85,11 @@ void addToBar(QWidget *bar, QWidget *w)
 
 } // namespace
 
-TrendPanel::TrendPanel(TFrameSinal *frame, FrameHost *host)
-    : QObject(frame), m_frame(frame), m_host(host), m_chart(frame->RChartTendencia()),
-      m_table(frame->form()->TabTendencia), m_bar(frame->form()->ScrollBarTendencia),
-      m_list(frame->form()->ComboBoxTendencia)
+TrendPanel::TrendPanel(TFrameSinal *frame, Ui::TFrameSinal *form, QWidget *tableBar, QToolButton *removeRow,
+                       FrameHost *host)
+    : QObject(frame), m_frame(frame), m_form(form), m_host(host), m_chart(form->RChartTendencia),
+      m_table(form->TabTendencia), m_bar(form->ScrollBarTendencia), m_list(form->ComboBoxTendencia),
+      m_tableBar(tableBar), m_removeRow(removeRow)
 {
     build();
     retranslate();
@@ -98,9 +101,24 @@ TrendPanel::~TrendPanel()
     MachineHistory::unsubscribe(m_historyListener);
 }
 
+bool TrendPanel::autoScaleOn() const
+{
+    return m_auto && m_auto->isChecked();
+}
+
+template <typename W>
+W *TrendPanel::keep(W *w)
+{
+    if constexpr (std::is_base_of_v<QAction, W>)
+        m_actions.insert(w->objectName(), w);
+    else
+        m_buttons.insert(w->objectName(), w);
+    return w;
+}
+
 void TrendPanel::build()
 {
-    Ui::TFrameSinal *ui = m_frame->form();
+    Ui::TFrameSinal *ui = m_form;
 
     // Tool bar above the trend chart.
     auto *bar = makeNamed<QFrame>(ui->PanelTendencia, "ToolbarTendencia");
@@ -109,17 +127,17 @@ void TrendPanel::build()
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     bar->setSizePolicy(policy);
-    m_auto = toolButton(bar, "BtnAutoTend", true);
+    m_auto = keep(toolButton(bar, "BtnAutoTend", true));
     m_auto->setChecked(true);
     hl->addWidget(m_auto);
     for (const char *n : {"BtnAutoEscTend", "ButtonMaisTendecia", "ButtonMenosTendencia"})
-        hl->addWidget(toolButton(bar, n));
-    hl->addWidget(toolButton(bar, "BtnCursorTend"));
-    hl->addWidget(toolButton(bar, "BtnEditNotasTend"));
+        hl->addWidget(keep(toolButton(bar, n)));
+    hl->addWidget(keep(toolButton(bar, "BtnCursorTend")));
+    hl->addWidget(keep(toolButton(bar, "BtnEditNotasTend")));
     ui->PanelTendenciaLayout->insertWidget(0, bar);
     // The chart takes the height the bar's lines leave.
     ui->PanelTendenciaLayout->setStretchFactor(ui->RChartTendencia, 1);
-    m_extra = new ExtrapolationPanel(this, m_frame, bar);
+    m_extra = new ExtrapolationPanel(this, m_frame, ui->PanelExtrapola, bar);
     hl->addWidget(m_extra->checkBox());
 
     // X-axis choice beside the value list.
@@ -130,6 +148,7 @@ void TrendPanel::build()
     m_time->setChecked(true);
     int at = ui->StatusBarFrameLayout->indexOf(m_list) + 1;
     for (QRadioButton *r : {m_time, m_speed, m_temperature}) {
+        keep(r);
         axes->addButton(r);
         ui->StatusBarFrameLayout->insertWidget(at++, r);
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -141,40 +160,40 @@ void TrendPanel::build()
     m_bar->setPageStep(10);
 
     // The table's tool bar.
-    if (auto *tableBar = m_frame->findChild<QWidget *>(QStringLiteral("ToolbarTabela"))) {
-        auto *alarms = toolButton(tableBar, "tlbtnMostraAlarmes", true);
+    if (QWidget *tableBar = m_tableBar) {
+        auto *alarms = keep(toolButton(tableBar, "tlbtnMostraAlarmes", true));
         alarms->setChecked(true);
         addToBar(tableBar, alarms);
-        addToBar(tableBar, toolButton(tableBar, "BtnAjustaTabelaTendencia"));
-        addToBar(tableBar, toolButton(tableBar, "BtnCopyTabTendencia"));
+        auto *fit = keep(toolButton(tableBar, "BtnAjustaTabelaTendencia"));
+        auto *copyTable = keep(toolButton(tableBar, "BtnCopyTabTendencia"));
+        addToBar(tableBar, fit);
+        addToBar(tableBar, copyTable);
         connect(alarms, &QToolButton::toggled, this, [this](bool down) {
             for (int r = 3; r <= 8; ++r)
                 m_table->setRowHidden(r, !down);
         });
-        connect(tableBar->findChild<QToolButton *>(QStringLiteral("BtnAjustaTabelaTendencia")), &QToolButton::clicked,
-                this, [this] { m_table->resizeColumnsToContents(); });
-        connect(tableBar->findChild<QToolButton *>(QStringLiteral("BtnCopyTabTendencia")), &QToolButton::clicked, this,
-                &TrendPanel::BtnCopyTabTendenciaClick);
+        connect(fit, &QToolButton::clicked, this, [this] { m_table->resizeColumnsToContents(); });
+        connect(copyTable, &QToolButton::clicked, this, &TrendPanel::BtnCopyTabTendenciaClick);
     }
 
     // Pop-up menu of the chart.
     m_menu = new QMenu(m_frame);
     m_menu->setObjectName(QStringLiteral("PopupMenuTendencia"));
-    m_cursor = action(m_menu, "MenuCursorTendencia", true);
+    m_cursor = keep(action(m_menu, "MenuCursorTendencia", true));
     m_cursor->setChecked(true);
-    QAction *pan = action(m_menu, "MenuPanTendencia", true);
-    QAction *window = action(m_menu, "MenuJanelaTendencia", true);
-    QAction *zoom = action(m_menu, "MenuZoomTendencia", true);
+    QAction *pan = keep(action(m_menu, "MenuPanTendencia", true));
+    QAction *window = keep(action(m_menu, "MenuJanelaTendencia", true));
+    QAction *zoom = keep(action(m_menu, "MenuZoomTendencia", true));
     m_menu->addSeparator();
-    QAction *autoScale = action(m_menu, "MenuEscalaAutoTend");
-    QAction *copy = action(m_menu, "MenuCopiarDadosTendencia");
-    QAction *print = action(m_menu, "MenuImprimirTendencia");
-    QAction *picture = action(m_menu, "MenuCopiarFiguraTendencia");
-    QAction *save = action(m_menu, "MenuSalvarFiguraTend");
+    QAction *autoScale = keep(action(m_menu, "MenuEscalaAutoTend"));
+    QAction *copy = keep(action(m_menu, "MenuCopiarDadosTendencia"));
+    QAction *print = keep(action(m_menu, "MenuImprimirTendencia"));
+    QAction *picture = keep(action(m_menu, "MenuCopiarFiguraTendencia"));
+    QAction *save = keep(action(m_menu, "MenuSalvarFiguraTend"));
     m_marks = m_menu->addMenu(QString());
     m_marks->setObjectName(QStringLiteral("MenuMarcacoesTend"));
-    QAction *define = action(m_marks, "MenuDefineMarcaTend");
-    QAction *edit = action(m_marks, "MenuEditarMarcaTend");
+    QAction *define = keep(action(m_marks, "MenuDefineMarcaTend"));
+    QAction *edit = keep(action(m_marks, "MenuEditarMarcaTend"));
     m_chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_chart, &QWidget::customContextMenuRequested, m_menu,
             [this](const QPoint &p) { m_menu->popup(m_chart->mapToGlobal(p)); });
@@ -193,15 +212,15 @@ void TrendPanel::build()
     // Controls.
     connect(m_list, &QComboBox::activated, this, [this] { redraw(); });
     connect(m_auto, &QToolButton::clicked, this, &TrendPanel::BtnAutoTendClick);
-    connect(bar->findChild<QToolButton *>(QStringLiteral("BtnAutoEscTend")), &QToolButton::clicked, this,
+    connect(m_buttons.value(QStringLiteral("BtnAutoEscTend")), &QToolButton::clicked, this,
             &TrendPanel::MenuEscalaAutoTendClick);
-    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMaisTendecia")), &QToolButton::clicked, this,
+    connect(m_buttons.value(QStringLiteral("ButtonMaisTendecia")), &QToolButton::clicked, this,
             [this] { stepScale(-1); });
-    connect(bar->findChild<QToolButton *>(QStringLiteral("ButtonMenosTendencia")), &QToolButton::clicked, this,
+    connect(m_buttons.value(QStringLiteral("ButtonMenosTendencia")), &QToolButton::clicked, this,
             [this] { stepScale(1); });
-    connect(bar->findChild<QToolButton *>(QStringLiteral("BtnCursorTend")), &QToolButton::clicked, this,
+    connect(m_buttons.value(QStringLiteral("BtnCursorTend")), &QToolButton::clicked, this,
             [this] { setMouseMode(ModeCursor); });
-    connect(bar->findChild<QToolButton *>(QStringLiteral("BtnEditNotasTend")), &QToolButton::clicked, this,
+    connect(m_buttons.value(QStringLiteral("BtnEditNotasTend")), &QToolButton::clicked, this,
             &TrendPanel::MenuDefineMarcaTendClick);
 
     // Only moves made by the user open a row; moves made in code pass unheard.
@@ -235,7 +254,7 @@ void TrendPanel::build()
 void TrendPanel::retranslate()
 {
     auto text = [this](const char *name, const QString &t, const QString &tip = QString()) {
-        if (auto *b = m_frame->findChild<QAbstractButton *>(QString::fromLatin1(name))) {
+        if (QAbstractButton *b = m_buttons.value(QString::fromLatin1(name))) {
             b->setText(t);
             if (!tip.isEmpty())
                 b->setToolTip(tip);
@@ -255,7 +274,7 @@ void TrendPanel::retranslate()
     text("BtnCopyTabTendencia", tr("Copia Tabela"));
     m_bar->setToolTip(tr("Pontos do Histórico"));
     auto item = [this](const char *name, const QString &t) {
-        if (auto *a = m_menu->findChild<QAction *>(QString::fromLatin1(name)))
+        if (QAction *a = m_actions.value(QString::fromLatin1(name)))
             a->setText(t);
     };
     item("MenuCursorTendencia", tr("Cursor"));
@@ -529,7 +548,7 @@ void TrendPanel::setMouseMode(int mode)
     m_chart->setMouseAction(actions[mode]);
     const char *names[] = {"MenuCursorTendencia", "MenuPanTendencia", "MenuJanelaTendencia", "MenuZoomTendencia"};
     for (int i = 0; i < 4; ++i)
-        if (auto *a = m_menu->findChild<QAction *>(QString::fromLatin1(names[i])))
+        if (QAction *a = m_actions.value(QString::fromLatin1(names[i])))
             a->setChecked(i == mode);
     if (mode == ModeCursor)
         m_chart->unsetCursor();
@@ -641,7 +660,7 @@ bool TrendPanel::openRow(int row, Source source)
         m_table->setCurrentCell(row + 11, column);
         m_bar->setValue(Trend::positionOf(row, m_bar->maximum()));
     }
-    m_frame->form()->StatusPaneTendencia->setText(QString::number(m_bar->value()) + u'/'
+    m_form->StatusPaneTendencia->setText(QString::number(m_bar->value()) + u'/'
                                                   + QString::number(m_bar->maximum()));
     showViewedRow(row, true);
     m_frame->NomeArquivoSinal = m_frame->history().signalFileOf(row);
@@ -660,7 +679,7 @@ void TrendPanel::markViewed(int row)
         QSignalBlocker bb(m_bar);
         m_bar->setValue(Trend::positionOf(row, m_bar->maximum()));
     }
-    m_frame->form()->StatusPaneTendencia->setText(QString::number(m_bar->value()) + u'/'
+    m_form->StatusPaneTendencia->setText(QString::number(m_bar->value()) + u'/'
                                                   + QString::number(m_bar->maximum()));
     showViewedRow(row, true);
     m_chart->replot();
@@ -675,9 +694,8 @@ void TrendPanel::ScrollBarTendenciaChange()
 void TrendPanel::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
 {
     m_frame->NomeArquivoSinalOld.clear();
-    auto *remove = m_frame->findChild<QToolButton *>(QStringLiteral("BtnRemoveLinha"));
-    if (remove)
-        remove->setEnabled(NewRow >= 11);
+    if (m_removeRow)
+        m_removeRow->setEnabled(NewRow >= 11);
     if (m_host->acquisitionRunning() || m_frame->Salvando || m_opening)
         return;
     const int rows = m_frame->history().model()->rowCount();
@@ -696,8 +714,8 @@ void TrendPanel::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, in
         Allow = false;
         return;
     }
-    if (remove)
-        remove->setEnabled(row >= 0 && row < rows);
+    if (m_removeRow)
+        m_removeRow->setEnabled(row >= 0 && row < rows);
     if (NewCol != OldCol || m_list->currentIndex() != NewCol - 4) {
         if (NewCol >= 4 && NewCol - 4 < m_list->count()) {
             QSignalBlocker b(m_list);
@@ -730,7 +748,7 @@ void TrendPanel::TabTendenciaDblClickCell(int row, int column)
     // The speed belongs to the reading the frame shows, and goes the way of "Def RPM": its file
     // first, then its row. A row that did not open (the user kept an unsaved reading) is not the
     // shown one: nothing changes and the selection stays where it went back to.
-    if (m_frame->shownReadingRow() != r)
+    if (m_frame->cursors()->shownReadingRow() != r)
         return;
     // A channel without a speed would wipe the reading's stored one.
     const float rpm = m_host->channel().rpm;
@@ -854,8 +872,8 @@ QString TrendPanel::proposedPictureName() const
 void TrendPanel::MenuSalvarFiguraTendClick()
 {
     const QString folder = m_frame->DiretorioDeDados.isEmpty() ? QDir::homePath() : m_frame->DiretorioDeDados;
-    QString path = Prompter::instance().saveFileName(tr("Salvar como Figura"), QDir(folder).filePath(proposedPictureName()),
-                                                     tr("Figura JPEG (*.jpg)"));
+    QString path = Prompter::instance().saveFileName(
+        tr("Salvar como Figura"), QDir(folder).filePath(proposedPictureName()), tr("Figura JPEG (*.jpg)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -6,6 +6,7 @@
 
 #include "signal/core/trend/TrendView.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -22,12 +23,16 @@ class QToolButton;
 class RChart;
 class TFrameSinal;
 class TrendTableModel;
+class QAbstractButton;
+namespace Ui { class TFrameSinal; }
 
 class TrendPanel : public QObject
 {
     Q_OBJECT
 public:
-    TrendPanel(TFrameSinal *frame, FrameHost *host);
+    // form: the frame's widgets; tableBar: the trend table's tool bar the panel adds its buttons
+    // to; removeRow: that bar's "Remove Linha" button, enabled on a row of readings.
+    TrendPanel(TFrameSinal *frame, Ui::TFrameSinal *form, QWidget *tableBar, QToolButton *removeRow, FrameHost *host);
     ~TrendPanel() override;
 
     ExtrapolationPanel *extrapolation() const { return m_extra; }
@@ -35,6 +40,8 @@ public:
     // The chosen value item (a default one is chosen when none is).
     int band();
     float maxTend() const;
+    // "Auto" (the automatic scale of the trend chart) is down.
+    bool autoScaleOn() const;
 
     // The mode's usual value item chosen, and the chart drawn again.
     void chooseDefaultItem();
@@ -105,13 +112,21 @@ private:
     void applyAutoScale();
     QString ordinateCaption() const;
     int viewedRow() const;
+    // Keeps a button or menu item the panel made, under its object name, for the texts.
+    template <typename W>
+    W *keep(W *w);
 
     TFrameSinal *m_frame;
+    Ui::TFrameSinal *m_form;
     FrameHost *m_host;
     RChart *m_chart;
     QTableWidget *m_table;
     QScrollBar *m_bar;
     QComboBox *m_list;
+    QWidget *m_tableBar;
+    QToolButton *m_removeRow;
+    QHash<QString, QAbstractButton *> m_buttons;
+    QHash<QString, QAction *> m_actions;
     QRadioButton *m_time = nullptr;
     QRadioButton *m_speed = nullptr;
     QRadioButton *m_temperature = nullptr;

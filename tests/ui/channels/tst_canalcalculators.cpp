@@ -12,6 +12,7 @@
 #include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -69,7 +70,7 @@ public:
 // A reading on the tab, then its spectrum replaced by Gaussian peaks (Hz, height).
 void feed(TFrameSinal *f, const std::vector<std::pair<double, float>> &peaks)
 {
-    f->form()->SpinEditMedia->setValue(1);
+    frameForm(f)->SpinEditMedia->setValue(1);
     ReadingInputs in;
     in.sensi = 2.0f;
     std::vector<int> s(1024);
@@ -263,7 +264,7 @@ private slots:
             const auto curves = impulses(f);
             QCOMPARE(curves.size(), 2);
             const QCPRange x = f->RChartTempo()->xRange(), y = f->RChartTempo()->yRange();
-            const float t1 = float(f->form()->ScrollBarT1->value()) * f->engine().Adquirido.Taqu;
+            const float t1 = float(frameForm(f)->ScrollBarT1->value()) * f->engine().Adquirido.Taqu;
             const std::vector<float> want = Cursors::periodLineTimes(t1, f->EspacoNoTempo, x.lower, x.upper);
             QVERIFY(want.size() > 3);
             for (const auto &[keys, values] : curves)

@@ -18,6 +18,7 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -331,11 +332,11 @@ private slots:
         };
         auto expectLists = [&](bool mede20k, bool mede64k) {
             for (TFrameSinal *f : {a->frame(0), a->frame(1), b->frame(0)}) {
-                QCOMPARE(enabled(f->form()->ComboBoxFiltro, 8), mede20k);
-                QVERIFY(enabled(f->form()->ComboBoxFiltro, 7));
-                QCOMPARE(enabled(f->form()->ComboBoxLinhas, 4), mede64k);
-                QCOMPARE(enabled(f->form()->ComboBoxLinhas, 5), mede64k);
-                QVERIFY(enabled(f->form()->ComboBoxLinhas, 3));
+                QCOMPARE(enabled(frameForm(f)->ComboBoxFiltro, 8), mede20k);
+                QVERIFY(enabled(frameForm(f)->ComboBoxFiltro, 7));
+                QCOMPARE(enabled(frameForm(f)->ComboBoxLinhas, 4), mede64k);
+                QCOMPARE(enabled(frameForm(f)->ComboBoxLinhas, 5), mede64k);
+                QVERIFY(enabled(frameForm(f)->ComboBoxLinhas, 3));
             }
             QCOMPARE(a->frame(1)->setup().indexFreq, 8);
             QCOMPARE(a->frame(1)->setup().indexPontos, 5);
@@ -352,7 +353,7 @@ private slots:
         delete b->parentWidget();
         m_state->setHardware(13, 2, true, true);
         for (TFrameSinal *f : {a->frame(0), a->frame(1)})
-            QVERIFY(enabled(f->form()->ComboBoxFiltro, 8) && enabled(f->form()->ComboBoxLinhas, 5));
+            QVERIFY(enabled(frameForm(f)->ComboBoxFiltro, 8) && enabled(frameForm(f)->ComboBoxLinhas, 5));
     }
 
     void historyOperationKeepsTabAndWindow()
@@ -495,7 +496,7 @@ private slots:
                     QCOMPARE(f->RChartFreq()->labelMode(n), RChart::LabelMode::Off);
                 for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
                     QVERIFY2(c->caption().isEmpty(), qPrintable(where + QStringLiteral(": ") + c->caption()));
-                QVERIFY(f->form()->StatusPaneNomeArquivo->text().isEmpty());
+                QVERIFY(frameForm(f)->StatusPaneNomeArquivo->text().isEmpty());
             }
         }
     }
@@ -553,7 +554,7 @@ private slots:
         QCOMPARE(e->text(), QString("Bomba"));
         QVERIFY(m_state->NomeConfig.isEmpty());   // any key asks for a new name
         QCOMPARE(w->windowTitle(), QString("Bomba"));
-        QCOMPARE(w->frame(0)->form()->PanelNomeCanal->text(), QString("Bomba"));
+        QCOMPARE(frameForm(w->frame(0))->PanelNomeCanal->text(), QString("Bomba"));
 
         // Pasted text goes through the same filter.
         e->clear();
@@ -603,7 +604,7 @@ private slots:
         }
         QCOMPARE(seen, (QList<int>{2, 3, 4, 1, 2}));
         QCOMPARE(w->form()->ControlDropDownCanal->text(), QString("Canal 2"));
-        QTableWidget *trend = w->frame(0)->form()->TabTendencia;
+        QTableWidget *trend = frameForm(w->frame(0))->TabTendencia;
         QVERIFY(trend->rowCount() > 2);
         QCOMPARE(trend->item(2, 0)->text(), QString("Canal 2"));
 

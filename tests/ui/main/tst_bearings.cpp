@@ -14,9 +14,11 @@
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/SpectralHelpers.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/CollectorLoopback.h"
 #include "ui_TFrmCanal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "tests/support/PrivateHomeMain.h"
 
@@ -431,19 +433,19 @@ private slots:
         outer->show();
         w->form()->PageControlCanal->setCurrentIndex(0);
         QCoreApplication::processEvents();
-        QSplitter *rightSplit = f->form()->SplitterDireito;
+        QSplitter *rightSplit = frameForm(f)->SplitterDireito;
         const int total = rightSplit->sizes().value(0) + rightSplit->sizes().value(1);
         QVERIFY2(total > 450, qPrintable(QString::number(total)));
         rightSplit->setSizes({total - 80, 80});
         btn->click();
-        QVERIFY(f->form()->PanelPolar->isVisibleTo(f));
+        QVERIFY(frameForm(f)->PanelPolar->isVisibleTo(f));
         QVERIFY(rightSplit->sizes().value(1) >= 200 && rightSplit->sizes().value(0) >= total / 2);
         QCoreApplication::processEvents();
         const QSize side = f->RChartPolar()->size();
         QVERIFY2(side.height() >= 150 && std::abs(side.width() - side.height()) <= 2,
                  qPrintable(QStringLiteral("%1x%2").arg(side.width()).arg(side.height())));
         QVERIFY(f->findChild<QToolButton *>(QStringLiteral("BtnCursorRelativoTempo"))->isChecked());
-        QScrollBar *t1 = f->form()->ScrollBarT1, *t2 = f->form()->ScrollBarT2;
+        QScrollBar *t1 = frameForm(f)->ScrollBarT1, *t2 = frameForm(f)->ScrollBarT2;
         RChart *polar = f->RChartPolar();
         auto *zero = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarZeroPolar"));
         zero->setValue(0);
@@ -452,25 +454,25 @@ private slots:
         t1->setValue(lo + 40);
         t2->setValue(lo + 49);
         QCOMPARE(polar->itemCount(1), 0);
-        QVERIFY(f->polarTables().empty());   // the tables are emptied with the chart
-        QCOMPARE(f->polarDataText().count(QLatin1Char('\n')), 1);
+        QVERIFY(f->polar()->polarTables().empty());   // the tables are emptied with the chart
+        QCOMPARE(f->polar()->polarDataText().count(QLatin1Char('\n')), 1);
         t2->setValue(lo + 50);
-        QCOMPARE(f->polarTables().x.size(), 10u);
+        QCOMPARE(f->polar()->polarTables().x.size(), 10u);
         QCPCurve *trace = nullptr;
         for (int i = 0; i < polar->plottableCount(); ++i)
             if (auto *c = qobject_cast<QCPCurve *>(polar->plottable(i)); c && c->data()->size() == 10)
                 trace = c;
         QVERIFY(trace);
         // zero bar at 0: the signal in polar form, point 0 straight up at the sample's value
-        QCOMPARE(f->polarTables().y[0], sig[std::size_t(lo + 40)]);
-        QVERIFY(std::abs(f->polarTables().x[0]) < 1e-6f);
-        const std::vector<float> x = f->polarTables().x;
+        QCOMPARE(f->polar()->polarTables().y[0], sig[std::size_t(lo + 40)]);
+        QVERIFY(std::abs(f->polar()->polarTables().x[0]) < 1e-6f);
+        const std::vector<float> x = f->polar()->polarTables().x;
         t1->setValue(lo + 50);
         t2->setValue(lo + 40);
-        QCOMPARE(f->polarTables().x, x);   // swapped cursors, same plot
+        QCOMPARE(f->polar()->polarTables().x, x);   // swapped cursors, same plot
 
         // "Copiar Dados": header and one line of four columns per point.
-        const QStringList lines = f->polarDataText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = f->polar()->polarDataText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[1].split(QLatin1Char('\t')).size(), 4);
 
@@ -481,7 +483,7 @@ private slots:
         right->click();
         QCOMPARE(t1->value(), lo + 51);
         QCOMPARE(t2->value(), lo + 41);
-        QCOMPARE(f->polarTables().x.size(), 10u);
+        QCOMPARE(f->polar()->polarTables().x.size(), 10u);
         t1->setValue(lo);
         t2->setValue(lo + 1);
         left->click();

@@ -11,6 +11,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
 #include <QCheckBox>
@@ -186,7 +187,7 @@ void TestPanels::bandEditorChecks()
     Window win;
     win.feed(1000);
     QTest::mouseClick(win.w<QToolButton>("BtnAlarme"), Qt::LeftButton);
-    QVERIFY(win.frame->form()->PanelBaseAlarmes->isVisibleTo(win.frame));
+    QVERIFY(frameForm(win.frame)->PanelBaseAlarmes->isVisibleTo(win.frame));
     win.w<QSpinBox>("SpinEditContaBanda")->setValue(4);   // first user band, index 3
     win.type("EditNomeBanda", nome);
     if (nome.isEmpty())
@@ -204,8 +205,8 @@ void TestPanels::bandEditorChecks()
         QCOMPARE(win.frame->Alarme.Nivel1[3], 0.5f);
         QCOMPARE(win.frame->Alarme.Nivel2[3], 2.5f);
         QCOMPARE(win.frame->Alarme.Nome[3].text(), nome);
-        QCOMPARE(win.frame->form()->ComboBoxTendencia->itemText(3), nome);
-        QCOMPARE(win.frame->form()->TabTendencia->item(10, 3 + 4)->text(), nome);
+        QCOMPARE(frameForm(win.frame)->ComboBoxTendencia->itemText(3), nome);
+        QCOMPARE(frameForm(win.frame)->TabTendencia->item(10, 3 + 4)->text(), nome);
         const double step = win.frame->engine().StepHz;
         QCOMPARE(win.frame->Alarme.FreqInf[3], int(std::lround(10 / step)));
         QCOMPARE(win.frame->Alarme.FreqSup[3], int(std::lround(100 / step)));
@@ -311,7 +312,7 @@ void TestPanels::alarmStateAndRelay()
                                          : win.host.prefs.fundoGrafico;
     QCOMPARE(win.frame->RChartFreq()->chartColor(), expected);
     QCOMPARE(win.host.alarmColour.isValid(), frame > 1);
-    QCOMPARE(win.frame->form()->PanelBaseAlarmes->property("alarmeFrame").toInt(), frame);
+    QCOMPARE(frameForm(win.frame)->PanelBaseAlarmes->property("alarmeFrame").toInt(), frame);
 }
 
 void TestPanels::automaticBandsDefineAndUpdate()
@@ -319,7 +320,7 @@ void TestPanels::automaticBandsDefineAndUpdate()
     Window win;
     win.feed(1000);
     QTest::mouseClick(win.w<QToolButton>("BtnCPB"), Qt::LeftButton);
-    QVERIFY(win.frame->form()->PanelCPB->isVisibleTo(win.frame));
+    QVERIFY(frameForm(win.frame)->PanelCPB->isVisibleTo(win.frame));
     QTest::mouseClick(win.w<QToolButton>("BtnDefCPB"), Qt::LeftButton);
     const AutoBands::Set defined = win.frame->CPB;
     QVERIFY(defined.count > 1);
@@ -341,10 +342,10 @@ void TestPanels::automaticBandsDefineAndUpdate()
 
     // A new line count keeps the bands on their frequencies.
     const int edge = win.frame->CPB.ala[2].Freq;
-    const int items = win.frame->form()->ComboBoxLinhas->currentIndex();
-    win.frame->form()->ComboBoxLinhas->setCurrentIndex(items + 1);   // twice the lines
+    const int items = frameForm(win.frame)->ComboBoxLinhas->currentIndex();
+    frameForm(win.frame)->ComboBoxLinhas->setCurrentIndex(items + 1);   // twice the lines
     QCOMPARE(win.frame->CPB.ala[2].Freq, 2 * edge);
-    win.frame->form()->ComboBoxLinhas->setCurrentIndex(items);
+    frameForm(win.frame)->ComboBoxLinhas->setCurrentIndex(items);
     QCOMPARE(win.frame->CPB.ala[2].Freq, edge);
 
     // Leaving the view: frequency axis linear, amplitude axis as the menu item says.
@@ -370,9 +371,9 @@ void TestPanels::saveThenOpenSignalFile()
     QCOMPARE(win.frame->history().model()->rowCount(), 1);
     QVERIFY(QFileInfo::exists(win.frame->history().nomeHistorico()));
     QVERIFY(!win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
-    QVERIFY(!win.frame->form()->ComboBoxLinhas->isEnabled());
+    QVERIFY(!frameForm(win.frame)->ComboBoxLinhas->isEnabled());
     win.frame->syncTrendTable();
-    QTableWidget *tab = win.frame->form()->TabTendencia;
+    QTableWidget *tab = frameForm(win.frame)->TabTendencia;
     QCOMPARE(tab->item(11, 0)->data(TrendTableModel::DateRole).toDouble(), win.frame->engine().Dados.DataHora);
 
     // Saving the same reading again asks first; "No" leaves the file as it was.
@@ -464,7 +465,7 @@ void TestPanels::failedSaveAddsNoHistoryRow()
     QCOMPARE(win.frame->history().model()->rowCount(), 0);
     QVERIFY(!win.frame->engine().SalvouSinal);
     QVERIFY(win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
-    QVERIFY(win.frame->form()->ComboBoxLinhas->isEnabled());
+    QVERIFY(frameForm(win.frame)->ComboBoxLinhas->isEnabled());
 }
 
 // The disk fills between the signal file and the history row: the reading is not saved (its
@@ -516,8 +517,8 @@ void TestPanels::rebuildFillsTableNewestFirstAndLocksTheTab()
     QVERIFY(!win.w<QToolButton>("BtnRefaz")->isEnabled());
 
     QTRY_VERIFY_WITH_TIMEOUT(!win.frame->isHistoryBusy(), 20000);
-    QTRY_COMPARE(win.frame->form()->TabTendencia->rowCount(), 5 + 12);
-    QTableWidget *tab = win.frame->form()->TabTendencia;
+    QTRY_COMPARE(frameForm(win.frame)->TabTendencia->rowCount(), 5 + 12);
+    QTableWidget *tab = frameForm(win.frame)->TabTendencia;
     for (int i = 0; i < 5; ++i) {
         const double expected = DayTime::fromDateTime(base.addDays(4 - i));
         QCOMPARE(tab->item(11 + i, 0)->data(TrendTableModel::DateRole).toDouble(), expected);
@@ -544,7 +545,7 @@ void TestPanels::tableEditsAndRemovalReachTheFile()
     QVERIFY(win.frame->AbreHistorico() == false);
     QVERIFY(win.frame->BtnRefazClick());
     QTRY_VERIFY_WITH_TIMEOUT(!win.frame->isHistoryBusy(), 20000);
-    QTableWidget *tab = win.frame->form()->TabTendencia;
+    QTableWidget *tab = frameForm(win.frame)->TabTendencia;
     QTRY_COMPARE(tab->rowCount(), 5 + 12);
     QVERIFY(!win.w<QToolButton>("BtnSalvaTendencia")->isEnabled());
 

@@ -32,6 +32,7 @@
 #include "tests/support/CollectorLoopback.h"
 #include "tests/support/PrivateHomeMain.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -582,7 +583,7 @@ private slots:
 
         TFrameSinal *f = rig.frame();
         QCOMPARE(f->history().model()->rowCount(), 1);
-        f->form()->TabTendencia->setCurrentCell(11, 0);
+        frameForm(f)->TabTendencia->setCurrentCell(11, 0);
         auto *remove = f->findChild<QToolButton *>(QStringLiteral("BtnRemoveLinha"));
         QVERIFY(remove && remove->isEnabled());
         remove->click();

@@ -10,7 +10,10 @@
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/ui/MainTargets.h"
+#include "signal/ui/MarksNotesPanel.h"
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -154,7 +157,7 @@ private slots:
         // its point's name.
         for (TFrmCanal *w : {main->FCanal[0].data(), main->FCanal[1].data()})
             for (int t = 0; t < w->tabCount(); ++t)
-                QCOMPARE(w->frame(t)->form()->PanelNomeCanal->text(), w->pointName());
+                QCOMPARE(frameForm(w->frame(t))->PanelNomeCanal->text(), w->pointName());
 
         const QList<QAction *> recent = main->findChild<QMenu *>(QStringLiteral("MenuRecentes"))->actions();
         QCOMPARE(recent.size(), 1);
@@ -359,11 +362,11 @@ private slots:
         int tab = -1;
         for (TFrmCanal *c : {main->FCanal[0].data(), main->FCanal[1].data()})
             for (int t = 0; t < c->tabCount() && !f; ++t)
-                if (c->frame(t)->form()->TabTendencia->rowCount() >= 12)
+                if (frameForm(c->frame(t))->TabTendencia->rowCount() >= 12)
                     w = c, f = c->frame(t), tab = t;
         QVERIFY2(f, "no demo tab shows a year of readings");
         QCOMPARE(w->pointName(), QStringLiteral("Motor LA"));
-        QVERIFY(f->form()->PanelTendencia->isVisibleTo(f));
+        QVERIFY(frameForm(f)->PanelTendencia->isVisibleTo(f));
         QVERIFY2(longestCurve(f->RChartTendencia()) >= 12, qPrintable(QString::number(longestCurve(f->RChartTendencia()))));
 
         auto *check = f->findChild<QCheckBox *>(QStringLiteral("CheckBoxExtrapola"));
@@ -397,7 +400,7 @@ private slots:
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));
         TFrmCanal *w = main->FCanal[0];
         TFrameSinal *f = w->frame(0);
-        Ui::TFrameSinal *ui = f->form();
+        Ui::TFrameSinal *ui = frameForm(f);
         const float step = f->engine().StepHz;
         QVERIFY(step > 0);
         const float oneX = FrmSimula->machine().rpm / 60.0f;
@@ -421,8 +424,8 @@ private slots:
 
         prompter.push(QStringLiteral("1x"));
         f->findChild<QToolButton *>(QStringLiteral("BtnDefinirMarca"))->click();
-        QVERIFY(f->markLabel(0) && f->markLabel(0)->visible());
-        QVERIFY2(f->markLabel(0)->text().endsWith(QStringLiteral(" 1x")), qPrintable(f->markLabel(0)->text()));
+        QVERIFY(f->marksNotes()->markLabel(0) && f->marksNotes()->markLabel(0)->visible());
+        QVERIFY2(f->marksNotes()->markLabel(0)->text().endsWith(QStringLiteral(" 1x")), qPrintable(f->marksNotes()->markLabel(0)->text()));
 
         f->findChild<QToolButton *>(QStringLiteral("BtnEditNotasFreq"))->click();
         QVERIFY(ui->PanelNotas->isVisibleTo(f));
@@ -478,11 +481,11 @@ private slots:
 
         TFrameSinal *f = w->frame(0);
         f->findChild<QToolButton *>(QStringLiteral("BtnPolar"))->click();
-        QVERIFY(f->form()->PanelPolar->isVisibleTo(f));
+        QVERIFY(frameForm(f)->PanelPolar->isVisibleTo(f));
         // The time cursors a few revolutions apart.
-        f->form()->ScrollBarT1->setValue(f->form()->ScrollBarT1->minimum() + 10);
-        f->form()->ScrollBarT2->setValue(f->form()->ScrollBarT1->value() + 400);
-        QVERIFY(f->polarTables().x.size() >= 10);
+        frameForm(f)->ScrollBarT1->setValue(frameForm(f)->ScrollBarT1->minimum() + 10);
+        frameForm(f)->ScrollBarT2->setValue(frameForm(f)->ScrollBarT1->value() + 400);
+        QVERIFY(f->polar()->polarTables().x.size() >= 10);
         QVERIFY(longestCurve(f->RChartPolar()) >= 10);
         QVERIFY(keepPicture(w, 0, QStringLiteral("rolamentos-demo.png")));
         // Laid out in the large window: the lent panel leaves the spectrum it draws on in view,
@@ -588,7 +591,7 @@ private slots:
         }
         for (TFrmCanal *cw : {main->FCanal[0].data(), main->FCanal[1].data()})
             for (int t = 0; t < cw->tabCount(); ++t) {
-                const Ui::TFrameSinal *f = cw->frame(t)->form();
+                const Ui::TFrameSinal *f = frameForm(cw->frame(t));
                 for (const QString &caption : {f->RChartTempo->caption(), f->StatusPaneNomeArquivo->text()}) {
                     QVERIFY2(!caption.isEmpty() && !caption.contains(missing), qPrintable(caption));
                     QVERIFY2(std::any_of(named.cbegin(), named.cend(), [&](const QString &n) { return caption.startsWith(n); }),
@@ -786,7 +789,7 @@ private slots:
             for (int t = 0; t < w->tabCount(); ++t) {
                 TFrameSinal *f = w->frame(t);
                 QVERIFY(f->engine().Sinal_Lido && f->engine().SalvouSinal);
-                const QString named = f->form()->StatusPaneNomeArquivo->text();
+                const QString named = frameForm(f)->StatusPaneNomeArquivo->text();
                 QVERIFY2(named.contains(QStringLiteral("Motobomba 01 - ") + w->pointName()), qPrintable(named));
                 for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
                     QCOMPARE(c->caption(), named);

@@ -8,6 +8,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmWizard.h"
 
@@ -197,7 +198,7 @@ private slots:
             QCOMPARE(b->frame(0)->setup().indexFreq, 2);
         };
         check();
-        QCOMPARE(main->FCanal[1]->frame(0)->form()->TabTendencia->item(2, 0)->text(), QStringLiteral("Canal 3"));
+        QCOMPARE(frameForm(main->FCanal[1]->frame(0))->TabTendencia->item(2, 0)->text(), QStringLiteral("Canal 3"));
         QVERIFY(QFile::exists(cfg));
         QCOMPARE(main->model()->NomeConfig, cfg);
 

@@ -9,7 +9,10 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/core/history/TrendTableModel.h"
 #include "signal/ui/FitGrid.h"
+#include "signal/ui/MarksNotesPanel.h"
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
 #include <QAction>
@@ -67,7 +70,7 @@ struct Window
         tabs.resize(1100, 800);
         frame->FrameCreate();
         tabs.addTab(frame, QStringLiteral("V"));
-        ui = frame->form();
+        ui = frameForm(frame);
         tabs.show();
         ui->SpinEditMedia->setValue(1);
         ReadingInputs in;
@@ -305,10 +308,10 @@ void TestCursors::runningSpeedMarkInsideTheSpectrumOnly()
     TabSignals &e = win.frame->engine();
     RChart *c = win.frame->RChartFreq();
     e.Dados.RPM = e.StepHz * 60 * 300;   // line 300
-    win.frame->MarcaK0();
+    win.frame->cursors()->MarcaK0();
     QCOMPARE(c->itemCount(6), 1);
     e.Dados.RPM = e.StepHz * 60 * 5000;   // past the last line
-    win.frame->MarcaK0();
+    win.frame->cursors()->MarcaK0();
     QCOMPARE(c->itemCount(6), 0);
     // the end of a reading: the mark stands only when the channel's speed field is above 0
     e.Dados.RPM = e.StepHz * 60 * 300;
@@ -349,14 +352,14 @@ void TestCursors::marksAddRemoveEditShow()
     QCOMPARE(win.frame->MarcasLblFreq[1].Position, 100);   // the located peak's line
     for (QMenu *m : {remover, editar, mostrar})
         QCOMPARE(menuTexts(m), (QStringList{QStringLiteral("engrenamento"), QStringLiteral("1x")}));
-    QVERIFY(win.frame->markLabel(0) && win.frame->markLabel(0)->visible());
-    QVERIFY(win.frame->markLabel(0)->text().endsWith(QStringLiteral(" engrenamento")));
-    QVERIFY(win.frame->markLabel(1)->text().startsWith(FormataValor(win.x(100)) + QStringLiteral("Hz")));
+    QVERIFY(win.frame->marksNotes()->markLabel(0) && win.frame->marksNotes()->markLabel(0)->visible());
+    QVERIFY(win.frame->marksNotes()->markLabel(0)->text().endsWith(QStringLiteral(" engrenamento")));
+    QVERIFY(win.frame->marksNotes()->markLabel(1)->text().startsWith(FormataValor(win.x(100)) + QStringLiteral("Hz")));
 
     // removing the first moves the second to the first place
     remover->actions().at(0)->trigger();
     QCOMPARE(win.frame->MarcasLblFreq.size(), size_t(2));
-    QVERIFY(win.frame->markLabel(0)->text().endsWith(QStringLiteral(" 1x")));
+    QVERIFY(win.frame->marksNotes()->markLabel(0)->text().endsWith(QStringLiteral(" 1x")));
     QCOMPARE(menuTexts(editar), QStringList{QStringLiteral("1x")});
 
     // hide it, then edit another mark: every mark is shown again
@@ -366,11 +369,11 @@ void TestCursors::marksAddRemoveEditShow()
     win.act("MenuDefinirMarcaFreq")->trigger();
     mostrar->actions().at(0)->trigger();
     QVERIFY(!win.frame->MarcasLblFreq[0].Checked);
-    QVERIFY(!win.frame->markLabel(0)->visible());
+    QVERIFY(!win.frame->marksNotes()->markLabel(0)->visible());
     m_prompter.push(QStringLiteral("outra nova"));
     editar->actions().at(1)->trigger();
-    QVERIFY(win.frame->markLabel(0)->visible());
-    QVERIFY(win.frame->markLabel(1)->text().endsWith(QStringLiteral(" outra nova")));
+    QVERIFY(win.frame->marksNotes()->markLabel(0)->visible());
+    QVERIFY(win.frame->marksNotes()->markLabel(1)->text().endsWith(QStringLiteral(" outra nova")));
     // Cancel keeps the text; editing to empty removes the mark at once
     m_prompter.push(std::nullopt);
     editar->actions().at(1)->trigger();
@@ -404,7 +407,7 @@ void TestCursors::notesBoxRelocateAndSignalFile()
     win.frame->GraficoFreq();
     QCOMPARE(c->labelMode(20), RChart::LabelMode::Box);
     QVERIFY(c->label(20)->visible());
-    QVERIFY(win.frame->markLabel(0)->visible());
+    QVERIFY(win.frame->marksNotes()->markLabel(0)->visible());
     // a note whose stored place lies beyond this chart comes inside it when ticked
     c->setLabelPos(19, c->width() + 50, c->height() + 50, false);
     grid->item(4, 1)->setText(QStringLiteral("nota 4"));
@@ -456,11 +459,11 @@ void TestCursors::principalFrequenciesMoveTheCursor()
     QCOMPARE(win.cell("GridPrincFreq", 3, 1), FormataValor(win.x(401)));
     QCOMPARE(win.cell("GridPrincFreq", 4, 1), FormataValor(0));
     QCOMPARE(win.cell("GridPrincFreq", 5, 2), FormataValor(0));
-    win.frame->GridPrincFreqSelectCell(2);
+    win.frame->marksNotes()->GridPrincFreqSelectCell(2);
     QCOMPARE(win.ui->ScrollBarF1->value(), 250);
     // a row beyond the bar's range puts the cursor at the bar's maximum
     grid->item(4, 1)->setText(FormataValor(win.x(100000)));
-    win.frame->GridPrincFreqSelectCell(4);
+    win.frame->marksNotes()->GridPrincFreqSelectCell(4);
     QCOMPARE(win.ui->ScrollBarF1->value(), win.ui->ScrollBarF1->maximum());
 }
 

@@ -9,6 +9,7 @@
 #include "signal/ui/ChartScale.h"
 #include "signal/ui/TFrameSinal.h"
 #include "common/core/NumberFormat.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
 #include <QApplication>
@@ -155,7 +156,7 @@ void TestFrameSinal::layoutAndStrip()
                              "ComboBoxFiltro", "ComboBoxLinhas", "SpinEditMedia", "NumFreqIntegral", "BtnAtivo",
                              "StatusPaneTaqui", "StatusPaneTTotal"})
         QVERIFY2(w.frame->findChild<QWidget *>(QString::fromLatin1(name)), name);
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     QCOMPARE(ui->BtnIntegral->text(), QStringLiteral("Intregral"));
     QCOMPARE(ui->DropDownConfig->toolTip(), QStringLiteral("Configuração da Aquisição"));
     QCOMPARE(ui->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
@@ -222,7 +223,7 @@ void TestFrameSinal::layoutAndStrip()
 void TestFrameSinal::modeButtonAndEnvelopeLimit()
 {
     Window w;
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     QCOMPARE(ui->BtnNorma->text(), QStringLiteral("V"));
     QStringList seen;
     for (int i = 0; i < 3; ++i) {
@@ -277,7 +278,7 @@ void TestFrameSinal::storedSetUpOutsideTheListsIsKept()
     QTemporaryDir dir;
     Window w;
     w.host.state.pastaSelecionada = dir.path();
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
 
     TabSetup stored;
     stored.modeIndex = mode;
@@ -342,7 +343,7 @@ void TestFrameSinal::fedBlocksShowCharts()
     w.host.ch.acelerometro = accelerometer;
     w.host.ch.unidade = QStringLiteral("mils");
     w.tabs.show();
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     for (int i = 0; i < clicks; ++i)
         ui->BtnNorma->click();
     ui->SpinEditMedia->setValue(2);
@@ -405,7 +406,7 @@ void TestFrameSinal::fedBlocksShowCharts()
 void TestFrameSinal::scaleStepsClampAtBothEnds()
 {
     Window w;
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     RChart *f = w.frame->RChartFreq();
     RChart *t = w.frame->RChartTempo();
     QVERIFY(ui->BtnAutoEscFreq->isChecked());
@@ -486,10 +487,10 @@ void TestFrameSinal::panFollowsTheMainCursor()
 {
     Window w;
     w.tabs.show();
-    w.frame->form()->SpinEditMedia->setValue(1);
+    frameForm(w.frame)->SpinEditMedia->setValue(1);
     QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
     w.frame->GeraGrafico(sineLine());
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     RChart *f = w.frame->RChartFreq();
     const double a = w.frame->Get_EixoX(false, 1);
     ui->ScrollBarF1->setValue(100);
@@ -514,7 +515,7 @@ void TestFrameSinal::clipboardDataHeaderAndLines()
 {
     Window w;
     w.tabs.show();
-    w.frame->form()->SpinEditMedia->setValue(1);
+    frameForm(w.frame)->SpinEditMedia->setValue(1);
     QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
     QCOMPARE(w.frame->GeraGrafico(sineLine()).status, TabSignals::BlockStatus::Final);
     const TabSignals &e = w.frame->engine();
@@ -552,7 +553,7 @@ void TestFrameSinal::clipboardDataHeaderAndLines()
 void TestFrameSinal::clearingEmptiesTheDisplay()
 {
     Window w;
-    w.frame->form()->SpinEditMedia->setValue(1);
+    frameForm(w.frame)->SpinEditMedia->setValue(1);
     QVERIFY(!w.frame->Inicia_Leitura(inputs()).has_value());
     w.frame->GeraGrafico(sineLine());
     RChart *t = w.frame->RChartTempo();
@@ -564,7 +565,7 @@ void TestFrameSinal::clearingEmptiesTheDisplay()
         QCOMPARE(f->labelMode(n), RChart::LabelMode::Off);
     QCOMPARE(t->labelMode(15), RChart::LabelMode::Off);
     QVERIFY(f->caption().isEmpty());
-    QVERIFY(w.frame->form()->StatusPaneNomeArquivo->text().isEmpty());
+    QVERIFY(frameForm(w.frame)->StatusPaneNomeArquivo->text().isEmpty());
     const TabSignals &e = w.frame->engine();
     QCOMPARE(e.Dados.Bandas[0], 0.0f);
     QVERIFY(std::all_of(e.Dados.AmpF.begin(), e.Dados.AmpF.end(), [](float v) { return v == 0; }));
@@ -614,7 +615,7 @@ void TestFrameSinal::saveAsPictureIntoDottedFolder()
     QVERIFY2(cap.startsWith(QStringLiteral("Coletado por QD510 - Planta.2 - Motor 1 - ")), qPrintable(cap));
     QVERIFY(cap.endsWith(QStringLiteral(" - 2k Linhas")));
     QCOMPARE(w.frame->RChartFreq()->caption(), cap);
-    QCOMPARE(w.frame->form()->StatusPaneNomeArquivo->text(), cap);
+    QCOMPARE(frameForm(w.frame)->StatusPaneNomeArquivo->text(), cap);
     action(w.frame, "MenuNomedaJanela")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Planta.2"));
     QVERIFY(w.frame->spectrumDataText(false).startsWith(cap + QStringLiteral(" (mm/s)\n")));
@@ -664,7 +665,7 @@ void TestFrameSinal::splitterMovesReachTheHost()
     Window w;
     w.tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     const QList<int> sizes = ui->SplitterDireito->sizes();
     QVERIFY(sizes.at(0) > sizes.at(1));   // the spectrum takes most of the right part
     emit ui->SplitterDireito->splitterMoved(100, 1);
@@ -717,10 +718,10 @@ void TestFrameSinal::textsANewUserReads()
     }
     NumberFormat::setDecimalSeparator(sep);
 
-    QCOMPARE(w.frame->form()->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
+    QCOMPARE(frameForm(w.frame)->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(w.frame, &change);
-    QCOMPARE(w.frame->form()->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
+    QCOMPARE(frameForm(w.frame)->PanelNomeCanal->text(), QStringLiteral("Motor 1"));
 }
 
 // "Integral" on an acceleration reading: the waveform and the spectrum both show the velocity
@@ -729,7 +730,7 @@ void TestFrameSinal::integralRetitlesWaveformAndSpectrum()
 {
     Window w;
     w.tabs.show();
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     for (int i = 0; i < 2; ++i)
         ui->BtnNorma->click();   // acceleration
     ui->SpinEditMedia->setValue(1);
@@ -783,7 +784,7 @@ void TestFrameSinal::shortFrameKeepsEveryToolApart()
     w.tabs.resize(900, 300);
     w.tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
-    auto *ui = w.frame->form();
+    auto *ui = frameForm(w.frame);
     QTRY_VERIFY(ui->ToolbarFreq->height() > 0);
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();

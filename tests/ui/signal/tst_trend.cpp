@@ -17,6 +17,7 @@
 #include "signal/ui/ExtrapolationPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/TrendPanel.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
 #include <QCheckBox>
@@ -119,7 +120,7 @@ struct Window
     }
     RChart *chart() const { return frame->RChartTendencia(); }
     TrendPanel *trend() const { return frame->trendPanel(); }
-    QTableWidget *table() const { return frame->form()->TabTendencia; }
+    QTableWidget *table() const { return frameForm(frame)->TabTendencia; }
 
     // Points of the trend curve (class 1, in the preferences' line colour).
     int curvePoints() const

@@ -2,6 +2,9 @@
 // the relative cursors, locate, harmonic marks and table, sidebands, the phase meter, period
 // lines and the running speed. The arithmetic lives in signal/core/Cursors.
 
+#include "signal/ui/CursorPanel.h"
+
+#include "signal/ui/PolarPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/ui/FitGrid.h"
@@ -49,12 +52,6 @@ namespace {
 // Waveform class of the phase-meter marks: apart from the once-per-revolution marks (class 2),
 // which every waveform draw removes.
 constexpr int kPhaseMeterClass = 10;
-
-template <typename T>
-T *child(const QObject *o, const char *name)
-{
-    return o->findChild<T *>(QLatin1String(name));
-}
 
 // Runs a function on a double click of the watched widget, or on the pointer entering and
 // leaving it.
@@ -149,10 +146,43 @@ void setCell(QTableWidget *g, int row, int col, const QString &text, std::option
 
 // ---- construction -----------------------------------------------------------------------------
 
-void TFrameSinal::buildCursorPanels()
+CursorPanel::CursorPanel(TFrameSinal *frame, Ui::TFrameSinal *form, FrameHost *host, const FrameWidgets &widgets)
+    : QObject(frame), m_frame(frame), ui(form), m_host(host)
+{
+    m_cw.cursorBandas = widgets.cursorBands;
+    m_cw.arrastarTempo = widgets.arrastarTempo;
+    m_cw.saveTrend = widgets.saveTrend;
+    build();
+}
+
+void CursorPanel::setDefineMarkItem(QAction *item)
+{
+    m_cw.definirMarcaMenu = item;
+}
+
+void CursorPanel::retranslate()
+{
+    if (m_cw.valor)
+        m_cw.valor->setText(TFrameSinal::tr("Valor"));
+}
+
+void CursorPanel::relativeTimeCursorOn()
+{
+    m_cw.relativoTempoButton->setChecked(true);
+    BtnCursorRelativoTempoClick();
+}
+
+void CursorPanel::redrawPhaseMeter()
+{
+    if (m_cw.cicloTempo && m_cw.cicloTempo->isChecked())
+        phaseMeterMarks();
+}
+
+void CursorPanel::build()
 {
     // relative-cursor status bar under the spectrum
     auto *rel = new QFrame(ui->PanelGraficoFreq);
+    m_cw.statusRel = rel;
     rel->setObjectName(QStringLiteral("StatusBarRel"));
     rel->setFrameShape(QFrame::StyledPanel);
     auto *relLay = new QHBoxLayout(rel);
@@ -162,51 +192,70 @@ void TFrameSinal::buildCursorPanels()
         pane->setObjectName(QLatin1String(name));
         pane->setMinimumWidth(90);
         relLay->addWidget(pane);
+        m_cw.pane(name) = pane;
     }
     relLay->addStretch(1);
-    auto *keep = TrText::made(new QCheckBox(rel), "TFrameSinal", QT_TR_NOOP("Manter Cursor na Janela"));
+    auto *keep =
+        TrText::made(new QCheckBox(rel), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Manter Cursor na Janela"));
     keep->setObjectName(QStringLiteral("CkBoxManterCursorJanela"));
     relLay->addWidget(keep);
     if (auto *lay = qobject_cast<QBoxLayout *>(ui->PanelGraficoFreq->layout()))
         lay->insertWidget(lay->indexOf(ui->StatusBarFreq) + 1, rel);
     rel->setVisible(false);
-    new EventHook(child<QLabel>(rel, "StPane_F_SUB_FR"), [this](QEvent *e) {
+    new EventHook(m_cw.subFr, [this](QEvent *e) {
         if (e->type() != QEvent::MouseButtonDblClick)
             return false;
         StPane_F_SUB_FRDblClick();
         return true;
     });
-    connect(keep, &QCheckBox::clicked, this, &TFrameSinal::CkBoxManterCursorJanelaClick);
+    connect(keep, &QCheckBox::clicked, this, &CursorPanel::CkBoxManterCursorJanelaClick);
 
     // spectrum tool bar
     QWidget *fbar = ui->ToolbarFreq;
-    addToBar(fbar, makeTool(fbar, "BtnCursorRelativoFreq", QT_TR_NOOP("Rel"), QT_TR_NOOP("Cursor Relativo"), true));
-    addToBar(fbar, makeTool(fbar, "Def_RPM", QT_TR_NOOP("Def RPM"), QT_TR_NOOP("Def RPM"), false));
-    addToBar(fbar, makeTool(fbar, "BtnDefinirMarca", QT_TR_NOOP("Marca"), QT_TR_NOOP("Definir Marca"), false));
-    addToBar(fbar, makeTool(fbar, "BtnEditNotasFreq", QT_TR_NOOP("Edit"), QT_TR_NOOP("Notas"), true));
-    addToBar(fbar, makeTool(fbar, "ToolBtnPrincFreq", QT_TR_NOOP("Princ"), QT_TR_NOOP("Principais Frequências"), true));
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
-    connect(child<QToolButton>(this, "BtnCursorRelativoFreq"), &QToolButton::clicked, this,
-            &TFrameSinal::BtnCursorRelativoFreqClick);
-    connect(child<QToolButton>(this, "Def_RPM"), &QToolButton::clicked, this, &TFrameSinal::Def_RPMClick);
-    TrText::set(ui->BtnLocate, "TFrameSinal", QT_TR_NOOP("Locate"), "text");
-    TrText::set(ui->BtnLocateR, "TFrameSinal", QT_TR_NOOP("Locate"), "text");
-    connect(ui->BtnLocate, &QToolButton::clicked, this, &TFrameSinal::BtnLocateClick);
-    connect(ui->BtnLocateR, &QToolButton::clicked, this, &TFrameSinal::BtnLocateRClick);
-    auto *tl = makeTool(ui->ToolbarFrame, "ToolButtonLocate", QT_TR_NOOP("Locate"), QT_TR_NOOP("Locate"), true);
+    m_cw.relativoFreqButton = makeTool(fbar, "BtnCursorRelativoFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Rel"),
+                                       QT_TRANSLATE_NOOP("TFrameSinal", "Cursor Relativo"), true);
+    auto *defRpmTool = makeTool(fbar, "Def_RPM", QT_TRANSLATE_NOOP("TFrameSinal", "Def RPM"),
+                                QT_TRANSLATE_NOOP("TFrameSinal", "Def RPM"), false);
+    addToBar(fbar, m_cw.relativoFreqButton);
+    addToBar(fbar, defRpmTool);
+    MarksNotesPanel::Buttons &markButtons = m_markButtons;
+    markButtons.defineMark = makeTool(fbar, "BtnDefinirMarca", QT_TRANSLATE_NOOP("TFrameSinal", "Marca"),
+                                      QT_TRANSLATE_NOOP("TFrameSinal", "Definir Marca"), false);
+    markButtons.editNotes = makeTool(fbar, "BtnEditNotasFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Edit"),
+                                     QT_TRANSLATE_NOOP("TFrameSinal", "Notas"), true);
+    markButtons.principal = makeTool(fbar, "ToolBtnPrincFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Princ"),
+                                     QT_TRANSLATE_NOOP("TFrameSinal", "Principais Frequências"), true);
+    for (QToolButton *b : {markButtons.defineMark, markButtons.editNotes, markButtons.principal})
+        addToBar(fbar, b);
+    markButtons.defineMark->setEnabled(false);
+    m_cw.definirMarca = markButtons.defineMark;
+    connect(m_cw.relativoFreqButton, &QToolButton::clicked, this,
+            &CursorPanel::BtnCursorRelativoFreqClick);
+    connect(defRpmTool, &QToolButton::clicked, this, &CursorPanel::Def_RPMClick);
+    TrText::set(ui->BtnLocate, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Locate"), "text");
+    TrText::set(ui->BtnLocateR, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Locate"), "text");
+    connect(ui->BtnLocate, &QToolButton::clicked, this, &CursorPanel::BtnLocateClick);
+    connect(ui->BtnLocateR, &QToolButton::clicked, this, &CursorPanel::BtnLocateRClick);
+    auto *tl = makeTool(ui->ToolbarFrame, "ToolButtonLocate", QT_TRANSLATE_NOOP("TFrameSinal", "Locate"),
+                        QT_TRANSLATE_NOOP("TFrameSinal", "Locate"), true);
+    m_cw.toolLocate = tl;
     if (auto *lay = qobject_cast<QBoxLayout *>(ui->ToolbarFrame->layout()))
         lay->insertWidget(lay->indexOf(ui->BtnHarmonica) + 1, tl);
-    connect(tl, &QToolButton::clicked, this, &TFrameSinal::ToolButtonLocateClick);
+    connect(tl, &QToolButton::clicked, this, &CursorPanel::ToolButtonLocateClick);
 
     // waveform tool bar
     QWidget *tbar = ui->ToolbarTempo;
-    addToBar(tbar, makeTool(tbar, "BtnCursorRelativoTempo", QT_TR_NOOP("Rel"), QT_TR_NOOP("Cursor Relativo"), true));
-    auto *fase = makeTool(tbar, "BtnDefineCicloTempo", QT_TR_NOOP("Fase"), QT_TR_NOOP("Medidor de Fase Relativa"), true);
+    m_cw.relativoTempoButton = makeTool(tbar, "BtnCursorRelativoTempo", QT_TRANSLATE_NOOP("TFrameSinal", "Rel"),
+                                        QT_TRANSLATE_NOOP("TFrameSinal", "Cursor Relativo"), true);
+    addToBar(tbar, m_cw.relativoTempoButton);
+    auto *fase = makeTool(tbar, "BtnDefineCicloTempo", QT_TRANSLATE_NOOP("TFrameSinal", "Fase"),
+                          QT_TRANSLATE_NOOP("TFrameSinal", "Medidor de Fase Relativa"), true);
+    m_cw.cicloTempo = fase;
     addToBar(tbar, fase);
     fase->setVisible(false);
-    connect(child<QToolButton>(this, "BtnCursorRelativoTempo"), &QToolButton::clicked, this,
-            &TFrameSinal::BtnCursorRelativoTempoClick);
-    connect(fase, &QToolButton::clicked, this, &TFrameSinal::BtnDefineCicloTempoClick);
+    connect(m_cw.relativoTempoButton, &QToolButton::clicked, this,
+            &CursorPanel::BtnCursorRelativoTempoClick);
+    connect(fase, &QToolButton::clicked, this, &CursorPanel::BtnDefineCicloTempoClick);
 
     // menus
     auto addItem = [](QMenu *menu, const char *name, const char *text) {
@@ -216,64 +265,73 @@ void TFrameSinal::buildCursorPanels()
         a->setCheckable(true);
         return a;
     };
-    connect(addItem(m_menuFreq, "MenuCursorRelativoFreq", QT_TR_NOOP("Cursor &Relativo")), &QAction::triggered, this,
-            &TFrameSinal::MenuCursorRelativoFreqClick);
-    connect(addItem(m_menuTempo, "MenuCursorRelativoTempo", QT_TR_NOOP("Cursor Relativo")), &QAction::triggered, this,
-            &TFrameSinal::MenuCursorRelativoTempoClick);
+    m_cw.relativoFreq =
+        addItem(m_frame->menuFreq(), "MenuCursorRelativoFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Cursor &Relativo"));
+    connect(m_cw.relativoFreq, &QAction::triggered, this, &CursorPanel::MenuCursorRelativoFreqClick);
+    m_cw.relativoTempo =
+        addItem(m_frame->menuTempo(), "MenuCursorRelativoTempo", QT_TRANSLATE_NOOP("TFrameSinal", "Cursor Relativo"));
+    connect(m_cw.relativoTempo, &QAction::triggered, this, &CursorPanel::MenuCursorRelativoTempoClick);
 
     // harmonic panel
     QWidget *ph = ui->PanelHarmonica;
     ph->setMaximumWidth(300);
     auto *hl = new QVBoxLayout(ph);
     hl->setContentsMargins(2, 2, 2, 2);
-    auto *title = TrText::made(new QLabel(ph), "TFrameSinal", QT_TR_NOOP("Micro Ajuste Harmônicas"));
+    auto *title =
+        TrText::made(new QLabel(ph), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Micro Ajuste Harmônicas"));
     title->setObjectName(QStringLiteral("LabelTituloMicro"));
     hl->addWidget(title);
     auto *track = new QSlider(Qt::Horizontal, ph);
     track->setObjectName(QStringLiteral("TrackBarMicroChange"));
+    m_cw.micro = track;
     track->setRange(-2000, 2000);
     hl->addWidget(track);
     auto *trackLabel = new QLabel(ph);
     trackLabel->setObjectName(QStringLiteral("LabelMicroChange"));
+    m_cw.microLabel = trackLabel;
     hl->addWidget(trackLabel);
-    auto *defRpm = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP("Define RPM"));
+    auto *defRpm = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Define RPM"));
     defRpm->setObjectName(QStringLiteral("BtnDefRPM"));
     hl->addWidget(defRpm);
     auto *ordRow = new QHBoxLayout;
-    auto *byOrd = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP(" Definir RPM pela Ordem"));
+    auto *byOrd =
+        TrText::made(new QPushButton(ph), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", " Definir RPM pela Ordem"));
     byOrd->setObjectName(QStringLiteral("BtnDefRPMbyORD"));
     auto *ord = new QSpinBox(ph);
     ord->setObjectName(QStringLiteral("NumericEditORD"));
+    m_cw.ordem = ord;
     ord->setRange(-100000, 100000);
-    TrText::set(ord, "TFrameSinal", QT_TR_NOOP("Número de Ordem"), "toolTip");
+    TrText::set(ord, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Número de Ordem"), "toolTip");
     ordRow->addWidget(byOrd);
     ordRow->addWidget(ord);
     hl->addLayout(ordRow);
     auto *grid = new FitGrid(1, 3, ph);
     grid->setObjectName(QStringLiteral("GridHarmonicas"));
+    m_cw.harmonicas = grid;
     hl->addWidget(grid, 1);
-    auto *copy = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TR_NOOP("Copia Tabela"));
+    auto *copy = TrText::made(new QPushButton(ph), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Copia Tabela"));
     copy->setObjectName(QStringLiteral("BtnCopiaTabelaHar"));
     hl->addWidget(copy);
-    auto *unit = TrText::made(new QGroupBox(ph), "TFrameSinal", QT_TR_NOOP("Resultado em:"));
+    auto *unit = TrText::made(new QGroupBox(ph), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Resultado em:"));
     unit->setObjectName(QStringLiteral("RdGroupTabHarm"));
     auto *ul = new QHBoxLayout(unit);
     auto *group = new QButtonGroup(unit);
     const char *unitNames[] = {"RdTabHarmValor", "RdTabHarmPorcento", "RdTabHarmDb"};
-    const QString unitTexts[] = {tr("Valor"), QStringLiteral("%"), QStringLiteral("db")};
+    const QString unitTexts[] = {TFrameSinal::tr("Valor"), QStringLiteral("%"), QStringLiteral("db")};
     for (int i = 0; i < 3; ++i) {
         auto *r = new QRadioButton(unitTexts[i], unit);
         r->setObjectName(QLatin1String(unitNames[i]));
         r->setChecked(i == 0);
+        (i == 1 ? m_cw.porcento : i == 2 ? m_cw.emDb : m_cw.valor) = r;
         group->addButton(r, i);
         ul->addWidget(r);
     }
     hl->addWidget(unit);
-    connect(track, &QSlider::valueChanged, this, &TFrameSinal::TrackBarMicroChangeChange);
-    connect(group, &QButtonGroup::idClicked, this, &TFrameSinal::RdGroupTabHarmClick);
-    connect(defRpm, &QPushButton::clicked, this, &TFrameSinal::BtnDefRPMClick);
-    connect(byOrd, &QPushButton::clicked, this, &TFrameSinal::BtnDefRPMbyORDClick);
-    connect(copy, &QPushButton::clicked, this, &TFrameSinal::BtnCopiaTabelaHarClick);
+    connect(track, &QSlider::valueChanged, this, &CursorPanel::TrackBarMicroChangeChange);
+    connect(group, &QButtonGroup::idClicked, this, &CursorPanel::RdGroupTabHarmClick);
+    connect(defRpm, &QPushButton::clicked, this, &CursorPanel::BtnDefRPMClick);
+    connect(byOrd, &QPushButton::clicked, this, &CursorPanel::BtnDefRPMbyORDClick);
+    connect(copy, &QPushButton::clicked, this, &CursorPanel::BtnCopiaTabelaHarClick);
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int col) {
         if (col != 1 && col != 2)
             return;
@@ -283,7 +341,7 @@ void TFrameSinal::buildCursorPanels()
         ui->RChartFreq->moveCrosshair(1, it->data(Qt::UserRole).toDouble(), it->data(Qt::UserRole + 1).toDouble());
         ui->RChartFreq->redrawOverlay();
     });
-    connect(ui->BtnHarmonica, &QToolButton::clicked, this, &TFrameSinal::BtnHarmonicaClick);
+    connect(ui->BtnHarmonica, &QToolButton::clicked, this, &CursorPanel::BtnHarmonicaClick);
 
     // sideband panel
     QWidget *pb = ui->PanelBandas;
@@ -291,12 +349,14 @@ void TFrameSinal::buildCursorPanels()
     bl->setContentsMargins(2, 2, 2, 2);
     auto *df = new QLabel(QStringLiteral("df = "), pb);
     df->setObjectName(QStringLiteral("PanelDifBandaLat"));
+    m_cw.difBandaLat = df;
     bl->addWidget(df);
     auto *sb = new FitGrid(12, 3, pb);
     sb->setObjectName(QStringLiteral("GridBandasLaterais"));
+    m_cw.bandasLaterais = sb;
     bl->addWidget(sb, 1);
-    if (auto *cb = child<QCheckBox>(this, "CheckCursorBandas"))
-        connect(cb, &QCheckBox::clicked, this, &TFrameSinal::CheckCursorBandasClick);
+    if (QCheckBox *cb = m_cw.cursorBandas)
+        connect(cb, &QCheckBox::clicked, this, &CursorPanel::CheckCursorBandasClick);
 
     // charts
     connect(ui->ScrollBarF1, &QScrollBar::valueChanged, this, [this] { ScrollBarF1Change(ui->ScrollBarF1); });
@@ -304,7 +364,7 @@ void TFrameSinal::buildCursorPanels()
     connect(ui->ScrollBarT1, &QScrollBar::valueChanged, this, [this] { ScrollBarT2Change(ui->ScrollBarT1); });
     connect(ui->ScrollBarT2, &QScrollBar::valueChanged, this, [this] { ScrollBarT2Change(ui->ScrollBarT2); });
     connect(ui->RChartFreq, &RChart::crossHairMove, this, [this](int n) {
-        CrossF = n;
+        m_frame->CrossF = n;
         FreqMouseUp();
     });
     connect(ui->RChartFreq, &RChart::chartMouseUp, this, [this](QMouseEvent *e) {
@@ -315,23 +375,23 @@ void TFrameSinal::buildCursorPanels()
         if (e->button() != Qt::MiddleButton)
             return;
         if (ui->RChartFreq->mouseAction() == RChart::MouseAction::ZoomWindow)
-            MenuCursorFreqClick();
+            m_frame->MenuCursorFreqClick();
         else
-            JanelaFreqClick();
+            m_frame->JanelaFreqClick();
     });
     connect(ui->RChartFreq, &RChart::chartDoubleClick, this, [this] {
-        MenuCursorFreqClick();
-        if (CrossF == 1) {
+        m_frame->MenuCursorFreqClick();
+        if (m_frame->CrossF == 1) {
             ui->BtnLocate->setChecked(true);
             BtnLocateClick();
-        } else if (CrossF == 2) {
+        } else if (m_frame->CrossF == 2) {
             ui->BtnLocateR->setChecked(true);
             BtnLocateRClick();
         }
     });
     connect(ui->RChartTempo, &RChart::crossHairMove, this, [this](int n) {
-        CrossT = n;
-        const float t = m_engine.Adquirido.Taqu;
+        m_frame->CrossT = n;
+        const float t = m_frame->engine().Adquirido.Taqu;
         if (t == 0 || (n != 1 && n != 2))
             return;
         QScrollBar *bar = n == 1 ? ui->ScrollBarT1 : ui->ScrollBarT2;
@@ -347,58 +407,42 @@ void TFrameSinal::buildCursorPanels()
         if (e->button() != Qt::MiddleButton)
             return;
         if (ui->RChartTempo->mouseAction() == RChart::MouseAction::ZoomWindow)
-            CursorTempoClick();
+            m_frame->CursorTempoClick();
         else
-            MenuJanelaTempoClick();
+            m_frame->MenuJanelaTempoClick();
     });
-    connect(ui->RChartTempo, &RChart::chartDoubleClick, this, &TFrameSinal::CursorTempoClick);
+    connect(ui->RChartTempo, &RChart::chartDoubleClick, m_frame, &TFrameSinal::CursorTempoClick);
 }
 
-const TFrameSinal::CursorWidgets &TFrameSinal::cw()
+QLabel *&CursorPanel::CursorWidgets::pane(std::string_view name)
 {
-    CursorWidgets &w = m_cw;
-    if (w.found)
-        return w;
-    w.found = true;
-    w.toolLocate = child<QToolButton>(this, "ToolButtonLocate");
-    w.definirMarca = child<QToolButton>(this, "BtnDefinirMarca");
-    w.cicloTempo = child<QToolButton>(this, "BtnDefineCicloTempo");
-    w.definirMarcaMenu = child<QAction>(this, "MenuDefinirMarcaFreq");
-    w.relativoFreq = child<QAction>(this, "MenuCursorRelativoFreq");
-    w.arrastarTempo = child<QAction>(this, "ArrastarSinalTempo");
-    w.harmonicas = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridHarmonicas"));
-    w.bandasLaterais = dynamic_cast<FitGrid *>(child<QTableWidget>(this, "GridBandasLaterais"));
-    w.micro = child<QSlider>(this, "TrackBarMicroChange");
-    w.microLabel = child<QLabel>(this, "LabelMicroChange");
-    w.rms = child<QLabel>(this, "StPane_RMS");
-    w.subFr = child<QLabel>(this, "StPane_F_SUB_FR");
-    w.divFr = child<QLabel>(this, "StPane_F_DIV_FR");
-    w.frDiv = child<QLabel>(this, "StPane_FR_DIV_F");
-    w.db = child<QLabel>(this, "StPane_DB");
-    w.difBandaLat = child<QLabel>(this, "PanelDifBandaLat");
-    w.ordem = child<QSpinBox>(this, "NumericEditORD");
-    w.porcento = child<QRadioButton>(this, "RdTabHarmPorcento");
-    w.emDb = child<QRadioButton>(this, "RdTabHarmDb");
-    w.cursorBandas = child<QCheckBox>(this, "CheckCursorBandas");
-    return w;
+    if (name == "StPane_F_SUB_FR")
+        return subFr;
+    if (name == "StPane_F_DIV_FR")
+        return divFr;
+    if (name == "StPane_FR_DIV_F")
+        return frDiv;
+    if (name == "StPane_RMS")
+        return rms;
+    return db;
 }
 
 // ---- frequency cursors ----------------------------------------------------------------------------
 
-int TFrameSinal::maxFreqLine() const
+int CursorPanel::maxFreqLine() const
 {
-    return std::min(ui->ScrollBarF1->maximum(), int(shownSpectrum().size()));
+    return std::min(ui->ScrollBarF1->maximum(), int(m_frame->shownSpectrum().size()));
 }
 
-void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
+void CursorPanel::ScrollBarF1Change(QScrollBar *sender)
 {
     if (m_inFreqCursor)
         return;
     m_inFreqCursor = true;
     const FramePreferences p = m_host->preferences();
     RChart *c = ui->RChartFreq;
-    const auto &spec = shownSpectrum();
-    const float step = Get_EixoX(isCPM, 1);
+    const auto &spec = m_frame->shownSpectrum();
+    const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
     const int maxLine = maxFreqLine();
     bool whole = false;
 
@@ -406,10 +450,10 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     c->setItemClass(5);
     const int p1 = ui->ScrollBarF1->value();
     const float a1 = Cursors::valueAt(spec, p1);
-    const float f1 = Get_EixoX(isCPM, p1);
+    const float f1 = m_frame->Get_EixoX(m_frame->isCPM, p1);
     c->moveCrosshair(1, f1, a1);
     c->addMark(f1, a1, 9, p.cursor1);
-    ui->StatusPaneA1->setText(FormataValor(a1) + QLatin1Char(' ') + ordinateTitle());
+    ui->StatusPaneA1->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->ordinateTitle());
     ui->StatusPaneF1->setText(FormataValor(f1) + QLatin1Char(' ') + c->xTitle());
 
     if (ui->BtnLocate->isChecked() && sender == ui->ScrollBarF1) {
@@ -428,13 +472,13 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
         c->setXRange(f1 - half, f1 + half);
         whole = true;
     }
-    m_host->freqCursorMoved(this, isCPM ? f1 / 0.06f : f1);
+    m_host->freqCursorMoved(m_frame, m_frame->isCPM ? f1 / 0.06f : f1);
 
     const CursorWidgets &w = cw();
     if (w.relativoFreq && w.relativoFreq->isChecked()) {
         const int p2 = ui->ScrollBarF2->value();
         const float a2 = Cursors::valueAt(spec, p2);
-        const float f2 = Get_EixoX(isCPM, p2);
+        const float f2 = m_frame->Get_EixoX(m_frame->isCPM, p2);
         if (ui->BtnLocateR->isChecked() && sender == ui->ScrollBarF2) {
             c->removeClass(3);
             c->setItemClass(3);
@@ -456,14 +500,14 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
             c->addLine(s.lowerFreq[4], s.top, s.upperFreq[4], s.top, p.cursor2);
         }
         showSidebands(s, f1);
-        ui->StatusPaneA2->setText(FormataValor(a2) + ordinateTitle());
+        ui->StatusPaneA2->setText(FormataValor(a2) + m_frame->ordinateTitle());
         ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
         FreqRelativa();
-        RMSBanda = Cursors::bandRms(spec, p1, p2);
-        w.rms->setText(FormataValor(RMSBanda) + QStringLiteral(" (RMS)"));
-        if (ui->BtnFiltraFaixa->isChecked() && m_engine.Sinal_Lido) {
-            m_engine.FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
-            GraficoTempo();
+        m_frame->RMSBanda = Cursors::bandRms(spec, p1, p2);
+        w.rms->setText(FormataValor(m_frame->RMSBanda) + QStringLiteral(" (RMS)"));
+        if (ui->BtnFiltraFaixa->isChecked() && m_frame->engine().Sinal_Lido) {
+            m_frame->engine().FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
+            m_frame->GraficoTempo();
         }
     }
     c->setItemClass(1);
@@ -474,7 +518,7 @@ void TFrameSinal::ScrollBarF1Change(QScrollBar *sender)
     m_inFreqCursor = false;
 }
 
-void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
+void CursorPanel::showSidebands(const Cursors::Sidebands &s, float f1)
 {
     FitGrid *g = cw().bandasLaterais;
     if (!g)
@@ -482,7 +526,7 @@ void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
     const float top = s.top;   // 0 without the sideband cursor
     setCell(g, 0, 0, QStringLiteral("Harm"));
     setCell(g, 0, 1, ui->RChartFreq->xTitle());
-    setCell(g, 0, 2, ordinateTitle());
+    setCell(g, 0, 2, m_frame->ordinateTitle());
     setCell(g, 6, 0, QStringLiteral("-->"));
     setCell(g, 6, 1, FormataValor(f1));
     setCell(g, 6, 2, FormataValor(top));
@@ -498,65 +542,65 @@ void TFrameSinal::showSidebands(const Cursors::Sidebands &s, float f1)
     g->fitColumns();
 }
 
-void TFrameSinal::FreqRelativa()
+void CursorPanel::FreqRelativa()
 {
     const int p1 = ui->ScrollBarF1->value(), p2 = ui->ScrollBarF2->value();
-    const float f = Get_EixoX(isCPM, p1), fr = Get_EixoX(isCPM, p2);
+    const float f = m_frame->Get_EixoX(m_frame->isCPM, p1), fr = m_frame->Get_EixoX(m_frame->isCPM, p2);
     const Cursors::Ratios r = Cursors::ratios(f, fr);
-    const QString diff = Cursors::differenceText(f, fr, isCPM);
+    const QString diff = Cursors::differenceText(f, fr, m_frame->isCPM);
     const CursorWidgets &w = cw();
     w.subFr->setText(diff);
     w.difBandaLat->setText(diff);
     w.divFr->setText(QStringLiteral("F / Fr= ") + FormataValor(r.fDivFr));
     w.frDiv->setText(QStringLiteral("Fr / F= ") + FormataValor(r.frDivF));
-    const auto &raw = m_engine.Dados.AmpF;
+    const auto &raw = m_frame->engine().Dados.AmpF;
     const auto db = Cursors::levelDifference(Cursors::valueAt(raw, p1), Cursors::valueAt(raw, p2));
     w.db->setText(db ? FormataValor(*db) + QStringLiteral(" db") : QString());
 }
 
-void TFrameSinal::StPane_F_SUB_FRDblClick()
+void CursorPanel::StPane_F_SUB_FRDblClick()
 {
-    const float f = Get_EixoX(isCPM, ui->ScrollBarF1->value());
-    const float fr = Get_EixoX(isCPM, ui->ScrollBarF2->value());
-    m_host->setChannelRpm(Cursors::speedFromDifference(f, fr, isCPM));
+    const float f = m_frame->Get_EixoX(m_frame->isCPM, ui->ScrollBarF1->value());
+    const float fr = m_frame->Get_EixoX(m_frame->isCPM, ui->ScrollBarF2->value());
+    m_host->setChannelRpm(Cursors::speedFromDifference(f, fr, m_frame->isCPM));
 }
 
-void TFrameSinal::MenuCursorRelativoFreqClick()
+void CursorPanel::MenuCursorRelativoFreqClick()
 {
-    auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
+    auto *a = m_cw.relativoFreq;
     const bool on = a && a->isChecked();
-    child<QFrame>(this, "StatusBarRel")->setVisible(on);
+    m_cw.statusRel->setVisible(on);
     {
-        QSignalBlocker b(child<QToolButton>(this, "BtnCursorRelativoFreq"));
-        child<QToolButton>(this, "BtnCursorRelativoFreq")->setChecked(on);
+        QSignalBlocker b(m_cw.relativoFreqButton);
+        m_cw.relativoFreqButton->setChecked(on);
     }
     ui->RChartFreq->setCrosshairMode(2, on ? RChart::CrossMode::Vertical : RChart::CrossMode::Off);
     if (!on) {
-        CrossF = 1;
+        m_frame->CrossF = 1;
         ui->RChartFreq->removeClass(3);
     }
     ScrollBarF1Change(nullptr);
 }
 
-void TFrameSinal::BtnCursorRelativoFreqClick()
+void CursorPanel::BtnCursorRelativoFreqClick()
 {
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")))
-        a->setChecked(child<QToolButton>(this, "BtnCursorRelativoFreq")->isChecked());
+    if (auto *a = m_cw.relativoFreq)
+        a->setChecked(m_cw.relativoFreqButton->isChecked());
     MenuCursorRelativoFreqClick();
 }
 
-void TFrameSinal::CheckCursorBandasClick()
+void CursorPanel::CheckCursorBandasClick()
 {
-    ui->PanelBandas->setVisible(child<QCheckBox>(this, "CheckCursorBandas")->isChecked());
+    ui->PanelBandas->setVisible(m_cw.cursorBandas->isChecked());
     ScrollBarF1Change(nullptr);
 }
 
-void TFrameSinal::CkBoxManterCursorJanelaClick()
+void CursorPanel::CkBoxManterCursorJanelaClick()
 {
-    RChartFreqZoomPan();
+    m_frame->RChartFreqZoomPan();
 }
 
-void TFrameSinal::FreqMouseUp()
+void CursorPanel::FreqMouseUp()
 {
     RChart *c = ui->RChartFreq;
     const bool cpb = ui->BtnCPB->isChecked();
@@ -572,16 +616,16 @@ void TFrameSinal::FreqMouseUp()
     }
     const CursorWidgets &w = cw();
     if (!w.relativoFreq || !w.relativoFreq->isChecked())
-        CrossF = 1;
-    const float a = Get_EixoX(isCPM, 1);
+        m_frame->CrossF = 1;
+    const float a = m_frame->Get_EixoX(m_frame->isCPM, 1);
     if (a == 0) {
         if (clipped)
             c->redraw();
         return;
     }
     if (c->mouseAction() == RChart::MouseAction::DragCrosshair) {
-        QScrollBar *bar = CrossF == 2 ? ui->ScrollBarF2 : ui->ScrollBarF1;
-        const long long line = std::llround(c->crosshairPos(CrossF == 2 ? 2 : 1).x() / double(a));
+        QScrollBar *bar = m_frame->CrossF == 2 ? ui->ScrollBarF2 : ui->ScrollBarF1;
+        const long long line = std::llround(c->crosshairPos(m_frame->CrossF == 2 ? 2 : 1).x() / double(a));
         bar->setValue(int(std::clamp<long long>(line, 0, bar->maximum())));
         if (bar == ui->ScrollBarF2 && bar->isVisible())
             bar->setFocus();
@@ -596,20 +640,20 @@ void TFrameSinal::FreqMouseUp()
 
 // ---- locate and harmonics -------------------------------------------------------------------------
 
-void TFrameSinal::setLocateEnabled(bool enabled)
+void CursorPanel::setLocateEnabled(bool enabled)
 {
     ui->BtnLocate->setEnabled(enabled);
     ui->BtnLocateR->setEnabled(enabled);
-    child<QToolButton>(this, "ToolButtonLocate")->setEnabled(enabled);
+    m_cw.toolLocate->setEnabled(enabled);
 }
 
-void TFrameSinal::ToolButtonLocateClick()
+void CursorPanel::ToolButtonLocateClick()
 {
-    ui->BtnLocate->setChecked(child<QToolButton>(this, "ToolButtonLocate")->isChecked());
+    ui->BtnLocate->setChecked(m_cw.toolLocate->isChecked());
     BtnLocateClick();
 }
 
-void TFrameSinal::drawLocateCurve(const Cursors::Located &l, const QColor &colour)
+void CursorPanel::drawLocateCurve(const Cursors::Located &l, const QColor &colour)
 {
     if (l.curveX.size() < 191)
         return;
@@ -621,7 +665,7 @@ void TFrameSinal::drawLocateCurve(const Cursors::Located &l, const QColor &colou
     ui->RChartFreq->addCurve(std::span<const float>(xs), std::span<const float>(ys), colour);
 }
 
-void TFrameSinal::BtnLocateClick()
+void CursorPanel::BtnLocateClick()
 {
     const bool down = ui->BtnLocate->isChecked();
     const CursorWidgets &w = cw();
@@ -641,8 +685,8 @@ void TFrameSinal::BtnLocateClick()
         grid->setRowCount(1);
         return;
     }
-    const auto &spec = shownSpectrum();
-    const auto located = Cursors::locate(spec, ui->ScrollBarF1->value(), Get_EixoX(isCPM, 1));
+    const auto &spec = m_frame->shownSpectrum();
+    const auto located = Cursors::locate(spec, ui->ScrollBarF1->value(), m_frame->Get_EixoX(m_frame->isCPM, 1));
     if (!located)
         return;
     // one overlay redraw at the end instead of one per step
@@ -652,18 +696,19 @@ void TFrameSinal::BtnLocateClick()
         ui->ScrollBarF1->setValue(std::clamp(located->line, 0, ui->ScrollBarF1->maximum()));
     }
     ScrollBarF1Change(nullptr);
-    VarLocate = located->peak;
-    c->moveCrosshair(1, VarLocate.MaxFreq, VarLocate.MaxAmp);
-    ui->StatusPaneA1->setText(FormataValor(VarLocate.MaxAmp) + QLatin1Char(' ') + ordinateTitle());
-    ui->StatusPaneF1->setText(FormataValor(VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
+    m_frame->VarLocate = located->peak;
+    c->moveCrosshair(1, m_frame->VarLocate.MaxFreq, m_frame->VarLocate.MaxAmp);
+    ui->StatusPaneA1->setText(FormataValor(m_frame->VarLocate.MaxAmp) + QLatin1Char(' ') + m_frame->ordinateTitle());
+    ui->StatusPaneF1->setText(FormataValor(m_frame->VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
     {
         QSignalBlocker b(w.micro);
         w.micro->setValue(0);
     }
     TrackBarMicroChangeChange();
-    m_host->setChannelRpm(m_engine.Dados.RPM);
-    ValorOrdem = Cursors::order(VarLocate.MaxFreq, m_engine.Dados.RPM, isCPM).value_or(0.0f);
-    w.ordem->setValue(int(std::lround(ValorOrdem)));
+    m_host->setChannelRpm(m_frame->engine().Dados.RPM);
+    m_frame->ValorOrdem =
+        Cursors::order(m_frame->VarLocate.MaxFreq, m_frame->engine().Dados.RPM, m_frame->isCPM).value_or(0.0f);
+    w.ordem->setValue(int(std::lround(m_frame->ValorOrdem)));
     c->setItemClass(2);
     drawLocateCurve(*located, m_host->preferences().cursor1);
     c->setItemClass(1);
@@ -671,7 +716,7 @@ void TFrameSinal::BtnLocateClick()
     c->redrawOverlay();
 }
 
-void TFrameSinal::BtnLocateRClick()
+void CursorPanel::BtnLocateRClick()
 {
     RChart *c = ui->RChartFreq;
     if (!ui->BtnLocateR->isChecked()) {
@@ -680,8 +725,8 @@ void TFrameSinal::BtnLocateRClick()
         return;
     }
     const FramePreferences p = m_host->preferences();
-    const auto &spec = shownSpectrum();
-    const float step = Get_EixoX(isCPM, 1);
+    const auto &spec = m_frame->shownSpectrum();
+    const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
     const auto located = Cursors::locate(spec, ui->ScrollBarF2->value(), step);
     if (!located)
         return;
@@ -691,21 +736,21 @@ void TFrameSinal::BtnLocateRClick()
         ui->ScrollBarF2->setValue(std::clamp(located->line, 0, ui->ScrollBarF2->maximum()));
     }
     ScrollBarF1Change(nullptr);
-    VarLocateR = located->peak;
-    c->moveCrosshair(2, VarLocateR.MaxFreq, VarLocateR.MaxAmp);
-    ui->StatusPaneF2->setText(FormataValor(VarLocateR.MaxFreq) + QLatin1Char(' ') + c->xTitle());
-    ui->StatusPaneA2->setText(FormataValor(VarLocateR.MaxAmp) + ordinateTitle());
+    m_frame->VarLocateR = located->peak;
+    c->moveCrosshair(2, m_frame->VarLocateR.MaxFreq, m_frame->VarLocateR.MaxAmp);
+    ui->StatusPaneF2->setText(FormataValor(m_frame->VarLocateR.MaxFreq) + QLatin1Char(' ') + c->xTitle());
+    ui->StatusPaneA2->setText(FormataValor(m_frame->VarLocateR.MaxAmp) + m_frame->ordinateTitle());
     FreqRelativa();
     c->removeClass(3);
     c->setItemClass(3);
     drawLocateCurve(*located, p.cursor2);
     const int p2 = ui->ScrollBarF2->value();
-    const float x2 = Get_EixoX(isCPM, p2);
+    const float x2 = m_frame->Get_EixoX(m_frame->isCPM, p2);
     if (x2 != 0) {
         QSignalBlocker b(cw().micro);
         cw().micro->setValue(0);
         MarkBatch harm;
-        for (int d : Cursors::tunedMultiples(p2, VarLocateR.MaxFreq / x2, maxFreqLine()))
+        for (int d : Cursors::tunedMultiples(p2, m_frame->VarLocateR.MaxFreq / x2, maxFreqLine()))
             harm.add(double(d) * step, Cursors::valueAt(spec, d));
         harm.draw(c, 9, p.cursor2);
     }
@@ -714,28 +759,30 @@ void TFrameSinal::BtnLocateRClick()
     c->redrawOverlay();
 }
 
-void TFrameSinal::TrackBarMicroChangeChange()
+void CursorPanel::TrackBarMicroChangeChange()
 {
     const FramePreferences p = m_host->preferences();
     RChart *c = ui->RChartFreq;
     c->removeClass(2);
     c->setItemClass(2);
     const CursorWidgets &w = cw();
-    MultMicroLocate = Cursors::microFactor(m_engine.Adquirido.Taqu, w.micro->value(), m_engine.Adquirido.NP);
-    QString tuned = QString::number(double(VarLocate.MaxFreq * MultMicroLocate), 'f', 4);
+    m_frame->MultMicroLocate =
+        Cursors::microFactor(m_frame->engine().Adquirido.Taqu, w.micro->value(), m_frame->engine().Adquirido.NP);
+    QString tuned = QString::number(double(m_frame->VarLocate.MaxFreq * m_frame->MultMicroLocate), 'f', 4);
     tuned.replace(QLatin1Char('.'), NumberFormat::decimalSeparator());
     const QString label = tuned + QStringLiteral("  ") + c->xTitle();
     w.microLabel->setText(label);
     const int p1 = ui->ScrollBarF1->value();
-    const float x1 = Get_EixoX(isCPM, p1);
+    const float x1 = m_frame->Get_EixoX(m_frame->isCPM, p1);
     if (x1 == 0) {
         c->setItemClass(1);
         return;
     }
     ui->StatusPaneF1->setText(label);
-    const auto &spec = shownSpectrum();
-    const auto rows = Cursors::harmonicTable(spec, p1, VarLocate.MaxFreq * MultMicroLocate / x1, VarLocate.MaxAmp,
-                                             maxFreqLine(), Get_EixoX(isCPM, 1));
+    const auto &spec = m_frame->shownSpectrum();
+    const auto rows =
+        Cursors::harmonicTable(spec, p1, m_frame->VarLocate.MaxFreq * m_frame->MultMicroLocate / x1,
+                                 m_frame->VarLocate.MaxAmp, maxFreqLine(), m_frame->Get_EixoX(m_frame->isCPM, 1));
     MarkBatch sub, harm;
     for (const Cursors::HarmonicRow &r : rows)
         (r.type == 34 ? sub : harm).add(r.x, r.amp);
@@ -746,11 +793,12 @@ void TFrameSinal::TrackBarMicroChangeChange()
     FitGrid *grid = w.harmonicas;
     const int unit = w.porcento->isChecked() ? 1 : w.emDb->isChecked() ? 2 : 0;
     // rows made once and filled in place
-    const int listed = int(std::count_if(rows.begin(), rows.end(), [](const Cursors::HarmonicRow &r) { return r.listed; }));
+    const int listed =
+        int(std::count_if(rows.begin(), rows.end(), [](const Cursors::HarmonicRow &r) { return r.listed; }));
     grid->setRowCount(1 + listed);
     setCell(grid, 0, 0, QStringLiteral("HAR."));
     setCell(grid, 0, 1, c->xTitle());
-    setCell(grid, 0, 2, unit == 0 ? ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
+    setCell(grid, 0, 2, unit == 0 ? m_frame->ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
     int row = 0;
     for (const Cursors::HarmonicRow &r : rows) {
         if (!r.listed)
@@ -765,19 +813,19 @@ void TFrameSinal::TrackBarMicroChangeChange()
         c->redrawOverlay();
 }
 
-void TFrameSinal::RdGroupTabHarmClick()
+void CursorPanel::RdGroupTabHarmClick()
 {
     TrackBarMicroChangeChange();
 }
 
-void TFrameSinal::BtnHarmonicaClick()
+void CursorPanel::BtnHarmonicaClick()
 {
     ui->PanelHarmonica->setVisible(ui->BtnHarmonica->isChecked());
 }
 
-void TFrameSinal::BtnCopiaTabelaHarClick()
+void CursorPanel::BtnCopiaTabelaHarClick()
 {
-    auto *g = child<QTableWidget>(this, "GridHarmonicas");
+    auto *g = m_cw.harmonicas;
     QStringList lines;
     for (int r = 0; r < g->rowCount(); ++r) {
         QStringList cells;
@@ -790,90 +838,92 @@ void TFrameSinal::BtnCopiaTabelaHarClick()
 
 // ---- running speed ----------------------------------------------------------------------------------
 
-void TFrameSinal::Def_RPMClick()
+void CursorPanel::Def_RPMClick()
 {
-    DefineRPM(VarLocate.MaxFreq * Cursors::unitToRpm(isCPM));
+    DefineRPM(m_frame->VarLocate.MaxFreq * Cursors::unitToRpm(m_frame->isCPM));
 }
 
-void TFrameSinal::BtnDefRPMClick()
+void CursorPanel::BtnDefRPMClick()
 {
-    DefineRPM(MultMicroLocate * VarLocate.MaxFreq * Cursors::unitToRpm(isCPM));
+    DefineRPM(m_frame->MultMicroLocate * m_frame->VarLocate.MaxFreq * Cursors::unitToRpm(m_frame->isCPM));
 }
 
-void TFrameSinal::BtnDefRPMbyORDClick()
+void CursorPanel::BtnDefRPMbyORDClick()
 {
-    if (const auto rpm = Cursors::speedByOrder(VarLocate.MaxFreq, isCPM, child<QSpinBox>(this, "NumericEditORD")->value()))
+    if (const auto rpm = Cursors::speedByOrder(m_frame->VarLocate.MaxFreq, m_frame->isCPM, m_cw.ordem->value()))
         DefineRPM(*rpm);
 }
 
-bool TFrameSinal::DefineRPM(float Valor)
+bool CursorPanel::DefineRPM(float Valor)
 {
-    m_engine.Dados.RPM = Valor;
+    m_frame->engine().Dados.RPM = Valor;
     m_host->setChannelRpm(Valor);
     {
         QSignalBlocker b(cw().micro);
         cw().micro->setValue(0);
     }
-    MultMicroLocate = 1.0f;
+    m_frame->MultMicroLocate = 1.0f;
     MarcaK0();
-    if (NomeArquivoSinal.isEmpty() || !QFileInfo(NomeArquivoSinal).isFile())
+    if (m_frame->NomeArquivoSinal.isEmpty() || !QFileInfo(m_frame->NomeArquivoSinal).isFile())
         return true;
     // Only the speed line of the shown reading's file changes; everything else stays byte for byte.
     IniFile doc(IniFile::Encoding::Windows1252);
     QString error;
-    bool ok = doc.load(NomeArquivoSinal);
+    bool ok = doc.load(m_frame->NomeArquivoSinal);
     if (ok) {
         doc.setValue(QStringLiteral("Geral"), QStringLiteral("RPM"), FormataValor(Valor));
-        ok = doc.save(NomeArquivoSinal, &error);
+        ok = doc.save(m_frame->NomeArquivoSinal, &error);
     }
     if (!ok) {
-        Prompter::instance().warning(tr("Erro ao salvar arquivo"),
-                                     tr("Não foi possível gravar a rotação em %1.").arg(NomeArquivoSinal)
-                                         + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+        Prompter::instance().warning(
+            TFrameSinal::tr("Erro ao salvar arquivo"),
+            TFrameSinal::tr("Não foi possível gravar a rotação em %1.").arg(m_frame->NomeArquivoSinal)
+                + (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
         return false;
     }
     // The trend row of that reading (linked by its date) takes the speed, then the table is saved.
     const int r = shownReadingRow();
     if (r >= 0) {
-        TrendTableModel *model = m_history->model();
+        TrendTableModel *model = m_frame->history().model();
         History::Row row = model->row(r);
         row.rpm = FormataValor(Valor);
         model->replaceRow(r, row);
-        child<QToolButton>(this, "BtnSalvaTendencia")->setEnabled(true);
-        m_history->SalvaTabela(Prompter::instance());
-        syncTrendTable();
+        m_cw.saveTrend->setEnabled(true);
+        m_frame->history().SalvaTabela(Prompter::instance());
+        m_frame->syncTrendTable();
     }
     return true;
 }
 
-int TFrameSinal::shownReadingRow() const
+int CursorPanel::shownReadingRow() const
 {
-    const double shown = m_engine.Dados.DataHora;
-    const TrendTableModel *model = m_history->model();
+    const double shown = m_frame->engine().Dados.DataHora;
+    const TrendTableModel *model = m_frame->history().model();
     for (int r = 0; r < model->rowCount(); ++r)
         if (History::sameSignalFile(model->dateAt(r), shown))
             return r;
     return -1;
 }
 
-void TFrameSinal::MarcaK0()
+void CursorPanel::MarcaK0()
 {
     RChart *c = ui->RChartFreq;
     c->removeClass(6);
-    const auto &spec = shownSpectrum();
-    const auto line = Cursors::runningSpeedLine(m_engine.Dados.RPM, m_engine.StepHz, int(spec.size()) - 1);
+    const auto &spec = m_frame->shownSpectrum();
+    const auto line =
+        Cursors::runningSpeedLine(m_frame->engine().Dados.RPM, m_frame->engine().StepHz, int(spec.size()) - 1);
     if (line) {
         c->setItemClass(6);
-        c->addMark(Get_EixoX(isCPM, *line), Cursors::valueAt(spec, *line), 34, QColor(0, 128, 0));
+        c->addMark(m_frame->Get_EixoX(m_frame->isCPM, *line), Cursors::valueAt(spec, *line), 34, QColor(0, 128, 0));
         c->setItemClass(1);
     }
     c->redrawOverlay();
 }
 
-void TFrameSinal::finishReading(bool speedMark)
+void CursorPanel::finishReading(bool speedMark)
 {
-    if (m_trend)
-        m_trend->chooseDefaultItem();
+    if (m_frame->trendPanel())
+        m_frame->trendPanel()->chooseDefaultItem();
     if (speedMark) {
         MarcaK0();
         return;
@@ -885,9 +935,9 @@ void TFrameSinal::finishReading(bool speedMark)
 
 // ---- time cursors -------------------------------------------------------------------------------------
 
-void TFrameSinal::RChartTempoMouseUp()
+void CursorPanel::RChartTempoMouseUp()
 {
-    const float taqu = m_engine.Adquirido.Taqu;
+    const float taqu = m_frame->engine().Adquirido.Taqu;
     if (taqu == 0)
         return;
     RChart *c = ui->RChartTempo;
@@ -895,9 +945,9 @@ void TFrameSinal::RChartTempoMouseUp()
     if (x.lower < 0)
         c->setXRange(0, x.upper);
     const RChart::MouseAction mode = c->mouseAction();
-    if (mode == RChart::MouseAction::DragCrosshair && (CrossT == 1 || CrossT == 2)) {
-        QScrollBar *bar = CrossT == 2 ? ui->ScrollBarT2 : ui->ScrollBarT1;
-        const long long sample = std::llround(c->crosshairPos(CrossT).x() / double(taqu));
+    if (mode == RChart::MouseAction::DragCrosshair && (m_frame->CrossT == 1 || m_frame->CrossT == 2)) {
+        QScrollBar *bar = m_frame->CrossT == 2 ? ui->ScrollBarT2 : ui->ScrollBarT1;
+        const long long sample = std::llround(c->crosshairPos(m_frame->CrossT).x() / double(taqu));
         const int before = bar->value();
         bar->setValue(int(std::clamp<long long>(sample, bar->minimum(), bar->maximum())));
         // let go over the cut-off ends, the bar stays put: the crosshair goes back to it
@@ -905,10 +955,10 @@ void TFrameSinal::RChartTempoMouseUp()
             ScrollBarT2Change(bar);
         if (bar->isVisible())
             bar->setFocus();
-    } else if (mode == RChart::MouseAction::Pan && m_engine.Adquirido.NP > 0) {
+    } else if (mode == RChart::MouseAction::Pan && m_frame->engine().Adquirido.NP > 0) {
         // the samples cut off at each end stay out of view
-        const double lo = double(m_engine.LimiteSinal) * taqu;
-        const double hi = double(m_engine.Adquirido.NP - m_engine.LimiteSinal) * taqu;
+        const double lo = double(m_frame->engine().LimiteSinal) * taqu;
+        const double hi = double(m_frame->engine().Adquirido.NP - m_frame->engine().LimiteSinal) * taqu;
         const QCPRange r = c->xRange();
         if (hi > lo && (r.lower < lo || r.upper > hi))
             c->setXRange(std::max(r.lower, lo), std::min(r.upper, hi));
@@ -920,23 +970,23 @@ void TFrameSinal::RChartTempoMouseUp()
     // Outside the zoom modes the hand-placed view stays: the automatic scale goes up and the
     // scale step is applied (which redraws).
     ui->BtnAutoTempo->setChecked(false);
-    BtnAutoTempoClick();
+    m_frame->BtnAutoTempoClick();
 }
 
-void TFrameSinal::ScrollBarT2Change(QScrollBar *)
+void CursorPanel::ScrollBarT2Change(QScrollBar *)
 {
     if (m_inTimeCursor)
         return;
     m_inTimeCursor = true;
     RChart *c = ui->RChartTempo;
-    const auto &sig = shownWaveform();
-    const float taqu = m_engine.Adquirido.Taqu;
+    const auto &sig = m_frame->shownWaveform();
+    const float taqu = m_frame->engine().Adquirido.Taqu;
     bool whole = false;
     const int p1 = ui->ScrollBarT1->value();
     const float a1 = Cursors::valueAt(sig, p1);
     const float t1 = float(p1) * taqu;
     c->moveCrosshair(1, t1, a1);
-    ui->StatusPaneAmp->setText(FormataValor(a1) + QLatin1Char(' ') + ordinateTitle());
+    ui->StatusPaneAmp->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->ordinateTitle());
     ui->StatusPaneT->setText(FormataValor(t1) + QStringLiteral(" ms"));
     QCPRange r = c->xRange();
     if ((t1 < r.lower || t1 > r.upper) && p1 > 0 && p1 < ui->ScrollBarT1->maximum()) {
@@ -944,9 +994,9 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         r = QCPRange(t1 - half, t1 + half);
         whole = true;
     }
-    if (taqu > 0 && m_engine.Adquirido.NP > 0) {
-        const double lo = double(m_engine.LimiteSinal) * taqu;
-        const double hi = double(m_engine.Adquirido.NP - m_engine.LimiteSinal) * taqu;
+    if (taqu > 0 && m_frame->engine().Adquirido.NP > 0) {
+        const double lo = double(m_frame->engine().LimiteSinal) * taqu;
+        const double hi = double(m_frame->engine().Adquirido.NP - m_frame->engine().LimiteSinal) * taqu;
         if (hi > lo && (r.lower < lo || r.upper > hi)) {
             r = QCPRange(std::max(r.lower, lo), std::min(r.upper, hi));
             whole = true;
@@ -960,12 +1010,13 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
     if (!w.arrastarTempo || !w.arrastarTempo->isChecked()) {
         const int p2 = ui->ScrollBarT2->value();
         const Cursors::TimeReadout t =
-            Cursors::timeReadout(sig, p1, p2, taqu, Fase_por_Ponto, ui->BtnVerK0->isChecked());
+            Cursors::timeReadout(sig, p1, p2, taqu, m_frame->Fase_por_Ponto, ui->BtnVerK0->isChecked());
         c->moveCrosshair(2, t.t2, t.a2);
         ui->StatusPaneMS->setText(FormataValor(t.dt) + QStringLiteral(" ms"));
         ui->StatusPaneHz->setText(Cursors::frequencyText(t));
         ui->StatusPaneFase->setText(t.phase ? FormataValor(*t.phase) + QStringLiteral(" graus") : QString());
-        ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ') + ordinateTitle());
+        ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ')
+                                   + m_frame->ordinateTitle());
     }
     if (w.cicloTempo && w.cicloTempo->isChecked())
         phaseMeterMarks();
@@ -973,41 +1024,41 @@ void TFrameSinal::ScrollBarT2Change(QScrollBar *)
         c->redraw();
     else
         c->redrawOverlay();
-    if (polarShown())
-        PlotaPolar();
+    if (m_frame->polar()->polarShown())
+        m_frame->polar()->PlotaPolar();
     m_inTimeCursor = false;
 }
 
-void TFrameSinal::MenuCursorRelativoTempoClick()
+void CursorPanel::MenuCursorRelativoTempoClick()
 {
-    auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoTempo"));
-    auto *pan = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
+    auto *a = m_cw.relativoTempo;
+    auto *pan = m_cw.arrastarTempo;
     const bool on = a && a->isChecked() && !(pan && pan->isChecked());
     ui->StatusBarTempoRelativo->setVisible(on);
     ui->RChartTempo->setCrosshairMode(2, on ? RChart::CrossMode::Both : RChart::CrossMode::Off);
     if (!on)
-        CrossT = 1;
+        m_frame->CrossT = 1;
     ScrollBarT2Change(nullptr);
 }
 
-void TFrameSinal::BtnCursorRelativoTempoClick()
+void CursorPanel::BtnCursorRelativoTempoClick()
 {
-    const bool down = child<QToolButton>(this, "BtnCursorRelativoTempo")->isChecked();
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuCursorRelativoTempo")))
+    const bool down = m_cw.relativoTempoButton->isChecked();
+    if (auto *a = m_cw.relativoTempo)
         a->setChecked(down);
     MenuCursorRelativoTempoClick();
-    child<QToolButton>(this, "BtnDefineCicloTempo")->setVisible(down);
+    m_cw.cicloTempo->setVisible(down);
 }
 
-void TFrameSinal::Harmonicas_no_Tempo()
+void CursorPanel::Harmonicas_no_Tempo()
 {
     RChart *c = ui->RChartTempo;
     c->removeClass(BearingLines::CalculatorLineClass);
     if (!m_host->periodLinesGroupOpen())
         return;
     const QCPRange r = c->xRange();
-    const float t1 = float(ui->ScrollBarT1->value()) * m_engine.Adquirido.Taqu;
-    const auto times = Cursors::periodLineTimes(t1, EspacoNoTempo, r.lower, r.upper);
+    const float t1 = float(ui->ScrollBarT1->value()) * m_frame->engine().Adquirido.Taqu;
+    const auto times = Cursors::periodLineTimes(t1, m_frame->EspacoNoTempo, r.lower, r.upper);
     if (times.empty())
         return;
     const QColor colour = m_host->preferences().cursor3;
@@ -1024,17 +1075,17 @@ void TFrameSinal::Harmonicas_no_Tempo()
     c->redrawOverlay();
 }
 
-void TFrameSinal::phaseMeterMarks()
+void CursorPanel::phaseMeterMarks()
 {
     RChart *c = ui->RChartTempo;
     c->removeClass(kPhaseMeterClass);
-    const auto &sig = shownWaveform();
-    const Cursors::PhaseMeter m =
-        Cursors::phaseMeter(ui->ScrollBarT1->value(), ui->ScrollBarT2->value(), int(m_engine.Dados.Sinal.size()) - 1);
+    const auto &sig = m_frame->shownWaveform();
+    const Cursors::PhaseMeter m = Cursors::phaseMeter(ui->ScrollBarT1->value(), ui->ScrollBarT2->value(),
+                                                      int(m_frame->engine().Dados.Sinal.size()) - 1);
     if (m.fasePorPonto == 0)
         return;
-    Fase_por_Ponto = m.fasePorPonto;
-    const float taqu = m_engine.Adquirido.Taqu;
+    m_frame->Fase_por_Ponto = m.fasePorPonto;
+    const float taqu = m_frame->engine().Adquirido.Taqu;
     const QColor colour = m_host->preferences().cursor1;
     c->setItemClass(kPhaseMeterClass);
     MarkBatch marks;
@@ -1044,9 +1095,9 @@ void TFrameSinal::phaseMeterMarks()
     c->setItemClass(1);
 }
 
-void TFrameSinal::BtnDefineCicloTempoClick()
+void CursorPanel::BtnDefineCicloTempoClick()
 {
-    auto *fase = child<QToolButton>(this, "BtnDefineCicloTempo");
+    auto *fase = m_cw.cicloTempo;
     if (fase->isChecked()) {
         phaseMeterMarks();
         ScrollBarT2Change(nullptr);

@@ -5,6 +5,9 @@
 // Notes are the numbered spectrum labels 16 to 20. Marks are text items of their own (class 8
 // of the spectrum), so no mark ever shares a label with a note and every mark gets one.
 
+#include "signal/ui/MarksNotesPanel.h"
+
+#include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include "platform/ui/window/TrText.h"
@@ -39,12 +42,6 @@ constexpr int kMarkClass = 8;
 constexpr int kFirstNoteLabel = 16;
 constexpr int kNoteCount = 5;
 
-template <typename T>
-T *child(const QObject *o, const char *name)
-{
-    return o->findChild<T *>(QLatin1String(name));
-}
-
 // The memo editor of the note texts: word wrap, Return starts a new line, Tab leaves the cell.
 class NoteMemoDelegate : public QStyledItemDelegate
 {
@@ -62,7 +59,8 @@ public:
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         return memo;
     }
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
     {
         if (index.column() != 1) {
             QStyledItemDelegate::updateEditorGeometry(editor, option, index);
@@ -84,26 +82,37 @@ QAction *menuItem(QMenu *menu, const char *name, const char *source)
 
 // ---- construction -------------------------------------------------------------------------------------
 
-void TFrameSinal::buildMarksNotes()
+MarksNotesPanel::MarksNotesPanel(TFrameSinal *frame, Ui::TFrameSinal *form, FrameHost *host, const Buttons &buttons)
+    : QObject(frame), m_frame(frame), ui(form), m_host(host), m_buttons(buttons)
+{
+    build();
+}
+
+void MarksNotesPanel::build()
 {
     // "&Marcações"
-    m_menuMarcas = TrText::made(m_menuFreq->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("&Marcações"));
+    m_menuMarcas = TrText::made(m_frame->menuFreq()->addMenu(QString()), "TFrameSinal",
+                                QT_TRANSLATE_NOOP("TFrameSinal", "&Marcações"));
     m_menuMarcas->setObjectName(QStringLiteral("MenuMarcacoesFreq"));
-    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TR_NOOP("Definir"));
+    auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Definir"));
+    m_defineItem = definir;
     definir->setEnabled(false);
-    connect(definir, &QAction::triggered, this, &TFrameSinal::MenuDefinirMarcaFreqClick);
-    m_menuRemoveMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Remover"));
+    connect(definir, &QAction::triggered, this, &MarksNotesPanel::MenuDefinirMarcaFreqClick);
+    m_menuRemoveMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Remover"));
     m_menuRemoveMarca->setObjectName(QStringLiteral("MenuRemoverMarcaFreq"));
-    m_menuEditaMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Editar"));
+    m_menuEditaMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Editar"));
     m_menuEditaMarca->setObjectName(QStringLiteral("MenuEditarMarcaFreq"));
-    m_menuMostraMarca = TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TR_NOOP("Mostrar"));
+    m_menuMostraMarca =
+        TrText::made(m_menuMarcas->addMenu(QString()), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mostrar"));
     m_menuMostraMarca->setObjectName(QStringLiteral("MenuMostrarMarcaFreq"));
-    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", QT_TR_NOOP("Mover")), &QAction::triggered, this,
-            &TFrameSinal::MenuMoverMarcaFreqClick);
-    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", QT_TR_NOOP("Salvar")), &QAction::triggered, this,
-            &TFrameSinal::MenuSalvarMarcaFreqClick);
-    connect(child<QToolButton>(this, "BtnDefinirMarca"), &QToolButton::clicked, this,
-            &TFrameSinal::BtnDefinirMarcaClick);
+    connect(menuItem(m_menuMarcas, "MenuMoverMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Mover")),
+            &QAction::triggered, this, &MarksNotesPanel::MenuMoverMarcaFreqClick);
+    connect(menuItem(m_menuMarcas, "MenuSalvarMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar")),
+            &QAction::triggered, this, &MarksNotesPanel::MenuSalvarMarcaFreqClick);
+    connect(m_buttons.defineMark, &QToolButton::clicked, this,
+            &MarksNotesPanel::BtnDefinirMarcaClick);
 
     // notes
     QWidget *pn = ui->PanelNotas;
@@ -111,13 +120,14 @@ void TFrameSinal::buildMarksNotes()
     auto *nl = new QVBoxLayout(pn);
     nl->setContentsMargins(2, 2, 2, 2);
     auto *grid = new QTableWidget(kNoteCount + 1, 2, pn);
+    m_notesGrid = grid;
     grid->setObjectName(QStringLiteral("GridNotas"));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setItemDelegate(new NoteMemoDelegate(grid));
     grid->setWordWrap(true);
-    auto *h0 = new QTableWidgetItem(tr("Show"));
-    auto *h1 = new QTableWidgetItem(tr("Notas"));
+    auto *h0 = new QTableWidgetItem(TFrameSinal::tr("Show"));
+    auto *h1 = new QTableWidgetItem(TFrameSinal::tr("Notas"));
     for (QTableWidgetItem *h : {h0, h1})
         h->setFlags(Qt::ItemIsEnabled);
     grid->setItem(0, 0, h0);
@@ -135,16 +145,16 @@ void TFrameSinal::buildMarksNotes()
     auto *buttons = new QHBoxLayout;
     auto *realoca = new QToolButton(pn);
     realoca->setObjectName(QStringLiteral("BtnRealocaNotas"));
-    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "text");
-    TrText::set(realoca, "TFrameSinal", QT_TR_NOOP("Realoca Notas"), "toolTip");
+    TrText::set(realoca, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Realoca Notas"), "text");
+    TrText::set(realoca, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Realoca Notas"), "toolTip");
     auto *mover = new QToolButton(pn);
     mover->setObjectName(QStringLiteral("BitBtnMoverNotas"));
-    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "text");
-    TrText::set(mover, "TFrameSinal", QT_TR_NOOP("Mover Notas"), "toolTip");
+    TrText::set(mover, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mover Notas"), "text");
+    TrText::set(mover, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Mover Notas"), "toolTip");
     auto *salva = new QToolButton(pn);
     salva->setObjectName(QStringLiteral("ButtonSalvaNotas"));
-    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar"), "text");
-    TrText::set(salva, "TFrameSinal", QT_TR_NOOP("Salvar Notas"), "toolTip");
+    TrText::set(salva, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar"), "text");
+    TrText::set(salva, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Salvar Notas"), "toolTip");
     for (QToolButton *b : {realoca, mover, salva})
         buttons->addWidget(b);
     nl->addLayout(buttons);
@@ -152,11 +162,11 @@ void TFrameSinal::buildMarksNotes()
         if (it->row() >= 1 && it->row() <= kNoteCount)
             storeNote(it->row());
     });
-    connect(realoca, &QToolButton::clicked, this, &TFrameSinal::BtnRealocaNotasClick);
-    connect(mover, &QToolButton::clicked, this, &TFrameSinal::BitBtnMoverNotasClick);
-    connect(salva, &QToolButton::clicked, this, [this] { SalvaSinal(); });
-    connect(child<QToolButton>(this, "BtnEditNotasFreq"), &QToolButton::clicked, this,
-            &TFrameSinal::BtnEditNotasFreqClick);
+    connect(realoca, &QToolButton::clicked, this, &MarksNotesPanel::BtnRealocaNotasClick);
+    connect(mover, &QToolButton::clicked, this, &MarksNotesPanel::BitBtnMoverNotasClick);
+    connect(salva, &QToolButton::clicked, this, [this] { m_frame->SalvaSinal(); });
+    connect(m_buttons.editNotes, &QToolButton::clicked, this,
+            &MarksNotesPanel::BtnEditNotasFreqClick);
     connect(ui->RChartFreq, &RChart::labelMoved, this, [this](int n) {
         const int i = n - kFirstNoteLabel;
         if (i < 0 || i >= kNoteCount || std::size_t(i) >= m_notes.size())
@@ -171,71 +181,85 @@ void TFrameSinal::buildMarksNotes()
     pp->setMaximumWidth(300);
     auto *pl = new QVBoxLayout(pp);
     pl->setContentsMargins(2, 2, 2, 2);
-    auto *title = TrText::made(new QLabel(pp), "TFrameSinal", QT_TR_NOOP("Principais Frequências"));
+    auto *title =
+        TrText::made(new QLabel(pp), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Principais Frequências"));
     title->setObjectName(QStringLiteral("LabelPrincFreq"));
     pl->addWidget(title);
     auto *pg = new QTableWidget(1, 3, pp);
+    m_princGrid = pg;
     pg->setObjectName(QStringLiteral("GridPrincFreq"));
     pg->horizontalHeader()->hide();
     pg->verticalHeader()->hide();
     pg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pg->setSelectionBehavior(QAbstractItemView::SelectRows);
     pl->addWidget(pg, 1);
-    auto *copy = TrText::made(new QPushButton(pp), "TFrameSinal", QT_TR_NOOP("Copia"));
+    auto *copy = TrText::made(new QPushButton(pp), "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Copia"));
     copy->setObjectName(QStringLiteral("BtnCopyFreqPrinc"));
-    TrText::set(copy, "TFrameSinal", QT_TR_NOOP("Copia Tabela"), "toolTip");
+    TrText::set(copy, "TFrameSinal", QT_TRANSLATE_NOOP("TFrameSinal", "Copia Tabela"), "toolTip");
     pl->addWidget(copy);
     connect(pg, &QTableWidget::cellClicked, this, [this](int row, int) { GridPrincFreqSelectCell(row); });
-    connect(copy, &QPushButton::clicked, this, &TFrameSinal::BtnCopyFreqPrincClick);
-    connect(child<QToolButton>(this, "ToolBtnPrincFreq"), &QToolButton::clicked, this,
-            &TFrameSinal::ToolBtnPrincFreqClick);
+    connect(copy, &QPushButton::clicked, this, &MarksNotesPanel::BtnCopyFreqPrincClick);
+    connect(m_buttons.principal, &QToolButton::clicked, this,
+            &MarksNotesPanel::ToolBtnPrincFreqClick);
     applyNotes();
+}
+
+void MarksNotesPanel::retranslate()
+{
+    // The note table's header row (items are no objects, so no TrText).
+    if (m_notesGrid->item(0, 1)) {
+        if (m_notesGrid->item(0, 0))
+            m_notesGrid->item(0, 0)->setText(TFrameSinal::tr("Show"));
+        m_notesGrid->item(0, 1)->setText(TFrameSinal::tr("Notas"));
+    }
 }
 
 // ---- marks ----------------------------------------------------------------------------------------------
 
-void TFrameSinal::MenuDefinirMarcaFreqClick()
+void MarksNotesPanel::MenuDefinirMarcaFreqClick()
 {
-    const auto text = Prompter::instance().text(tr("Editar Marca"), tr("Marca"), QString());
+    const auto text = Prompter::instance().text(TFrameSinal::tr("Editar Marca"), TFrameSinal::tr("Marca"), QString());
     if (!text || text->isEmpty())
         return;
-    if (SpectrumMarks::add(MarcasLblFreq, ui->ScrollBarF1->value(), *text) == SpectrumMarks::AddResult::Full) {
-        Prompter::instance().warning(tr("Editar Marca"), tr("O espectro já tem o número máximo de marcas."));
+    if (SpectrumMarks::add(m_frame->MarcasLblFreq, ui->ScrollBarF1->value(), *text) == SpectrumMarks::AddResult::Full) {
+        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"),
+                                     TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
         return;
     }
-    findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq"))->setEnabled(false);
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    m_defineItem->setEnabled(false);
+    m_buttons.defineMark->setEnabled(false);
     m_host->setMudouConfig();
     ListaTxtLabelFreq();
-    MarcaK0();
+    m_frame->cursors()->MarcaK0();
 }
 
-void TFrameSinal::BtnDefinirMarcaClick()
+void MarksNotesPanel::BtnDefinirMarcaClick()
 {
-    const auto text = Prompter::instance().text(tr("Editar Marca"), tr("Marca"), QString());
+    const auto text = Prompter::instance().text(TFrameSinal::tr("Editar Marca"), TFrameSinal::tr("Marca"), QString());
     if (!text || text->isEmpty())
         return;
-    const float step = Get_EixoX(isCPM, 1);
-    const int line = step > 0 ? int(std::clamp<long long>(std::llround(VarLocate.MaxFreq / step), 0,
+    const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
+    const int line = step > 0 ? int(std::clamp<long long>(std::llround(m_frame->VarLocate.MaxFreq / step), 0,
                                                           ui->ScrollBarF1->maximum()))
                               : ui->ScrollBarF1->value();
-    if (SpectrumMarks::add(MarcasLblFreq, line, *text) == SpectrumMarks::AddResult::Full) {
-        Prompter::instance().warning(tr("Editar Marca"), tr("O espectro já tem o número máximo de marcas."));
+    if (SpectrumMarks::add(m_frame->MarcasLblFreq, line, *text) == SpectrumMarks::AddResult::Full) {
+        Prompter::instance().warning(TFrameSinal::tr("Editar Marca"),
+                                     TFrameSinal::tr("O espectro já tem o número máximo de marcas."));
         return;
     }
-    findChild<QAction *>(QStringLiteral("MenuDefinirMarcaFreq"))->setEnabled(false);
-    child<QToolButton>(this, "BtnDefinirMarca")->setEnabled(false);
+    m_defineItem->setEnabled(false);
+    m_buttons.defineMark->setEnabled(false);
     m_host->setMudouConfig();
     ListaTxtLabelFreq();
 }
 
-void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
+void MarksNotesPanel::ListaTxtLabelFreq(bool keepShown)
 {
-    SpectrumMarks::compact(MarcasLblFreq);
+    SpectrumMarks::compact(m_frame->MarcasLblFreq);
     for (QMenu *m : {m_menuRemoveMarca, m_menuEditaMarca, m_menuMostraMarca})
         m->clear();
-    for (int i : SpectrumMarks::listed(MarcasLblFreq)) {
-        TMarca &mark = MarcasLblFreq[std::size_t(i)];
+    for (int i : SpectrumMarks::listed(m_frame->MarcasLblFreq)) {
+        TMarca &mark = m_frame->MarcasLblFreq[std::size_t(i)];
         const QString caption = mark.Coment.text();
         auto *remove = m_menuRemoveMarca->addAction(caption);
         remove->setObjectName(QStringLiteral("ItemMarcaFreq%1").arg(i));
@@ -257,68 +281,69 @@ void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
     drawMarkLabels();
 }
 
-void TFrameSinal::ItemRemoveMarcaFreqClick(int tag)
+void MarksNotesPanel::ItemRemoveMarcaFreqClick(int tag)
 {
-    if (SpectrumMarks::remove(MarcasLblFreq, tag))
+    if (SpectrumMarks::remove(m_frame->MarcasLblFreq, tag))
         m_host->setMudouConfig();
     ListaTxtLabelFreq();
 }
 
-void TFrameSinal::ItemEditaFreqClick(int tag)
+void MarksNotesPanel::ItemEditaFreqClick(int tag)
 {
-    if (tag < 0 || std::size_t(tag) >= MarcasLblFreq.size())
+    if (tag < 0 || std::size_t(tag) >= m_frame->MarcasLblFreq.size())
         return;
-    const QString current = MarcasLblFreq[std::size_t(tag)].Coment.text();
-    const auto text = Prompter::instance().text(tr("Edita"), tr("Marca"), current);
+    const QString current = m_frame->MarcasLblFreq[std::size_t(tag)].Coment.text();
+    const auto text = Prompter::instance().text(TFrameSinal::tr("Edita"), TFrameSinal::tr("Marca"), current);
     const QString answer = text.value_or(current);
     if (answer != current) {
-        SpectrumMarks::edit(MarcasLblFreq, tag, answer);
+        SpectrumMarks::edit(m_frame->MarcasLblFreq, tag, answer);
         m_host->setMudouConfig();
     }
     ListaTxtLabelFreq();
 }
 
-void TFrameSinal::ItemMostraFreqClick(int tag, bool checked)
+void MarksNotesPanel::ItemMostraFreqClick(int tag, bool checked)
 {
-    if (tag < 0 || std::size_t(tag) >= MarcasLblFreq.size())
+    if (tag < 0 || std::size_t(tag) >= m_frame->MarcasLblFreq.size())
         return;
-    MarcasLblFreq[std::size_t(tag)].Checked = checked;
+    m_frame->MarcasLblFreq[std::size_t(tag)].Checked = checked;
     drawMarkLabels();
 }
 
-void TFrameSinal::MenuMoverMarcaFreqClick()
+void MarksNotesPanel::MenuMoverMarcaFreqClick()
 {
     ui->RChartFreq->setMouseAction(RChart::MouseAction::DragLabel);
     ui->RChartFreq->setCursor(Qt::PointingHandCursor);
     ui->RChartFreq->redraw();
 }
 
-void TFrameSinal::MenuSalvarMarcaFreqClick()
+void MarksNotesPanel::MenuSalvarMarcaFreqClick()
 {
     m_host->saveConfig();
 }
 
-QCPItemText *TFrameSinal::markLabel(int i) const
+QCPItemText *MarksNotesPanel::markLabel(int i) const
 {
     return i >= 0 && std::size_t(i) < m_markLabels.size() ? m_markLabels[std::size_t(i)].data() : nullptr;
 }
 
-void TFrameSinal::drawMarkLabels()
+void MarksNotesPanel::drawMarkLabels()
 {
     const FramePreferences p = m_host->preferences();
     RChart *c = ui->RChartFreq;
     c->removeClass(kMarkClass);
-    m_markLabels.assign(MarcasLblFreq.size(), nullptr);
+    m_markLabels.assign(m_frame->MarcasLblFreq.size(), nullptr);
     const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    const auto &amps = integral && !m_engine.SinalIntegrado.AmpF.empty() ? m_engine.SinalIntegrado.AmpF
-                                                                          : m_engine.Dados.AmpF;
+    const auto &amps = integral && !m_frame->engine().SinalIntegrado.AmpF.empty()
+        ? m_frame->engine().SinalIntegrado.AmpF
+        : m_frame->engine().Dados.AmpF;
     c->setItemClass(kMarkClass);
-    for (std::size_t i = 0; i < MarcasLblFreq.size(); ++i) {
-        const TMarca &m = MarcasLblFreq[i];
+    for (std::size_t i = 0; i < m_frame->MarcasLblFreq.size(); ++i) {
+        const TMarca &m = m_frame->MarcasLblFreq[i];
         const QString comment = m.Coment.text();
         if (comment.isEmpty() || m.Position < 0 || std::size_t(m.Position) >= amps.size())
             continue;
-        const float x = Get_EixoX(isCPM, m.Position);
+        const float x = m_frame->Get_EixoX(m_frame->isCPM, m.Position);
         const float y = amps[std::size_t(m.Position)];
         QCPItemText *t = c->addText(x, y, FormataValor(x) + c->xTitle() + QLatin1Char(' ') + comment,
                                     p.fonteSize + 8, p.cursor3);
@@ -336,13 +361,13 @@ void TFrameSinal::drawMarkLabels()
 
 // ---- notes ----------------------------------------------------------------------------------------------
 
-void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
+void MarksNotesPanel::setNotas(const std::vector<SignalFile::Note> &notes)
 {
     m_notes = notes;
     applyNotes();
 }
 
-void TFrameSinal::applyNotes()
+void MarksNotesPanel::applyNotes()
 {
     // one entry per grid row, in row order
     std::vector<SignalFile::Note> notes(kNoteCount);
@@ -354,7 +379,7 @@ void TFrameSinal::applyNotes()
         if (n.index >= 0 && n.index < kNoteCount)
             notes[std::size_t(n.index)] = n;
     m_notes = notes;
-    auto *grid = child<QTableWidget>(this, "GridNotas");
+    QTableWidget *grid = m_notesGrid;
     if (!grid)
         return;
     RChart *c = ui->RChartFreq;
@@ -378,9 +403,9 @@ void TFrameSinal::applyNotes()
     c->redrawOverlay();
 }
 
-void TFrameSinal::storeNote(int row)
+void MarksNotesPanel::storeNote(int row)
 {
-    auto *grid = child<QTableWidget>(this, "GridNotas");
+    QTableWidget *grid = m_notesGrid;
     const int i = row - 1;
     if (i < 0 || i >= kNoteCount || std::size_t(i) >= m_notes.size())
         return;
@@ -396,7 +421,7 @@ void TFrameSinal::storeNote(int row)
     c->redrawOverlay();
 }
 
-void TFrameSinal::RealocaNotas(int i)
+void MarksNotesPanel::RealocaNotas(int i)
 {
     if (i < 0 || i >= kNoteCount)
         return;
@@ -414,18 +439,18 @@ void TFrameSinal::RealocaNotas(int i)
     }
 }
 
-void TFrameSinal::BtnRealocaNotasClick()
+void MarksNotesPanel::BtnRealocaNotasClick()
 {
     for (int i = 0; i < kNoteCount; ++i)
         RealocaNotas(i);
     ui->RChartFreq->redraw();
 }
 
-void TFrameSinal::BitBtnMoverNotasClick()
+void MarksNotesPanel::BitBtnMoverNotasClick()
 {
     RChart *c = ui->RChartFreq;
     if (c->mouseAction() == RChart::MouseAction::DragLabel) {
-        MenuCursorFreqClick();
+        m_frame->MenuCursorFreqClick();
     } else {
         c->setMouseAction(RChart::MouseAction::DragLabel);
         c->setCursor(Qt::PointingHandCursor);
@@ -433,23 +458,23 @@ void TFrameSinal::BitBtnMoverNotasClick()
     c->redraw();
 }
 
-void TFrameSinal::BtnEditNotasFreqClick()
+void MarksNotesPanel::BtnEditNotasFreqClick()
 {
-    ui->PanelNotas->setVisible(child<QToolButton>(this, "BtnEditNotasFreq")->isChecked());
-    child<QTableWidget>(this, "GridNotas")->resizeColumnToContents(0);
+    ui->PanelNotas->setVisible(m_buttons.editNotes->isChecked());
+    m_notesGrid->resizeColumnToContents(0);
 }
 
 // ---- principal frequencies -------------------------------------------------------------------------
 
-void TFrameSinal::Cal_FreqPrinc()
+void MarksNotesPanel::Cal_FreqPrinc()
 {
-    const auto &spec = shownSpectrum();
-    Cursors::Cal_FreqPrinc(spec, int(spec.size()) - 1, Get_EixoX(isCPM, 1), FreqPrinc);
-    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    const auto &spec = m_frame->shownSpectrum();
+    Cursors::Cal_FreqPrinc(spec, int(spec.size()) - 1, m_frame->Get_EixoX(m_frame->isCPM, 1), m_frame->FreqPrinc);
+    QTableWidget *g = m_princGrid;
     if (!g)
         return;
     g->setUpdatesEnabled(false);
-    g->setRowCount(int(FreqPrinc.size()) + 1);
+    g->setRowCount(int(m_frame->FreqPrinc.size()) + 1);
     auto cell = [g](int row, int col, const QString &text) {
         auto *it = g->item(row, col);
         if (!it) {
@@ -460,40 +485,40 @@ void TFrameSinal::Cal_FreqPrinc()
     };
     cell(0, 1, ui->RChartFreq->xTitle());
     cell(0, 2, ui->RChartFreq->yTitle());
-    for (std::size_t j = 0; j < FreqPrinc.size(); ++j) {
+    for (std::size_t j = 0; j < m_frame->FreqPrinc.size(); ++j) {
         const int row = int(j) + 1;
         cell(row, 0, QString::number(row));
-        cell(row, 1, FormataValor(FreqPrinc[j].Freq));
-        cell(row, 2, FormataValor(FreqPrinc[j].Amp));
+        cell(row, 1, FormataValor(m_frame->FreqPrinc[j].Freq));
+        cell(row, 2, FormataValor(m_frame->FreqPrinc[j].Amp));
     }
     g->resizeColumnsToContents();
     g->setUpdatesEnabled(true);
 }
 
-void TFrameSinal::GridPrincFreqSelectCell(int row)
+void MarksNotesPanel::GridPrincFreqSelectCell(int row)
 {
-    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    QTableWidget *g = m_princGrid;
     if (row < 1 || row >= g->rowCount() || !g->item(row, 1) || !g->item(row, 2))
         return;
     const double f = NumberFormat::parse(g->item(row, 1)->text()).value_or(0.0);
     const double a = NumberFormat::parse(g->item(row, 2)->text()).value_or(0.0);
     RChart *c = ui->RChartFreq;
     c->moveCrosshair(1, f, a);
-    const float step = Get_EixoX(isCPM, 1);
+    const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
     if (step <= 0)
         return;
     const long long line = std::llround(f / double(step));
     ui->ScrollBarF1->setValue(int(std::clamp<long long>(line, 0, ui->ScrollBarF1->maximum())));
 }
 
-void TFrameSinal::ToolBtnPrincFreqClick()
+void MarksNotesPanel::ToolBtnPrincFreqClick()
 {
-    ui->PanelPrincFreq->setVisible(child<QToolButton>(this, "ToolBtnPrincFreq")->isChecked());
+    ui->PanelPrincFreq->setVisible(m_buttons.principal->isChecked());
 }
 
-void TFrameSinal::BtnCopyFreqPrincClick()
+void MarksNotesPanel::BtnCopyFreqPrincClick()
 {
-    auto *g = child<QTableWidget>(this, "GridPrincFreq");
+    QTableWidget *g = m_princGrid;
     QStringList lines;
     for (int r = 0; r < g->rowCount(); ++r) {
         QStringList cells;
