@@ -491,12 +491,8 @@ void TFormMain::tileChannelWindows(bool vertical)
             subs << s;
     if (subs.isEmpty())
         return;
-    // Over the part the simulator leaves free; cascaded where a share would squeeze a window
-    // below its least size.
-    QSize least;
-    for (QMdiSubWindow *s : std::as_const(subs))
-        least = least.expandedTo(s->minimumSizeHint());
-    const QList<QRect> places = FreeArea::tile(ChannelWindowGeometry::freeArea(area), int(subs.size()), vertical, least,
+    // Over the part the simulator leaves free, as the user asked, however small the shares.
+    const QList<QRect> places = FreeArea::tile(ChannelWindowGeometry::freeArea(area), int(subs.size()), vertical, QSize(),
                                                ChannelWindowGeometry::kCascadeStep);
     for (int k = 0; k < subs.size(); ++k) {
         subs[k]->showNormal();
