@@ -1099,6 +1099,12 @@ void TFrmCanal::setChannelRpm(float rpm)
     ui->EditRPM->setText(NumberFormat::format(double(rpm)));
 }
 
+void TFrmCanal::setRpmText(const QString &text) { ui->EditRPM->setText(text); }
+
+bool TFrmCanal::k0() const { return ui->BtnK0->isChecked(); }
+
+void TFrmCanal::setCurrentTab(int tab) { ui->PageControlCanal->setCurrentIndex(tab); }
+
 bool TFrmCanal::periodLinesGroupOpen() const
 {
     if (!ui->BtnAnalise->isChecked())

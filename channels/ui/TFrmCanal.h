@@ -50,6 +50,7 @@ public:
     void BtnNovaAbaClick();
     int tabCount() const;
     TFrameSinal *frame(int tab) const;
+    void setCurrentTab(int tab);
     // Close button of tab index; true when the tab went.
     bool PageControlCanalClose(int index);
     // Clean-up of a frame before its tab goes; false when the user cancelled.
@@ -99,6 +100,9 @@ public:
     void GridFreqFalhaKeyDown(int row);
     // The speed of EditRPM (0 when it is no number).
     float realRpm() const;
+    // EditRPM's text as given (a route's or a schedule's speed), and the K0 toggle.
+    void setRpmText(const QString &text);
+    bool k0() const;
 
     // ---- gearbox, belt and motor calculators (CanalCalculators.cpp) --------------------------
     void GridRedutorEditCellDone();

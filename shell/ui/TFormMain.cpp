@@ -1,4 +1,7 @@
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainFolderTools.h"
+#include "shell/ui/MainLinkPanel.h"
+#include "shell/ui/MainRouteCoordinator.h"
 #include "platform/ui/window/TrText.h"
 
 #include "balancing/ui/TFrmCascata.h"
@@ -77,13 +80,14 @@ namespace {
 // Tool-bar toggles and the windows they show (object names of the windows).
 struct Toggle
 {
-    const char *button;
+    QAction *Ui::TFormMain::*button;
     const char *window;
 };
 constexpr Toggle kToggles[] = {
-    {"BtnArquivos", "FrmArquivos"},   {"BtnCadastro", "FrmCadMaquina"}, {"BtnBalance", "frmBalance"},
-    {"BtnOrbita", "FrmOrbita"},       {"BtnRelatorioWord", "FrmWord"},  {"BtnFoto", "FrmCamera"},
-    {"BtnCascata", "FrmCascata"},
+    {&Ui::TFormMain::BtnArquivos, "FrmArquivos"}, {&Ui::TFormMain::BtnCadastro, "FrmCadMaquina"},
+    {&Ui::TFormMain::BtnBalance, "frmBalance"},   {&Ui::TFormMain::BtnOrbita, "FrmOrbita"},
+    {&Ui::TFormMain::BtnRelatorioWord, "FrmWord"}, {&Ui::TFormMain::BtnFoto, "FrmCamera"},
+    {&Ui::TFormMain::BtnCascata, "FrmCascata"},
 };
 
 } // namespace
@@ -98,9 +102,9 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
     setupWindowTools();
-    setupRoutes();
+    m_routes = std::make_unique<MainRouteCoordinator>(*this, m_model, *ui);
     setupBearings();
-    setupDataTree();
+    m_folders = std::make_unique<MainFolderTools>(*this, m_model, ui->ToolBarMain, ui->Arquivos1);
     setupInspectionExport();
 
     m_model->NumeroCanais = 8;
@@ -116,7 +120,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setupLink();
     setupControls();
     // The tool bars wrap into rows as wide as the window: no button goes into an extension "»".
-    m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, ToolBarRede});
+    m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, m_linkPanel->ToolBarRede});
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
@@ -155,12 +159,8 @@ TFormMain::~TFormMain()
 {
     m_destroying = true;
     // The data tree's drop-down reports nothing more while the window goes.
-    if (m_dataTreeDock)
-        m_dataTreeDock->disconnect(this);
-    if (ControlDropDownDirBase)
-        ControlDropDownDirBase->disconnect(this);
-    if (m_dataTree)
-        m_dataTree->disconnect(this);
+    if (m_folders)
+        m_folders->disconnectAll();
     if (m_save && &AlarmStatePublisher::instance() == m_save.get())
         AlarmStatePublisher::setInstance(nullptr);
     if (TimerComandoExt)
@@ -256,7 +256,7 @@ void TFormMain::setupExtras()
     MainWizardHost::install(*this);
 
     for (const Toggle &t : kToggles) {
-        QAction *button = findChild<QAction *>(QLatin1String(t.button));
+        QAction *button = (*ui).*t.button;
         const char *window = t.window;
         connect(button, &QAction::toggled, this, [this, button, window](bool on) {
             toggleToolWindow(button, window, on);
@@ -290,7 +290,8 @@ void TFormMain::setupExtras()
 
 void TFormMain::retranslateExtras()
 {
-    retranslateDataTree();
+    if (m_folders)
+        m_folders->retranslateDataTree();
     TrText::retranslate(this);
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
@@ -732,7 +733,7 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide) {
         for (const Toggle &t : kToggles) {
             if (watched->objectName() == QLatin1String(t.window)) {
-                QAction *button = findChild<QAction *>(QLatin1String(t.button));
+                QAction *button = (*ui).*t.button;
                 const QSignalBlocker block(button);
                 button->setChecked(false);
             }
@@ -805,7 +806,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
 
     // A fix-up or folder copy under way ends first.
-    waitFolderWalks();
+    m_folders->waitFolderWalks();
     m_model->FecharTodas = true;
     QString error;
     if (!SalvaPreferencias(&error))
@@ -859,7 +860,7 @@ void TFormMain::setupAcquisition()
     });
     connect(ui->actSalvarTodos, &QAction::triggered, this, [this] { actSalvarTodosExecute(); });
     connect(ui->actMedirSalvar, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
-    connect(ui->actMSN, &QAction::triggered, this, [this] { actMSNExecute(); });
+    connect(ui->actMSN, &QAction::triggered, this, [this] { m_routes->actMSNExecute(); });
     connect(ui->actSalvaConfig, &QAction::triggered, this, [this] { actSalvaConfigExecute(); });
     connect(ui->actAbreConfig, &QAction::triggered, this, [this] { actAbreConfigExecute(); });
     connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);
@@ -901,7 +902,7 @@ bool TFormMain::actAdquireExecute()
         My_Message(problem);
         return false;
     }
-    if (refuseBusyFolder())
+    if (m_folders->refuseBusyFolder())
         return false;
     return m_acq->actAdquireExecute();
 }
@@ -916,7 +917,7 @@ SaveResult TFormMain::actSalvarTodosExecute()
         r.message = problem;
         return r;
     }
-    if (refuseBusyFolder()) {
+    if (m_folders->refuseBusyFolder()) {
         SaveResult r;
         r.status = SaveResult::Status::Busy;
         return r;
@@ -942,7 +943,7 @@ SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
         r.message = problem;
         return r;
     }
-    if (!m_acq->busy() && refuseBusyFolder()) {
+    if (!m_acq->busy() && m_folders->refuseBusyFolder()) {
         SaveResult r;
         r.status = SaveResult::Status::Busy;
         return r;

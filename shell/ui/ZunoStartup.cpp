@@ -22,6 +22,7 @@
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/ShellText.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/TFrmPreferencias.h"
@@ -121,7 +122,7 @@ TFormMain *ZunoStartup::run()
     hookScheduler();
     m_main->show();
     m_main->SetIni();
-    m_main->joinCollectorWindow(frmConfigUDP);
+    m_main->linkPanel().joinCollectorWindow(frmConfigUDP);
 
     const SettingsValues &v = m_settings->values();
     const QString schedule = m_model->DiretorioBase + v.agendadorArquivo;
