@@ -1,4 +1,5 @@
 #include "shell/ui/MainRouteCoordinator.h"
+#include "shell/ui/MainFileOpeners.h"
 
 #include "platform/ui/window/TrText.h"
 #include "shell/ui/TFormMain.h"
@@ -244,7 +245,7 @@ MainRouteCoordinator::MainRouteCoordinator(TFormMain &main, MainModel *model, Ui
     // Measure, save and open the next point: only while a route is open.
     ui->actMSN->setEnabled(false);
 
-    m.registerOpener(QStringLiteral("ROTA8"), [this](const QString &path) { return openRoute(path); });
+    m.openers().registerOpener(QStringLiteral("ROTA8"), [this](const QString &path) { return openRoute(path); });
 }
 
 void MainRouteCoordinator::actRotasExecute()

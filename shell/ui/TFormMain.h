@@ -58,6 +58,7 @@ class MainCommandHost;
 class MainFolderTools;
 class MainRouteCoordinator;
 class MainLinkPanel;
+class MainFileOpeners;
 class MainSchedulerHost;
 
 namespace Ui { class TFormMain; }
@@ -190,22 +191,8 @@ public:
     void setLanguage(const QString &code);
     QString language() const;
 
-    // Opens every path by its upper-cased extension through the opener registered for it;
-    // returns "path: reason" for each path that could not be opened (one entry per path, the
-    // first problem met, printable text only). An opener that can tell why it failed writes
-    // that into *problem instead of showing it.
-    using FileOpener = std::function<bool(const QString &path, QString *problem)>;
-    void registerOpener(const QString &extension, FileOpener opener);
-    void registerOpener(const QString &extension, std::function<bool(const QString &path)> opener);
-    QStringList GetParam(const QStringList &paths);
-    // One message per entry of a GetParam answer.
-    void showNotOpened(const QStringList &notOpened);
-    // A second start handed these paths over (maybe none): come to the front and open them.
-    // Returns at once the paths that cannot be opened (missing, or no opener for their kind);
-    // the others are opened from the event loop and a failure among them is shown here.
-    QStringList openForwarded(const QStringList &paths);
-    // Why a path cannot be handed to an opener ("path: reason"), or an empty text.
-    QString cannotOpen(const QString &path) const;
+    // Files opened by their kind (command line, second start).
+    MainFileOpeners &openers() const { return *m_openers; }
 
     // Saving the machine register is done by its own window; it registers here and returns
     // true only when the data were actually written.
@@ -391,6 +378,7 @@ private:
     std::unique_ptr<MainFolderTools> m_folders;
     std::unique_ptr<MainRouteCoordinator> m_routes;
     std::unique_ptr<MainLinkPanel> m_linkPanel;
+    std::unique_ptr<MainFileOpeners> m_openers;
     QTimer *TimerComandoExt = nullptr;
     GlobalHotKey *m_hotKey = nullptr;
     std::map<const TFrmCanal *, std::unique_ptr<ChannelTarget>> m_targets;
@@ -414,7 +402,6 @@ private:
     ToolBarRows *m_toolBarRows = nullptr;   // the tool bars' rows across the window
     // Channel windows under the simulator (always in front) move into the area it leaves free.
     void keepChannelWindowsClearOfSimulator();
-    QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
     QString m_helpFile;   // the manual's file name, looked up by ProgramData when F1 opens it

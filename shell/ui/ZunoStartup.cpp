@@ -22,6 +22,7 @@
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/ShellText.h"
+#include "shell/ui/MainFileOpeners.h"
 #include "shell/ui/MainLinkPanel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFormMain.h"
@@ -163,8 +164,8 @@ void ZunoStartup::afterStart()
 {
     if (!m_main)
         return;
-    const QStringList notOpened = m_main->GetParam(m_options.paths);
-    m_main->showNotOpened(notOpened);
+    const QStringList notOpened = m_main->openers().GetParam(m_options.paths);
+    m_main->openers().showNotOpened(notOpened);
     startUpdater();
     emit startupFinished(notOpened);
 }

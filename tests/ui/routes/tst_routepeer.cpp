@@ -12,6 +12,7 @@
 #include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
+#include "shell/ui/MainFileOpeners.h"
 #include "shell/ui/MainRouteCoordinator.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/core/MainModel.h"
@@ -397,7 +398,7 @@ private slots:
         Rig rig;
         const QString route = rig.base + QStringLiteral("Linha.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
-        QVERIFY(rig.main->GetParam({route}).isEmpty());
+        QVERIFY(rig.main->openers().GetParam({route}).isEmpty());
         QTRY_COMPARE(frmRotas->runner().routePath(), route);
         QVERIFY(frmRotas->isVisible());
     }
