@@ -235,10 +235,8 @@ void TFrmArquivos::tlbtnRefazHistClick()
         if (!tab.frame || !tab.window)
             return false;
         // The tab is shown first, as the user would see it.
-        if (auto *pages = tab.window->findChild<QTabWidget *>(QStringLiteral("PageControlCanal"))) {
-            pages->setCurrentIndex(tab.index);
-            QCoreApplication::processEvents();
-        }
+        tab.window->setCurrentTab(tab.index);
+        QCoreApplication::processEvents();
         if (!tab.frame)
             return false;
         return rebuildTab(tab.frame, quiet, keepRows.contains(key(tab.frame->history().nomeHistorico())));

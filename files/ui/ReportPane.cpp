@@ -142,6 +142,12 @@ bool ReportPane::eventFilter(QObject *watched, QEvent *event)
 
 ReportPane::~ReportPane() = default;
 
+void ReportPane::fitGridFont(const QFont &font)
+{
+    m_view->setFont(font);
+    m_view->resizeColumnsToContents();
+}
+
 void ReportPane::buildOptions(QWidget *browser)
 {
     auto *button = new QToolButton(browser);
@@ -155,6 +161,7 @@ void ReportPane::buildOptions(QWidget *browser)
     auto *outer = new QVBoxLayout(m_panel);
     auto *group = new QGroupBox(m_panel);
     group->setObjectName(QStringLiteral("GroupBoxOpcoes"));
+    m_optionsGroup = group;
     outer->addWidget(group);
     auto *v = new QVBoxLayout(group);
     m_kind = new QComboBox(group);
@@ -188,9 +195,9 @@ void ReportPane::buildOptions(QWidget *browser)
     m_usarLista->setObjectName(QStringLiteral("RdBtnUsarLista"));
     v->addWidget(m_usarDir);
     v->addWidget(m_usarLista);
-    auto date = [&](const char *name, const char *labelName) {
+    auto date = [&](const char *name, const char *labelName, QLabel *&label) {
         auto *row = new QHBoxLayout;
-        auto *label = new QLabel(group);
+        label = new QLabel(group);
         label->setObjectName(QString::fromLatin1(labelName));
         auto *d = new QDateEdit(QDate::currentDate(), group);
         d->setObjectName(QString::fromLatin1(name));
@@ -200,8 +207,8 @@ void ReportPane::buildOptions(QWidget *browser)
         v->addLayout(row);
         return d;
     };
-    m_inicio = date("PickerInicio", "LabelInicio");
-    m_fim = date("PickerFim", "LabelFim");
+    m_inicio = date("PickerInicio", "LabelInicio", m_labelInicio);
+    m_fim = date("PickerFim", "LabelFim", m_labelFim);
     auto target = [&](const char *name) {
         auto *b = new QPushButton(group);
         b->setObjectName(QString::fromLatin1(name));
@@ -281,9 +288,12 @@ void ReportPane::buildGrid(QWidget *browser)
         into->addWidget(b);
         return b;
     };
-    connect(tool("ButtonCopyRel", m_toolBar, tb), &QToolButton::clicked, this, &ReportPane::ButtonCopyRelClick);
-    connect(tool("ButtonSalvaExcel", m_toolBar, tb), &QToolButton::clicked, this, &ReportPane::ButtonSalvaExcelClick);
-    connect(tool("ButtonSalvaHtml", m_toolBar, tb), &QToolButton::clicked, this, &ReportPane::ButtonSalvaHtmlClick);
+    m_copyRel = tool("ButtonCopyRel", m_toolBar, tb);
+    connect(m_copyRel, &QToolButton::clicked, this, &ReportPane::ButtonCopyRelClick);
+    m_salvaExcel = tool("ButtonSalvaExcel", m_toolBar, tb);
+    connect(m_salvaExcel, &QToolButton::clicked, this, &ReportPane::ButtonSalvaExcelClick);
+    m_salvaHtml = tool("ButtonSalvaHtml", m_toolBar, tb);
+    connect(m_salvaHtml, &QToolButton::clicked, this, &ReportPane::ButtonSalvaHtmlClick);
     m_printToggle = tool("ButtonPanelPrint", m_toolBar, tb);
     m_printToggle->setCheckable(true);
     connect(m_printToggle, &QToolButton::clicked, this, &ReportPane::ButtonPanelPrintClick);
@@ -317,8 +327,10 @@ void ReportPane::buildGrid(QWidget *browser)
     m_borda = box("CheckBoxBorda", false);
     m_ajustar = box("CheckBoxAjustar", true);
     m_centrado = box("CheckBoxCentrado", false);
-    connect(tool("ButtonPreview", m_printPanel, pp), &QToolButton::clicked, this, &ReportPane::ButtonPreviewClick);
-    connect(tool("ButtonImprimir", m_printPanel, pp), &QToolButton::clicked, this, &ReportPane::ButtonImprimirClick);
+    m_preview = tool("ButtonPreview", m_printPanel, pp);
+    connect(m_preview, &QToolButton::clicked, this, &ReportPane::ButtonPreviewClick);
+    m_imprimir = tool("ButtonImprimir", m_printPanel, pp);
+    connect(m_imprimir, &QToolButton::clicked, this, &ReportPane::ButtonImprimirClick);
     pp->addStretch(1);
     v->addWidget(m_printPanel);
     m_printPanel->hide();
@@ -354,7 +366,7 @@ void ReportPane::retranslate()
 {
     auto *button = static_cast<QToolButton *>(m_options);
     button->setText(tr("Relatório"));
-    m_panel->findChild<QGroupBox *>(QStringLiteral("GroupBoxOpcoes"))->setTitle(tr("Opções"));
+    m_optionsGroup->setTitle(tr("Opções"));
     for (int k = 0; k < KindCount; ++k)
         m_kind->setItemText(k, kindCaption(Kind(k)));
     m_niveis->setText(tr("Incluir níveis de alarmes"));
@@ -366,8 +378,8 @@ void ReportPane::retranslate()
     m_env->setText(tr("Envelope"));
     m_usarDir->setText(tr("Usar Diretório"));
     m_usarLista->setText(tr("Usar Lista Rota"));
-    m_panel->findChild<QLabel *>(QStringLiteral("LabelInicio"))->setText(tr("Data Início"));
-    m_panel->findChild<QLabel *>(QStringLiteral("LabelFim"))->setText(tr("Data Fim"));
+    m_labelInicio->setText(tr("Data Início"));
+    m_labelFim->setText(tr("Data Fim"));
     m_excelCaption = tr("Exportar para Excel");
     m_calcCaption = tr("Exportar para Calc");
     m_abaixoCaption = tr("Vizualizar Abaixo");
@@ -376,24 +388,20 @@ void ReportPane::retranslate()
         m_calc->setText(m_calcCaption);
         m_abaixo->setText(m_abaixoCaption);
     }
-    auto text = [this](const char *name, const QString &t) {
-        if (auto *b = m_grid->findChild<QAbstractButton *>(QString::fromLatin1(name)))
-            b->setText(t);
-    };
-    text("ButtonCopyRel", tr("Copia Seleção"));
-    text("ButtonSalvaExcel", tr("Salvar para planilha"));
-    text("ButtonSalvaHtml", tr("Salvar para HTML"));
-    text("ButtonPanelPrint", tr("Impressão"));
-    text("RdBtnPaisagem", tr("Paisagem"));
-    text("RdBtnRetrato", tr("Retrato"));
-    text("CheckBoxHora", tr("Hora"));
-    text("CheckBoxData", tr("Data"));
-    text("CheckBoxNumPaginas", tr("Numero de Páginas"));
-    text("CheckBoxBorda", tr("Borda"));
-    text("CheckBoxAjustar", tr("Ajustar à página"));
-    text("CheckBoxCentrado", tr("Centrado"));
-    text("ButtonPreview", tr("Visualizar"));
-    text("ButtonImprimir", tr("Imprimir"));
+    m_copyRel->setText(tr("Copia Seleção"));
+    m_salvaExcel->setText(tr("Salvar para planilha"));
+    m_salvaHtml->setText(tr("Salvar para HTML"));
+    m_printToggle->setText(tr("Impressão"));
+    m_paisagem->setText(tr("Paisagem"));
+    m_retrato->setText(tr("Retrato"));
+    m_hora->setText(tr("Hora"));
+    m_data->setText(tr("Data"));
+    m_paginas->setText(tr("Numero de Páginas"));
+    m_borda->setText(tr("Borda"));
+    m_ajustar->setText(tr("Ajustar à página"));
+    m_centrado->setText(tr("Centrado"));
+    m_preview->setText(tr("Visualizar"));
+    m_imprimir->setText(tr("Imprimir"));
     showStatisticsLegend();
 }
 
@@ -477,9 +485,6 @@ Options ReportPane::options() const
 
 void ReportPane::setStatus(const QString &pane, const QString &text)
 {
-    if (m_browser)
-        if (auto *label = m_browser->findChild<QLabel *>(pane))
-            label->setText(text);
     emit statusChanged(pane, text);
 }
 
@@ -646,10 +651,8 @@ void ReportPane::GridRelatorioClickCell(int row, int column)
     m_clickedRow = row;
     if (m_gridKind == Kind::Crescimento && !m_running)
         MontaGraficoCrescimento(row);
-    if (m_browser)
-        if (auto *analise = m_browser->findChild<QAbstractButton *>(QStringLiteral("ChkBoxAnalise")))
-            if (analise->isChecked())
-                GridRelatorioDblClickCell(row, column);
+    if (browserAnalysisMode && browserAnalysisMode())
+        GridRelatorioDblClickCell(row, column);
 }
 
 void ReportPane::GridRelatorioDblClickCell(int row, int column)

@@ -23,7 +23,9 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QFont;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -45,6 +47,10 @@ public:
     QWidget *sidePanel() const { return m_side; }          // RChartCresce, PanelRelDir / MemoListaDir
     QWidget *gridPanel() const { return m_grid; }          // GridRelatorio and its print panel
     QWidget *optionsPanel() const { return m_panel; }      // the drop-down's "Opções"
+    // A font chosen in the preferences: the grid takes it and fits its columns.
+    void fitGridFont(const QFont &font);
+    // The browser's analysis mode: a click on a report row opens its reading as a double click.
+    std::function<bool()> browserAnalysisMode;
 
     // The folder last selected in the browser (full path): the source of "Usar Diretório".
     void setSourceFolder(const QString &folder);
@@ -96,8 +102,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
-    // Texts for the browser's status panes (also written into the browser's labels of those
-    // names when it has them).
+    // Texts for the browser's status panes (named after its labels: StatusPaneStatus,
+    // StatusPaneLidos, StatusPaneErro, StatusPaneArquivo).
     void statusChanged(const QString &pane, const QString &text);
     void finished();
 
@@ -115,6 +121,10 @@ private:
     void resizeColumns();
 
     QPointer<QWidget> m_browser;
+    QGroupBox *m_optionsGroup = nullptr;
+    QLabel *m_labelInicio = nullptr, *m_labelFim = nullptr;
+    QToolButton *m_copyRel = nullptr, *m_salvaExcel = nullptr, *m_salvaHtml = nullptr;
+    QToolButton *m_preview = nullptr, *m_imprimir = nullptr;
     QWidget *m_options = nullptr;
     QWidget *m_side = nullptr;
     QWidget *m_grid = nullptr;

@@ -156,8 +156,8 @@ void TFrmArquivos::buildLayout()
     ButtonAlaGlobal = named(new QToolButton(tlbrArquivos), "ButtonAlaGlobal");
     ButtonAlaGlobal->setCheckable(true);
     tlbrArquivos->addWidget(tlbtnRefazHist);
-    QAction *backupAction = tlbrArquivos->addWidget(tlbtnBackup);
-    backupAction->setObjectName(QStringLiteral("actBackup"));
+    m_backupAction = tlbrArquivos->addWidget(tlbtnBackup);
+    m_backupAction->setObjectName(QStringLiteral("actBackup"));
     tlbrArquivos->addWidget(m_report->optionsButton());
     tlbrArquivos->addWidget(ChkBoxAnalise);
     tlbrArquivos->addWidget(btnExportaInspec);
@@ -319,6 +319,13 @@ void TFrmArquivos::buildLayout()
     StatusBarArquivos->addWidget(StatusPaneErro);
     StatusBarArquivos->addWidget(StatusPaneArquivo, 1);
     outer->addWidget(StatusBarArquivos);
+    // The report writes its progress into these panes and follows the analysis mode.
+    connect(m_report, &ReportPane::statusChanged, this, [this](const QString &pane, const QString &text) {
+        for (QLabel *label : {StatusPaneStatus, StatusPaneLidos, StatusPaneErro, StatusPaneArquivo})
+            if (label->objectName() == pane)
+                label->setText(text);
+    });
+    m_report->browserAnalysisMode = [this] { return ChkBoxAnalise->isChecked(); };
 
     PanelAlaGlobal->attachList(ShellListView);
     clearPreview();
@@ -759,8 +766,7 @@ void TFrmArquivos::ChkBoxAnaliseClick()
     }
     m_report->sidePanel()->setVisible(!on);
     tlbtnBackup->setVisible(!on);
-    if (QAction *a = tlbrArquivos->findChild<QAction *>(QStringLiteral("actBackup")))
-        a->setVisible(!on);
+    m_backupAction->setVisible(!on);
     m_centre->setVisible(!on);
     if (ButtonAlaGlobal->isChecked()) {
         ButtonAlaGlobal->setChecked(false);

@@ -15,6 +15,7 @@
 
 class FileBrowserHost;
 class GlobalAlarmPanel;
+class QAction;
 class QAudioOutput;
 class QCheckBox;
 class QFileSystemModel;
@@ -146,6 +147,7 @@ private:
     QSplitter *m_upper = nullptr;         // left, centre, right
     QWidget *m_left = nullptr;
     QWidget *m_centre = nullptr;
+    QAction *m_backupAction = nullptr;   // the tool bar's place of tlbtnBackup
     int m_widenedForAlarms = 0;           // what the global alarms panel took from the centre
     QTimer *m_fitNames = nullptr;         // fits the list's name column once a folder is listed
     QMediaPlayer *m_player = nullptr;

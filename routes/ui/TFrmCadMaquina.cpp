@@ -99,6 +99,12 @@ void TFrmCadMaquina::setGridFont(const QString &family, int pointSize)
     ui->GridHistorico->setFont(f);
 }
 
+void TFrmCadMaquina::fitGridFont(const QFont &font)
+{
+    ui->GridCadastro->setFont(font);
+    ui->GridCadastro->resizeColumnsToContents();
+}
+
 void TFrmCadMaquina::setupConnections()
 {
     QTableWidget *g = ui->GridCadastro;

@@ -50,6 +50,8 @@ public:
     bool saveAll();
     // The grid font of the preferences.
     void setGridFont(const QString &family, int pointSize);
+    // A font chosen in the preferences: the register grid takes it and fits its columns.
+    void fitGridFont(const QFont &font);
 
     // ---- MachineHistory ----
     bool isOpen() const override { return !m_nome.isEmpty(); }

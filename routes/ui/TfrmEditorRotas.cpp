@@ -626,17 +626,8 @@ void TfrmEditorRotas::ButtonBuscaFotoClick()
 void TfrmEditorRotas::ButtonCameraFotoClick()
 {
     // The main window's camera toggle: while it is up, the press opens the camera.
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top == this)
-            continue;
-        if (auto *foto = top->findChild<QAction *>(QStringLiteral("BtnFoto"))) {
-            if (!foto->isChecked()) {
-                foto->trigger();
-                return;
-            }
-            break;
-        }
-    }
+    if (openCamera && openCamera())
+        return;
     const QImage image = cameraPicture ? cameraPicture() : QImage();
     if (!image.isNull())
         setPicture(image);

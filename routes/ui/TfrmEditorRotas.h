@@ -39,6 +39,9 @@ public:
 
     // The camera window's current picture (none until the main window sets it).
     std::function<QImage()> cameraPicture;
+    // The main window's camera toggle: pressed when it is up (true); false when it was down
+    // already (or there is none).
+    std::function<bool()> openCamera;
 
     // Handlers of the buttons.
     void ButtonNovaRotaClick();

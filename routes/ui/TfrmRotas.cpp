@@ -595,15 +595,8 @@ void TfrmRotas::BtnEditaRotaClick()
 void TfrmRotas::BtnCameraRotaClick()
 {
     // The main window's camera toggle: the first press only opens the camera.
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *foto = top->findChild<QAction *>(QStringLiteral("BtnFoto")); foto && top != this) {
-            if (!foto->isChecked()) {
-                foto->trigger();
-                return;
-            }
-            break;
-        }
-    }
+    if (openCamera && openCamera())
+        return;
     const QImage picture = cameraPicture ? cameraPicture() : QImage();
     if (picture.isNull())
         return;
@@ -730,12 +723,6 @@ void TfrmRotas::setDockPanel(QWidget *panel)
 
 void TfrmRotas::dock(bool on)
 {
-    if (!m_dockPanel) {
-        // The main window's dock panel, found by its name.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *panel = w->findChild<QWidget *>(QStringLiteral("pnlDock")); panel && w != this)
-                m_dockPanel = panel;
-    }
     if (!m_dockPanel)
         return;
     if (on) {

@@ -77,6 +77,9 @@ public:
     void BtnCameraRotaClick();
     // The camera window's current picture (none until a camera registers).
     std::function<QImage()> cameraPicture;
+    // The main window's camera toggle: pressed when it is up (true), so that the first press
+    // only opens the camera; false when it was down already (or there is none).
+    std::function<bool()> openCamera;
 
     // The show state around a measurement: 2 maximised, 1 minimised, 3 otherwise.
     void GetJanelaRotaState();
@@ -95,8 +98,8 @@ public:
     Previous checkPointUnattended() override;
     void markPoint(const RouteReading &reading) override;
 
-    // Docking into the main window (analysis mode): the panel (the main window's "pnlDock",
-    // found by name when none is set). Without one, analysis mode works undocked.
+    // Docking into the main window (analysis mode): the panel is the main window's "pnlDock",
+    // set by the main window. Without one, analysis mode works undocked.
     void setDockPanel(QWidget *panel);
 
     // The inspection checklists of the machine focused in the tree (the tab "Inspeção").

@@ -5,6 +5,7 @@
 #include "shell/core/SingleInstance.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/ui/Language.h"
+#include "shell/ui/MainFileOpeners.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 
@@ -150,7 +151,7 @@ int main(int argc, char *argv[])
         }
     }
     instance.setHandler([main](const QStringList &forwarded) {
-        return main ? main->openForwarded(forwarded) : forwarded;
+        return main ? main->openers().openForwarded(forwarded) : forwarded;
     });
     if (role == SingleInstance::Role::First && !instance.listen(&error))
         report(error);

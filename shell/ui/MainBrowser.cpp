@@ -1,6 +1,7 @@
 // The file browser's part of the main window: what the browser asks of it (opening and saving
 // configurations, the channel windows, the dock panel of analysis mode).
 
+#include "shell/ui/MainRouteCoordinator.h"
 #include "shell/ui/TFormMain.h"
 
 #include "files/ui/FileBrowserHost.h"
@@ -16,7 +17,7 @@ public:
     bool abreConfig(const QString &path) override { return m->AbreConfig(path); }
     bool salvaConfig() override { return m->MenuSalvaConfigClick(); }
     QList<TFrmCanal *> channelWindows() const override { return m->channelWindows(); }
-    QWidget *dockPanel() const override { return m->findChild<QWidget *>(QStringLiteral("pnlDock")); }
+    QWidget *dockPanel() const override { return m->routes().dockPanel(); }
     void message(const QString &text) override { m->My_Message(text); }
 
 private:

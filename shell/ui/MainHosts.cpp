@@ -13,6 +13,8 @@
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/MainTargets.h"
+#include "shell/ui/MainFolderTools.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/Version.h"
 #include "ui_TFormMain.h"
@@ -116,7 +118,7 @@ bool MainSaveHost::termometro() const { return m.termometro(); }
 float MainSaveHost::temperaturaMain() const { return m.m_linkModel->s.TemperaturaMain; }
 QString MainSaveHost::monitorName() const
 {
-    return AlarmState::monitorName(m.linkKind(), m.EditNomeIP ? m.EditNomeIP->text() : QString());
+    return AlarmState::monitorName(m.linkKind(), m.linkPanel().EditNomeIP ? m.linkPanel().EditNomeIP->text() : QString());
 }
 int MainSaveHost::versaoHardware() const { return m.m_linkModel->s.Versao_Hardware; }
 void MainSaveHost::setSaveEnabled(bool enabled) { m.ui->actSalvarTodos->setEnabled(enabled); }
@@ -241,11 +243,11 @@ void MainConfigHost::selectDataFolder(const QString &folder)
 {
     // Selected in the tree, whose selection effects set the folder; a folder the tree does not
     // hold (outside the base folder) is still the folder readings go to.
-    if (!m.dataTree() || !m.dataTree()->selectFolder(folder))
+    if (!m.folders().dataTree() || !m.folders().dataTree()->selectFolder(folder))
         m.setPastaSelecionada(folder);
 }
 
-void MainConfigHost::showDataTree() { m.showDataTree(); }
+void MainConfigHost::showDataTree() { m.folders().showDataTree(); }
 
 void MainConfigHost::openingStarted()
 {

@@ -3,6 +3,7 @@
 // (ExportaInspecExcel), which is then opened. The data-folder tree's "Exporta Inspeção", the
 // file browser and the route window reach it through InspectionExporter.
 
+#include "shell/ui/MainFolderTools.h"
 #include "shell/ui/TFormMain.h"
 
 #include "common/core/StoredPath.h"
@@ -62,9 +63,9 @@ void TFormMain::setupInspectionExport()
     StatusPaneDir->setObjectName(QStringLiteral("StatusPaneDir"));
     statusBar()->addWidget(StatusPaneDir);
 
-    if (m_dataTree) {
-        connect(m_dataTree->MenuExportaInspec, &QAction::triggered, this, [this] {
-            const QString folder = m_dataTree->selectedFolder();
+    if (DataTreePanel *tree = m_folders->dataTree()) {
+        connect(tree->MenuExportaInspec, &QAction::triggered, this, [this, tree] {
+            const QString folder = tree->selectedFolder();
             if (!folder.isEmpty())
                 exportInspectionFolder(folder);
         });

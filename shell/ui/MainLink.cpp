@@ -2,6 +2,8 @@
 // transport menu.
 
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainHosts.h"
+#include "shell/ui/MainLinkPanel.h"
 
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmSimula.h"
@@ -94,10 +96,10 @@ void TFormMain::setupLink()
             // The intranet, chosen by hand, ends by looking for the collectors on the network;
             // the settings and an opened configuration choose it without a discovery.
             if (selectLink(k) && k == LinkKind::Intranet)
-                BtnQD510Click();
+                m_linkPanel->BtnQD510Click();
         });
     }
-    setupCollectorNetwork();
+    m_linkPanel = std::make_unique<MainLinkPanel>(*this, *m_link, m_settings, *m_usb, *ui);
 }
 
 bool TFormMain::selectLink(LinkKind kind)
@@ -119,13 +121,24 @@ void TFormMain::showLinkChoice(LinkKind kind)
     // Not blocked: the exclusive group unchecks the other items through the item's signals
     // (the handlers run on "triggered", which checking does not emit).
     item->setChecked(true);
-    AjustaConexao();
+    if (m_linkPanel)
+        m_linkPanel->AjustaConexao();
     if (FrmSimula) {
         if (kind == LinkKind::Virtual)
             FrmSimula->show();
         else
             FrmSimula->hide();
     }
+}
+
+bool TFormMain::repetir() const
+{
+    return m_linkPanel && m_linkPanel->repetir();
+}
+
+bool MainAcquisitionHost::repeat() const
+{
+    return m.repetir();
 }
 
 LinkKind TFormMain::linkKind() const

@@ -1,6 +1,8 @@
 // The main window's side of the camera and the word-processor report windows.
 
+#include "shell/ui/MainRouteCoordinator.h"
 #include "shell/ui/TFormMain.h"
+#include "ui_TFormMain.h"
 
 #include "channels/ui/TFrmCanal.h"
 #include "files/ui/TFrmCamera.h"
@@ -16,16 +18,29 @@
 
 void TFormMain::setupMedia()
 {
+    // The route windows' camera buttons press the camera toggle while it is up (the first press
+    // only opens the camera); the route window docks into pnlDock in its analysis mode.
+    const auto openCamera = [this] {
+        if (ui->BtnFoto->isChecked())
+            return false;
+        ui->BtnFoto->trigger();
+        return true;
+    };
+    for (QWidget *w : std::as_const(m_toolWindows))
+        if (auto *rotas = qobject_cast<TfrmRotas *>(w)) {
+            rotas->openCamera = openCamera;
+            rotas->setDockPanel(m_routes->dockPanel());
+        }
+    if (frmEditorRotas)
+        frmEditorRotas->openCamera = openCamera;
     if (FrmCamera) {
         FrmCamera->setSettings(m_settings);
         FrmCamera->dataFolder = [this] { return pastaSelecionada(); };
         // The camera button follows the capture (a camera change, an unplugged camera).
         disconnect(FrmCamera->control(), &CameraControl::activeChanged, this, nullptr);
         connect(FrmCamera->control(), &CameraControl::activeChanged, this, [this](bool on) {
-            if (QAction *foto = findChild<QAction *>(QStringLiteral("BtnFoto"))) {
-                const QSignalBlocker block(foto);
-                foto->setChecked(on);
-            }
+            const QSignalBlocker block(ui->BtnFoto);
+            ui->BtnFoto->setChecked(on);
         });
         // The route window stores the camera's current picture as a point's photo.
         for (QWidget *w : std::as_const(m_toolWindows))

@@ -10,6 +10,7 @@
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/save/SaveAll.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/TFormMain.h"
 
 #include "platform/core/prompt/Prompter.h"
@@ -17,7 +18,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QAction>
-#include <QLineEdit>
 
 namespace {
 
@@ -42,8 +42,7 @@ MainSchedulerHost::~MainSchedulerHost()
 bool MainSchedulerHost::k0Down(int ch) const
 {
     const TFrmCanal *w = channel(m, ch);
-    const auto *k0 = w ? w->findChild<QAbstractButton *>(QStringLiteral("BtnK0")) : nullptr;
-    return k0 && k0->isChecked();
+    return w && w->k0();
 }
 
 double MainSchedulerHost::measureSpeed(int ch)
@@ -59,8 +58,8 @@ double MainSchedulerHost::measureSpeed(int ch)
 void MainSchedulerHost::setChannelRpmText(int ch, const QString &text)
 {
     TFrmCanal *w = channel(m, ch);
-    if (auto *edit = w ? w->findChild<QLineEdit *>(QStringLiteral("EditRPM")) : nullptr)
-        edit->setText(text);
+    if (w)
+        w->setRpmText(text);
 }
 
 bool MainSchedulerHost::lerCanal(int ch) { return channel(m, ch) && m.LerCanal(ch); }
@@ -82,19 +81,16 @@ bool MainSchedulerHost::readingBusy() const { return m.adquirindo() || m.acquisi
 void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
 {
     m.ui->ActStop->setEnabled(enabled);
-    if (auto *repeat = m.findChild<QAction *>(QStringLiteral("BtnRepeat")))
+    if (QAction *repeat = m.linkPanel().BtnRepeat)
         repeat->setEnabled(enabled);
     if (!enabled)
         m.ui->BtnLerTodosCanais->setEnabled(false);
     m.Leitura_Habilitada(enabled);
     // The reading buttons of the orbit and balancing windows, each while its window is shown.
-    const std::pair<QWidget *, const char *> others[] = {{FrmOrbita, "BtnLerOrbita"}, {frmBalance, "BtnLerBalance"}};
-    for (const auto &[window, name] : others) {
-        if (!window || !window->isVisible())
-            continue;
-        if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
-            button->setEnabled(enabled);
-    }
+    if (FrmOrbita && FrmOrbita->isVisible())
+        FrmOrbita->setReadEnabled(enabled);
+    if (frmBalance && frmBalance->isVisible())
+        frmBalance->setReadEnabled(enabled);
 }
 
 bool MainSchedulerHost::internetLink() const { return m.ui->MenuInternet->isChecked(); }

@@ -1,4 +1,6 @@
 // The main window's settings: reading them at start, applying the preferences, writing them back.
+#include "shell/ui/MainFolderTools.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/TFormMain.h"
 #include "channels/ui/BearingSearchPanel.h"
 
@@ -229,8 +231,8 @@ void TFormMain::SetIni()
 void TFormMain::DefDirBase()
 {
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
-    if (m_dataTree)
-        m_dataTree->setRoot(m_model->DiretorioBase);
+    if (m_folders && m_folders->dataTree())
+        m_folders->dataTree()->setRoot(m_model->DiretorioBase);
     if (FrmCascata)
         FrmCascata->setBaseFolder(m_model->DiretorioBase);
     if (FrmOrbita)
@@ -263,8 +265,8 @@ bool TFormMain::SalvaPreferencias(QString *error)
     // the serial port chosen in the port list.
     const NetworkSettings &net = m_link->network;
     v.portaRemota = net.porta;
-    if (EditNomeIP)
-        v.nomeIP = EditNomeIP->text();
+    if (m_linkPanel && m_linkPanel->EditNomeIP)
+        v.nomeIP = m_linkPanel->EditNomeIP->text();
     v.url = net.internetAddress;
     v.ip = (net.ipAddress == QLatin1String("0.0.0.0") && v.ip.isEmpty()) ? QString() : net.ipAddress;
     v.portSerial = m_link->portList().value(m_link->currentPort());

@@ -15,6 +15,7 @@
 #include "signal/ui/TFrameSinal.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMenu>
 #include <QToolButton>
 
@@ -84,14 +85,12 @@ void TFormMain::toggleSideEffects(QAction *button, bool on)
 {
     if (button == ui->BtnArquivos && !on && FrmArquivos) {
         // The file browser leaves its analysis mode before it goes.
-        if (auto *analise = FrmArquivos->findChild<QAbstractButton *>(QStringLiteral("ChkBoxAnalise"));
-            analise && analise->isChecked())
+        if (QCheckBox *analise = FrmArquivos->ChkBoxAnalise; analise && analise->isChecked())
             analise->click();
     }
     if (button == ui->BtnOrbita && on && ui->BtnLerTodosCanais->isChecked() && FrmOrbita) {
         // No orbit reading while the channels are read.
-        if (auto *ler = FrmOrbita->findChild<QAbstractButton *>(QStringLiteral("BtnLerOrbita")))
-            ler->setEnabled(false);
+        FrmOrbita->setReadEnabled(false);
     }
 }
 

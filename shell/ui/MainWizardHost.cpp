@@ -7,6 +7,7 @@
 #include "platform/core/wait/Wait.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/ui/TFormMain.h"
 #include "ui_TFormMain.h"
 
@@ -71,7 +72,7 @@ QString MainWizardHost::baseFolder() const { return m.model()->DiretorioBase; }
 QString MainWizardHost::selectedDataFolder() const { return m.pastaSelecionada(); }
 
 // The base-folder drop-down opened with the data tree focused, for a data folder to be chosen.
-void MainWizardHost::showDataTree() { m.showDataTree(); }
+void MainWizardHost::showDataTree() { m.folders().showDataTree(); }
 
 bool MainWizardHost::closeChannelWindows(bool ask)
 {

@@ -1,4 +1,8 @@
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainFolderTools.h"
+#include "shell/ui/MainFileOpeners.h"
+#include "shell/ui/MainLinkPanel.h"
+#include "shell/ui/MainRouteCoordinator.h"
 #include "platform/ui/window/TrText.h"
 
 #include "balancing/ui/TFrmCascata.h"
@@ -78,13 +82,14 @@ namespace {
 // Tool-bar toggles and the windows they show (object names of the windows).
 struct Toggle
 {
-    const char *button;
+    QAction *Ui::TFormMain::*button;
     const char *window;
 };
 constexpr Toggle kToggles[] = {
-    {"BtnArquivos", "FrmArquivos"},   {"BtnCadastro", "FrmCadMaquina"}, {"BtnBalance", "frmBalance"},
-    {"BtnOrbita", "FrmOrbita"},       {"BtnRelatorioWord", "FrmWord"},  {"BtnFoto", "FrmCamera"},
-    {"BtnCascata", "FrmCascata"},
+    {&Ui::TFormMain::BtnArquivos, "FrmArquivos"}, {&Ui::TFormMain::BtnCadastro, "FrmCadMaquina"},
+    {&Ui::TFormMain::BtnBalance, "frmBalance"},   {&Ui::TFormMain::BtnOrbita, "FrmOrbita"},
+    {&Ui::TFormMain::BtnRelatorioWord, "FrmWord"}, {&Ui::TFormMain::BtnFoto, "FrmCamera"},
+    {&Ui::TFormMain::BtnCascata, "FrmCascata"},
 };
 
 } // namespace
@@ -96,12 +101,13 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
 {
     ui->setupUi(this);
     FormMain = this;
+    m_openers = std::make_unique<MainFileOpeners>(*this);
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
     setupWindowTools();
-    setupRoutes();
+    m_routes = std::make_unique<MainRouteCoordinator>(*this, m_model, *ui);
     setupBearings();
-    setupDataTree();
+    m_folders = std::make_unique<MainFolderTools>(*this, m_model, ui->ToolBarMain, ui->Arquivos1);
     setupInspectionExport();
 
     m_model->NumeroCanais = 8;
@@ -117,7 +123,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     setupLink();
     setupControls();
     // The tool bars wrap into rows as wide as the window: no button goes into an extension "»".
-    m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, ToolBarRede});
+    m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, m_linkPanel->ToolBarRede});
     SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
@@ -131,7 +137,7 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     // a history or signal file that names its configuration. The acquire button is released
     // whatever the outcome.
     for (const char *ext : {"CFG9", "HST9", "ZUNO8"}) {
-        registerOpener(QLatin1String(ext), [this](const QString &path, QString *problem) {
+        m_openers->registerOpener(QLatin1String(ext), [this](const QString &path, QString *problem) {
             const bool opened = m_config->openForFile(path, problem);
             ui->BtnLerTodosCanais->setChecked(false);
             return opened;
@@ -156,12 +162,8 @@ TFormMain::~TFormMain()
 {
     m_destroying = true;
     // The data tree's drop-down reports nothing more while the window goes.
-    if (m_dataTreeDock)
-        m_dataTreeDock->disconnect(this);
-    if (ControlDropDownDirBase)
-        ControlDropDownDirBase->disconnect(this);
-    if (m_dataTree)
-        m_dataTree->disconnect(this);
+    if (m_folders)
+        m_folders->disconnectAll();
     if (m_save && &AlarmStatePublisher::instance() == m_save.get())
         AlarmStatePublisher::setInstance(nullptr);
     if (TimerComandoExt)
@@ -257,7 +259,7 @@ void TFormMain::setupExtras()
     MainWizardHost::install(*this);
 
     for (const Toggle &t : kToggles) {
-        QAction *button = findChild<QAction *>(QLatin1String(t.button));
+        QAction *button = (*ui).*t.button;
         const char *window = t.window;
         connect(button, &QAction::toggled, this, [this, button, window](bool on) {
             toggleToolWindow(button, window, on);
@@ -291,7 +293,8 @@ void TFormMain::setupExtras()
 
 void TFormMain::retranslateExtras()
 {
-    retranslateDataTree();
+    if (m_folders)
+        m_folders->retranslateDataTree();
     TrText::retranslate(this);
     m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
                                                                : QString());
@@ -607,105 +610,6 @@ void TFormMain::hideToolWindows()
             w->hide();
 }
 
-// ---- opening files -----------------------------------------------------------------------
-
-void TFormMain::registerOpener(const QString &extension, std::function<bool(const QString &)> opener)
-{
-    registerOpener(extension, FileOpener([opener = std::move(opener)](const QString &path, QString *) {
-        return opener(path);
-    }));
-}
-
-void TFormMain::registerOpener(const QString &extension, FileOpener opener)
-{
-    QString ext = extension.toUpper();
-    if (!ext.startsWith(QLatin1Char('.')))
-        ext.prepend(QLatin1Char('.'));
-    m_openers.insert(ext, std::move(opener));
-}
-
-namespace {
-// A text for a message box: control characters and undecodable bytes (a file name or a
-// reason quoting a damaged file) become "?"; line breaks stay.
-QString printable(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || (c.isPrint() && c != QChar::ReplacementCharacter))
-            out += c;
-        else if (c == QLatin1Char('\t'))
-            out += QLatin1Char(' ');
-        else if (c != QLatin1Char('\r'))
-            out += QLatin1Char('?');
-    }
-    return out;
-}
-
-QString shownPath(const QString &path) { return printable(QDir::toNativeSeparators(path)); }
-} // namespace
-
-QString TFormMain::cannotOpen(const QString &path) const
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return tr("%1: arquivo não encontrado").arg(shownPath(path));
-    if (!m_openers.contains(QLatin1Char('.') + info.suffix().toUpper()))
-        return tr("%1: tipo de arquivo não suportado").arg(shownPath(path));
-    return QString();
-}
-
-QStringList TFormMain::GetParam(const QStringList &paths)
-{
-    QStringList notOpened;
-    for (const QString &path : paths) {
-        const QString why = cannotOpen(path);
-        if (!why.isEmpty()) {
-            notOpened << why;
-            continue;
-        }
-        const QFileInfo info(path);
-        const FileOpener opener = m_openers.value(QLatin1Char('.') + info.suffix().toUpper());
-        QString problem;
-        if (!opener(info.absoluteFilePath(), &problem))
-            notOpened << shownPath(path) + QStringLiteral(": ")
-                             + (problem.isEmpty() ? tr("não foi possível abrir") : printable(problem));
-    }
-    return notOpened;
-}
-
-void TFormMain::showNotOpened(const QStringList &notOpened)
-{
-    for (const QString &entry : notOpened)
-        My_Message(entry);
-}
-
-QStringList TFormMain::openForwarded(const QStringList &paths)
-{
-    if (isMinimized())
-        showMaximized();
-    else
-        show();
-    raise();
-    activateWindow();
-    // The second start gets its answer at once: missing files and kinds without an opener.
-    // The opening itself follows from the event loop, because it may ask the user something
-    // and the second start must not wait for that; what fails then is shown here.
-    QStringList refused;
-    QStringList accepted;
-    for (const QString &path : paths) {
-        const QString why = cannotOpen(path);
-        if (why.isEmpty())
-            accepted << path;
-        else
-            refused << why;
-    }
-    QTimer::singleShot(0, this, [this, accepted, refused] {
-        showNotOpened(refused + GetParam(accepted));
-    });
-    return refused;
-}
-
 bool TFormMain::MenuSalvaConfigClick()
 {
     return m_config->MenuSalvaConfigClick();
@@ -729,7 +633,7 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide) {
         for (const Toggle &t : kToggles) {
             if (watched->objectName() == QLatin1String(t.window)) {
-                QAction *button = findChild<QAction *>(QLatin1String(t.button));
+                QAction *button = (*ui).*t.button;
                 const QSignalBlocker block(button);
                 button->setChecked(false);
             }
@@ -802,7 +706,7 @@ void TFormMain::closeEvent(QCloseEvent *event)
     }
 
     // A fix-up or folder copy under way ends first.
-    waitFolderWalks();
+    m_folders->waitFolderWalks();
     m_model->FecharTodas = true;
     QString error;
     if (!SalvaPreferencias(&error))
@@ -856,7 +760,7 @@ void TFormMain::setupAcquisition()
     });
     connect(ui->actSalvarTodos, &QAction::triggered, this, [this] { actSalvarTodosExecute(); });
     connect(ui->actMedirSalvar, &QAction::triggered, this, [this] { actMedirSalvarExecute(); });
-    connect(ui->actMSN, &QAction::triggered, this, [this] { actMSNExecute(); });
+    connect(ui->actMSN, &QAction::triggered, this, [this] { m_routes->actMSNExecute(); });
     connect(ui->actSalvaConfig, &QAction::triggered, this, [this] { actSalvaConfigExecute(); });
     connect(ui->actAbreConfig, &QAction::triggered, this, [this] { actAbreConfigExecute(); });
     connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);
@@ -898,7 +802,7 @@ bool TFormMain::actAdquireExecute()
         My_Message(problem);
         return false;
     }
-    if (refuseBusyFolder())
+    if (m_folders->refuseBusyFolder())
         return false;
     return m_acq->actAdquireExecute();
 }
@@ -913,7 +817,7 @@ SaveResult TFormMain::actSalvarTodosExecute()
         r.message = problem;
         return r;
     }
-    if (refuseBusyFolder()) {
+    if (m_folders->refuseBusyFolder()) {
         SaveResult r;
         r.status = SaveResult::Status::Busy;
         return r;
@@ -939,7 +843,7 @@ SaveResult TFormMain::actMedirSalvarExecute(SignalFile::SavePolicy policy)
         r.message = problem;
         return r;
     }
-    if (!m_acq->busy() && refuseBusyFolder()) {
+    if (!m_acq->busy() && m_folders->refuseBusyFolder()) {
         SaveResult r;
         r.status = SaveResult::Status::Busy;
         return r;

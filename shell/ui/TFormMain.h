@@ -51,11 +51,14 @@ class QToolBar;
 class ToolBarRows;
 class UsbWatcher;
 class MainAcquisitionHost;
-namespace FolderWalks { struct FixupReport; }
 class AcquisitionBalanceHost;
 class MainSaveHost;
 class MainConfigHost;
 class MainCommandHost;
+class MainFolderTools;
+class MainRouteCoordinator;
+class MainLinkPanel;
+class MainFileOpeners;
 class MainSchedulerHost;
 
 namespace Ui { class TFormMain; }
@@ -188,22 +191,8 @@ public:
     void setLanguage(const QString &code);
     QString language() const;
 
-    // Opens every path by its upper-cased extension through the opener registered for it;
-    // returns "path: reason" for each path that could not be opened (one entry per path, the
-    // first problem met, printable text only). An opener that can tell why it failed writes
-    // that into *problem instead of showing it.
-    using FileOpener = std::function<bool(const QString &path, QString *problem)>;
-    void registerOpener(const QString &extension, FileOpener opener);
-    void registerOpener(const QString &extension, std::function<bool(const QString &path)> opener);
-    QStringList GetParam(const QStringList &paths);
-    // One message per entry of a GetParam answer.
-    void showNotOpened(const QStringList &notOpened);
-    // A second start handed these paths over (maybe none): come to the front and open them.
-    // Returns at once the paths that cannot be opened (missing, or no opener for their kind);
-    // the others are opened from the event loop and a failure among them is shown here.
-    QStringList openForwarded(const QStringList &paths);
-    // Why a path cannot be handed to an opener ("path: reason"), or an empty text.
-    QString cannotOpen(const QString &path) const;
+    // Files opened by their kind (command line, second start).
+    MainFileOpeners &openers() const { return *m_openers; }
 
     // Saving the machine register is done by its own window; it registers here and returns
     // true only when the data were actually written.
@@ -224,36 +213,11 @@ public:
         setupBrowser();
     }
 
-    // ---- routes (MainRoutes.cpp) ------------------------------------------------------------
-    // "Rotas" (F7): the route window shown normal, on top, in front.
-    void actRotasExecute();
-    // "Abrir Rota" (Alt+R): a route file chosen in the open dialog is opened in the route window.
-    void actAbrirRotaExecute();
-    // "Abrir Relatório de Rota" (F9): the route log window in front.
-    void actReportRotaExecute();
-    // "Editar Rota": the route editor shown normal, in front.
-    void actEditarRotasExecute();
-    // "Config. Anterior" (Alt+E), "Próxima Config.", "Abrir Config Rota" (F8), "Próxima
-    // Máquina" (F10), "Máquina Anterior" (F11): the route window's focus moves and the point
-    // is opened as each command says.
-    void actPreviousConfigExecute();
-    void actNextConfigExecute();
-    void actAbrirConfigRotaExecute();
-    void ActNextMaqExecute();
-    void ActPrevMaqExecute();
-    // "Mede, Salva e Abre Próximo Ponto" (MeasureSaveNext); true when it ran to its end.
-    bool actMSNExecute();
-    // Opens a route file in the route window (command line, second start); false when it failed.
-    bool openRoute(const QString &path);
-    // The route window's show state around a measurement.
-    void GetJanelaRotaState();
-    void SetJanelaRotaState();
-
-    // The route window around the frames' questions and its analysis mode (MainRouteHooks.cpp).
+    // ---- routes (MainRouteCoordinator) -----------------------------------------------------
+    MainRouteCoordinator &routes() const { return *m_routes; }
+    // The route window around the frames' questions and its analysis mode.
     bool routeAnalysisMode() const override;
     void routeWindowAside(bool aside) override;
-    // "Rotas e Inspeção" placed in the middle of this window.
-    void centreRouteWindow();
 
     // ---- inspection export (MainInspection.cpp) -------------------------------------------------
     // Adds every inspection file below Dir to ListaInspec ("Buscando" in StatusPaneDir).
@@ -269,20 +233,8 @@ public:
     QLabel *StatusPaneDir = nullptr;
     QObject *m_inspectionExport = nullptr;  // the export's watcher while one runs
 
-    // ---- collector network (MainNetwork.cpp) -------------------------------------------------
-    // The network fields of the link and the collector buttons; the collector window joins once
-    // it exists: its frame becomes the link's remote reset and writes StatusPane510Main.
-    void joinCollectorWindow(TfrmConfigUDP *window);
-    // Shows the chosen link's network fields and collector buttons.
-    void AjustaConexao();
-    void BtnQD510Click();        // discovery of the network collectors
-    void btnQD510InfoClick();    // the collector window in front
-    QLineEdit *IPAddressMain = nullptr;
-    QLineEdit *EditPortaRede = nullptr;
-    QLineEdit *EditNomeIP = nullptr;
-    QToolButton *BtnQD510 = nullptr;
-    QToolButton *btnQD510Info = nullptr;
-    QLabel *StatusPane510Main = nullptr;
+    // ---- link panel (MainLinkPanel): network fields, collector buttons, port, repeat ---------
+    MainLinkPanel &linkPanel() const { return *m_linkPanel; }
 
     // ---- bearing and motor look-up (MainBearings.cpp) ----------------------------------------
     // Loads the bearing file's maker list (the file beside the program, else in the data
@@ -320,62 +272,10 @@ public:
     void showInfoPanel(InfoPanelId which, bool show) override;
     InformationPanel *infoPanel(InfoPanelId which) const;
 
-    // ---- data tree and folder tools (MainDataTree.cpp) ---------------------------------------
-    DataTreePanel *dataTree() const { return m_dataTree; }
-    QToolButton *ControlDropDownDirBase = nullptr;
-    QString NomeCadastro;                 // register of the selected machine folder; empty otherwise
-    QString NomeInspec;                   // inspection file of the selected machine folder
-    QString DirConfigOrigem, DirConfigDestino;   // of the running folder copy
-    QThread *ThreadRenomeia = nullptr;    // the last reference fix-up
-    QThread *ThreadCopiaConfig = nullptr; // the last folder copy
-    QTimer *TimerRenomeia = nullptr;
-    // Opens the drop-down with the tree focused.
-    void showDataTree();
-    void TreeDirDadosChange(const QString &folder);
-    void TreeDirDadosEdited(const QString &oldPath, const QString &newPath);
-    void TimerRenomeiaTimer();
-    void MenuNovaPastaArquivosClick();
-    void MenuApagarPastaClick();
-    void MenuAtualizarArquivosClick();
-    void MenuRenomearArquivosClick();
-    void MenuCopiaPastaClick();
-    void MenuRenomeiaConfigClick();
-    void MenuCopiaConfigClick();
-    // Starts the reference fix-up of folder after the previous one ended.
-    // renamedFrom: the folder's former path after a rename (the program's other files that
-    // name it are rewritten too); empty for the channel folders of a renamed configuration.
-    void startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs = {},
-                    const QString &renamedFrom = QString());
-    void fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
-                       const FolderWalks::FixupReport &report, const QString &renamedFrom = QString());
-    void followInSettings(const QString &from, const QString &to);
-    void followInWindows(const QString &from, const QString &to, const QStringList &rewritten);
-    // A fix-up or copy is writing below the folder: saves and readings there wait.
-    bool folderBusy(const QString &folder) const;
-    // A fix-up or a folder copy is running (the base folder must not change meanwhile).
-    bool folderWalksRunning() const { return !m_busyFolders.isEmpty(); }
-    // Waits for a running fix-up and folder copy (before the window closes).
-    void waitFolderWalks();
-    // The register was written (register or photo): its copy goes to the summary folder.
-    void registerSaved(const QString &registerPath);
+    // ---- data tree and folder tools (MainFolderTools) -----------------------------------------
+    MainFolderTools &folders() const { return *m_folders; }
 
-    // ---- link and reading controls (MainLinkControls.cpp) ---------------------------------------
-    // The internet address (EditInternet) and its example-server button, the serial port
-    // drop-down with the port list, "Fixa" and the open button, the continuous-reading toggle.
-    QLineEdit *EditInternet = nullptr;
-    QToolButton *BtnSetEnderValdrena = nullptr;
-    QToolButton *ControlDropDownPortaUSB = nullptr;
-    QComboBox *PortComboBox = nullptr;
-    QCheckBox *CheckBoxFixaSerial = nullptr;
-    QPushButton *BtnAbrePorta = nullptr;
-    QAction *BtnRepeat = nullptr;
-    void BtnSetEnderValdrenaClick();
-    // Opens the port chosen in the list; false when it could not be opened.
-    bool ControlDropDownPortaUSBDropDownFooterButtonClick();
-    void BtnRepeatClick(bool down);
     bool repetir() const override;
-    // The port list read again (USB arrival and removal, a port that failed to open).
-    void fillPortList();
 
 signals:
     void stopRequested();
@@ -413,7 +313,6 @@ private:
     bool m_relayQueued = false;
     int m_relayPass = -1;   // the reading pass in which an alarm switched the relay on
     void setupExtras();
-    void setupRoutes();
     void setupInspectionExport();
     void setupBearings();
     // Camera and word-processor report windows (MainMedia.cpp).
@@ -451,12 +350,6 @@ private:
     void connectOrbit();   // MainOrbit.cpp
     bool refuseClosingWhileBusy();
     void hideToolWindows();
-    void setupDataTree();
-    void retranslateDataTree();
-    bool refuseBusyFolder();
-    // A changed register is saved (after asking) before another is loaded or its folder moves;
-    // false when the user cancelled or the save failed.
-    bool settleRegister();
 
     friend class MainAcquisitionHost;
     friend class MainSaveHost;
@@ -465,6 +358,7 @@ private:
     friend class MainCommandHost;
     friend class MainCsvImport;
     friend class MainWizardHost;
+    friend class MainFolderTools;
 
     std::unique_ptr<Ui::TFormMain> ui;
     MainModel *m_model;
@@ -481,6 +375,10 @@ private:
     std::unique_ptr<MainCommandHost> m_commandHost;
     std::unique_ptr<MainSchedulerHost> m_schedulerHost;
     std::unique_ptr<ExternalCommand> m_command;
+    std::unique_ptr<MainFolderTools> m_folders;
+    std::unique_ptr<MainRouteCoordinator> m_routes;
+    std::unique_ptr<MainLinkPanel> m_linkPanel;
+    std::unique_ptr<MainFileOpeners> m_openers;
     QTimer *TimerComandoExt = nullptr;
     GlobalHotKey *m_hotKey = nullptr;
     std::map<const TFrmCanal *, std::unique_ptr<ChannelTarget>> m_targets;
@@ -501,19 +399,9 @@ private:
     QLabel *StatusPaneComando = nullptr;
     QLabel *StatusPaneComunica = nullptr;
     QLabel *StatusPaneStatus = nullptr;
-    QToolBar *ToolBarRede = nullptr;
     ToolBarRows *m_toolBarRows = nullptr;   // the tool bars' rows across the window
     // Channel windows under the simulator (always in front) move into the area it leaves free.
     void keepChannelWindowsClearOfSimulator();
-    QLabel *lblNomeIP = nullptr;
-    QPointer<TfrmConfigUDP> m_collectorWindow;
-    QList<QAction *> m_netActions;
-    void setupCollectorNetwork();
-    void setupLinkControls();
-    void ajustaLinkControls();
-    QList<QAction *> m_internetActions;
-    QAction *m_portaUsbAction = nullptr;
-    QHash<QString, FileOpener> m_openers;
     QList<QWidget *> m_toolWindows;
     QString m_language = QStringLiteral("pt");
     QString m_helpFile;   // the manual's file name, looked up by ProgramData when F1 opens it
@@ -521,15 +409,6 @@ private:
     MotorPanel *PanelMotores = nullptr;
     QToolButton *btnbuscarol = nullptr;
     QToolButton *ControlDropDownMotores = nullptr;
-    DataTreePanel *m_dataTree = nullptr;
-    QWidget *m_dataTreeDock = nullptr;
-    QString m_pastaRenomeada;             // Pasta_a_Renomear
-    QString m_renomeadaDe;                // its path before the rename
-    QStringList m_busyFolders;            // folders a walk writes below
-    bool m_msnRunning = false;            // actMSNExecute runs
-    int m_routeAside = 0;                 // questions under way with the route window minimised
-    bool m_routeAsideMoved = false;       // the outer question minimised it
-    bool m_routeAsideMaximized = false;   // it was maximised before
 };
 
 // The one reference to the main window (null while none exists).

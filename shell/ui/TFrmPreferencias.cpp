@@ -7,12 +7,16 @@
 #include "common/ui/Pictures.h"
 #include "common/ui/WinColor.h"
 #include "files/core/alarmstate/SummaryFolder.h"
+#include "files/ui/ReportPane.h"
+#include "files/ui/TFrmArquivos.h"
 #include "platform/core/prompt/Prompter.h"
+#include "routes/ui/TFrmCadMaquina.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/command/ExternalCommand.h"
 #include "shell/core/prefs/PreferencesRules.h"
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/ui/SpinFill.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/ui/TFormMain.h"
 
 #include <QAbstractItemView>
@@ -92,12 +96,13 @@ public:
     }
 };
 
-QButtonGroup *radioGroup(QWidget *owner, const QString &prefix, int count)
+// The buttons of one radio group, their ids in the order given.
+QButtonGroup *radioGroup(QWidget *owner, std::initializer_list<QAbstractButton *> buttons)
 {
     auto *group = new QButtonGroup(owner);
-    for (int i = 0; i < count; ++i)
-        if (auto *b = owner->findChild<QAbstractButton *>(prefix + QLatin1Char('_') + QString::number(i)))
-            group->addButton(b, i);
+    int id = 0;
+    for (QAbstractButton *b : buttons)
+        group->addButton(b, id++);
     return group;
 }
 
@@ -136,12 +141,17 @@ TFrmPreferencias::TFrmPreferencias(QWidget *parent) : QWidget(parent), ui(std::m
     setWindowFlag(Qt::Window);
     FrmPreferencias = this;
 
-    m_organizar = radioGroup(this, QStringLiteral("rdgrpOrganizarNovaJanela"), 4);
-    m_filtro = radioGroup(this, QStringLiteral("RadioGroupFiltroIntegral"), 3);
-    m_freqVel = radioGroup(this, QStringLiteral("RdGroupFreqVelIni"), 2);
-    m_tamanhoFigura = radioGroup(this, QStringLiteral("RdGroupTamanhoFigura"), 3);
-    m_posicaoMenu = radioGroup(this, QStringLiteral("RdGroupPosicaoMenu"), 4);
-    m_icones = radioGroup(this, QStringLiteral("RadioGroupIconesLaterias"), 3);
+    m_organizar = radioGroup(this, {ui->rdgrpOrganizarNovaJanela_0, ui->rdgrpOrganizarNovaJanela_1,
+                                    ui->rdgrpOrganizarNovaJanela_2, ui->rdgrpOrganizarNovaJanela_3});
+    m_filtro = radioGroup(this, {ui->RadioGroupFiltroIntegral_0, ui->RadioGroupFiltroIntegral_1,
+                                 ui->RadioGroupFiltroIntegral_2});
+    m_freqVel = radioGroup(this, {ui->RdGroupFreqVelIni_0, ui->RdGroupFreqVelIni_1});
+    m_tamanhoFigura = radioGroup(this, {ui->RdGroupTamanhoFigura_0, ui->RdGroupTamanhoFigura_1,
+                                        ui->RdGroupTamanhoFigura_2});
+    m_posicaoMenu = radioGroup(this, {ui->RdGroupPosicaoMenu_0, ui->RdGroupPosicaoMenu_1, ui->RdGroupPosicaoMenu_2,
+                                      ui->RdGroupPosicaoMenu_3});
+    m_icones = radioGroup(this, {ui->RadioGroupIconesLaterias_0, ui->RadioGroupIconesLaterias_1,
+                                 ui->RadioGroupIconesLaterias_2});
     ui->GroupRearme->setVisible(false);
     ui->SpinEditAlaCPB->setValue(60);
     ui->RzSpinEdit2->setValue(23);
@@ -457,7 +467,7 @@ void TFrmPreferencias::DirectoryEditBaseChange()
     const QString chosen = SettingsFile::withTrailingSlash(ui->DirectoryEditBase->text().trimmed());
     if (chosen == model->DiretorioBase)
         return;
-    if (model->busy() || FormMain->folderWalksRunning()) {
+    if (model->busy() || FormMain->folders().folderWalksRunning()) {
         // Not while a reading, a backup or a folder walk is using the base folder.
         const QSignalBlocker block(ui->DirectoryEditBase);
         ui->DirectoryEditBase->setText(model->DiretorioBase);
@@ -577,12 +587,11 @@ void TFrmPreferencias::LabelFonteDblClick()
     ui->LabelFonte->setText(font->family);
     ui->LabelFonte->setFont(QFont(font->family, font->pointSize));
     // the machine register and the report grids take it too; one that is missing is skipped
-    for (QWidget *top : QApplication::topLevelWidgets())
-        for (const char *name : {"GridCadastro", "GridRelatorio"})
-            if (auto *grid = top->findChild<QTableView *>(QLatin1String(name))) {
-                grid->setFont(QFont(font->family, font->pointSize));
-                grid->resizeColumnsToContents();
-            }
+    const QFont gridFont(font->family, font->pointSize);
+    if (FrmCadMaquina)
+        FrmCadMaquina->fitGridFont(gridFont);
+    if (FrmArquivos && FrmArquivos->report())
+        FrmArquivos->report()->fitGridFont(gridFont);
 }
 
 void TFrmPreferencias::BtnCriaArqComandoClick()

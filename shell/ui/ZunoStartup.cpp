@@ -22,6 +22,8 @@
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/ShellText.h"
+#include "shell/ui/MainFileOpeners.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/TFrmPreferencias.h"
@@ -121,7 +123,7 @@ TFormMain *ZunoStartup::run()
     hookScheduler();
     m_main->show();
     m_main->SetIni();
-    m_main->joinCollectorWindow(frmConfigUDP);
+    m_main->linkPanel().joinCollectorWindow(frmConfigUDP);
 
     const SettingsValues &v = m_settings->values();
     const QString schedule = m_model->DiretorioBase + v.agendadorArquivo;
@@ -162,8 +164,8 @@ void ZunoStartup::afterStart()
 {
     if (!m_main)
         return;
-    const QStringList notOpened = m_main->GetParam(m_options.paths);
-    m_main->showNotOpened(notOpened);
+    const QStringList notOpened = m_main->openers().GetParam(m_options.paths);
+    m_main->openers().showNotOpened(notOpened);
     startUpdater();
     emit startupFinished(notOpened);
 }

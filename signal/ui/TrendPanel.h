@@ -90,6 +90,8 @@ public:
     QString proposedPictureName() const;
 
     QMenu *menu() const { return m_menu; }
+    // The trend table (TabTendencia): the route window selects a reading's row in it.
+    QTableWidget *table() const { return m_table; }
 
 signals:
     // A trend row's signal file was read into the frame (model row, 0 = newest).

@@ -182,6 +182,11 @@ void TestReportPane::init()
     auto *lidos = new QLabel(browser.get());
     lidos->setObjectName(QStringLiteral("StatusPaneLidos"));
     pane = new ReportPane(browser.get());
+    // The browser's status panes follow the report.
+    connect(pane, &ReportPane::statusChanged, browser.get(), [this](const QString &name, const QString &text) {
+        if (auto *label = browser->findChild<QLabel *>(name))
+            label->setText(text);
+    });
     auto *v = new QVBoxLayout(browser.get());
     v->addWidget(pane->optionsButton());
     v->addWidget(pane->sidePanel());

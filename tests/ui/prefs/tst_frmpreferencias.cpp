@@ -8,6 +8,7 @@
 #include "common/core/NumberFormat.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "signal/ui/TFrameSinal.h"
@@ -310,14 +311,14 @@ private slots:
             // A reference fix-up stays running for the window until its end comes through the
             // event loop.
             if (c.walk)
-                rig.app->main->startFixup(rig.baseDir);
+                rig.app->main->folders().startFixup(rig.baseDir);
             const QString before = m->DiretorioBase;
             edit->setText(c.typed);
             QCOMPARE(m->DiretorioBase, before);   // the text alone changes nothing
             emit edit->editingFinished();
             if (c.busy)
                 m->endBusy();
-            QTRY_VERIFY(!rig.app->main->folderWalksRunning());
+            QTRY_VERIFY(!rig.app->main->folders().folderWalksRunning());
             QVERIFY2(m->DiretorioBase == c.base, c.what);
             QVERIFY2(g_prompter->calls.size() == c.messages, c.what);
             QVERIFY2(browserAt(c.base), qPrintable(QStringLiteral("%1: %2").arg(c.what, FrmArquivos->ShellListPath)));

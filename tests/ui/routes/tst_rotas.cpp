@@ -345,6 +345,7 @@ private slots:
         dock->setObjectName(QStringLiteral("pnlDock"));
         dock->hide();
         main.show();
+        rotas->setDockPanel(dock);
         rotas->show();
         QVERIFY(rotas->AbreRota(route));
 

@@ -12,6 +12,9 @@
 #include "routes/ui/TFrmLogRota.h"
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
+#include "shell/ui/MainFileOpeners.h"
+#include "shell/ui/MainRouteCoordinator.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
@@ -134,7 +137,7 @@ private slots:
 
         auto *msn = rig.main->findChild<QAction *>(QStringLiteral("actMSN"));
         QVERIFY(!msn->isEnabled());
-        QVERIFY(rig.main->openRoute(route));
+        QVERIFY(rig.main->routes().openRoute(route));
         QVERIFY(msn->isEnabled());
         QVERIFY(frmRotas->isVisible());
         QCOMPARE(rig.main->model()->NomeArquivoRota, route);
@@ -281,7 +284,7 @@ private slots:
         const QString route = rig.base + QStringLiteral("Rota.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}, {"Maquina\\Ponto 2"},
                                                                {"Maquina\\Ponto 3"}, {"Outra\\Ponto 4"}})));
-        QVERIFY(rig.main->openRoute(route));
+        QVERIFY(rig.main->routes().openRoute(route));
         const RouteTreeModel &m = frmRotas->runner().model();
         const auto node = [&](const char *path) { return RouteTree::MyFindNode(m, QString::fromLatin1(path)); };
         const auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -355,7 +358,7 @@ private slots:
                                  R"({"Tabelas": [{"Titulo": "Ru\u00eddo", "Linhas": [["Mancal", 4, "", "0", ""]]}]})"));
         const QString route = rig.base + QStringLiteral("Rota.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
-        QVERIFY(rig.main->openRoute(route));
+        QVERIFY(rig.main->routes().openRoute(route));
 
         // The route's workbook beside the route file, written on a worker (the click returns
         // at once, "Exportando inspeção" shown meanwhile), then opened.
@@ -375,7 +378,7 @@ private slots:
         QCOMPARE(cells[QStringLiteral("I5")].toArray().at(1).toInt(), 1);
 
         // The data tree's "Exporta Inspeção": the folder's files, into the workbook the user names.
-        DataTreePanel *tree = rig.main->dataTree();
+        DataTreePanel *tree = rig.main->folders().dataTree();
         tree->setRoot(rig.base);
         QTRY_VERIFY(tree->selectFolder(rig.base + QStringLiteral("Maquina")));
         const QString chosen = rig.dir.filePath(QStringLiteral("escolhida.xlsx"));
@@ -395,7 +398,7 @@ private slots:
         Rig rig;
         const QString route = rig.base + QStringLiteral("Linha.ROTA8");
         QVERIFY(routetest::write(route, routetest::routeBytes({{"Maquina\\Ponto 1"}})));
-        QVERIFY(rig.main->GetParam({route}).isEmpty());
+        QVERIFY(rig.main->openers().GetParam({route}).isEmpty());
         QTRY_COMPARE(frmRotas->runner().routePath(), route);
         QVERIFY(frmRotas->isVisible());
     }

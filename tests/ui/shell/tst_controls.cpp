@@ -17,6 +17,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "platform/ui/grid/GridPrinter.h"
+#include "shell/ui/MainLinkPanel.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
@@ -561,7 +562,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.main->AbreConfig(rig.writeConfig(0)));
         QVERIFY(rig.main->selectLink(LinkKind(link)));
-        rig.main->EditNomeIP->setText(QStringLiteral("Prensa 7"));
+        rig.main->linkPanel().EditNomeIP->setText(QStringLiteral("Prensa 7"));
         AlarmStatePublisher::instance().GeraJSON();
         const Json j = readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json"));
         QVERIFY(j.is_object() && j.contains("Nome_do_Monitor"));

@@ -10,6 +10,7 @@
 #include "platform/core/json/JsonFile.h"
 #include "platform/core/prompt/Prompter.h"
 #include "routes/ui/TFrmCadMaquina.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/core/save/SaveAll.h"
 #include "tests/support/SmallDisk.h"
 
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(main->pastaSelecionada(), pump);
         // "Apagar Pasta" on the base folder is refused with its message.
         panel->selectFolder(base);
-        main->MenuApagarPastaClick();
+        main->folders().MenuApagarPastaClick();
         QCOMPARE(prompter.texts(Prompter::Kind::Warning), QStringList({"Não pode Remover Diretorio Princial"}));
         QVERIFY(QFileInfo::exists(base));
         // F2 on the base folder edits nothing (it is never renamed).
@@ -139,7 +140,7 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         QVERIFY(FrmCadMaquina);
         auto *grid = FrmCadMaquina->findChild<QTableWidget *>("GridCadastro");
         panel->selectFolder(pump);
@@ -147,7 +148,7 @@ private slots:
         QVERIFY(QFileInfo::exists(pump + "/Pump 1.CDT1"));
         QVERIFY(!QFileInfo::exists(pump + "/Cadastro.CDT1"));
         QVERIFY(!QFileInfo::exists(pump + "/Pump 1.INSP1"));
-        QCOMPARE(main->NomeCadastro, pump + "/Pump 1.CDT1");
+        QCOMPARE(main->folders().NomeCadastro, pump + "/Pump 1.CDT1");
         QCOMPARE(FrmCadMaquina->findChild<QLabel *>("LabelNomeMaquina")->text(), QString("Pump 1"));
         QCOMPARE(grid->item(0, 1)->text(), QString("75 kW"));
         QVERIFY(grid->item(0, 0)->font().bold());
@@ -157,7 +158,7 @@ private slots:
 
         // A folder without configurations clears it.
         panel->selectFolder(base + "/Plant/Empty");
-        QVERIFY(main->NomeCadastro.isEmpty());
+        QVERIFY(main->folders().NomeCadastro.isEmpty());
         QVERIFY(FrmCadMaquina->nomeCadastro().isEmpty());
         QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
         QVERIFY(!MachineHistory::instance().isOpen());
@@ -170,7 +171,7 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         const QString empty = base + "/Plant/Empty";
         QVERIFY(panel->selectFolder(empty));
         auto *grid = FrmCadMaquina->findChild<QTableWidget *>("GridCadastro");
@@ -207,10 +208,10 @@ private slots:
     void vanishedFolderGivesTheThreeLineMessage()
     {
         auto app = start();
-        DataTreePanel *panel = app->main->dataTree();
+        DataTreePanel *panel = app->main->folders().dataTree();
         panel->selectFolder(base + "/Plant/Empty");
         QVERIFY(QDir(base + "/Plant/Empty").removeRecursively());
-        app->main->MenuNovaPastaArquivosClick();
+        app->main->folders().MenuNovaPastaArquivosClick();
         QCOMPARE(prompter.texts(Prompter::Kind::Warning),
                  QStringList({"Diretório não encontrado.\nVerifique se a pasta foi Apagada, Renomeada ou Movida.\n"
                               "Verifique o diretório base em Preferências"}));
@@ -221,13 +222,13 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         panel->selectFolder(pump);
         QFileSystemModel *model = panel->treeModel();
         QVERIFY(model->setData(model->index(pump), "Pump 2"));
         const QString pump2 = base + "/Plant/Pump 2";
-        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished());
-        QThread *first = main->ThreadRenomeia;
+        QTRY_VERIFY(main->folders().ThreadRenomeia && main->folders().ThreadRenomeia->isFinished());
+        QThread *first = main->folders().ThreadRenomeia;
         QCOMPARE(main->findChildren<QThread *>().count(), 1);
         QCOMPARE(ref(pump2 + "/MTR/Tab1/a.HST9"), QString("Plant\\Pump 2\\Pump 1.CFG9"));
         QCOMPARE(ref(pump2 + "/Pump 1.CFG9"), QString("Plant\\Pump 2\\Pump 1.CFG9"));
@@ -245,15 +246,15 @@ private slots:
         QVERIFY(FrmCadMaquina->changed());
         QVERIFY(FrmCadMaquina->BtnSaveCadastroClick());
         QCOMPARE(JsonFile::read(base + "/Plant/Pump 2b/Pump 2b.CDT1").value["PeriodoColeta"].get<int>(), 12);
-        QTRY_VERIFY(main->ThreadRenomeia->isFinished() && !main->folderBusy(base + "/Plant"));
-        QThread *second = main->ThreadRenomeia;
+        QTRY_VERIFY(main->folders().ThreadRenomeia->isFinished() && !main->folders().folderBusy(base + "/Plant"));
+        QThread *second = main->folders().ThreadRenomeia;
         QVERIFY(model->setData(model->index(base + "/Plant/Pump 2b"), "Pump 2"));
-        QTRY_VERIFY(main->ThreadRenomeia != second && main->ThreadRenomeia->isFinished());
-        first = main->ThreadRenomeia;
+        QTRY_VERIFY(main->folders().ThreadRenomeia != second && main->folders().ThreadRenomeia->isFinished());
+        first = main->folders().ThreadRenomeia;
 
         // A second rename: a new fix-up after the first.
         QVERIFY(model->setData(model->index(pump2), "Pump 3"));
-        QTRY_VERIFY(main->ThreadRenomeia != first && main->ThreadRenomeia->isFinished());
+        QTRY_VERIFY(main->folders().ThreadRenomeia != first && main->folders().ThreadRenomeia->isFinished());
         QCOMPARE(ref(base + "/Plant/Pump 3/MTR/Tab1/a.HST9"), QString("Plant\\Pump 3\\Pump 1.CFG9"));
         QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
     }
@@ -298,13 +299,13 @@ private slots:
         const auto restore = qScopeGuard([this] { Prompter::setInstance(&prompter); });
         auto app = start();
         TFormMain *main = app->main;
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         panel->selectFolder(pump);
         disk.fill(0);
         QVERIFY(panel->treeModel()->setData(panel->treeModel()->index(pump), "Pump 2"));
         const QString pump2 = base + "/Plant/Pump 2";
         QTRY_COMPARE_WITH_TIMEOUT(asking.texts(Prompter::Kind::Question).size(), 1, 10000);
-        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished() && !main->folderWalksRunning());
+        QTRY_VERIFY(main->folders().ThreadRenomeia && main->folders().ThreadRenomeia->isFinished() && !main->folders().folderWalksRunning());
 
         const QString question = asking.texts(Prompter::Kind::Question).first();
         QVERIFY2(question.contains("7 arquivo(s) ainda apontam"), qPrintable(question));
@@ -330,14 +331,14 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         panel->selectFolder(pump);
-        main->MenuCopiaPastaClick();
+        main->folders().MenuCopiaPastaClick();
         QVERIFY(!panel->MenuCopiaPasta->isEnabled());
-        QCOMPARE(main->DirConfigDestino, base + "/Plant/Pump 1 (Cópia)/");
-        QTRY_VERIFY(main->ThreadCopiaConfig == nullptr);
+        QCOMPARE(main->folders().DirConfigDestino, base + "/Plant/Pump 1 (Cópia)/");
+        QTRY_VERIFY(main->folders().ThreadCopiaConfig == nullptr);
         QVERIFY(panel->MenuCopiaPasta->isEnabled());
-        QVERIFY(main->DirConfigOrigem.isEmpty());
+        QVERIFY(main->folders().DirConfigOrigem.isEmpty());
         const QString copy = base + "/Plant/Pump 1 (Cópia)";
         QVERIFY(QFileInfo::exists(copy + "/Pump 1.CFG9"));
         QCOMPARE(ref(copy + "/MTR/Tab1/a.HST9"), QString());
@@ -350,12 +351,12 @@ private slots:
         TFormMain *main = app->main;
         const QString backup = data.filePath("backup");
         SettingsStore::instance()->values().diretorioBackup = backup;
-        main->dataTree()->selectFolder(base + "/Plant/Empty");
+        main->folders().dataTree()->selectFolder(base + "/Plant/Empty");
         prompter.push(B::Yes);
-        main->MenuApagarPastaClick();
+        main->folders().MenuApagarPastaClick();
         QVERIFY(!QFileInfo::exists(base + "/Plant/Empty"));
         QVERIFY(QFileInfo(backup + "/Plant/Empty").isDir());
-        QCOMPARE(main->dataTree()->selectedFolder(), base + "/Plant");
+        QCOMPARE(main->folders().dataTree()->selectedFolder(), base + "/Plant");
         SettingsStore::instance()->values().diretorioBackup.clear();
     }
 
@@ -366,7 +367,7 @@ private slots:
         const QString summary = data.filePath("resumo");
         QDir().mkpath(summary);
         main->model()->DiretorioBaseAlarmes = summary + "/";
-        main->dataTree()->selectFolder(pump);
+        main->folders().dataTree()->selectFolder(pump);
         int heard = 0;
         const int id = MachineHistory::subscribe([&] { ++heard; });
         const auto day = [](int m, int d) { return DayTime::fromDateTime(QDateTime(QDate(2024, m, d), QTime(8, 0))); };
@@ -389,7 +390,7 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        main->dataTree()->selectFolder(pump);
+        main->folders().dataTree()->selectFolder(pump);
         // Closing the register window only hides it and releases its button.
         auto *button = main->findChild<QAction *>("BtnCadastro");
         button->trigger();
@@ -413,44 +414,44 @@ private slots:
     {
         auto app = start();
         TFormMain *main = app->main;
-        main->dataTree()->selectFolder(pump);
-        main->startFixup(pump);
+        main->folders().dataTree()->selectFolder(pump);
+        main->folders().startFixup(pump);
         // The end of the walk reaches the window through its event loop: until then the
         // folder is busy, whatever the worker's pace.
-        QVERIFY(main->folderBusy(pump + "/MTR/Tab1"));
-        QVERIFY(!main->folderBusy(base + "/Plant/Empty"));
+        QVERIFY(main->folders().folderBusy(pump + "/MTR/Tab1"));
+        QVERIFY(!main->folders().folderBusy(base + "/Plant/Empty"));
         QCOMPARE(main->actSalvarTodosExecute().status, SaveResult::Status::Busy);
         QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
         // A reading without a person is refused too, with a notice instead of a box.
         QCOMPARE(main->actMedirSalvarExecute(SignalFile::SavePolicy::Unattended).status, SaveResult::Status::Busy);
         QCOMPARE(prompter.texts(Prompter::Kind::Warning).size(), 1);
-        QTRY_VERIFY(!main->folderBusy(pump));
+        QTRY_VERIFY(!main->folders().folderBusy(pump));
     }
 
     void configurationMenuRenamesAndCopies()
     {
         auto app = start();
         TFormMain *main = app->main;
-        main->dataTree()->selectFolder(pump);
+        main->folders().dataTree()->selectFolder(pump);
         // Rename to "Pump A" with the channel renamed: folder and references follow.
         prompter.push(pump + "/Pump 1.CFG9");
         prompter.push(QString("Pump A"));
         prompter.push(QString("MOTOR"));
-        main->MenuRenomeiaConfigClick();
+        main->folders().MenuRenomeiaConfigClick();
         QVERIFY(QFileInfo::exists(pump + "/Pump A.CFG9"));
         QVERIFY(QFileInfo::exists(pump + "/MOTOR/Tab1/a.HST9"));
-        QTRY_VERIFY(main->ThreadRenomeia && main->ThreadRenomeia->isFinished() && !main->folderBusy(pump));
+        QTRY_VERIFY(main->folders().ThreadRenomeia && main->folders().ThreadRenomeia->isFinished() && !main->folders().folderBusy(pump));
         QCOMPARE(ref(pump + "/MOTOR/Tab1/a.HST9"), QString("Plant\\Pump 1\\Pump A.CFG9"));
 
         // A copy whose name prompt is cancelled writes nothing; one keeping every channel
         // name neither.
         prompter.push(pump + "/Pump A.CFG9");
         prompter.push(std::nullopt);
-        main->MenuCopiaConfigClick();
+        main->folders().MenuCopiaConfigClick();
         prompter.push(pump + "/Pump A.CFG9");
         prompter.push(QString("Pump B"));
         prompter.push(QString("MOTOR"));
-        main->MenuCopiaConfigClick();
+        main->folders().MenuCopiaConfigClick();
         QCOMPARE(QDir(pump).entryList({"*.CFG9"}), QStringList({"Pump A.CFG9"}));
         QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
     }
@@ -464,15 +465,15 @@ private slots:
         QVERIFY2(!config.isEmpty(), qPrintable(error));
         // The open selected the configuration's folder in the tree, and its register.
         const QString machine = QFileInfo(config).absolutePath();
-        QCOMPARE(main->dataTree()->selectedFolder(), machine);
+        QCOMPARE(main->folders().dataTree()->selectedFolder(), machine);
         QCOMPARE(FrmCadMaquina->nomeCadastro(), machine + "/Motobomba 01.CDT1");
-        main->showDataTree();
-        auto *list = main->dataTree()->findChild<QListWidget *>("ShellListConfigMain");
+        main->folders().showDataTree();
+        auto *list = main->folders().dataTree()->findChild<QListWidget *>("ShellListConfigMain");
         QVERIFY(list->count() >= 2);
         list->setCurrentRow(1);
         prompter.calls.clear();
-        main->dataTree()->findChild<QPushButton *>("BtnAbrirConfigDirBase")->click();
-        QVERIFY(!main->ControlDropDownDirBase->isChecked());
+        main->folders().dataTree()->findChild<QPushButton *>("BtnAbrirConfigDirBase")->click();
+        QVERIFY(!main->folders().ControlDropDownDirBase->isChecked());
         QVERIFY(prompter.texts(Prompter::Kind::Warning).isEmpty());
         QCOMPARE(main->model()->NomeConfig, list->item(1)->data(Qt::UserRole).toString());
     }
@@ -488,7 +489,7 @@ private slots:
     void historyDeletesMarkTheRegisterChanged()
     {
         auto app = start();
-        app->main->dataTree()->selectFolder(pump);
+        app->main->folders().dataTree()->selectFolder(pump);
         QString error;
         QVERIFY(MachineHistory::instance().addEntry({45000.5, "x", ""}, &error));
         QVERIFY(!FrmCadMaquina->changed());
@@ -499,7 +500,7 @@ private slots:
         // Selecting another machine asks to save first.
         QVERIFY(JsonFile::save(base + "/Plant/Empty/Empty.CFG9", Json{{"NomeConfig", ""}}));
         prompter.push(B::Yes);
-        app->main->dataTree()->selectFolder(base + "/Plant/Empty");
+        app->main->folders().dataTree()->selectFolder(base + "/Plant/Empty");
         QVERIFY(JsonFile::read(pump + "/Pump 1.CDT1").value["Historico"]["Data"].empty());
         QCOMPARE(FrmCadMaquina->nomeCadastro(), base + "/Plant/Empty/Empty.CDT1");
     }

@@ -23,6 +23,7 @@
 #include "platform/ui/report/ReportPreview.h"
 #include "routes/core/RouteTree.h"
 #include "routes/ui/TfrmRotas.h"
+#include "shell/ui/MainRouteCoordinator.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "signal/ui/TFrameSinal.h"
@@ -186,7 +187,7 @@ private slots:
         const QPoint off = frmRotas->frameGeometry().center() - main->frameGeometry().center();
         QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
 
-        QVERIFY(main->openRoute(route));
+        QVERIFY(main->routes().openRoute(route));
         const auto node = [](const char *path) {
             return RouteTree::MyFindNode(frmRotas->runner().model(), QString::fromUtf8(path));
         };
@@ -215,7 +216,7 @@ private slots:
         QVERIFY(main->actAdquireExecute());
         QVERIFY(!frame->engine().SalvouSinal);
 
-        main->actRotasExecute();
+        main->routes().actRotasExecute();
         QVERIFY(frmRotas->isVisible() && !frmRotas->isMinimized());
         bool minimisedWhileAsked = false;
         prompter.onQuestion = [&] { minimisedWhileAsked = frmRotas->isMinimized(); };

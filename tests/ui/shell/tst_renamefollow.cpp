@@ -16,6 +16,7 @@
 #include "routes/ui/TFrmImpExpRota.h"
 #include "routes/ui/TfrmAgendador.h"
 #include "routes/ui/TfrmRotas.h"
+#include "shell/ui/MainFolderTools.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "tests/support/PrivateHomeMain.h"
 
@@ -127,11 +128,11 @@ private slots:
         FrmImpExpRota->DirectoryEditColetor->setText(card);
 
         // The rename in the tree.
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         QVERIFY(panel->selectFolder(machine));
         QVERIFY(panel->treeModel()->setData(panel->treeModel()->index(machine), newName));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(renamed).isDir() && main->ThreadRenomeia
-                                     && main->ThreadRenomeia->isFinished() && !main->folderWalksRunning(),
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(renamed).isDir() && main->folders().ThreadRenomeia
+                                     && main->folders().ThreadRenomeia->isFinished() && !main->folders().folderWalksRunning(),
                                  20000);
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include "shell/ui/MainFileOpeners.h"
 #include "shell/ui/Version.h"
 #include "routes/ui/TfrmAgendador.h"
 
@@ -210,11 +211,11 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         QStringList opened;
-        main->registerOpener("cfg9", [&](const QString &p) {
+        main->openers().registerOpener("cfg9", [&](const QString &p) {
             opened << p;
             return true;
         });
-        main->registerOpener(".ROTA8", [](const QString &) { return false; });
+        main->openers().registerOpener(".ROTA8", [](const QString &) { return false; });
         const QString cfg = app.dir.filePath("Bomba.cfg9");
         const QString rota = app.dir.filePath("Linha.ROTA8");
         const QString txt = app.dir.filePath("notas.txt");
@@ -225,7 +226,7 @@ private slots:
         main->showMinimized();
         // The answer comes before any opening: only what cannot be handed to an opener.
         const QStringList notOpened =
-            main->openForwarded({cfg, rota, txt, app.dir.filePath("sumiu.CFG9")});
+            main->openers().openForwarded({cfg, rota, txt, app.dir.filePath("sumiu.CFG9")});
         QVERIFY(opened.isEmpty());
         QCOMPARE(notOpened.size(), 2);
         QVERIFY(notOpened.at(0).startsWith(txt));
@@ -276,7 +277,7 @@ private slots:
         TFormMain *main = app.run();
         QAction *acquire = main->findChild<QAction *>("BtnLerTodosCanais");
         const QString path = file.contains('/') ? base.filePath(file) : folder.filePath(file);
-        const QStringList notOpened = main->GetParam({path});
+        const QStringList notOpened = main->openers().GetParam({path});
         QCOMPARE(notOpened.isEmpty(), opens);
         QVERIFY(!acquire->isChecked());
         if (opens) {
@@ -310,7 +311,7 @@ private slots:
                          {cfg});
         TFormMain *main = app.run();
         QStringList events;
-        main->registerOpener(".CFG9", [&](const QString &p) {
+        main->openers().registerOpener(".CFG9", [&](const QString &p) {
             events << "open " + QFileInfo(p).fileName();
             return true;
         });
@@ -343,7 +344,7 @@ private slots:
                          {cfg});
         TFormMain *main = app.run();
         QStringList opened;
-        main->registerOpener(".CFG9", [&](const QString &p) {
+        main->openers().registerOpener(".CFG9", [&](const QString &p) {
             opened << QFileInfo(p).fileName();
             return true;
         });

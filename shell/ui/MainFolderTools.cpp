@@ -1,11 +1,6 @@
-// The main window's data tree: the "Diretório Base" drop-down with the folder tree and the
-// configuration list, what a selection does (machine register and inspection file of a machine
-// folder), and the folder tools of its pop-up menu and of the configuration menu, with the
-// reference fix-up and the folder copy run in the worker threads.
+#include "shell/ui/MainFolderTools.h"
 
 #include "shell/ui/TFormMain.h"
-
-#include "ui_TFormMain.h"
 
 #include "balancing/ui/TFrmRelatorioBal.h"
 #include "channels/core/config/ConfigController.h"
@@ -64,28 +59,29 @@ QString rebased(const QString &path, const QString &from, const QString &to)
 
 } // namespace
 
-void TFormMain::setupDataTree()
+MainFolderTools::MainFolderTools(TFormMain &main, MainModel *model, QToolBar *toolBar, QMenu *filesMenu)
+    : QObject(&main), m(main), m_model(model)
 {
-    m_dataTree = new DataTreePanel(this);
-    auto *dock = new QDockWidget(this);
+    m_dataTree = new DataTreePanel(&m);
+    auto *dock = new QDockWidget(&m);
     dock->setObjectName(QStringLiteral("DockDirBase"));
     dock->setWidget(m_dataTree);
     dock->setFeatures(QDockWidget::DockWidgetClosable);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    m.addDockWidget(Qt::LeftDockWidgetArea, dock);
     dock->hide();
     m_dataTreeDock = dock;
 
-    ControlDropDownDirBase = new QToolButton(this);
+    ControlDropDownDirBase = new QToolButton(&m);
     ControlDropDownDirBase->setObjectName(QStringLiteral("ControlDropDownDirBase"));
     ControlDropDownDirBase->setCheckable(true);
     ControlDropDownDirBase->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ui->ToolBarMain->insertWidget(ui->ToolBarMain->actions().value(0), ControlDropDownDirBase);
+    toolBar->insertWidget(toolBar->actions().value(0), ControlDropDownDirBase);
     connect(ControlDropDownDirBase, &QToolButton::toggled, this, [this](bool down) {
         m_dataTreeDock->setVisible(down);
         if (down)
             m_dataTree->tree()->setFocus();
         else
-            m_config->ControlDropDownDirBaseBeforeDropUp();
+            m.configuration().ControlDropDownDirBaseBeforeDropUp();
     });
     connect(dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
         if (!shown && ControlDropDownDirBase->isChecked() && !m_dataTreeDock->isVisible())
@@ -96,13 +92,13 @@ void TFormMain::setupDataTree()
     TimerRenomeia->setObjectName(QStringLiteral("TimerRenomeia"));
     TimerRenomeia->setSingleShot(true);
     TimerRenomeia->setInterval(100);
-    connect(TimerRenomeia, &QTimer::timeout, this, &TFormMain::TimerRenomeiaTimer);
+    connect(TimerRenomeia, &QTimer::timeout, this, &MainFolderTools::TimerRenomeiaTimer);
 
     DataTreePanel *t = m_dataTree;
-    connect(t, &DataTreePanel::folderSelected, this, &TFormMain::TreeDirDadosChange);
-    connect(t, &DataTreePanel::folderRenamed, this, &TFormMain::TreeDirDadosEdited);
+    connect(t, &DataTreePanel::folderSelected, this, &MainFolderTools::TreeDirDadosChange);
+    connect(t, &DataTreePanel::folderRenamed, this, &MainFolderTools::TreeDirDadosEdited);
     connect(t, &DataTreePanel::configurationChosen, this, [this](const QString &path) {
-        if (!m_config->openFromPicker(path))
+        if (!m.configuration().openFromPicker(path))
             return;
         // Closed by the open itself: the warning about a folder that already holds a
         // configuration is for a person closing the drop-down, not for this.
@@ -110,23 +106,35 @@ void TFormMain::setupDataTree()
         ControlDropDownDirBase->setChecked(false);
         m_dataTreeDock->hide();
     });
-    connect(t->MenuNovaPastaArquivos, &QAction::triggered, this, &TFormMain::MenuNovaPastaArquivosClick);
-    connect(t->MenuApagarPasta, &QAction::triggered, this, &TFormMain::MenuApagarPastaClick);
-    connect(t->MenuAtualizarArquivos, &QAction::triggered, this, &TFormMain::MenuAtualizarArquivosClick);
-    connect(t->MenuRenomearArquivos, &QAction::triggered, this, &TFormMain::MenuRenomearArquivosClick);
-    connect(t->MenuCopiaPasta, &QAction::triggered, this, &TFormMain::MenuCopiaPastaClick);
-    connect(t->MenuRenomeiaConfig, &QAction::triggered, this, &TFormMain::MenuRenomeiaConfigClick);
-    connect(t->MenuCopiaConfig, &QAction::triggered, this, &TFormMain::MenuCopiaConfigClick);
+    connect(t->MenuNovaPastaArquivos, &QAction::triggered, this, &MainFolderTools::MenuNovaPastaArquivosClick);
+    connect(t->MenuApagarPasta, &QAction::triggered, this, &MainFolderTools::MenuApagarPastaClick);
+    connect(t->MenuAtualizarArquivos, &QAction::triggered, this, &MainFolderTools::MenuAtualizarArquivosClick);
+    connect(t->MenuRenomearArquivos, &QAction::triggered, this, &MainFolderTools::MenuRenomearArquivosClick);
+    connect(t->MenuCopiaPasta, &QAction::triggered, this, &MainFolderTools::MenuCopiaPastaClick);
+    connect(t->MenuRenomeiaConfig, &QAction::triggered, this, &MainFolderTools::MenuRenomeiaConfigClick);
+    connect(t->MenuCopiaConfig, &QAction::triggered, this, &MainFolderTools::MenuCopiaConfigClick);
     // The configuration tools are in "&Arquivos" too.
-    ui->Arquivos1->addSeparator();
-    ui->Arquivos1->addAction(t->MenuRenomeiaConfig);
-    ui->Arquivos1->addAction(t->MenuCopiaConfig);
+    filesMenu->addSeparator();
+    filesMenu->addAction(t->MenuRenomeiaConfig);
+    filesMenu->addAction(t->MenuCopiaConfig);
 
-    cadastroSaver = [] { return FrmCadMaquina && FrmCadMaquina->saveAll(); };
+    m.cadastroSaver = [] { return FrmCadMaquina && FrmCadMaquina->saveAll(); };
     retranslateDataTree();
 }
 
-void TFormMain::retranslateDataTree()
+MainFolderTools::~MainFolderTools() = default;
+
+void MainFolderTools::disconnectAll()
+{
+    if (m_dataTreeDock)
+        m_dataTreeDock->disconnect(this);
+    if (ControlDropDownDirBase)
+        ControlDropDownDirBase->disconnect(this);
+    if (m_dataTree)
+        m_dataTree->disconnect(this);
+}
+
+void MainFolderTools::retranslateDataTree()
 {
     if (!ControlDropDownDirBase)
         return;
@@ -138,7 +146,7 @@ void TFormMain::retranslateDataTree()
     ControlDropDownDirBase->setToolTip(tr("Diretório Base"));
 }
 
-void TFormMain::showDataTree()
+void MainFolderTools::showDataTree()
 {
     if (!ControlDropDownDirBase)
         return;
@@ -148,22 +156,22 @@ void TFormMain::showDataTree()
 }
 
 // The register window's signals reach the main window once it exists.
-static void hookRegister(TFormMain *m)
+static void hookRegister(MainFolderTools *m, MainModel *model)
 {
     static QPointer<TFrmCadMaquina> hooked;
     if (!FrmCadMaquina || hooked == FrmCadMaquina)
         return;
     hooked = FrmCadMaquina;
     QObject::connect(FrmCadMaquina, &TFrmCadMaquina::changedState, m,
-                     [m](bool changed) { m->model()->CadastroAlterado = changed; });
-    QObject::connect(FrmCadMaquina, &TFrmCadMaquina::saved, m, &TFormMain::registerSaved);
+                     [model](bool changed) { model->CadastroAlterado = changed; });
+    QObject::connect(FrmCadMaquina, &TFrmCadMaquina::saved, m, &MainFolderTools::registerSaved);
     MachineHistory::setInstance(FrmCadMaquina);
     QObject::connect(FrmCadMaquina, &QObject::destroyed, m, [] { MachineHistory::setInstance(nullptr); });
 }
 
-bool TFormMain::settleRegister()
+bool MainFolderTools::settleRegister()
 {
-    hookRegister(this);
+    hookRegister(this, m_model);
     if (!FrmCadMaquina || !FrmCadMaquina->unsaved())
         return true;
     using B = Prompter::Button;
@@ -173,16 +181,16 @@ bool TFormMain::settleRegister()
                                               {B::Yes, B::No, B::Cancel}, B::Cancel);
     if (b == B::Cancel || b == B::Abort)
         return false;
-    if (b == B::Yes && !(cadastroSaver && cadastroSaver())) {
-        My_Message(tr("O Cadastro da Máquina não foi salvo."));
+    if (b == B::Yes && !(m.cadastroSaver && m.cadastroSaver())) {
+        m.My_Message(tr("O Cadastro da Máquina não foi salvo."));
         return false;
     }
     return true;
 }
 
-void TFormMain::TreeDirDadosChange(const QString &folder)
+void MainFolderTools::TreeDirDadosChange(const QString &folder)
 {
-    hookRegister(this);
+    hookRegister(this, m_model);
     const QString base = clean(m_model->DiretorioBase);
     const bool isBase = folder.isEmpty() || clean(folder) == base;
     DataTreePanel *t = m_dataTree;
@@ -192,7 +200,7 @@ void TFormMain::TreeDirDadosChange(const QString &folder)
     retranslateDataTree();
     if (folder.isEmpty())
         return;
-    setPastaSelecionada(clean(folder));
+    m.setPastaSelecionada(clean(folder));
 
     // A changed register of the previous machine is saved first, when the user wants it; data
     // typed before any machine folder was chosen goes to the new folder's register when that
@@ -227,7 +235,7 @@ void TFormMain::TreeDirDadosChange(const QString &folder)
     m_model->CadastroAlterado = FrmCadMaquina && FrmCadMaquina->unsaved();
 }
 
-void TFormMain::TreeDirDadosEdited(const QString &oldPath, const QString &newPath)
+void MainFolderTools::TreeDirDadosEdited(const QString &oldPath, const QString &newPath)
 {
     ControlDropDownDirBase->setText(QFileInfo(newPath).fileName());
     if (clean(oldPath) == clean(newPath))
@@ -237,7 +245,7 @@ void TFormMain::TreeDirDadosEdited(const QString &oldPath, const QString &newPat
     TimerRenomeia->start();
 }
 
-void TFormMain::TimerRenomeiaTimer()
+void MainFolderTools::TimerRenomeiaTimer()
 {
     TimerRenomeia->stop();
     const QString from = m_renomeadaDe;
@@ -252,7 +260,7 @@ void TFormMain::TimerRenomeiaTimer()
     DataFolders::followInSummary(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), from, to);
     if (!m_model->NomeConfig.isEmpty() && DataFolders::isInside(m_model->NomeConfig, from)) {
         m_model->setNomeConfig(rebased(m_model->NomeConfig, from, to));
-        m_config->NomeArquivoAlarmes = rebased(m_config->NomeArquivoAlarmes, from, to);
+        m.configuration().NomeArquivoAlarmes = rebased(m.configuration().NomeArquivoAlarmes, from, to);
     }
     if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), from)) {
         // The loaded register goes on under its new name, unsaved edits included.
@@ -268,7 +276,7 @@ void TFormMain::TimerRenomeiaTimer()
 
 // The folders the settings remember, and the windows that hold one, follow a renamed folder:
 // nothing goes on naming (or re-creating) the old one.
-void TFormMain::followInSettings(const QString &from, const QString &to)
+void MainFolderTools::followInSettings(const QString &from, const QString &to)
 {
     const auto follow = [&](QString &path) {
         if (const auto moved = FolderReferences::rebaseAbsolute(path, from, to))
@@ -294,9 +302,9 @@ void TFormMain::followInSettings(const QString &from, const QString &to)
     if (SettingsStore *store = SettingsStore::instance())
         followStored(store->values().agendadorArquivo);
     // What the settings writer takes from the windows at exit.
-    for (QString &recent : m_config->ListaMenuArquivos)
+    for (QString &recent : m.configuration().ListaMenuArquivos)
         followStored(recent);
-    rebuildRecentMenu(m_config->ListaMenuArquivos);
+    m.rebuildRecentMenu(m.configuration().ListaMenuArquivos);
     for (QString *p : {&m_model->NomeArquivoRota, &m_model->DirIniFotos, &m_model->DirIniDocs, &m_model->EnderFigura})
         follow(*p);
     if (FrmRelatorioBal)
@@ -309,7 +317,7 @@ void TFormMain::followInSettings(const QString &from, const QString &to)
 }
 
 // The open route and the scheduler's table follow the files the fix-up rewrote.
-void TFormMain::followInWindows(const QString &from, const QString &to, const QStringList &rewritten)
+void MainFolderTools::followInWindows(const QString &from, const QString &to, const QStringList &rewritten)
 {
     const auto wasRewritten = [&](const QString &path) {
         for (const QString &r : rewritten)
@@ -339,7 +347,7 @@ void TFormMain::followInWindows(const QString &from, const QString &to, const QS
     }
 }
 
-void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs,
+void MainFolderTools::startFixup(const QString &folder, const QHash<QString, QString> &renamedConfigs,
                            const QString &renamedFrom)
 {
     FolderWalks::FixupOptions o;
@@ -394,14 +402,14 @@ void TFormMain::startFixup(const QString &folder, const QHash<QString, QString> 
 // find their configuration. One message lists them (with how many files could not be read, which
 // are not ours to rewrite) and offers to run the fix-up again, once the cause (usually a full
 // disk) is gone; files already right are left alone by the second run.
-void TFormMain::fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
+void MainFolderTools::fixupFinished(const QString &folder, const QHash<QString, QString> &renamedConfigs,
                               const FolderWalks::FixupReport &report, const QString &renamedFrom)
 {
     const QString problems = FolderWalks::fixupProblems(report, m_model->DiretorioBase);
     if (problems.isEmpty())
         return;
     if (report.unwritten.isEmpty()) {
-        showNotice(problems);
+        m.showNotice(problems);
         return;
     }
     const QString text = tr("A atualização das referências da pasta %1 não terminou.")
@@ -412,7 +420,7 @@ void TFormMain::fixupFinished(const QString &folder, const QHash<QString, QStrin
         startFixup(folder, renamedConfigs, renamedFrom);
 }
 
-bool TFormMain::folderBusy(const QString &folder) const
+bool MainFolderTools::folderBusy(const QString &folder) const
 {
     if (folder.isEmpty())
         return false;
@@ -422,44 +430,44 @@ bool TFormMain::folderBusy(const QString &folder) const
     return false;
 }
 
-bool TFormMain::refuseBusyFolder()
+bool MainFolderTools::refuseBusyFolder()
 {
     const QString config = m_model->NomeConfig.isEmpty() ? QString() : QFileInfo(m_model->NomeConfig).absolutePath();
-    if (!folderBusy(m_pastaSelecionada) && !folderBusy(config))
+    if (!folderBusy(m.pastaSelecionada()) && !folderBusy(config))
         return false;
-    My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+    m.My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
     return true;
 }
 
-void TFormMain::waitFolderWalks()
+void MainFolderTools::waitFolderWalks()
 {
     FolderWalkThread::waitFinished(ThreadRenomeia);
     FolderWalkThread::waitFinished(ThreadCopiaConfig);
 }
 
-void TFormMain::registerSaved(const QString &registerPath)
+void MainFolderTools::registerSaved(const QString &registerPath)
 {
     const SummaryFolder::RegisterCopy c =
         SummaryFolder::copyRegister(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), registerPath);
-    showNotice(tr("Cadastro salvo: %1").arg(QDir::toNativeSeparators(registerPath))
+    m.showNotice(tr("Cadastro salvo: %1").arg(QDir::toNativeSeparators(registerPath))
                + (c.error.isEmpty() ? QString() : QStringLiteral(" (") + c.error + QLatin1Char(')')));
 }
 
-void TFormMain::MenuNovaPastaArquivosClick()
+void MainFolderTools::MenuNovaPastaArquivosClick()
 {
     if (!m_dataTree->newFolder(tr("Nova Pasta"))) {
-        My_Message(tr("Diretório não encontrado.") + QLatin1Char('\n') + tr("Verifique se a pasta foi Apagada, Renomeada ou Movida.")
+        m.My_Message(tr("Diretório não encontrado.") + QLatin1Char('\n') + tr("Verifique se a pasta foi Apagada, Renomeada ou Movida.")
                    + QLatin1Char('\n') + tr("Verifique o diretório base em Preferências"));
         m_dataTree->setRoot(QString());
     }
 }
 
-void TFormMain::MenuApagarPastaClick()
+void MainFolderTools::MenuApagarPastaClick()
 {
     const QString p = m_dataTree->selectedFolder();
     const QString base = clean(m_model->DiretorioBase);
     if (p.isEmpty() || clean(p) == base) {
-        My_Message(tr("Não pode Remover Diretorio Princial"));
+        m.My_Message(tr("Não pode Remover Diretorio Princial"));
         return;
     }
     using B = Prompter::Button;
@@ -467,7 +475,7 @@ void TFormMain::MenuApagarPastaClick()
                                       {B::Yes, B::No}, B::No) != B::Yes)
         return;
     if (folderBusy(p)) {
-        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        m.My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
         return;
     }
     if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), p)) {
@@ -483,11 +491,11 @@ void TFormMain::MenuApagarPastaClick()
         m_dataTree->selectFolder(QFileInfo(p).absolutePath());
         break;
     case DataFolders::DeleteOutcome::BackupFailed:
-        My_Message(tr("A pasta não pôde ser movida para o diretório de backup:") + QLatin1Char('\n')
+        m.My_Message(tr("A pasta não pôde ser movida para o diretório de backup:") + QLatin1Char('\n')
                    + DataFolders::backupTarget(base, backup, p) + QLatin1Char('\n') + tr("Nada foi apagado."));
         break;
     case DataFolders::DeleteOutcome::TrashFailed:
-        My_Message(tr("A pasta não pôde ser enviada para a lixeira.") + QLatin1Char('\n') + tr("Nada foi apagado."));
+        m.My_Message(tr("A pasta não pôde ser enviada para a lixeira.") + QLatin1Char('\n') + tr("Nada foi apagado."));
         break;
     case DataFolders::DeleteOutcome::Missing:
     case DataFolders::DeleteOutcome::BaseFolder:
@@ -496,18 +504,18 @@ void TFormMain::MenuApagarPastaClick()
     }
 }
 
-void TFormMain::MenuAtualizarArquivosClick()
+void MainFolderTools::MenuAtualizarArquivosClick()
 {
     m_dataTree->refresh();
 }
 
-void TFormMain::MenuRenomearArquivosClick()
+void MainFolderTools::MenuRenomearArquivosClick()
 {
     const QString p = m_dataTree->selectedFolder();
     if (p.isEmpty() || clean(p) == clean(m_model->DiretorioBase))
         return;
     if (folderBusy(p)) {
-        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        m.My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
         return;
     }
     if (FrmCadMaquina && DataFolders::isInside(FrmCadMaquina->nomeCadastro(), p) && !settleRegister())
@@ -515,7 +523,7 @@ void TFormMain::MenuRenomearArquivosClick()
     m_dataTree->editSelected();
 }
 
-void TFormMain::MenuCopiaPastaClick()
+void MainFolderTools::MenuCopiaPastaClick()
 {
     const QString p = m_dataTree->selectedFolder();
     if (p.isEmpty() || clean(p) == clean(m_model->DiretorioBase) || ThreadCopiaConfig)
@@ -523,7 +531,7 @@ void TFormMain::MenuCopiaPastaClick()
     const QString src = clean(p);
     const QString dst = FolderWalks::copyTarget(src);
     if (!QDir().mkpath(dst)) {
-        My_Message(tr("Não foi possível criar a pasta %1").arg(dst));
+        m.My_Message(tr("Não foi possível criar a pasta %1").arg(dst));
         return;
     }
     QPointer<DataTreePanel> panel = m_dataTree;
@@ -553,7 +561,7 @@ void TFormMain::MenuCopiaPastaClick()
     ThreadCopiaConfig = thread;
 }
 
-void TFormMain::MenuRenomeiaConfigClick()
+void MainFolderTools::MenuRenomeiaConfigClick()
 {
     Prompter &p = Prompter::instance();
     const QString path = p.openFileName(tr("Renomeia Configuração"), m_dataTree->selectedFolder(), ConfigController::filter());
@@ -569,18 +577,18 @@ void TFormMain::MenuRenomeiaConfigClick()
     if (r.isEmpty())
         return;
     if (folderBusy(folder)) {
-        My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
+        m.My_Message(tr("A pasta está sendo atualizada. Aguarde o fim da atualização e tente novamente."));
         return;
     }
     // The new name is checked before anything is asked or changed.
     if (r.compare(o, Qt::CaseInsensitive) != 0 && QFileInfo::exists(folder + QLatin1Char('/') + r + QStringLiteral(".CFG9"))) {
-        My_Message(tr("Já existe uma configuração com o nome %1.").arg(r));
+        m.My_Message(tr("Já existe uma configuração com o nome %1.").arg(r));
         return;
     }
     QString error;
     const QStringList names = ConfigTools::channelNames(path, &error);
     if (!error.isEmpty()) {
-        My_Message(error);
+        m.My_Message(error);
         return;
     }
     QStringList answers;
@@ -596,11 +604,11 @@ void TFormMain::MenuRenomeiaConfigClick()
         return;
     case ConfigTools::Outcome::TargetExists:
     case ConfigTools::Outcome::Failed:
-        My_Message(res.error);
+        m.My_Message(res.error);
         return;
     }
     if (!res.keptChannels.isEmpty())
-        My_Message(tr("A pasta destes canais não pôde ser renomeada; eles mantêm o nome:") + QLatin1Char('\n')
+        m.My_Message(tr("A pasta destes canais não pôde ser renomeada; eles mantêm o nome:") + QLatin1Char('\n')
                    + res.keptChannels.join(QLatin1Char('\n')));
     if (clean(m_model->NomeConfig) == clean(path))
         m_model->setNomeConfig(res.newPath);
@@ -609,7 +617,7 @@ void TFormMain::MenuRenomeiaConfigClick()
     m_dataTree->refresh();
 }
 
-void TFormMain::MenuCopiaConfigClick()
+void MainFolderTools::MenuCopiaConfigClick()
 {
     Prompter &p = Prompter::instance();
     const QString path = p.openFileName(tr("Copia Configuração"), QString(), ConfigController::filter());
@@ -622,7 +630,7 @@ void TFormMain::MenuCopiaConfigClick()
     QString error;
     const QStringList names = ConfigTools::channelNames(path, &error);
     if (!error.isEmpty()) {
-        My_Message(error);
+        m.My_Message(error);
         return;
     }
     QStringList answers;
@@ -637,17 +645,17 @@ void TFormMain::MenuCopiaConfigClick()
         res = ConfigTools::copyConfiguration(m_model->DiretorioBase, path, *typed, answers, true);
     switch (res.outcome) {
     case ConfigTools::Outcome::Done:
-        showNotice(tr("Configuração copiada: %1").arg(QDir::toNativeSeparators(res.newPath)));
+        m.showNotice(tr("Configuração copiada: %1").arg(QDir::toNativeSeparators(res.newPath)));
         m_dataTree->refresh();
         break;
     case ConfigTools::Outcome::SameAsSource:
-        My_Message(tr("A cópia não pode ter o nome da própria configuração."));
+        m.My_Message(tr("A cópia não pode ter o nome da própria configuração."));
         break;
     case ConfigTools::Outcome::NothingToWrite:
-        showNotice(tr("Nenhum canal mudou de nome: a cópia não foi gravada."));
+        m.showNotice(tr("Nenhum canal mudou de nome: a cópia não foi gravada."));
         break;
     case ConfigTools::Outcome::Failed:
-        My_Message(res.error);
+        m.My_Message(res.error);
         break;
     default:
         break;

@@ -1,6 +1,5 @@
-// The main window's route commands: the "&Rota" items, route files named on the command line
-// or handed over by a second start, the dock panel of the route window's analysis mode, and
-// the services the route window asks of the main window (RouteHost).
+#include "shell/ui/MainRouteCoordinator.h"
+#include "shell/ui/MainFileOpeners.h"
 
 #include "platform/ui/window/TrText.h"
 #include "shell/ui/TFormMain.h"
@@ -9,6 +8,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/TrendPanel.h"
 #include "common/core/StoredPath.h"
 #include "channels/core/config/ConfigController.h"
 #include "common/iface/CollectorAlarmWriter.h"
@@ -41,7 +41,7 @@ namespace {
 class MainRouteHost : public QObject, public RouteHost
 {
 public:
-    explicit MainRouteHost(TFormMain *main) : QObject(main), m(main) { RouteHost::setInstance(this); }
+    MainRouteHost(TFormMain *main, QAction *msn) : QObject(main), m(main), m_msn(msn) { RouteHost::setInstance(this); }
     ~MainRouteHost() override
     {
         if (&RouteHost::instance() == this)
@@ -67,25 +67,21 @@ public:
     }
     void medeSalvaProximo() override
     {
-        if (QAction *msn = m->findChild<QAction *>(QStringLiteral("actMSN")))
-            msn->trigger();
+        m_msn->trigger();
     }
-    void proximaMaquina() override { m->ActNextMaqExecute(); }
+    void proximaMaquina() override { m->routes().ActNextMaqExecute(); }
     void setSpeed(const QString &rpm) override
     {
         for (TFrmCanal *w : m->channelWindows()) {
-            if (auto *edit = w->findChild<QLineEdit *>(QStringLiteral("EditRPM"))) {
-                edit->setText(rpm);
-                w->EditRPMChange();
-            }
+            w->setRpmText(rpm);
+            w->EditRPMChange();
         }
     }
     void message(const QString &text) override { m->My_Message(text); }
     int channelWindowCount() const override { return int(m->channelWindows().size()); }
     void setRouteOpen(bool open) override
     {
-        if (QAction *msn = m->findChild<QAction *>(QStringLiteral("actMSN")))
-            msn->setEnabled(open);
+        m_msn->setEnabled(open);
     }
     void setSaveFolder(const QString &folder) override { m->setPastaSelecionada(folder); }
     bool salvaConfigComo() override { return m->MenuSalvaConfigClick(); }
@@ -108,18 +104,18 @@ public:
                             break;
                         }
                 }
-                auto *table = f->findChild<QTableWidget *>(QStringLiteral("TabTendencia"));
+                QTableWidget *table = f->trendPanel() ? f->trendPanel()->table() : nullptr;
                 if (table && rows->rowCount() > 0)
                     table->setCurrentCell(11 + row, std::max(0, table->currentColumn()));
             }
             if (activate >= 0)
-                if (auto *pages = w->findChild<QTabWidget *>(QStringLiteral("PageControlCanal")))
-                    pages->setCurrentIndex(activate);
+                w->setCurrentTab(activate);
         }
     }
 
 private:
     TFormMain *m;
+    QAction *m_msn;   // "Mede, Salva e Abre Próximo Ponto"
 };
 
 // What "Mede, Salva e Abre Próximo Ponto" does through the route window and this window.
@@ -134,11 +130,11 @@ public:
     }
     void keepWindowState() override
     {
-        m->GetJanelaRotaState();
+        m->routes().GetJanelaRotaState();
         if (frmRotas && frmRotas->isWindow())
             frmRotas->showMinimized();
     }
-    void restoreWindowState() override { m->SetJanelaRotaState(); }
+    void restoreWindowState() override { m->routes().SetJanelaRotaState(); }
     bool openFocusedPoint() override { return frmRotas && frmRotas->TreeViewRotaDblClick(); }
     bool acquire() override { return m->actAdquireExecute() && !m->acquisition().stopped(); }
     bool saveAll() override { return m->actSalvarTodosExecute().ok(); }
@@ -151,9 +147,11 @@ private:
 
 } // namespace
 
-void TFormMain::setupRoutes()
+MainRouteCoordinator::MainRouteCoordinator(TFormMain &main, MainModel *model, Ui::TFormMain &form)
+    : QObject(&main), m(main), m_model(model)
 {
-    new MainRouteHost(this);
+    Ui::TFormMain *ui = &form;
+    new MainRouteHost(&m, ui->actMSN);
 
     // The dock panel of the route window's analysis mode, left of the channel windows.
     ui->layoutCentral->removeWidget(ui->MdiArea);
@@ -169,10 +167,11 @@ void TFormMain::setupRoutes()
     splitter->setStretchFactor(1, 1);
     dock->hide();
     ui->layoutCentral->addWidget(splitter);
+    m_dockPanel = dock;
 
     // Texts made here are remembered, so that a language switch sets them again.
     const auto named = [this](const char *name, const char *text, const char *hint) {
-        auto *a = new QAction(this);
+        auto *a = new QAction(&m);
         a->setObjectName(QLatin1String(name));
         TrText::set(a, "TFormMain", text);
         TrText::set(a, "TFormMain", hint, "toolTip");
@@ -180,7 +179,7 @@ void TFormMain::setupRoutes()
     };
     QAction *rotas = named("actRotas", QT_TRANSLATE_NOOP("TFormMain", "Rotas"), QT_TRANSLATE_NOOP("TFormMain", "Rotas"));
     rotas->setShortcut(QKeySequence(Qt::Key_F7));
-    connect(rotas, &QAction::triggered, this, &TFormMain::actRotasExecute);
+    connect(rotas, &QAction::triggered, this, &MainRouteCoordinator::actRotasExecute);
     // The route transfer window (collector card and remote base folder).
     QAction *transfer = named("actTransferencia", QT_TRANSLATE_NOOP("TFormMain", "Transferência"),
                               QT_TRANSLATE_NOOP("TFormMain", "Transferência"));
@@ -197,19 +196,19 @@ void TFormMain::setupRoutes()
     QAction *abrir = named("actAbrirRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Rota"),
                            QT_TRANSLATE_NOOP("TFormMain", "Abrir Rota"));
     abrir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
-    connect(abrir, &QAction::triggered, this, &TFormMain::actAbrirRotaExecute);
+    connect(abrir, &QAction::triggered, this, &MainRouteCoordinator::actAbrirRotaExecute);
     QAction *report = named("actReportRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Relatório de Rota"),
                             QT_TRANSLATE_NOOP("TFormMain", "Abrir Relatório de Rota"));
     report->setShortcut(QKeySequence(Qt::Key_F9));
-    connect(report, &QAction::triggered, this, &TFormMain::actReportRotaExecute);
+    connect(report, &QAction::triggered, this, &MainRouteCoordinator::actReportRotaExecute);
     // "Editar Rota" shows the route editor.
     QAction *editar = named("actEditarRotas", QT_TRANSLATE_NOOP("TFormMain", "Editar Rota"),
                             QT_TRANSLATE_NOOP("TFormMain", "Editar Rotas"));
-    connect(editar, &QAction::triggered, this, &TFormMain::actEditarRotasExecute);
+    connect(editar, &QAction::triggered, this, &MainRouteCoordinator::actEditarRotasExecute);
     // Stepping through the route. "Próxima Config." has no key of its own: F7 belongs to
     // "Rotas", and one key on two actions would run neither.
     const auto routeAction = [this, named](const char *name, const char *text, const char *hint, const QKeySequence &key,
-                                           void (TFormMain::*slot)()) {
+                                           void (MainRouteCoordinator::*slot)()) {
         QAction *a = named(name, text, hint);
         a->setShortcut(key);
         connect(a, &QAction::triggered, this, slot);
@@ -217,39 +216,39 @@ void TFormMain::setupRoutes()
     };
     QAction *anterior = routeAction("actPreviousConfig", QT_TRANSLATE_NOOP("TFormMain", "Config. Anterior"),
                                     QT_TRANSLATE_NOOP("TFormMain", "Configuração Anterior"), QKeySequence(Qt::ALT | Qt::Key_E),
-                                    &TFormMain::actPreviousConfigExecute);
+                                    &MainRouteCoordinator::actPreviousConfigExecute);
     QAction *proxima = routeAction("actNextConfig", QT_TRANSLATE_NOOP("TFormMain", "Próxima Config."),
                                    QT_TRANSLATE_NOOP("TFormMain", "Próxima Configuração"), QKeySequence(),
-                                   &TFormMain::actNextConfigExecute);
+                                   &MainRouteCoordinator::actNextConfigExecute);
     QAction *abrirConfig = routeAction("actAbrirConfigRota", QT_TRANSLATE_NOOP("TFormMain", "Abrir Config Rota"),
                                        QT_TRANSLATE_NOOP("TFormMain", "Abre config rota"), QKeySequence(Qt::Key_F8),
-                                       &TFormMain::actAbrirConfigRotaExecute);
+                                       &MainRouteCoordinator::actAbrirConfigRotaExecute);
     QAction *proxMaq = routeAction("ActNextMaq", QT_TRANSLATE_NOOP("TFormMain", "Próxima Máquina"),
                                    QT_TRANSLATE_NOOP("TFormMain", "Próxima Máquina"), QKeySequence(Qt::Key_F10),
-                                   &TFormMain::ActNextMaqExecute);
+                                   &MainRouteCoordinator::ActNextMaqExecute);
     QAction *prevMaq = routeAction("ActPrevMaq", QT_TRANSLATE_NOOP("TFormMain", "Máquina Anterior"),
                                    QT_TRANSLATE_NOOP("TFormMain", "Máquina Anterior"), QKeySequence(Qt::Key_F11),
-                                   &TFormMain::ActPrevMaqExecute);
+                                   &MainRouteCoordinator::ActPrevMaqExecute);
     TrText::set(ui->actMSN, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Medir, salvar e abrir próximo ponto"), "toolTip");
     for (QAction *a : {rotas, editar, transfer, abrir, anterior, proxima, abrirConfig, report}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
-        addAction(a);
+        m.addAction(a);
         ui->Rota1->addAction(a);
     }
     ui->Rota1->addSeparator();
     for (QAction *a : {proxMaq, prevMaq, ui->actMSN}) {
         a->setShortcutContext(Qt::ApplicationShortcut);
-        addAction(a);
+        m.addAction(a);
         ui->Rota1->addAction(a);
     }
 
     // Measure, save and open the next point: only while a route is open.
     ui->actMSN->setEnabled(false);
 
-    registerOpener(QStringLiteral("ROTA8"), [this](const QString &path) { return openRoute(path); });
+    m.openers().registerOpener(QStringLiteral("ROTA8"), [this](const QString &path) { return openRoute(path); });
 }
 
-void TFormMain::actRotasExecute()
+void MainRouteCoordinator::actRotasExecute()
 {
     if (!frmRotas)
         return;
@@ -266,7 +265,7 @@ void TFormMain::actRotasExecute()
     frmRotas->activateWindow();
 }
 
-void TFormMain::actAbrirRotaExecute()
+void MainRouteCoordinator::actAbrirRotaExecute()
 {
     if (!frmRotas)
         return;
@@ -284,7 +283,7 @@ void TFormMain::actAbrirRotaExecute()
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TFormMain::actEditarRotasExecute()
+void MainRouteCoordinator::actEditarRotasExecute()
 {
     if (!frmEditorRotas)
         return;
@@ -293,48 +292,48 @@ void TFormMain::actEditarRotasExecute()
     frmEditorRotas->activateWindow();
 }
 
-void TFormMain::actPreviousConfigExecute()
+void MainRouteCoordinator::actPreviousConfigExecute()
 {
     if (frmRotas)
         frmRotas->ConfigAnterior();
 }
 
-void TFormMain::actNextConfigExecute()
+void MainRouteCoordinator::actNextConfigExecute()
 {
     if (frmRotas)
         frmRotas->ProximaConfig();
 }
 
-void TFormMain::actAbrirConfigRotaExecute()
+void MainRouteCoordinator::actAbrirConfigRotaExecute()
 {
     if (frmRotas && frmRotas->focusedNode().isValid())
         frmRotas->TreeViewRotaDblClick();
 }
 
-void TFormMain::ActNextMaqExecute()
+void MainRouteCoordinator::ActNextMaqExecute()
 {
     if (frmRotas)
         frmRotas->ProximaMaquina();
 }
 
-void TFormMain::ActPrevMaqExecute()
+void MainRouteCoordinator::ActPrevMaqExecute()
 {
     if (frmRotas)
         frmRotas->MaquinaAnterior();
 }
 
-bool TFormMain::actMSNExecute()
+bool MainRouteCoordinator::actMSNExecute()
 {
     // A second press while the sequence waits on the reading or the save does nothing.
     if (m_msnRunning)
         return false;
     m_msnRunning = true;
     const auto done = qScopeGuard([this] { m_msnRunning = false; });
-    MainMsnHost host(this);
+    MainMsnHost host(&m);
     return MeasureSaveNext::run(host) == MeasureSaveNext::Outcome::Done;
 }
 
-void TFormMain::actReportRotaExecute()
+void MainRouteCoordinator::actReportRotaExecute()
 {
     if (!FrmLogRota)
         return;
@@ -344,7 +343,7 @@ void TFormMain::actReportRotaExecute()
     FrmLogRota->activateWindow();
 }
 
-bool TFormMain::openRoute(const QString &path)
+bool MainRouteCoordinator::openRoute(const QString &path)
 {
     if (!frmRotas)
         return false;
@@ -353,14 +352,47 @@ bool TFormMain::openRoute(const QString &path)
     return frmRotas->AbreRota(path);
 }
 
-void TFormMain::GetJanelaRotaState()
+void MainRouteCoordinator::GetJanelaRotaState()
 {
     if (frmRotas)
         frmRotas->GetJanelaRotaState();
 }
 
-void TFormMain::SetJanelaRotaState()
+void MainRouteCoordinator::SetJanelaRotaState()
 {
     if (frmRotas)
         frmRotas->SetJanelaRotaState();
+}
+
+void MainRouteCoordinator::routeWindowAside(bool aside)
+{
+    // Nested questions keep it minimised until the outer one is answered.
+    if (aside) {
+        if (m_routeAside++ > 0)
+            return;
+        m_routeAsideMoved = frmRotas && frmRotas->isWindow() && frmRotas->isVisible() && !frmRotas->isMinimized();
+        if (!m_routeAsideMoved)
+            return;
+        m_routeAsideMaximized = frmRotas->isMaximized();
+        frmRotas->showMinimized();
+        return;
+    }
+    if (m_routeAside == 0 || --m_routeAside > 0)
+        return;
+    if (!m_routeAsideMoved || !frmRotas || !frmRotas->isWindow())
+        return;
+    m_routeAsideMoved = false;
+    if (m_routeAsideMaximized)
+        frmRotas->showMaximized();
+    else
+        frmRotas->showNormal();
+}
+
+void MainRouteCoordinator::centreRouteWindow()
+{
+    if (!frmRotas || !frmRotas->isWindow())
+        return;
+    QRect r = frmRotas->frameGeometry();
+    r.moveCenter(m.frameGeometry().center());
+    frmRotas->move(r.topLeft());
 }
