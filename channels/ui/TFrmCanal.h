@@ -2,7 +2,8 @@
 // TFrmCanal: a channel window in the MDI area - one input channel of the collector with its
 // sensor, gain, ICP supply, cable check and real speed, and a page control whose tabs each
 // hold a signal frame. Its part of the measurement configuration is a ChannelConfig: the
-// window shows the controls' part and keeps the calculators' data.
+// window shows the controls' part and keeps the calculators' data. The groups of its analysis
+// panel are AnalysisGroups with one CalculatorPanel per group (channels/ui/calc).
 
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/ui/ChannelWindowHost.h"
@@ -34,6 +35,8 @@ public:
     TFrmCanal(ChannelWindowHost *host, MainStateView *state, int myIndex, QWidget *parent = nullptr);
     ~TFrmCanal() override;
 
+    // The generated form, for the window tests; the program's other files use the accessors
+    // below, so that a renamed control breaks the build instead of silently doing nothing.
     Ui::TFrmCanal *form() const { return ui.get(); }
 
     // ---- fields known to the rest of the program ------------------------------------------
