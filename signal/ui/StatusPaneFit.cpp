@@ -31,7 +31,7 @@ public:
         for (QLabel *pane : strip->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             if (!pane->property(kFormWidth).isValid())
                 pane->setProperty(kFormWidth, pane->minimumWidth());
-            const int least = std::max(pane->property(kFormWidth).toInt(), pane->sizeHint().width());
+            const int least = std::max(pane->property(kFormWidth).toInt(), pane->minimumSizeHint().width());
             if (pane->minimumWidth() != least)
                 pane->setMinimumWidth(least);
         }

@@ -3,6 +3,7 @@
 // relatorio, checked with WindowFit in Portuguese, English and Spanish on the screen the test
 // program sets up. One main window serves the three languages (switched as "Idioma" does).
 #include "ShellTestApp.h"
+#include "tests/support/Screenshots.h"
 #include "tests/support/WindowFit.h"
 
 #include "channels/ui/TFrmCanal.h"
@@ -28,6 +29,16 @@
 namespace WindowFitRun {
 
 inline QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Lets every posted layout request and resize run before a check: a timed wait leaves some of
+// them for later on a loaded machine, and the check then sees a layout half done.
+inline void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 // The top-level windows a user sees (menus, tips and the main window aside).
 inline QSet<QWidget *> shownWindows()
@@ -145,7 +156,7 @@ inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
             return {QStringLiteral("no CheckBoxExtrapola")};
         if (!extra->isChecked())
             extra->click();
-        QTest::qWait(20);
+        settle();
         const QString label = QStringLiteral("[%1, channel window%2] ")
                                   .arg(language, analysis ? QStringLiteral(" with \"Análise\"") : QString());
         for (const QString &f : WindowFit::check(canal, screenArea()))
@@ -170,7 +181,7 @@ inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
         const bool was = group->isChecked();
         if (!was)
             group->click();
-        QTest::qWait(10);
+        settle();
         const QString label = QStringLiteral("[%1, channel window, group %2] ").arg(language, group->objectName());
         for (const QString &f : WindowFit::check(canal, screenArea()))
             out << label + f;
@@ -239,6 +250,7 @@ inline void everyWindowFitsInEveryLanguage()
             if (QWidget *editor = name == QLatin1String("tlbtnEditarRelatorio") ? WindowFitRun::topLevel(QStringLiteral("frmReport"))
                                                                                 : nullptr) {
                 const QRect area = WindowFitRun::screenArea();
+                QVERIFY(editor->grab().save(screenshotPath(QStringLiteral("editor-relatorio-%1-%2.png").arg(code).arg(area.width()))));
                 if (editor->frameGeometry().width() < area.width() * 9 / 10
                     || editor->frameGeometry().height() < area.height() * 9 / 10)
                     findings << QStringLiteral("[%1, frmReport] opened at %2 x %3 on a free area of %4 x %5")
@@ -252,9 +264,14 @@ inline void everyWindowFitsInEveryLanguage()
             findings << QStringLiteral("[%1, FrmSimula] ").arg(code) + f;
         // The channel window in a main window over the whole screen (the main window's own size at
         // the first start is the main window's check): the window widens for the analysis panel.
+        // The simulator is set aside meanwhile: a channel window stays clear of it, and how much
+        // room that leaves is the screen-fit test's part.
+        simula->hide();
         main->showMaximized();
         QCoreApplication::processEvents();
+        WindowFitRun::settle();
         findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
+        simula->show();
         main->showNormal();
         QCoreApplication::processEvents();
         findings << WindowFitRun::checkRelatorio(code, &opened);

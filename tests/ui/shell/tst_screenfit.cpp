@@ -367,8 +367,9 @@ private slots:
                 TFrameSinal *f = w->frame(w->form()->PageControlCanal->currentIndex());
                 QVERIFY(f && f->engine().Sinal_Lido);
                 QVERIFY(!f->form()->StatusPaneF1->text().isEmpty() && !f->form()->StatusPaneT->text().isEmpty());
-                for (QWidget *strip : {static_cast<QWidget *>(f->form()->StatusBarFreq), static_cast<QWidget *>(f->form()->StatusBarTempo)}) {
-                    const QStringList cut = WindowFit::check(strip, screenArea());
+                // Each strip with the chart above it: a pane cut by its strip or the strip by the panel.
+                for (QWidget *panel : {static_cast<QWidget *>(f->form()->PanelGraficoFreq), static_cast<QWidget *>(f->form()->PanelGraficoTempo)}) {
+                    const QStringList cut = WindowFit::check(panel, screenArea());
                     QVERIFY2(cut.isEmpty(), qPrintable(w->pointName() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
                 }
             }
