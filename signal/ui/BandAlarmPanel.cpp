@@ -4,6 +4,7 @@
 
 #include "signal/ui/BandAlarmPanel.h"
 
+#include "signal/ui/HistoryBar.h"
 #include "signal/ui/TFrameSinal.h"
 #include "platform/ui/window/TrText.h"
 
@@ -539,7 +540,7 @@ void BandAlarmPanel::CheckBoxBandaClick()
     writeBandHeader();
     m_frame->history().setBands(History::bandsFrom(m_frame->Alarme));
     m_frame->history().model()->setOutOfDate(true);
-    m_frame->m_saveTrend->setEnabled(true);
+    m_frame->historyBar()->saveButton()->setEnabled(true);
     rele->setEnabled(true);
     m_host->setMudouConfig();
 }

@@ -5,6 +5,7 @@
 #include "signal/ui/CursorPanel.h"
 
 #include "signal/ui/PolarPanel.h"
+#include "signal/ui/HistoryBar.h"
 #include "signal/ui/TFrameSinal.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/ui/FitGrid.h"
@@ -890,7 +891,7 @@ bool CursorPanel::DefineRPM(float Valor)
         model->replaceRow(r, row);
         m_cw.saveTrend->setEnabled(true);
         m_frame->history().SalvaTabela(Prompter::instance());
-        m_frame->syncTrendTable();
+        m_frame->historyBar()->syncTrendTable();
     }
     return true;
 }

@@ -4,7 +4,6 @@
 #include "common/core/StoredPath.h"
 #include "signal/ui/FrameHost.h"
 
-#include <QObject>
 #include <QString>
 
 namespace FramePanelHelpers {
@@ -19,12 +18,6 @@ inline QString storedConfigName(const FrameMainState &m)
         return QString();
     const QString rel = m.diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(m.diretorioBase, m.nomeConfig);
     return rel.isEmpty() ? StoredPath::toStored(m.nomeConfig) : rel;
-}
-
-template <typename T>
-T *child(const QObject *o, const char *name)
-{
-    return o->findChild<T *>(QString::fromLatin1(name));
 }
 
 } // namespace FramePanelHelpers

@@ -9,6 +9,7 @@
 
 #include "signal/ui/BandAlarmPanel.h"
 #include "signal/ui/CursorPanel.h"
+#include "signal/ui/HistoryBar.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/PolarPanel.h"
 #include "signal/ui/TrendPanel.h"
@@ -108,14 +109,14 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     buildMenus();
     connectControls();
     m_bands = new BandAlarmPanel(this, ui.get(), host);
-    buildHistoryBar();
     connectPanels();
+    m_historyBar = new HistoryBar(this, ui.get(), host, m_history);
     hookInfoPanels();
-    m_trend = new TrendPanel(this, ui.get(), m_tableBar, m_removeRow, host);
+    m_trend = new TrendPanel(this, ui.get(), m_historyBar->tableBar(), m_historyBar->removeRowButton(), host);
     CursorPanel::FrameWidgets cursorWidgets;
     cursorWidgets.cursorBands = m_bands->cursorBandsCheck();
     cursorWidgets.arrastarTempo = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
-    cursorWidgets.saveTrend = m_saveTrend;
+    cursorWidgets.saveTrend = m_historyBar->saveButton();
     for (QWidget *strip : {ui->StatusBarFreq, ui->StatusBarTempo, ui->StatusBarTempoRelativo})
         StatusPaneFit::keepTextsWhole(strip);
     m_cursors = new CursorPanel(this, ui.get(), host, cursorWidgets);
@@ -166,6 +167,32 @@ void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
 void TFrameSinal::GeraTab_CPB()
 {
     m_bands->GeraTab_CPB();
+}
+
+// The history commands other windows give.
+bool TFrameSinal::AbreHistorico()
+{
+    return m_historyBar->AbreHistorico();
+}
+
+bool TFrameSinal::BtnSalvaTendenciaClick()
+{
+    return m_historyBar->BtnSalvaTendenciaClick();
+}
+
+bool TFrameSinal::BtnLimpaHistoricoClick()
+{
+    return m_historyBar->BtnLimpaHistoricoClick();
+}
+
+bool TFrameSinal::BtnRefazClick()
+{
+    return m_historyBar->BtnRefazClick();
+}
+
+bool TFrameSinal::BtnRefazTendenciaClick()
+{
+    return m_historyBar->BtnRefazTendenciaClick();
 }
 
 // The cursor commands other windows give.
@@ -807,15 +834,10 @@ void TFrameSinal::retranslateCodeTexts()
             item->setText(c.text);
     ui->BtnHarmonica->setToolTip(tr("Visualizar Harmônicas") + QStringLiteral("\n(shift)"));
     ui->BtnIntegral->setToolTip(tr("Integra o Sinal") + QStringLiteral("\n(shift)"));
-    for (const char *name : {"ComboBoxEliminaEspectro", "ComboBoxEliminaLinhas"})
-        if (auto *c = findChild<QComboBox *>(QLatin1String(name)); c && c->count() == 2) {
-            c->setItemText(0, tr("Meses"));
-            c->setItemText(1, tr("Dias"));
-        }
+    if (m_historyBar)
+        m_historyBar->retranslate();
     if (m_marks)
         m_marks->retranslate();
-    if (auto *pilha = findChild<QLabel *>(QStringLiteral("LabelPilhaEspectros")))
-        pilha->setText(tr("Espectros") + QLatin1Char(' ') + tr("(Antes e depois do Alarme)"));
     if (m_cursors)
         m_cursors->retranslate();
     if (m_bands)

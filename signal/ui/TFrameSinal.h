@@ -27,6 +27,7 @@ class CursorPanel;
 class MarksNotesPanel;
 class PolarPanel;
 class FitGrid;
+class HistoryBar;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -231,25 +232,13 @@ public:
 
     // ---- history ------------------------------------------------------------------------------------
     TabHistory &history() { return *m_history; }
-    // Points the history at the tab's data folder and loads the trend table.
+    HistoryBar *historyBar() const { return m_historyBar; }
+    // The history commands other windows give (HistoryBar holds the rest).
     bool AbreHistorico();
     bool BtnSalvaTendenciaClick();
     bool BtnLimpaHistoricoClick();
-    // Rebuild from the signal files in a worker; progress and cancel on the table's tool bar.
     bool BtnRefazClick();
-    // Update of the values, run to its end (the tab close and other callers wait for it).
     bool BtnRefazTendenciaClick();
-    // The same for the button: the files are read in a worker, with progress and cancel.
-    bool startTrendUpdate();
-    bool BtnRemoveLinhaClick();
-    bool RemoveLinha(int Linha, bool Confirm);
-    double Get_Data_Tend(int Linha) const;
-    void ChkBxEliminaEspectrosClick();
-    void ChkBxEliminaLinhasClick();
-    void CheckBoxPilhaClick();
-    void MostraTamanhoBKP();
-    // The rows of the trend table were copied from the model (coalesced after each change).
-    void syncTrendTable();
 
     // ---- trend chart --------------------------------------------------------------------------------
     TrendPanel *trendPanel() const { return m_trend; }
@@ -312,23 +301,17 @@ private:
     friend struct TFrameSinalForm;
     // The band panel evaluates readings with the frame's relay request, status list and
     // reading origin, keeps its automatic bands on the set-up's line spacing, and enables the
-    // trend table's "Salva Tendencia" and the spectrum's "Linear" item.
+    // spectrum's "Linear" item.
     friend class BandAlarmPanel;
     // The polar panel gives the right splitter's new sizes to the other tabs.
     friend class PolarPanel;
     Ui::TFrameSinal *form() const { return ui.get(); }
 
-    void buildHistoryBar();
     void connectPanels();
     // Shift over "Harmônicas", the mode button (mode A) or the integration button shows the
     // main window's information panel of that button (FrameInfoPanels.cpp).
     void hookInfoPanels();
     void afterFinalReading(bool live);
-    void scheduleTrendSync();
-    void historyBusyChanged(bool busy);
-    // After a rebuild or a value update: the newest reading shown (never over one not saved
-    // yet) and the alarm-state file written again.
-    void showNewestAndPublish();
     SignalFile::Reading currentReading() const;
 
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
@@ -365,9 +348,6 @@ private:
     RelayRequest *m_relay = nullptr;
     TabHistory *m_history = nullptr;
     TrendPanel *m_trend = nullptr;
-    QWidget *m_tableBar = nullptr;        // the trend table's tool bar
-    QToolButton *m_removeRow = nullptr;   // its "Remove Linha"
-    QTimer *m_trendSync = nullptr;
     bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
     float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to
     QMenu *m_menuZoomFreq = nullptr;
@@ -379,6 +359,6 @@ private:
     CursorPanel *m_cursors = nullptr;
     BandAlarmPanel *m_bands = nullptr;
     PolarPanel *m_polarPanel = nullptr;
+    HistoryBar *m_historyBar = nullptr;
     QAction *m_linearItem = nullptr;    // "Linear" of the spectrum menu
-    QToolButton *m_saveTrend = nullptr;   // "Salva Tendencia" of the trend table's bar
 };

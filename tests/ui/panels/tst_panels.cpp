@@ -10,6 +10,7 @@
 #include "signal/core/files/SignalFile.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
+#include "signal/ui/HistoryBar.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -372,7 +373,7 @@ void TestPanels::saveThenOpenSignalFile()
     QVERIFY(QFileInfo::exists(win.frame->history().nomeHistorico()));
     QVERIFY(!win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
     QVERIFY(!frameForm(win.frame)->ComboBoxLinhas->isEnabled());
-    win.frame->syncTrendTable();
+    win.frame->historyBar()->syncTrendTable();
     QTableWidget *tab = frameForm(win.frame)->TabTendencia;
     QCOMPARE(tab->item(11, 0)->data(TrendTableModel::DateRole).toDouble(), win.frame->engine().Dados.DataHora);
 
@@ -522,7 +523,7 @@ void TestPanels::rebuildFillsTableNewestFirstAndLocksTheTab()
     for (int i = 0; i < 5; ++i) {
         const double expected = DayTime::fromDateTime(base.addDays(4 - i));
         QCOMPARE(tab->item(11 + i, 0)->data(TrendTableModel::DateRole).toDouble(), expected);
-        QCOMPARE(win.frame->Get_Data_Tend(11 + i), expected);
+        QCOMPARE(win.frame->historyBar()->Get_Data_Tend(11 + i), expected);
     }
     QVERIFY(!tab->item(16, 0) || tab->item(16, 0)->text().isEmpty());
     QVERIFY(QFileInfo::exists(win.frame->history().nomeHistorico()));
@@ -559,12 +560,12 @@ void TestPanels::tableEditsAndRemovalReachTheFile()
     const QString newest = win.frame->history().signalFileOf(0);
     QVERIFY(QFileInfo::exists(newest));
     tab->setCurrentCell(11, 0);
-    QVERIFY(win.frame->BtnRemoveLinhaClick());
+    QVERIFY(win.frame->historyBar()->BtnRemoveLinhaClick());
     QVERIFY(!QFileInfo::exists(newest));
     const QString copy = QDir(backup.path()).filePath(QDir(dir.path()).relativeFilePath(newest));
     QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
     QTRY_COMPARE(tab->rowCount(), 4 + 12);
-    QCOMPARE(win.frame->Get_Data_Tend(11), DayTime::fromDateTime(base.addDays(3)));
+    QCOMPARE(win.frame->historyBar()->Get_Data_Tend(11), DayTime::fromDateTime(base.addDays(3)));
 
     QTest::mouseClick(win.w<QToolButton>("BtnSalvaTendencia"), Qt::LeftButton);
     QVERIFY(!win.frame->history().tabelaDesatualizada());
