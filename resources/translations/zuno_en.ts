@@ -688,6 +688,10 @@ Repeat the measurement with the trial masses.</translation>
         <source>%1: a pasta &quot;%2&quot; não existe na base (renomeada, movida ou apagada?); %3 leitura(s) não importada(s)</source>
         <translation>%1: the folder &quot;%2&quot; does not exist in the base folder (renamed, moved or deleted?); %3 reading(s) not imported</translation>
     </message>
+    <message>
+        <source>o histórico %1 mudou durante a importação</source>
+        <translation>the history %1 changed during the import</translation>
+    </message>
 </context>
 <context>
     <name>ConfigController</name>
@@ -1417,6 +1421,10 @@ Repeat the measurement with the trial masses.</translation>
     <message>
         <source>%1 não é um arquivo de configuração</source>
         <translation>%1 is not a configuration file</translation>
+    </message>
+    <message>
+        <source>O histórico %1 mudou enquanto era gravado e não foi alterado.</source>
+        <translation>The history %1 changed while it was being written and was not changed.</translation>
     </message>
 </context>
 <context>
@@ -3515,6 +3523,10 @@ The inspection was exported to %3.</translation>
     <message>
         <source>Enviando email...</source>
         <translation>Sending e-mail...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,10 @@ Repita la medición con las masas de prueba.</translation>
         <source>%1: a pasta &quot;%2&quot; não existe na base (renomeada, movida ou apagada?); %3 leitura(s) não importada(s)</source>
         <translation>%1: la carpeta &quot;%2&quot; no existe en la base (¿renombrada, movida o borrada?); %3 lectura(s) no importada(s)</translation>
     </message>
+    <message>
+        <source>o histórico %1 mudou durante a importação</source>
+        <translation>el historial %1 cambió durante la importación</translation>
+    </message>
 </context>
 <context>
     <name>ConfigController</name>
@@ -1417,6 +1421,10 @@ Repita la medición con las masas de prueba.</translation>
     <message>
         <source>%1 não é um arquivo de configuração</source>
         <translation>%1 no es un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>O histórico %1 mudou enquanto era gravado e não foi alterado.</source>
+        <translation>El historial %1 cambió mientras se grababa y no fue modificado.</translation>
     </message>
 </context>
 <context>
@@ -3515,6 +3523,10 @@ La inspección se exportó a %3.</translation>
     <message>
         <source>Enviando email...</source>
         <translation>Enviando email...</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
