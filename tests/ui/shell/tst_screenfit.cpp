@@ -11,6 +11,7 @@
 
 #include "channels/ui/TFrmCanal.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 #include "channels/ui/TFrmSimula.h"
@@ -366,9 +367,9 @@ private slots:
             for (TFrmCanal *w : windows) {
                 TFrameSinal *f = w->frame(w->form()->PageControlCanal->currentIndex());
                 QVERIFY(f && f->engine().Sinal_Lido);
-                QVERIFY(!f->form()->StatusPaneF1->text().isEmpty() && !f->form()->StatusPaneT->text().isEmpty());
+                QVERIFY(!frameForm(f)->StatusPaneF1->text().isEmpty() && !frameForm(f)->StatusPaneT->text().isEmpty());
                 // Each strip with the chart above it: a pane cut by its strip or the strip by the panel.
-                for (QWidget *panel : {static_cast<QWidget *>(f->form()->PanelGraficoFreq), static_cast<QWidget *>(f->form()->PanelGraficoTempo)}) {
+                for (QWidget *panel : {static_cast<QWidget *>(frameForm(f)->PanelGraficoFreq), static_cast<QWidget *>(frameForm(f)->PanelGraficoTempo)}) {
                     const QStringList cut = WindowFit::check(panel, screenArea());
                     QVERIFY2(cut.isEmpty(), qPrintable(w->pointName() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
                 }

@@ -21,6 +21,7 @@
 #include "routes/ui/TfrmAgendador.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/ui/MainFolderTools.h"
 #include "tests/peers/scheduler/SmtpPeer.h"
 #include "tests/support/PrivateHomeMain.h"
 #include "ui_TFrmWizard.h"
@@ -216,7 +217,7 @@ private slots:
                 QVERIFY2(all[i].value(3) != QString::fromUtf8("Não Lido"), qPrintable(all[i].join(" | ")));
         };
         // The user looks at another machine in the data tree while the row is read.
-        QVERIFY(main->dataTree()->selectFolder(base + "Ventilador 1"));
+        QVERIFY(main->folders().dataTree()->selectFolder(base + "Ventilador 1"));
         readNow(machine);
         QVERIFY(filesBelow(base + "Ventilador 1").isEmpty() && !QFileInfo::exists(base + "Motor LA"));
         QVERIFY(!filesBelow(summary + oldName).isEmpty());   // the alarm-state file of the configuration
@@ -226,11 +227,11 @@ private slots:
         FrmImpExpRota->DirectoryEditColetor->setText(card);
 
         // The rename in the data tree.
-        DataTreePanel *panel = main->dataTree();
+        DataTreePanel *panel = main->folders().dataTree();
         QVERIFY(panel->selectFolder(machine));
         QVERIFY(panel->treeModel()->setData(panel->treeModel()->index(machine), newName));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(renamed).isDir() && main->ThreadRenomeia && main->ThreadRenomeia->isFinished()
-                                     && !main->folderWalksRunning(),
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(renamed).isDir() && main->folders().ThreadRenomeia && main->folders().ThreadRenomeia->isFinished()
+                                     && !main->folders().folderWalksRunning(),
                                  20000);
         QCOMPARE(JsonFile::str(JsonFile::read(route).value[0], "Arquivo"), newName + "\\Mancais");
         QCOMPARE(JsonFile::toQString(JsonFile::read(schedule).value["Config"]["Nome"][0]), newName + "\\Mancais.CFG9");
