@@ -28,6 +28,7 @@
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/ChartScale.h"
 #include "signal/ui/FramePanelHelpers.h"
+#include "signal/ui/FramePanelWidgets.h"
 #include "signal/ui/TrendPanel.h"
 
 #include "ui_TFrameSinal.h"
@@ -68,44 +69,9 @@ using FramePanelHelpers::storedConfigName;
 
 namespace {
 
-template <typename W>
-W *make(QWidget *parent, const char *name)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QToolButton *makeButton(QWidget *parent, const char *name, const QString &text, bool checkable = false)
-{
-    auto *b = make<QToolButton>(parent, name);
-    b->setText(text);
-    b->setCheckable(checkable);
-    b->setAutoRaise(true);
-    return b;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = make<QCheckBox>(parent, name);
-    b->setText(text);
-    return b;
-}
-
-// The same with a text of the frame's (QT_TR_NOOP), set again after a language switch.
-QToolButton *makeButton(QWidget *parent, const char *name, const char *source, bool checkable = false)
-{
-    auto *b = makeButton(parent, name, QString(), checkable);
-    TrText::set(b, "TFrameSinal", source);
-    return b;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const char *source)
-{
-    auto *b = makeCheck(parent, name, QString());
-    TrText::set(b, "TFrameSinal", source);
-    return b;
-}
+using FramePanelWidgets::make;
+using FramePanelWidgets::makeButton;
+using FramePanelWidgets::makeCheck;
 
 QLineEdit *makeEdit(QWidget *parent, const char *name)
 {
