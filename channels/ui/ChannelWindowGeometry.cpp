@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ChannelWindowGeometry {
 
 namespace {
@@ -58,7 +60,13 @@ private:
     }
 };
 
-const char *const kGuardName = "ChannelWindowGeometryGuard";
+// The guard an object already carries, if any (one per window and per area view).
+bool guarded(const QObject *o)
+{
+    const QObjectList &children = o->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject *c) { return dynamic_cast<const Guard *>(c) != nullptr; });
+}
 
 } // namespace
 
@@ -137,18 +145,13 @@ void arrange(QMdiArea *area)
 
 void guard(QMdiSubWindow *sub)
 {
-    if (!sub || sub->findChild<QObject *>(QLatin1String(kGuardName), Qt::FindDirectChildrenOnly))
+    if (!sub || guarded(sub))
         return;
-    auto *g = new Guard(sub);
-    g->setObjectName(QLatin1String(kGuardName));
-    sub->installEventFilter(g);
+    sub->installEventFilter(new Guard(sub));
     QMdiArea *area = sub->mdiArea();
     QWidget *view = area ? area->viewport() : nullptr;
-    if (view && !view->findChild<QObject *>(QLatin1String(kGuardName), Qt::FindDirectChildrenOnly)) {
-        auto *v = new Guard(view);
-        v->setObjectName(QLatin1String(kGuardName));
-        view->installEventFilter(v);
-    }
+    if (view && !guarded(view))
+        view->installEventFilter(new Guard(view));
 }
 
 } // namespace ChannelWindowGeometry

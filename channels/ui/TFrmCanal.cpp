@@ -898,22 +898,15 @@ TabSettings::Settings TFrmCanal::tabSettings(int tab) const
     s.alarme = f->Alarme;
     s.marcas = f->MarcasLblFreq;
     s.cpb = f->CPB;
-    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("CheckBoxPilha")))
-        s.fazerPilha = c->isChecked();
-    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerPilhaEspectro")))
-        s.pilha = c->value();
-    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("ChkBxEliminaEspectros")))
-        s.eliminaEspectro = c->isChecked();
-    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerEliminaEspectro")))
-        s.apagaEspectro = c->value();
-    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBoxEliminaEspectro")))
-        s.apagaEspectroMesDia = std::max(0, c->currentIndex());
-    if (auto *c = f->findChild<QCheckBox *>(QStringLiteral("ChkBxEliminaLinhas")))
-        s.eliminaLinhas = c->isChecked();
-    if (auto *c = f->findChild<QSpinBox *>(QStringLiteral("SpinnerEliminaLinhas")))
-        s.apagaLinha = c->value();
-    if (auto *c = f->findChild<QComboBox *>(QStringLiteral("ComboBoxEliminaLinhas")))
-        s.apagaLinhaMesDia = std::max(0, c->currentIndex());
+    const TFrameSinal::Housekeeping h = f->housekeeping();
+    s.fazerPilha = h.stack;
+    s.pilha = h.stackSize;
+    s.eliminaEspectro = h.dropSpectra;
+    s.apagaEspectro = h.spectraAge;
+    s.apagaEspectroMesDia = h.spectraAgeUnit;
+    s.eliminaLinhas = h.dropLines;
+    s.apagaLinha = h.linesAge;
+    s.apagaLinhaMesDia = h.linesAgeUnit;
     if (s.marcas.empty() || !s.marcas.back().Coment.isEmpty())
         s.marcas.push_back(TMarca{});
     return s;
@@ -934,32 +927,16 @@ void TFrmCanal::applyTabSettings(int tab, const TabSettings::Settings &s)
     f->ListaTxtLabelFreq(true);
     f->CPB = s.cpb;
     // Housekeeping controls take the stored values without running their handlers.
-    auto setCheck = [f](const char *name, bool v) {
-        if (auto *c = f->findChild<QCheckBox *>(QLatin1String(name))) {
-            const QSignalBlocker b(c);
-            c->setChecked(v);
-        }
-    };
-    auto setSpin = [f](const char *name, int v) {
-        if (auto *c = f->findChild<QSpinBox *>(QLatin1String(name))) {
-            const QSignalBlocker b(c);
-            c->setValue(v);
-        }
-    };
-    auto setCombo = [f](const char *name, int v) {
-        if (auto *c = f->findChild<QComboBox *>(QLatin1String(name))) {
-            const QSignalBlocker b(c);
-            c->setCurrentIndex(v);
-        }
-    };
-    setCheck("CheckBoxPilha", s.fazerPilha);
-    setSpin("SpinnerPilhaEspectro", s.pilha);
-    setCheck("ChkBxEliminaEspectros", s.eliminaEspectro);
-    setSpin("SpinnerEliminaEspectro", s.apagaEspectro);
-    setCombo("ComboBoxEliminaEspectro", s.apagaEspectroMesDia);
-    setCheck("ChkBxEliminaLinhas", s.eliminaLinhas);
-    setSpin("SpinnerEliminaLinhas", s.apagaLinha);
-    setCombo("ComboBoxEliminaLinhas", s.apagaLinhaMesDia);
+    TFrameSinal::Housekeeping h;
+    h.stack = s.fazerPilha;
+    h.stackSize = s.pilha;
+    h.dropSpectra = s.eliminaEspectro;
+    h.spectraAge = s.apagaEspectro;
+    h.spectraAgeUnit = s.apagaEspectroMesDia;
+    h.dropLines = s.eliminaLinhas;
+    h.linesAge = s.apagaLinha;
+    h.linesAgeUnit = s.apagaLinhaMesDia;
+    f->setHousekeeping(h);
     f->SetNorma();
     f->MontaNome();
     f->GeraTab_CPB();

@@ -78,11 +78,14 @@ private:
 
 } // namespace
 
-TfrmWzdTeclas::TfrmWzdTeclas(QWidget *parent) : TfrmWzdTeclas(nullptr, QString(), parent) {}
+TfrmWzdTeclas::TfrmWzdTeclas(QWidget *parent) : TfrmWzdTeclas(nullptr, {}, QString(), parent) {}
 
-TfrmWzdTeclas::TfrmWzdTeclas(QWidget *actionOwner, const QString &settingsFolder, QWidget *parent)
+TfrmWzdTeclas::TfrmWzdTeclas(QWidget *actionOwner, const QHash<QString, QAction *> &actions,
+                             const QString &settingsFolder, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmWzdTeclas>()), m_actionOwner(actionOwner), m_folder(settingsFolder)
 {
+    for (auto it = actions.begin(); it != actions.end(); ++it)
+        m_actions.insert(it.key(), it.value());
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     frmWzdTeclas = this;
@@ -148,7 +151,7 @@ void TfrmWzdTeclas::takeKeysInForce()
         return;
     const QStringList names = Shortcuts::actionNames();
     for (int i = 0; i < names.size() && i < m_rows.size(); ++i)
-        if (QAction *a = m_actionOwner->findChild<QAction *>(names.at(i)))
+        if (QAction *a = action(names.at(i)))
             m_rows[i].key = listText(a->shortcut());
 }
 
@@ -171,7 +174,7 @@ void TfrmWzdTeclas::applyToActions()
         return;
     const QStringList names = Shortcuts::actionNames();
     for (int i = 0; i < names.size() && i < m_rows.size(); ++i) {
-        QAction *a = m_actionOwner->findChild<QAction *>(names.at(i));
+        QAction *a = action(names.at(i));
         if (!a)
             continue;   // an action the main window does not have (yet)
         a->setShortcut(QKeySequence::fromString(Shortcuts::conversionText(m_rows.at(i).key), QKeySequence::PortableText));
@@ -188,7 +191,7 @@ void TfrmWzdTeclas::resolveMnemonicClashes()
     // stays reachable by mouse).
     QList<QKeySequence> taken;
     for (const QString &name : Shortcuts::actionNames())
-        if (QAction *a = m_actionOwner->findChild<QAction *>(name); a && !a->shortcut().isEmpty())
+        if (QAction *a = action(name); a && !a->shortcut().isEmpty())
             taken << a->shortcut();
     for (QMenuBar *bar : m_actionOwner->findChildren<QMenuBar *>()) {
         for (QAction *menu : bar->actions()) {

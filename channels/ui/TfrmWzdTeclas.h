@@ -10,9 +10,11 @@
 #include "channels/core/shortcuts/ShortcutList.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <memory>
 
+class QAction;
 namespace Ui { class TfrmWzdTeclas; }
 
 class TfrmWzdTeclas : public QDialog
@@ -20,9 +22,11 @@ class TfrmWzdTeclas : public QDialog
     Q_OBJECT
 public:
     explicit TfrmWzdTeclas(QWidget *parent = nullptr);
-    // actionOwner: the main window whose actions the rows set (looked up by object name);
-    // settingsFolder: where "Teclas.cfg" lives.
-    TfrmWzdTeclas(QWidget *actionOwner, const QString &settingsFolder, QWidget *parent = nullptr);
+    // actionOwner: the main window whose menus and language the editor follows; actions: its
+    // shortcut actions by the names Shortcuts::actionNames() gives them (a name it lacks is
+    // skipped); settingsFolder: where "Teclas.cfg" lives.
+    TfrmWzdTeclas(QWidget *actionOwner, const QHash<QString, QAction *> &actions, const QString &settingsFolder,
+                  QWidget *parent = nullptr);
     ~TfrmWzdTeclas() override;
 
     Ui::TfrmWzdTeclas *form() const { return ui.get(); }
@@ -56,9 +60,11 @@ private:
     void takeKeysInForce();
     void fillList();
     void retranslateWizardButtons();
+    QAction *action(const QString &name) const { return m_actions.value(name); }
 
     std::unique_ptr<Ui::TfrmWzdTeclas> ui;
     QPointer<QWidget> m_actionOwner;
+    QHash<QString, QPointer<QAction>> m_actions;
     QString m_folder;
     Shortcuts::Rows m_rows;
     int m_firstPage = -1;

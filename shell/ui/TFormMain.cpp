@@ -4,6 +4,7 @@
 #include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/MainRouteCoordinator.h"
 #include "platform/ui/window/TrText.h"
+#include "channels/core/shortcuts/ShortcutList.h"
 
 #include "balancing/ui/TFrmCascata.h"
 #include "files/ui/TfrmReport.h"
@@ -1003,4 +1004,13 @@ bool TFormMain::comandoExtEnabled() const
 ExternalCommand::Outcome TFormMain::TimerComandoExtTimer()
 {
     return m_command->tick();
+}
+
+QHash<QString, QAction *> TFormMain::shortcutActions() const
+{
+    QHash<QString, QAction *> actions;
+    for (const QString &name : Shortcuts::actionNames())
+        if (auto *a = findChild<QAction *>(name))
+            actions.insert(name, a);
+    return actions;
 }

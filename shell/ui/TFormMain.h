@@ -277,6 +277,9 @@ public:
 
     bool repetir() const override;
 
+    // The actions the shortcut editor sets, by the names Shortcuts::actionNames() gives them.
+    QHash<QString, QAction *> shortcutActions() const;
+
 signals:
     void stopRequested();
     // The scheduler left active at start-up has stopped (GetParam and the updater follow).

@@ -101,7 +101,8 @@ TFormMain *ZunoStartup::run()
         splash.Add(tr("Balanceamento"), QStringLiteral("TfrmBalance"), maker<TfrmBalance>(m_tools));
         splash.Add(tr("Editor de Teclas"), QStringLiteral("TfrmWzdTeclas"), [this]() -> QWidget * {
             // applies "Teclas.cfg" of the settings folder to the main window's actions
-            auto *w = new TfrmWzdTeclas(m_main, QFileInfo(m_settings->settingsFile()).absolutePath());
+            auto *w = new TfrmWzdTeclas(m_main, m_main ? m_main->shortcutActions() : QHash<QString, QAction *>(),
+                                        QFileInfo(m_settings->settingsFile()).absolutePath());
             m_tools.append(w);
             return w;
         });

@@ -287,6 +287,31 @@ public:
     void PutAllRol(const TRol &rol, float rot);
     PolarPanel *polar() const { return m_polarPanel; }
 
+    // ---- for the channel window (FrameTabSettings.cpp) -------------------------------------------
+    // The history housekeeping controls a tab's stored settings keep: the spectrum stack kept
+    // around an alarm and the age (months or days) past which spectra and trend lines go.
+    struct Housekeeping {
+        bool stack = false;
+        int stackSize = 0;
+        bool dropSpectra = false;
+        int spectraAge = 0;
+        int spectraAgeUnit = 0;
+        bool dropLines = false;
+        int linesAge = 0;
+        int linesAgeUnit = 0;
+    };
+    Housekeeping housekeeping() const;
+    // Sets the controls without running their handlers.
+    void setHousekeeping(const Housekeeping &h);
+    // The side-band cursor ("Cursor de Bandas") is switched on.
+    bool bandCursorOn() const;
+    // The frequency cursor made relative, as its menu item does, when it is not yet.
+    void useRelativeFreqCursor();
+    // The two frequency cursors' scroll bars at these spectrum lines.
+    void setFreqCursorLines(int line1, int line2);
+    // Both locate buttons checked without running their handlers.
+    void checkLocateButtons();
+
 signals:
     void setupChanged();
 

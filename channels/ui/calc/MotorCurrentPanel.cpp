@@ -204,21 +204,9 @@ void MotorCurrentPanel::ButtonCalcBarrasClick()
         return;
     }
     const double fs = MotorCurrent::sideBandHz(*f, p, rpm);
-    if (auto *rel = fr->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
-        rel->setChecked(true);
-        fr->MenuCursorRelativoFreqClick();
-    }
-    auto *f1 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF1"));
-    auto *f2 = fr->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
-    if (!f1 || !f2)
-        return;
-    f1->setValue(int(std::lround(*f / step)));
-    f2->setValue(int(std::lround(fs / step)));
-    for (const char *name : {"BtnLocate", "BtnLocateR"})
-        if (auto *b = fr->findChild<QAbstractButton *>(QLatin1String(name))) {
-            const QSignalBlocker blk(b);
-            b->setChecked(true);
-        }
+    fr->useRelativeFreqCursor();
+    fr->setFreqCursorLines(int(std::lround(*f / step)), int(std::lround(fs / step)));
+    fr->checkLocateButtons();
     fr->BtnLocateClick();
     fr->BtnLocateRClick();
     fr->ScrollBarF1Change(nullptr);

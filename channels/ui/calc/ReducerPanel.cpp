@@ -204,21 +204,13 @@ void ReducerPanel::drawReducerRow(int row)
             const double sideHz = meshHz + t.RPM / 60.0;
             for (int i = 0; i < canal().tabCount(); ++i) {
                 TFrameSinal *f = canal().frame(i);
-                auto *band = f ? f->findChild<QCheckBox *>(QStringLiteral("CheckCursorBandas")) : nullptr;
-                if (!band || !band->isChecked())
+                if (!f || !f->bandCursorOn())
                     continue;
                 const float step = f->Get_EixoX(false, 1);
-                auto *f1 = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarF1"));
-                auto *f2 = f->findChild<QScrollBar *>(QStringLiteral("ScrollBarF2"));
-                if (!(step > 0) || !f1 || !f2)
+                if (!(step > 0))
                     continue;
-                if (auto *rel = f->findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq"));
-                    rel && !rel->isChecked()) {
-                    rel->setChecked(true);
-                    f->MenuCursorRelativoFreqClick();
-                }
-                f1->setValue(int(std::lround(meshHz / step)));
-                f2->setValue(int(std::lround(sideHz / step)));
+                f->useRelativeFreqCursor();
+                f->setFreqCursorLines(int(std::lround(meshHz / step)), int(std::lround(sideHz / step)));
                 f->ScrollBarF1Change(nullptr);
                 f->FreqMouseUp();
             }

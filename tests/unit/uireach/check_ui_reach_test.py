@@ -57,6 +57,7 @@ void A::f(QSpinBox *box, QWidget *panel)
     this->findChild<QAction *>(name);
     box->findChild<QLineEdit *>();
     panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    panel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     for (QToolBar *t : main.findChildren<QToolBar *>()) {}
     // w->findChild<QLineEdit *>("EditRPM") in a comment
     const char *text = "w->findChild<QLineEdit *>(\"EditRPM\")";
@@ -71,11 +72,13 @@ void A::f(QSpinBox *box, QWidget *panel)
     w->frame(t)->findChildren<QTableWidget *>(
         QStringLiteral("TabTendencia"));
     top.findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    top.findChild<QAction *>(Qt::FindDirectChildrenOnly ? "a" : "b");
 }
 ''')
         code, lines = self.run_tool()
         self.assertEqual(code, 1)
-        self.assertEqual([line.split(": ")[0] for line in lines], ["files/ui/B.cpp:3", "files/ui/B.cpp:4", "files/ui/B.cpp:6"])
+        self.assertEqual([line.split(": ")[0] for line in lines], ["files/ui/B.cpp:3", "files/ui/B.cpp:4", "files/ui/B.cpp:6",
+                                                                  "files/ui/B.cpp:7"])
         self.assertIn("w->frame(t)", lines[1])
 
 
