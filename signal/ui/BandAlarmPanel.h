@@ -5,7 +5,12 @@
 // and the alarm state (FlagAlarme, AlarmeFrame) stay on the frame, where the rest of the
 // program reads them.
 
+#include <QHash>
+#include <QPointer>
 #include <QObject>
+#include <QString>
+
+#include <vector>
 
 class FrameHost;
 class QCheckBox;
@@ -72,9 +77,12 @@ private:
     void buildBandEditor();
     void buildAutoBands();
     void connectControls();
-    // A widget this panel made, by its object name.
+    // A widget this panel made, by its object name (from an index of the panels it fills, made again when a name is missing).
     template <typename T>
     T *own(const char *name) const;
+    void indexOwnWidgets() const;
+    std::vector<QPointer<QWidget>> m_ownRoots;
+    mutable QHash<QString, QPointer<QWidget>> m_own;
     int selectedBand() const;
     int selectedExcl() const;
     void storeEditorField(int field);
