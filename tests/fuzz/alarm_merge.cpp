@@ -4,6 +4,7 @@
 // folder, the result is an alarm-state document with one channel holding the reading's tab once,
 // the channel's state is the largest of its measurements, and merging the same reading again
 // changes nothing.
+#include "platform/core/json/JsonFile.h"
 #include "files/core/alarmstate/AlarmStateFile.h"
 #include "files/core/alarmstate/CollectorAlarmState.h"
 

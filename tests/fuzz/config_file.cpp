@@ -1,6 +1,7 @@
 // Configuration reading: any bytes either give a document or a refusal with a message;
 // every channel object of a document reads into the window's fixed tables, and what the
 // program writes after a first read reads back to the same bytes.
+#include "platform/core/json/JsonFile.h"
 #include "channels/core/config/ConfigFile.h"
 
 #include <cstdint>

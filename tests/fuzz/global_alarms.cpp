@@ -2,6 +2,7 @@
 // and only the chosen entries (and "Filtro") of tabs of the chosen type change; a second
 // rewrite changes nothing, and the result writes and reads back the same. The update of a
 // history gives the bytes of a whole write.
+#include "platform/core/json/JsonFile.h"
 #include "files/core/alarms/GlobalAlarms.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // libFuzzer target: the history reader from bytes, then what the table does with the rows
 // (sort into the model, dates to file names, rows and bands written back), and rows spliced
 // onto the end of a file in the program's layout.
+#include "platform/core/json/JsonFile.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/HistoryLayout.h"
 #include "signal/core/history/TrendTableModel.h"

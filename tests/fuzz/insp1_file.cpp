@@ -1,5 +1,6 @@
 // The inspection file reader: any bytes give tables or a reported damage; what was read is
 // written and reads back to the same tables.
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/inspection/InspectionFile.h"
 
 #include <cstdint>

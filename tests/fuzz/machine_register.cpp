@@ -1,6 +1,7 @@
 // Machine register reading: any bytes give a register or a damaged document, never a crash;
 // the table is rectangular with a bold flag for every cell, the period stays in its range, and
 // a register written back reads to the same table, period and dated history.
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/MachineRegister.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Route file reading: any bytes give points or a damaged document, never a crash; the points
 // build a tree whose every point is found by its path, and a document rewritten unchanged
 // reads back to the same points.
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteFile.h"
 #include "routes/core/RouteTree.h"
 

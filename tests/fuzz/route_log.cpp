@@ -1,5 +1,6 @@
 // Route log reading: any bytes load as a log or are refused, never a crash; a loaded log takes
 // a reading, its nodes cover the rows they should, and it reads back equal after writing.
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteLog.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Schedule file reading: any bytes give a document or a reported damage; a read document is
 // written in the stored form, and that form reads back to the same file. Every row's remaining
 // time can be computed whatever its texts hold.
+#include "platform/core/json/JsonFile.h"
 #include "routes/core/scheduler/ScheduleTable.h"
 #include "routes/core/scheduler/ScheduleTime.h"
 

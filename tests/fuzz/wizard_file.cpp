@@ -2,6 +2,7 @@
 // on: a refused file gives a reason, an accepted one keeps names within 50 characters, and what
 // it reads is written back and read again to the same plan.
 
+#include "platform/core/json/JsonFile.h"
 #include "channels/core/wizard/WizardPlan.h"
 
 #include <cstdint>
