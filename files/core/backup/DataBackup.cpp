@@ -3,6 +3,7 @@
 #include "common/core/FastCopy.h"
 #include "files/core/datatree/DataFolders.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/io/SideBySide.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <fcntl.h>
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -298,13 +298,7 @@ private:
                 ticket[std::size_t(i)] = batch.stage(m_target + QLatin1Char('/') + rel, bytes, &errors[std::size_t(i)]);
             }
         };
-        constexpr int kThreads = 8;
-        std::vector<std::thread> pool;
-        for (int t = 1; t < std::min(count, kThreads); ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread &t : pool)
-            t.join();
+        SideBySide::onThreads(8, count, work);
         batch.commit();
         for (int i = 0; i < next.load() && i < count; ++i) {
             const int k = ticket[std::size_t(i)];

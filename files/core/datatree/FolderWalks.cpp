@@ -5,6 +5,7 @@
 #include "files/core/datatree/DataFolders.h"
 #include "platform/core/ini/IniFile.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/io/SideBySide.h"
 #include "platform/core/json/JsonFile.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace FolderWalks {
@@ -76,17 +76,11 @@ public:
             constexpr int kThreads = 8;
             const int count = int(m_rewrites.size());
             std::atomic<int> next{0};
-            const auto work = [&] {
+            SideBySide::onThreads(kThreads, count, [&] {
                 AtomicWrite::FolderSyncBatch::Join join(batch);
                 for (int i; (i = next++) < count;)
                     outcomes[std::size_t(i)] = rewrite(m_rewrites[std::size_t(i)], &m_errors[std::size_t(i)]);
-            };
-            std::vector<std::thread> pool;
-            for (int t = 1; t < std::min(count, kThreads); ++t)
-                pool.emplace_back(work);
-            work();
-            for (std::thread &t : pool)
-                t.join();
+            });
             QString error;
             if (!batch.finish(&error))
                 report.folderSyncError = error;

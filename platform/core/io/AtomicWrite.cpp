@@ -1,4 +1,5 @@
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/io/SideBySide.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 #include <cstring>
 #include <ctime>
@@ -934,14 +934,7 @@ bool Batch::commit(QStringList *errors)
                 e.renamed = true;
             }
     };
-    {
-        std::vector<std::thread> pool;
-        for (std::size_t t = 1; t < std::min<std::size_t>(groups.size(), 8); ++t)
-            pool.emplace_back(renameGroups);
-        renameGroups();
-        for (std::thread &t : pool)
-            t.join();
-    }
+    SideBySide::onThreads(8, int(groups.size()), renameGroups);
 
     // The renames made durable: one syncfs() per file system, else each folder's fsync.
     std::map<QString, int> folderErrors;
