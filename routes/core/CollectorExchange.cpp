@@ -9,10 +9,12 @@
 #include "common/iface/CollectorAlarmWriter.h"
 #include "platform/core/ini/Windows1252.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/io/SideBySide.h"
 #include "platform/core/json/JsonFile.h"
 #include "routes/core/RouteFile.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/files/TabSettings.h"
+#include "signal/core/history/HistoryEnds.h"
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/HistoryLayout.h"
 
@@ -31,7 +33,6 @@
 #include <map>
 #include <set>
 #include <optional>
-#include <thread>
 
 namespace CollectorExchange {
 
@@ -536,24 +537,8 @@ struct WriteOutcome
     QStringList notes;
 };
 
-// Runs job(0) ... job(count - 1) on a few threads: reading, building and writing the files of an
-// import side by side.
-template <typename Job>
-void runSideBySide(int count, const Job &job)
-{
-    constexpr int kThreads = 8;
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        for (int i; (i = next++) < count;)
-            job(i);
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < std::min(count, kThreads); ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
-}
+// Reading, building and writing the files of an import run side by side on this many threads.
+constexpr int kThreads = 8;
 
 // A history as read for the import. A file in the layout the program writes keeps its bytes
 // and the places of its rows: the new rows are spliced in, giving the bytes a write of the
@@ -864,7 +849,8 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
                 o = std::min(o, r.data);
         }
     std::vector<LoadedHistory> read(std::size_t(paths.size()));
-    runSideBySide(int(paths.size()), [&](int i) { read[std::size_t(i)] = loadHistory(paths[i], oldest[paths[i]]); });
+    SideBySide::forEach(int(paths.size()), kThreads,
+                        [&](int i) { read[std::size_t(i)] = loadHistory(paths[i], oldest[paths[i]]); });
     for (qsizetype i = 0; i < paths.size(); ++i)
         plan.loaded.emplace(paths[i], std::move(read[std::size_t(i)]));
 }
@@ -987,7 +973,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     QSet<QString> summaryWritten;
     {
         AtomicWrite::Batch batch;
-        runSideBySide(int(sumOut.size()), [&](int i) {
+        SideBySide::forEach(int(sumOut.size()), kThreads, [&](int i) {
             const auto &[path, ini] = plan.summaries[std::size_t(i)];
             QString error;
             sumTicket[std::size_t(i)] = batch.stage(path, ini.toBytes(), &error);
@@ -1028,7 +1014,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     std::vector<int> ticket(out.size(), -1);
     std::vector<char> historySaved(nHist, 0);
     AtomicWrite::Batch batch;
-    runSideBySide(int(out.size()), [&](int i) {
+    SideBySide::forEach(int(out.size()), kThreads, [&](int i) {
         WriteOutcome &w = out[std::size_t(i)];
         const std::size_t j = std::size_t(i);
         if (j < nHist) {
@@ -1045,21 +1031,15 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                 } else {
                     // The rows between the file's ends are copied from the file, which must still
                     // be the one read; the change lies among its last rows.
-                    const History::Layout::Ends &e = *h.ends;
                     ticket[j] = batch.stage(
                         h.path,
                         [&](AtomicWrite::Writer &out) {
-                            QFile in(h.path);
-                            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-                                || History::Layout::stampOf(in.handle()) != std::optional(e.stamp)) {
+                            const auto r = History::Layout::writeAroundRows(out, h.path, old, *h.ends, splice);
+                            if (r == History::Layout::EndsWrite::FileChanged)
                                 error = QCoreApplication::translate("CollectorExchange",
                                                                     "o histórico %1 mudou durante a importação")
                                             .arg(QDir::toNativeSeparators(h.path));
-                                return false;
-                            }
-                            const auto put = [&](QByteArrayView v) { return out.write(v.data(), v.size()); };
-                            return splice.cut >= e.cut && put(old.first(e.cut)) && out.copyFrom(in.handle(), e.cut, e.dropped)
-                                   && put(old.sliced(e.cut, splice.cut - e.cut)) && put(text) && put(old.sliced(splice.resume));
+                            return r == History::Layout::EndsWrite::Written;
                         },
                         &error);
                 }

@@ -3,8 +3,10 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/StoredPath.h"
 #include "platform/core/io/AtomicWrite.h"
+#include "platform/core/io/SideBySide.h"
 #include "platform/core/json/JsonLayout.h"
 #include "signal/core/TabSetup.h"
+#include "signal/core/history/HistoryEnds.h"
 #include "signal/core/history/HistoryLayout.h"
 
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
-#include <thread>
 
 namespace GlobalAlarms {
 
@@ -223,29 +224,17 @@ int stageHistoryFromEnds(const QString &history, const Options &o, const Json &t
     case Splice::OtherLayout:
         return -2;
     }
-    const std::uint32_t cut = ends->cut;
-    if (splice.cut < cut && splice.resume > cut)
+    if (splice.cut < ends->cut && splice.resume > ends->cut)
         return -2;
-    const QByteArrayView b(ends->bytes);
-    const QByteArrayView text(splice.text.data(), qsizetype(splice.text.size()));
     QString error;
     const int ticket = batch.stage(
         history,
         [&](AtomicWrite::Writer &out) {
-            QFile in(history);
-            if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-                || History::Layout::stampOf(in.handle()) != std::optional(ends->stamp)) {
+            const auto r = History::Layout::writeAroundRows(out, history, ends->bytes, *ends, splice);
+            if (r == History::Layout::EndsWrite::FileChanged)
                 error = Text::tr("O histórico %1 mudou enquanto era gravado e não foi alterado.")
                             .arg(QDir::toNativeSeparators(history));
-                return false;
-            }
-            const auto put = [&](QByteArrayView v) { return out.write(v.data(), v.size()); };
-            const auto rows = [&] { return out.copyFrom(in.handle(), cut, ends->dropped); };
-            if (splice.resume <= cut)   // the bands before the rows
-                return put(b.first(splice.cut)) && put(text) && put(b.sliced(splice.resume, cut - splice.resume)) && rows()
-                       && put(b.sliced(cut));
-            return put(b.first(cut)) && rows() && put(b.sliced(cut, splice.cut - cut)) && put(text)
-                   && put(b.sliced(splice.resume));
+            return r == History::Layout::EndsWrite::Written;
         },
         &error);
     if (ticket < 0)
@@ -551,13 +540,7 @@ RunReport run(const QStringList &files, const Options &o, const OpenConfig &open
                 progress(tabsSoFar, file);
         }
     };
-    const int n = std::max(1, std::min(threads > 0 ? threads : 16, count));
-    std::vector<std::thread> pool;
-    for (int t = 1; t < n; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
+    SideBySide::onThreads(threads > 0 ? threads : 16, count, work);
     batch.commit();
 
     for (int i = 0; i < count; ++i) {
