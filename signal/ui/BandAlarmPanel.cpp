@@ -108,7 +108,7 @@ double editValue(const QLineEdit *e)
 BandAlarmPanel::BandAlarmPanel(TFrameSinal *frame, Ui::TFrameSinal *form, FrameHost *host)
     : QObject(frame), m_frame(frame), ui(form), m_host(host)
 {
-    m_ownRoots = {ui->PanelBaseAlarmes, ui->PanelCPB, ui->PanelGridCPB};
+    m_own.setRoots({ui->PanelBaseAlarmes, ui->PanelCPB, ui->PanelGridCPB});
     buildBandEditor();
     buildAutoBands();
     connectControls();
@@ -118,20 +118,7 @@ template <typename T>
 T *BandAlarmPanel::own(const char *name) const
 {
     // The widgets this panel made, under the three panels it fills.
-    const QString key = QLatin1String(name);
-    if (!m_own.value(key))
-        indexOwnWidgets();
-    return qobject_cast<T *>(m_own.value(key).data());
-}
-
-void BandAlarmPanel::indexOwnWidgets() const
-{
-    m_own.clear();
-    for (const QPointer<QWidget> &root : m_ownRoots)
-        if (root)
-            for (QWidget *w : root->findChildren<QWidget *>())
-                if (!w->objectName().isEmpty() && !m_own.contains(w->objectName()))
-                    m_own.insert(w->objectName(), w);
+    return m_own.find<T>(name);
 }
 
 QCheckBox *BandAlarmPanel::cursorBandsCheck() const

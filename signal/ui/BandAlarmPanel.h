@@ -5,8 +5,8 @@
 // and the alarm state (FlagAlarme, AlarmeFrame) stay on the frame, where the rest of the
 // program reads them.
 
-#include <QHash>
-#include <QPointer>
+#include "signal/ui/FramePanelWidgets.h"
+
 #include <QObject>
 #include <QString>
 
@@ -80,9 +80,7 @@ private:
     // A widget this panel made, by its object name (from an index of the panels it fills, made again when a name is missing).
     template <typename T>
     T *own(const char *name) const;
-    void indexOwnWidgets() const;
-    std::vector<QPointer<QWidget>> m_ownRoots;
-    mutable QHash<QString, QPointer<QWidget>> m_own;
+    FramePanelWidgets::OwnWidgets m_own;
     int selectedBand() const;
     int selectedExcl() const;
     void storeEditorField(int field);

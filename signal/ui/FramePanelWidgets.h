@@ -6,9 +6,14 @@
 #include "platform/ui/window/TrText.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+
+#include <initializer_list>
+#include <vector>
 
 namespace FramePanelWidgets {
 
@@ -50,5 +55,37 @@ inline QCheckBox *makeCheck(QWidget *parent, const char *name, const char *sourc
     TrText::set(b, "TFrameSinal", source);
     return b;
 }
+
+// The widgets under the panels a frame panel fills, by object name: the ones it made and the
+// form's own there. Indexed at the first look-up and again whenever a name is missing; the
+// first widget of a name wins.
+class OwnWidgets
+{
+public:
+    void setRoots(std::initializer_list<QWidget *> roots) { m_roots.assign(roots.begin(), roots.end()); }
+
+    template <typename T>
+    T *find(const char *name) const
+    {
+        const QString key = QLatin1String(name);
+        if (!m_index.value(key))
+            rebuild();
+        return qobject_cast<T *>(m_index.value(key).data());
+    }
+
+private:
+    void rebuild() const
+    {
+        m_index.clear();
+        for (const QPointer<QWidget> &root : m_roots)
+            if (root)
+                for (QWidget *w : root->findChildren<QWidget *>())
+                    if (!w->objectName().isEmpty() && !m_index.contains(w->objectName()))
+                        m_index.insert(w->objectName(), w);
+    }
+
+    std::vector<QPointer<QWidget>> m_roots;
+    mutable QHash<QString, QPointer<QWidget>> m_index;
+};
 
 } // namespace FramePanelWidgets

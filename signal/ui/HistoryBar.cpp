@@ -89,20 +89,7 @@ template <typename T>
 T *HistoryBar::own(const char *name) const
 {
     // The widgets this bar made: on the table's tool bar and in the history options.
-    const QString key = QLatin1String(name);
-    if (!m_own.value(key))
-        indexOwnWidgets();
-    return qobject_cast<T *>(m_own.value(key).data());
-}
-
-void HistoryBar::indexOwnWidgets() const
-{
-    m_own.clear();
-    for (const QPointer<QWidget> &root : m_ownRoots)
-        if (root)
-            for (QWidget *w : root->findChildren<QWidget *>())
-                if (!w->objectName().isEmpty() && !m_own.contains(w->objectName()))
-                    m_own.insert(w->objectName(), w);
+    return m_own.find<T>(name);
 }
 
 void HistoryBar::build()
@@ -110,7 +97,7 @@ void HistoryBar::build()
     // The trend table's tool bar above the table, and the history options in their panel.
     auto *bar = make<QFrame>(ui->PanelTabela, "ToolbarTabela");
     m_tableBar = bar;
-    m_ownRoots = {m_tableBar, ui->PanelOpTendencia};
+    m_own.setRoots({m_tableBar, ui->PanelOpTendencia});
     // The buttons wrap onto further lines in a narrow trend part, so the bar widens that part
     // no further than its widest button: every caption stays whole.
     auto *hl = new FlowLayout(bar);

@@ -4,8 +4,8 @@
 // stack, removal of old spectra and rows, backup size), and the trend table copied from the
 // tab's history model. The history itself (TabHistory) is the frame's.
 
-#include <QHash>
-#include <QPointer>
+#include "signal/ui/FramePanelWidgets.h"
+
 #include <QObject>
 #include <QString>
 
@@ -58,9 +58,7 @@ private:
     // A widget this bar made, by its object name (from an index of the panels it fills, made again when a name is missing).
     template <typename T>
     T *own(const char *name) const;
-    void indexOwnWidgets() const;
-    std::vector<QPointer<QWidget>> m_ownRoots;
-    mutable QHash<QString, QPointer<QWidget>> m_own;
+    FramePanelWidgets::OwnWidgets m_own;
     void scheduleTrendSync();
     void historyBusyChanged(bool busy);
     // After a rebuild or a value update: the newest reading shown (never over one not saved
