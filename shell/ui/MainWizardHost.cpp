@@ -124,7 +124,7 @@ void MainWizardHost::organizeWindows()
     // A new configuration has no stored places: with no arrangement chosen its windows share
     // the part of the area the simulator leaves free, at a size where their charts can be read.
     if (!m.settings() || m.settings()->values().organizaNovaJanela == 3)
-        ChannelWindowGeometry::arrange(m.findChild<QMdiArea *>());
+        ChannelWindowGeometry::arrange(m.ui->MdiArea);
     m.Gera_Menu_Canais();
 }
 
