@@ -104,20 +104,25 @@ QString ImportFolders::findExisting(const QString &path)
     if (exists(p))
         return p;
     const bool absolute = p.startsWith(QLatin1Char('/'));
-    const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    // The many files of one folder share the walk to it.
-    const QStringList up = parts.mid(0, parts.size() - 1);
-    const QString key = (absolute ? QStringLiteral("/") : QStringLiteral(".")) + up.join(QLatin1Char('/'));
-    auto folder = m_folders.constFind(key);
-    if (folder == m_folders.cend()) {
-        Walked w{absolute ? QStringLiteral("/") : QString()};
-        for (const QString &c : up)
+    // The many files of one folder share the walk to it: a path with a name after its last "/"
+    // is walked as the text before that "/" (every path with that text walks the same), then
+    // the name.
+    Walked w{absolute ? QStringLiteral("/") : QString()};
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && slash < p.size() - 1) {
+        const QString up = p.left(slash);
+        auto folder = m_folders.constFind(up);
+        if (folder == m_folders.cend()) {
+            for (const QString &c : up.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                step(w, c);
+            folder = m_folders.insert(up, w);
+        }
+        w = *folder;
+        step(w, p.mid(slash + 1));
+    } else {
+        for (const QString &c : p.split(QLatin1Char('/'), Qt::SkipEmptyParts))
             step(w, c);
-        folder = m_folders.insert(key, w);
     }
-    Walked w = *folder;
-    if (!parts.isEmpty())
-        step(w, parts.last());
     return exists(w.current) ? w.current : path;
 }
 

@@ -64,7 +64,7 @@ private:
     void forget();
 
     QHash<QString, bool> m_exists;
-    QHash<QString, Walked> m_folders;   // findExisting's walk up to a path's last component
+    QHash<QString, Walked> m_folders;   // findExisting's walk of the text before a path's last "/"
     QHash<QString, bool> m_isDir;
     // A folder's entries: case-folded name -> the first entry of that name in the listing's order.
     QHash<QString, QHash<QString, QString>> m_listings;
