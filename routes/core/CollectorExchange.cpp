@@ -11,6 +11,8 @@
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/io/SideBySide.h"
 #include "platform/core/json/JsonFile.h"
+#include "routes/core/CollectorImportFiles.h"
+#include "routes/core/CollectorImportFolders.h"
 #include "routes/core/RouteFile.h"
 #include "signal/core/TabSetup.h"
 #include "signal/core/files/TabSettings.h"
@@ -23,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <QSet>
 
 #include <algorithm>
@@ -40,7 +41,6 @@ namespace {
 
 const QString kGeral = QStringLiteral("Geral");
 const QString kDir = QStringLiteral("Dir");
-
 
 QString withSlash(const QString &folder)
 {
@@ -198,8 +198,10 @@ const Json *channelNamed(const std::vector<Json> &canais, const QString &nome, Q
 // A card's configuration path whose components hold "?" (names the card could not hold) is
 // taken back to the folders and configuration that give the same text on the card; false
 // with *refusal when none or several do, so that no folder is ever made from such a name.
-bool mapCardFolders(const QString &baseFolder, QStringList &dir, QString *refusal)
+bool mapCardFolders(ImportFolders &folders, const QString &baseFolder, QStringList &dir, QString *refusal)
 {
+    if (std::none_of(dir.cbegin(), dir.cend(), [](const QString &c) { return c.contains(u'?'); }))
+        return true;
     QString current = withSlash(baseFolder);
     for (qsizetype i = 0; i < dir.size(); ++i) {
         const bool last = i == dir.size() - 1;
@@ -224,7 +226,7 @@ bool mapCardFolders(const QString &baseFolder, QStringList &dir, QString *refusa
             }
             dir[i] = found.front();
         }
-        current = withSlash(StoredPath::resolve(current, dir[i]));
+        current = withSlash(folders.resolve(current, dir[i]));
     }
     return true;
 }
@@ -266,7 +268,7 @@ QString tabNameFor(const std::vector<TabInfo> *tabs, int t, int code)
     return fixedTabName(code);
 }
 
-qint64 toSecond(double dayTime) { return std::llround(dayTime * 86400.0); }
+using ImportFiles::toSecond;
 
 } // namespace
 
@@ -540,49 +542,8 @@ struct WriteOutcome
 // Reading, building and writing the files of an import run side by side on this many threads.
 constexpr int kThreads = 8;
 
-// A history as read for the import. A file in the layout the program writes keeps its bytes
-// and the places of its rows: the new rows are spliced in, giving the bytes a write of the
-// whole document gives without building it. Any other file is read whole (doc).
-// A long file whose new rows all go among its last rows is read from its two ends only (ends):
-// the rows between are copied into the new file as they are, inside the kernel.
-struct LoadedHistory
-{
-    JsonFile::ReadResult general;                 // when not in the program's layout
-    QByteArray bytes;
-    std::optional<JsonLayout::Layout> layout;     // the dates of the rows only
-    std::optional<History::Layout::Ends> ends;    // bytes and layout are those of its ends
-};
-
-// notBefore: the date of the oldest reading going into the file.
-LoadedHistory loadHistory(const QString &path, std::optional<double> notBefore = std::nullopt)
-{
-    LoadedHistory h;
-    // Two seconds below the oldest reading: every row of the same second as a reading, and the
-    // row a reading goes after, lie among the rows read.
-    if (notBefore) {
-        if (std::optional<History::Layout::Ends> ends = History::Layout::readEnds(path, *notBefore - 2.0 / 86400.0)) {
-            h.bytes = ends->bytes;
-            h.layout = ends->layout;
-            h.ends = std::move(ends);
-            h.general.status = JsonFile::Status::Ok;
-            return h;
-        }
-    }
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = f.readAll();
-        if (f.error() == QFileDevice::NoError) {
-            h.layout = History::Layout::scanForAppend(bytes);
-            if (h.layout) {
-                h.bytes = std::move(bytes);
-                h.general.status = JsonFile::Status::Ok;
-                return h;
-            }
-        }
-    }
-    h.general = JsonFile::read(path);
-    return h;
-}
+using ImportFiles::LoadedHistory;
+using ImportFiles::loadHistory;
 
 // A history as the import changes it: loaded once, every new reading of every section that
 // names it planned, saved once at the end with the rows whose signal summaries reached the disk.
@@ -654,7 +615,7 @@ struct ImportPlan
     std::vector<HistoryWork> histories;
     std::vector<ReadingWork> readings;
     QSet<QString> summariesPlanned;                       // lower-case paths
-    std::vector<std::pair<QString, IniFile>> summaries;   // path, content
+    std::vector<ImportFiles::Summary> summaries;
     std::vector<std::pair<QString, std::vector<TValJson>>> alarms;   // channel folder, readings in order
 };
 
@@ -671,16 +632,16 @@ bool fileOnDisk(const QString &path) { return QFileInfo::exists(StoredPath::find
 // readings planned (also for readings whose row is already in the history: an import cut
 // short left them so), and the alarm-state reading planned; nothing is written here but folders.
 void planSection(const ImportOptions &o, const PointFile &point, const Section &s, const QString &tabName,
-                 ImportPlan &plan, ImportResult &res)
+                 ImportFolders &folders, ImportPlan &plan, ImportResult &res)
 {
     const QString relFolder = point.channelFolder() + tabName + u'\\';
-    const QString folder = withSlash(StoredPath::resolve(o.baseFolder, relFolder));
-    const QString histPath = StoredPath::findExisting(folder + tabName + QStringLiteral(".HST9"));
+    const QString folder = withSlash(folders.resolve(o.baseFolder, relFolder));
+    const QString histPath = folders.findExisting(folder + tabName + QStringLiteral(".HST9"));
     res.readings += int(s.readings.size());
     if (s.readings.empty())
         return;
 
-    const bool histExists = QFileInfo::exists(histPath);
+    const bool histExists = folders.exists(histPath);
     const QString key = historyKey(histPath, histExists);
     std::size_t hi = 0;
     if (const auto it = plan.historyIndex.find(key); it != plan.historyIndex.end()) {
@@ -703,11 +664,9 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         w.path = histPath;
         w.folder = folder;
         if (hist.layout) {
-            if (History::Layout::dataIsNotArray(hist.bytes, *hist.layout))
+            if (hist.dataIsNotArray)
                 return unreadable();
-            for (const std::optional<double> &date : History::Layout::rowDates(hist.bytes, *hist.layout))
-                if (date)
-                    w.inFile.push_back(toSecond(*date));
+            w.inFile = std::move(hist.rowSeconds);
             w.bytes = std::move(hist.bytes);
             w.layout = std::move(hist.layout);
             w.ends = std::move(hist.ends);
@@ -778,28 +737,17 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
         }
         plan.readings.push_back(rw);
 
-        if (plan.summariesPlanned.contains(signalPath.toLower()) || fileOnDisk(signalPath))
+        if (plan.summariesPlanned.contains(signalPath.toLower()) || folders.exists(folders.findExisting(signalPath)))
             continue;   // an existing signal file is never replaced
-        if (!QDir().mkpath(folder)) {
+        if (!folders.makePath(folder)) {
             res.skipped.append(QCoreApplication::translate("CollectorExchange", "Não foi possível criar a pasta %1")
                 .arg(folder));
             ++res.writeFailures;
             continue;
         }
-        IniFile sig;
-        sig.setValue(kGeral, QStringLiteral("Nome"), relFolder + stem + QStringLiteral(".ZUNO8"));
-        sig.setValue(kGeral, QStringLiteral("Coletor"), point.coletor);
-        sig.setValue(kGeral, QStringLiteral("Data"), r.dataText);
-        sig.setValue(kGeral, QStringLiteral("Sensi"), QStringLiteral("100"));
-        sig.setValue(kGeral, QStringLiteral("Ganho"), QStringLiteral("1"));
-        sig.setValue(kGeral, QStringLiteral("Pico"), r.peak);
-        sig.setValue(kGeral, QStringLiteral("RMS"), r.rms);
-        sig.setValue(kGeral, QStringLiteral("RPM"), QStringLiteral("0"));
-        sig.setValue(kGeral, QStringLiteral("Temperatura"), QStringLiteral("0"));
-        sig.setInt(kGeral, QStringLiteral("Norma"), s.code);
-        sig.setBool(kGeral, QStringLiteral("Acel"), true);
         plan.summariesPlanned.insert(signalPath.toLower());
-        plan.summaries.emplace_back(signalPath, std::move(sig));
+        plan.summaries.push_back(
+            {signalPath, relFolder + stem + QStringLiteral(".ZUNO8"), point.coletor, r.dataText, r.peak, r.rms, s.code});
     }
     // The summary states the newest reading of the tab (also when it was present already).
     if (newest && !o.summaryFolder.isEmpty()) {
@@ -828,7 +776,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
 // The existing histories the point files name, read side by side before the readings are
 // appended (reading and parsing them is most of an import's work).
 void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<PointFile, std::vector<QString>>> &points,
-                        ImportPlan &plan)
+                        ImportFolders &folders, ImportPlan &plan)
 {
     QStringList paths;
     QSet<QString> seen;
@@ -838,9 +786,9 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
             if (point.sections[t].readings.empty())
                 continue;
             const QString relFolder = point.channelFolder() + tabNames[t] + u'\\';
-            const QString folder = withSlash(StoredPath::resolve(o.baseFolder, relFolder));
-            const QString histPath = StoredPath::findExisting(folder + tabNames[t] + QStringLiteral(".HST9"));
-            if (!seen.contains(histPath) && QFileInfo::exists(histPath)) {
+            const QString folder = withSlash(folders.resolve(o.baseFolder, relFolder));
+            const QString histPath = folders.findExisting(folder + tabNames[t] + QStringLiteral(".HST9"));
+            if (!seen.contains(histPath) && folders.exists(histPath)) {
                 seen.insert(histPath);
                 paths.append(histPath);
             }
@@ -866,27 +814,43 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     res.ok = true;
     CollectorAlarmWriter &writer = o.alarmWriter ? *o.alarmWriter : CollectorAlarmWriter::instance();
 
-    // The point files and the tab name of each section.
+    // The point files and the tab name of each section, each folder of the base looked at once.
+    ImportFolders folders;
+    StoredPath::Resolver inside(o.baseFolder);
     std::vector<std::pair<PointFile, std::vector<QString>>> points;
+    // The point files are read and parsed side by side, then taken in their order.
+    struct CardPoint
+    {
+        QString path, error;
+        bool there = false;
+        std::optional<PointFile> point;
+    };
+    std::vector<CardPoint> card(std::size_t(info->nrP));
+    SideBySide::forEach(info->nrP, kThreads, [&](int k) {
+        CardPoint &c = card[std::size_t(k)];
+        c.path = pointFilePath(collectorRouteFile, info->route, k);
+        IniFile ini;
+        if (!(c.there = QFileInfo(c.path).isFile()) || !ini.load(c.path, &c.error))
+            return;
+        if (ini.valueInt(kGeral, QStringLiteral("Nr_Dir"), 0) == 0 && restoreFromBackup(c.path))
+            ini.load(c.path, &c.error);
+        c.point = readPoint(ini);
+    });
     for (int k = 0; k < info->nrP; ++k) {
-        const QString path = pointFilePath(collectorRouteFile, info->route, k);
+        const QString &path = card[std::size_t(k)].path;
         if (progress)
             progress(k, info->nrP, QFileInfo(path).fileName());
-        if (!QFileInfo(path).isFile())
+        if (!card[std::size_t(k)].there)
             continue;
-        IniFile ini;
-        QString err;
-        if (!ini.load(path, &err)) {
-            res.skipped.append(err);
+        if (!card[std::size_t(k)].point) {
+            res.skipped.append(card[std::size_t(k)].error);
             ++res.pointsRefused;
             continue;
         }
-        if (ini.valueInt(kGeral, QStringLiteral("Nr_Dir"), 0) == 0 && restoreFromBackup(path))
-            ini.load(path, &err);
-        PointFile point = readPoint(ini);
+        PointFile point = std::move(*card[std::size_t(k)].point);
         if (point.ok()) {
             // A link below the base folder never takes the readings elsewhere.
-            if (const StoredPath::Inside at = StoredPath::resolveInside(o.baseFolder, point.channelFolder()); !at.ok())
+            if (const StoredPath::Inside at = inside.resolve(point.channelFolder()); !at.ok())
                 point.refusal = at.refusal;
         }
         if (!point.ok()) {
@@ -894,15 +858,15 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             ++res.pointsRefused;
             continue;
         }
-        if (QString refusal; !mapCardFolders(o.baseFolder, point.dir, &refusal)) {
+        if (QString refusal; !mapCardFolders(folders, o.baseFolder, point.dir, &refusal)) {
             res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), refusal));
             ++res.pointsRefused;
             continue;
         }
         // Readings of a machine folder that is gone (renamed, moved or deleted) are not filed
         // into a new folder without a configuration, where no report would ever find them.
-        if (const QString machine = QFileInfo(StoredPath::resolve(o.baseFolder, point.configPath())).absolutePath();
-            !QFileInfo(machine).isDir()) {
+        if (const QString machine = QFileInfo(folders.resolve(o.baseFolder, point.configPath())).absolutePath();
+            !folders.isDir(machine)) {
             int readings = 0;
             for (const Section &s : point.sections)
                 readings += int(s.readings.size());
@@ -919,8 +883,8 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         // The channel's own tab names, from its configuration when it can be read.
         std::vector<TabInfo> tabs;
         bool haveTabs = false;
-        const ConfigFile::Parsed cfg =
-            ConfigFile::read(StoredPath::resolve(o.baseFolder, point.configPath() + QStringLiteral(".CFG9")));
+        const ConfigFile::Parsed &cfg =
+            folders.config(folders.resolve(o.baseFolder, point.configPath() + QStringLiteral(".CFG9")));
         QString refusal;
         if (const Json *match = cfg.doc ? channelNamed(cfg.doc->canais, point.nome, &refusal) : nullptr) {
             tabs = tabsOf(*match);
@@ -957,10 +921,10 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     // Every history loaded once and every reading appended in memory; then each file written
     // once (histories, summaries, one alarm-state file per channel).
     ImportPlan plan;
-    readHistoriesAhead(o, points, plan);
+    readHistoriesAhead(o, points, folders, plan);
     for (const auto &[point, tabNames] : points)
         for (std::size_t t = 0; t < point.sections.size(); ++t)
-            planSection(o, point, point.sections[t], tabNames[t], plan, res);
+            planSection(o, point, point.sections[t], tabNames[t], folders, plan, res);
     plan.loaded.clear();
 
     // The signal summaries first, made durable and put in place as one batch; only then the
@@ -974,9 +938,9 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
     {
         AtomicWrite::Batch batch;
         SideBySide::forEach(int(sumOut.size()), kThreads, [&](int i) {
-            const auto &[path, ini] = plan.summaries[std::size_t(i)];
+            const ImportFiles::Summary &summary = plan.summaries[std::size_t(i)];
             QString error;
-            sumTicket[std::size_t(i)] = batch.stage(path, ini.toBytes(), &error);
+            sumTicket[std::size_t(i)] = batch.stage(summary.path, summary.bytes(), &error);
             if (sumTicket[std::size_t(i)] < 0) {
                 ++sumOut[std::size_t(i)].failures;
                 sumOut[std::size_t(i)].notes.append(error);
@@ -988,7 +952,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
                 continue;
             if (batch.replaced(sumTicket[i])) {
                 ++sumOut[i].signalFiles;
-                summaryWritten.insert(plan.summaries[i].first.toLower());
+                summaryWritten.insert(plan.summaries[i].path.toLower());
             } else {
                 ++sumOut[i].failures;
                 sumOut[i].notes.append(batch.errorOf(sumTicket[i]));
