@@ -79,6 +79,8 @@ QRect seen(QWidget *chart)
 QStringList unreadable(const Window &w)
 {
     QStringList out;
+    if (!w.area())
+        return {QStringLiteral("no scrolling chart area")};
     for (QWidget *c : {static_cast<QWidget *>(w.ui()->RChartFreq), static_cast<QWidget *>(w.ui()->RChartTempo),
                        static_cast<QWidget *>(w.ui()->RChartTendencia)}) {
         const QRect r = seen(c);
