@@ -109,6 +109,12 @@ FrameNarrowLayout::FrameNarrowLayout(QWidget *frame, Ui::TFrameSinal *ui)
     // Extra height goes to the charts, not to the panels below them.
     m_box->setStretchFactor(m_central, 1);
 
+    // A tab not shown is arranged for the width of the page it stands in, so that every tab of a
+    // window is arranged alike and one brought to the front needs no new arrangement.
+    m_frame = frame;
+    frame->installEventFilter(this);
+    watchPage();
+
     auto *area = new ChartArea(this);
     area->setObjectName(QStringLiteral("ScrollBaseSinal"));
     area->setFrameShape(QFrame::NoFrame);
@@ -177,13 +183,42 @@ int FrameNarrowLayout::needs(Step step) const
     return m.left() + m.right() + inner;
 }
 
+void FrameNarrowLayout::watchPage()
+{
+    QWidget *page = m_frame ? m_frame->parentWidget() : nullptr;
+    if (page == m_page)
+        return;
+    if (m_page)
+        m_page->removeEventFilter(this);
+    m_page = page;
+    if (m_page)
+        m_page->installEventFilter(this);
+}
+
+bool FrameNarrowLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::ParentChange)
+        watchPage();
+    else if (watched == m_page && event->type() == QEvent::Resize)
+        update();
+    return QObject::eventFilter(watched, event);
+}
+
 void FrameNarrowLayout::update()
 {
-    if (m_applying || !m_area || !m_area->isVisible() || !m_central || !m_esquerdo || !m_direito || !m_box)
+    if (m_applying || !m_area || !m_frame || !m_central || !m_esquerdo || !m_direito || !m_box)
         return;
+    // A shown tab by its own width; a hidden one by the page it would fill (the frame has no
+    // margins around its chart area). Outside a page a hidden frame's size means nothing.
+    int width = m_area->width();
+    if (!m_area->isVisible()) {
+        if (!m_page || !m_page->isVisible())
+            return;
+        width = m_page->width();
+    }
     // The room beside a vertical scroll bar, whether it shows or not: the choice never depends on
     // a bar that the choice itself brings or takes away.
-    const int room = m_area->width() - scrollBarWidth(m_area);
+    const int room = width - scrollBarWidth(m_area);
     Step wanted = Step::Stacked;
     if (needs(Step::Preferred) <= room)
         wanted = Step::Preferred;

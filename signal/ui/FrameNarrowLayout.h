@@ -11,8 +11,8 @@
 // - the trend part and the side panels below the spectrum and the waveform;
 // - as the second, with the panes of the left and right splitters one above the other.
 // The orientations the preferences chose are never overwritten: a frame that is wide again gets
-// them back, and a preference changed meanwhile is the one it goes back to. Only a shown frame is
-// arranged (a hidden tab's size means nothing); it is arranged again when it is shown.
+// them back, and a preference changed meanwhile is the one it goes back to. A shown frame is
+// arranged for its own width; a hidden tab for the width of the page it would fill.
 
 #include <QBoxLayout>
 #include <QObject>
@@ -46,12 +46,18 @@ public:
     // Chooses the arrangement for the area's present width and applies it.
     void update();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void watchPage();
     QSplitter *splitter(QChar which) const;
     int trendColumnWidth(Qt::Orientation esquerdo) const;
     void apply(Step step);
     void placeTrendPart(bool below);
 
+    QPointer<QWidget> m_frame;
+    QPointer<QWidget> m_page;                  // the page the frame stands in (a tab's stack)
     // The parts it arranges (the frame's widgets, which may go before this object does).
     QPointer<QSplitter> m_central;
     QPointer<QSplitter> m_esquerdo;
