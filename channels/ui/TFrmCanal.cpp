@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QTimer>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -720,8 +721,11 @@ void TFrmCanal::fitAnalysisPanel()
     if (groupOpen(GroupPlanetario))
         if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
             fixed->setFixedWidth(panel / 2 - 10);
-    if (ui->PanelAnaliseLeft->isVisible())
+    if (ui->PanelAnaliseLeft->isVisible()) {
         widenForAnalysisPanel();
+        // A group just opened lays its contents out after this: look again once it has.
+        QTimer::singleShot(0, this, &TFrmCanal::widenForAnalysisPanel);
+    }
 }
 
 void TFrmCanal::BtnAnaliseClick()

@@ -9,6 +9,7 @@
 
 #include "signal/ui/BandAlarmPanel.h"
 #include "signal/ui/CursorPanel.h"
+#include "signal/ui/FrameNarrowLayout.h"
 #include "signal/ui/HistoryBar.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/PolarPanel.h"
@@ -123,6 +124,7 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_marks = new MarksNotesPanel(this, ui.get(), host, m_cursors->markButtons());
     m_cursors->setDefineMarkItem(m_marks->defineItem());
     m_polarPanel = new PolarPanel(this, ui.get(), host);
+    m_narrow = new FrameNarrowLayout(this, ui.get());
 }
 
 void TFrameSinal::ComboBoxTendenciaChange()
@@ -766,6 +768,8 @@ void TFrameSinal::applySplitterOrientation(QChar which)
         ui->SplitterCentral->setOrientation(p.splitCentralV ? Qt::Vertical : Qt::Horizontal);
     else if (which == QLatin1Char('D'))
         ui->SplitterDireito->setOrientation(p.splitDireitoV ? Qt::Vertical : Qt::Horizontal);
+    if (m_narrow)
+        m_narrow->orientationChosen(which);
 }
 
 void TFrameSinal::setSplitterPercents(int central, int esquerdo, int direito)

@@ -27,6 +27,7 @@ class CursorPanel;
 class MarksNotesPanel;
 class PolarPanel;
 class FitGrid;
+class FrameNarrowLayout;
 class HistoryBar;
 class QAction;
 class QCheckBox;
@@ -385,5 +386,6 @@ private:
     BandAlarmPanel *m_bands = nullptr;
     PolarPanel *m_polarPanel = nullptr;
     HistoryBar *m_historyBar = nullptr;
+    FrameNarrowLayout *m_narrow = nullptr;   // the arrangement for the tab's width
     QAction *m_linearItem = nullptr;    // "Linear" of the spectrum menu
 };

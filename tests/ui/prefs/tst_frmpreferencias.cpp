@@ -180,6 +180,16 @@ private slots:
             while (win->tabCount() < 2)
                 win->NovaAba();
         }
+        // Room for the arrangement the preferences choose (a narrow window puts its panes one
+        // above the other whatever they say).
+        main->show();
+        main->resize(1900, 1100);
+        for (TFrmCanal *win : main->channelWindows())
+            win->parentWidget()->setGeometry(0, 0, 1800, 1000);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         QCOMPARE(allFrames(main).size(), 4);
 
         g_prompter->push(QStringLiteral("#102030"));

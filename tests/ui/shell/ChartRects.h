@@ -1,12 +1,14 @@
 #pragma once
 // The charts of the tab a channel window shows, as the user sees them: each chart's rectangle on
-// the screen, cut by the splitters, scroll areas, the window and the window area around it.
+// the screen, cut by the splitters, scroll areas, the window and the window area around it, once
+// the user has scrolled to it where its tab scrolls.
 #include "channels/ui/TFrmCanal.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include <QList>
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <QTabWidget>
@@ -24,6 +26,15 @@ inline QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Scrolls every scroll area around w, the innermost first, until w is in view as far as each
+// area's view holds it: the place a user scrolls to in order to read it.
+inline void scrollTo(QWidget *w)
+{
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+            area->ensureWidgetVisible(w, 0, 0);
+}
+
 // The part of w that its parents leave in view, in global coordinates.
 inline QRect inView(const QWidget *w)
 {
@@ -33,7 +44,8 @@ inline QRect inView(const QWidget *w)
     return r;
 }
 
-// The shown charts of the tab in front of each window (the spectrum, the time signal, the trend).
+// The shown charts of the tab in front of each window (the spectrum, the time signal, the trend),
+// each measured as it stands once scrolled to.
 inline QList<Chart> visibleCharts(const QList<TFrmCanal *> &windows)
 {
     QList<Chart> out;
@@ -44,9 +56,12 @@ inline QList<Chart> visibleCharts(const QList<TFrmCanal *> &windows)
                 frame = f;
         if (!frame)
             continue;
-        for (const RChart *c : {frame->RChartFreq(), frame->RChartTempo(), frame->RChartTendencia()})
-            if (c && c->isVisible())
-                out << Chart{w->pointName() + QLatin1Char('/') + c->objectName(), inView(c)};
+        for (RChart *c : {frame->RChartFreq(), frame->RChartTempo(), frame->RChartTendencia()}) {
+            if (!c || !c->isVisible())
+                continue;
+            scrollTo(c);
+            out << Chart{w->pointName() + QLatin1Char('/') + c->objectName(), inView(c)};
+        }
     }
     return out;
 }

@@ -161,15 +161,18 @@ inline QStringList checkChannelWindow(TFrmCanal *canal, const QString &language)
                                   .arg(language, analysis ? QStringLiteral(" with \"Análise\"") : QString());
         for (const QString &f : WindowFit::check(canal, screenArea()))
             out << label + f;
-        // The trend chart shrinks to its column: sideways it lies whole in the column's view.
+        // The trend chart shrinks to its place: sideways it lies whole in the view of the part
+        // that scrolls around it (its own column beside the charts, the tab's area below them).
         auto *chart = frame->findChild<QWidget *>(QStringLiteral("RChartTendencia"));
-        auto *column = frame->findChild<QScrollArea *>(QStringLiteral("ScrollBoxEsquerdo"));
-        if (!chart || !column)
-            return {QStringLiteral("no RChartTendencia in ScrollBoxEsquerdo")};
-        const QRect inView(chart->mapTo(column->viewport(), QPoint(0, 0)), chart->size());
-        if (inView.left() < 0 || inView.right() > column->viewport()->width() - 1)
-            out << label + WindowFit::describe(canal) + QStringLiteral(": trend chart at %1 cut by its column %2")
-                               .arg(WindowFit::rectText(inView), WindowFit::rectText(column->viewport()->rect()));
+        QScrollArea *around = nullptr;
+        for (QWidget *p = chart ? chart->parentWidget() : nullptr; p && !around; p = p->parentWidget())
+            around = qobject_cast<QScrollArea *>(p);
+        if (!chart || !around)
+            return {QStringLiteral("no RChartTendencia in a scroll area")};
+        const QRect inView(chart->mapTo(around->viewport(), QPoint(0, 0)), chart->size());
+        if (inView.left() < 0 || inView.right() > around->viewport()->width() - 1)
+            out << label + WindowFit::describe(canal) + QStringLiteral(": trend chart at %1 cut by %2 %3")
+                               .arg(WindowFit::rectText(inView), around->objectName(), WindowFit::rectText(around->viewport()->rect()));
     }
     // Each group of the analysis panel opened in turn (the calculators, the bearing lists).
     auto *bar = canal->findChild<QScrollArea *>(QStringLiteral("GroupBarAnalise"));
@@ -265,10 +268,13 @@ inline void everyWindowFitsInEveryLanguage()
         // The channel window in a main window over the whole screen (the main window's own size at
         // the first start is the main window's check): the window widens for the analysis panel.
         // The simulator is set aside meanwhile: a channel window stays clear of it, and how much
-        // room that leaves is the screen-fit test's part.
+        // room that leaves is the screen-fit test's part. After a reading, so that the cursor
+        // read-outs show their texts in the language.
         simula->hide();
         main->showMaximized();
         QCoreApplication::processEvents();
+        WindowFitRun::settle();
+        QVERIFY(main->actAdquireExecute());
         WindowFitRun::settle();
         findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
         simula->show();

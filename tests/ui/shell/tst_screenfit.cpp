@@ -268,9 +268,9 @@ private slots:
 
     // The channel windows as a new user meets them with the simulator open: after the demo
     // start, "Análise", the route's next point, the wizard's OK and "Importar CSV Tempo", every
-    // chart of each window's tab in front is at least 400 x 200 px in view and clear of the
-    // simulator, and every window lies inside the area the simulator leaves free. A picture of
-    // each is kept among the screenshots.
+    // chart of each window's tab in front is at least 400 x 200 px in view (once scrolled to
+    // where the tab scrolls) and clear of the simulator, and every window lies inside the area
+    // the simulator leaves free. A picture of each is kept among the screenshots.
     void channelChartsCanBeReadBesideTheSimulator_data()
     {
         QTest::addColumn<QString>("step");
@@ -370,20 +370,16 @@ private slots:
                 QVERIFY(!frameForm(f)->StatusPaneF1->text().isEmpty() && !frameForm(f)->StatusPaneT->text().isEmpty());
                 // Each strip with the chart above it: a pane cut by its strip or the strip by the panel.
                 for (QWidget *panel : {static_cast<QWidget *>(frameForm(f)->PanelGraficoFreq), static_cast<QWidget *>(frameForm(f)->PanelGraficoTempo)}) {
+                    ChartRects::scrollTo(panel);
                     const QStringList cut = WindowFit::check(panel, screenArea());
                     QVERIFY2(cut.isEmpty(), qPrintable(w->pointName() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
                 }
             }
         }
 
-        // The least chart size each window reaches. On 1600 x 1000 every chart is at least
-        // 400 x 200, but with the analysis panel beside it (about 230 px of the 952 px left of
-        // the simulator). On 1366 x 768 the 718 px left of the simulator hold the trend column
-        // (its controls need about 234 px) beside the spectrum with its tool column: the charts
-        // stay at about 320 x 184 (the spectrum), 389 x 183 (the waveform), 234 x 154 (the trend).
-        const bool analysis = step == QLatin1String("analise");
-        const QSize least = g_screen.width() >= 1600 ? (analysis ? QSize(220, 200) : QSize(400, 200))
-                                                     : (analysis ? QSize(100, 150) : QSize(220, 150));
+        // Every chart at least 400 x 200 on both screens, with or without the analysis panel: a
+        // narrow tab puts the trend below the spectrum and the waveform, and a short one scrolls.
+        const QSize least(400, 200);
         const QStringList faults = ChartRects::faults(charts, sim, least);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }

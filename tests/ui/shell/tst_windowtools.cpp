@@ -242,6 +242,16 @@ private slots:
                 for (int t = 0; t < w->tabCount(); ++t)
                     check(w->frame(t));
         };
+        // Room enough for the arrangement the preferences choose (a narrow window puts its panes
+        // one above the other whatever they say) and for shares not bent by the panes' least sizes.
+        // (The trend chart beside its table takes more than a third of 1800 px.)
+        main->resize(2600, 1300);
+        for (QMdiSubWindow *s : subs(main))
+            s->setGeometry(0, 0, 2500, 1200);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
         const struct { const char *radio, *splitter; Qt::Orientation o; } orientations[] = {
             {"RadioButtonJanOpCentV", "SplitterCentral", Qt::Vertical},
             {"RadioButtonJanOpCentH", "SplitterCentral", Qt::Horizontal},
@@ -254,11 +264,6 @@ private slots:
             everyTab([&](TFrameSinal *f) { QCOMPARE(f->findChild<QSplitter *>(o.splitter)->orientation(), o.o); });
         }
 
-        // Room enough that the shares are not bent by the panes' minimum sizes.
-        main->resize(1900, 1300);
-        for (QMdiSubWindow *s : subs(main))
-            s->setGeometry(0, 0, 1800, 1200);
-        QCoreApplication::processEvents();
         main->settings()->values().splitterCentral = 30;
         main->settings()->values().splitterDireito = 35;
         main->settings()->notifyChanged();

@@ -20,6 +20,8 @@
 #include <QStandardItemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTemporaryDir>
@@ -663,6 +665,7 @@ void TestFrameSinal::backgroundPictureFollowsPreference()
 void TestFrameSinal::splitterMovesReachTheHost()
 {
     Window w;
+    w.tabs.resize(1600, 800);   // room for the shares below beside the charts' least widths
     w.tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
     auto *ui = frameForm(w.frame);
@@ -677,7 +680,7 @@ void TestFrameSinal::splitterMovesReachTheHost()
 
     // The copy made into another tab moves that splitter without reporting back.
     w.host.state.movendoSplit = false;
-    w.frame->setSplitterSizes(QLatin1Char('C'), {300, 700});
+    w.frame->setSplitterSizes(QLatin1Char('C'), {600, 1400});   // pixels of a tab, above the least widths
     QVERIFY(std::abs(ui->SplitterCentral->sizes().at(0) * 7 - ui->SplitterCentral->sizes().at(1) * 3) < 30);
     QCOMPARE(w.host.splits.size(), 2);
 
@@ -749,35 +752,38 @@ void TestFrameSinal::integralRetitlesWaveformAndSpectrum()
     QCOMPARE(t->yTitle(), QStringLiteral("m/s2"));
 }
 
-// The trend table's buttons in a narrow trend part: every shown button keeps the width its
-// caption needs and lies wholly inside the bar (the buttons wrap onto further lines).
+// The trend table's buttons in a narrow trend part (the trend column beside the charts pushed
+// to its least width): every shown button keeps the width its caption needs and lies wholly
+// inside the bar (the buttons wrap onto further lines).
 void TestFrameSinal::trendButtonsShowWholeCaptionsInANarrowPart()
 {
     Window w;
-    w.tabs.resize(640, 420);
+    w.tabs.resize(1100, 420);
     w.tabs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.tabs));
+    w.frame->setSplitterPercents(1, 62, 79);
     auto *bar = w.frame->findChild<QFrame *>(QStringLiteral("ToolbarTabela"));
     QVERIFY(bar);
     QTRY_VERIFY(bar->width() > 0);
-    QVERIFY2(bar->width() < 400, "the trend part is not narrow");
     QCoreApplication::processEvents();
-    int shown = 0;
+    int shown = 0, oneRow = 0;
     for (QToolButton *b : bar->findChildren<QToolButton *>()) {
         if (!b->isVisibleTo(bar))
             continue;
         ++shown;
+        oneRow += b->sizeHint().width();
         QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         QVERIFY2(bar->rect().contains(b->geometry()), qPrintable(b->text()));
     }
     // "Salva Tendencia", "Refaz Tabela ...", "Atualiza Tendencia", "Remove Linha", and the
     // alarm, fit-columns and copy buttons of the trend table
     QCOMPARE(shown, 7);
+    QVERIFY2(bar->width() < oneRow, "the trend part is not narrow");
 }
 
-// A frame in a short window (two channel windows stacked on a small screen): the tool columns
-// beside the spectrum and the waveform go on in further columns, every button whole and apart;
-// the trend bar wraps and keeps "Extrapolação" whole.
+// A frame in a short window (two channel windows stacked on a small screen): the chart area
+// scrolls rather than squeezing the charts, the tool columns beside the spectrum and the waveform
+// keep every button whole and apart, and the trend bar keeps "Extrapolação" whole.
 void TestFrameSinal::shortFrameKeepsEveryToolApart()
 {
     Window w;
@@ -790,7 +796,6 @@ void TestFrameSinal::shortFrameKeepsEveryToolApart()
         QCoreApplication::processEvents();
     for (QWidget *bar : {static_cast<QWidget *>(ui->ToolbarFreq), static_cast<QWidget *>(ui->ToolbarTempo)}) {
         QList<QToolButton *> shown;
-        int oneColumn = 0;
         for (QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
             if (!b->isVisibleTo(bar))
                 continue;
@@ -800,11 +805,11 @@ void TestFrameSinal::shortFrameKeepsEveryToolApart()
             for (const QToolButton *o : std::as_const(shown))
                 QVERIFY2(!o->geometry().intersects(b->geometry()), (name + " over " + o->objectName().toLatin1()).constData());
             shown << b;
-            oneColumn += b->sizeHint().height();
         }
-        QVERIFY2(bar->height() < oneColumn, "the chart is not short");
         QVERIFY(shown.size() >= 6);
     }
+    QVERIFY2(w.frame->findChild<QScrollArea *>(QStringLiteral("ScrollBaseSinal"))->verticalScrollBar()->maximum() > 0,
+             "the frame is not short");
     auto *extra = w.frame->findChild<QWidget *>(QStringLiteral("CheckBoxExtrapola"));
     QVERIFY(extra && extra->isVisibleTo(w.frame));
     QVERIFY(extra->width() >= extra->sizeHint().width());
