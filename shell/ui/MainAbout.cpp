@@ -1,5 +1,6 @@
 // The about box and the manual of the main window.
 #include "platform/core/io/ProgramData.h"
+#include "shell/ui/MainMedia.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/TFormSobre.h"
 
@@ -8,24 +9,24 @@
 #include <QPointer>
 #include <QUrl>
 
-void TFormMain::MenuValdrenaClick()
+void MainMedia::MenuValdrenaClick()
 {
-    if (findChild<TFormSobre *>(QString(), Qt::FindDirectChildrenOnly))
+    if (m.findChild<TFormSobre *>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    const QPointer<TFormSobre> box = new TFormSobre(this);
+    const QPointer<TFormSobre> box = new TFormSobre(&m);
     box->asAboutBox();
     box->exec();
     delete box;   // null when the main window went first
 }
 
-void TFormMain::actAjudaExecute()
+void MainMedia::actAjudaExecute()
 {
     const QString manual = ProgramData::locate(m_helpFile);
     if (manual.isEmpty()) {
         const QString beside = QDir(ProgramData::searchFolders().constFirst()).filePath(m_helpFile);
-        My_Message(tr("Arquivo de ajuda não encontrado: %1").arg(QDir::toNativeSeparators(beside)));
+        m.My_Message(tr("Arquivo de ajuda não encontrado: %1").arg(QDir::toNativeSeparators(beside)));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        My_Message(tr("Nenhum programa abriu o manual: %1").arg(QDir::toNativeSeparators(manual)));
+        m.My_Message(tr("Nenhum programa abriu o manual: %1").arg(QDir::toNativeSeparators(manual)));
 }

@@ -3,6 +3,7 @@
 // and the drop-down "Dados de Motores" with the motor panel.
 
 #include "platform/core/json/JsonFile.h"
+#include "shell/ui/MainBearings.h"
 #include "shell/ui/TFormMain.h"
 #include "platform/ui/window/TrText.h"
 
@@ -24,22 +25,22 @@
 
 #include <algorithm>
 
-void TFormMain::setupBearings()
+MainBearings::MainBearings(TFormMain &main, Ui::TFormMain &form) : QObject(&main), m(main), ui(&form)
 {
-    PanelBaseRol = new BearingSearchPanel(this);
+    PanelBaseRol = new BearingSearchPanel(&m);
     PanelBaseRol->hide();
-    connect(PanelBaseRol, &BearingSearchPanel::message, this, [this](const QString &text) { My_Message(text); });
+    connect(PanelBaseRol, &BearingSearchPanel::message, this, [this](const QString &text) { m.My_Message(text); });
 
-    btnbuscarol = new QToolButton(this);
+    btnbuscarol = new QToolButton(&m);
     btnbuscarol->setObjectName(QStringLiteral("btnbuscarol"));
     btnbuscarol->setCheckable(true);
     TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Rolamentos"));
     TrText::set(btnbuscarol, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Dados de Rolamentos"), "toolTip");
     ui->ToolBarJanelas->addWidget(btnbuscarol);
-    connect(btnbuscarol, &QToolButton::clicked, this, &TFormMain::btnbuscarolClick);
+    connect(btnbuscarol, &QToolButton::clicked, this, &MainBearings::btnbuscarolClick);
     connect(PanelBaseRol, &BearingSearchPanel::searchAvailable, btnbuscarol, &QToolButton::setEnabled);
 
-    ControlDropDownMotores = new QToolButton(this);
+    ControlDropDownMotores = new QToolButton(&m);
     ControlDropDownMotores->setObjectName(QStringLiteral("ControlDropDownMotores"));
     TrText::set(ControlDropDownMotores, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Dados de Motores"));
     ControlDropDownMotores->setPopupMode(QToolButton::InstantPopup);
@@ -63,7 +64,7 @@ void TFormMain::setupBearings()
     });
 }
 
-void TFormMain::CarregaRolamentos(const QString &path)
+void MainBearings::CarregaRolamentos(const QString &path)
 {
     if (!PanelBaseRol)
         return;
@@ -81,18 +82,18 @@ void TFormMain::CarregaRolamentos(const QString &path)
     PanelBaseRol->CarregaRolamentos(file, ui->EnglishMenu->isChecked());
 }
 
-void TFormMain::BuscaRol()
+void MainBearings::BuscaRol()
 {
     if (PanelBaseRol)
         PanelBaseRol->BuscaRol();
 }
 
-TRol TFormMain::RolSelected() const
+TRol MainBearings::RolSelected() const
 {
     return PanelBaseRol ? PanelBaseRol->RolSelected : TRol{};
 }
 
-void TFormMain::btnbuscarolClick(bool down)
+void MainBearings::btnbuscarolClick(bool down)
 {
     if (!PanelBaseRol)
         return;
@@ -108,16 +109,16 @@ void TFormMain::btnbuscarolClick(bool down)
     }
 }
 
-void TFormMain::placePanelBaseRol()
+void MainBearings::placePanelBaseRol()
 {
     // Below the tool bar, at the left edge of the bearing button, kept inside the window.
-    const QRect area(ui->MdiArea->mapTo(this, QPoint(0, 0)), ui->MdiArea->size());
+    const QRect area(ui->MdiArea->mapTo(&m, QPoint(0, 0)), ui->MdiArea->size());
     PanelBaseRol->resize(PanelBaseRol->width(), std::min(PanelBaseRol->sizeHint().height() + 200, std::max(200, area.height())));
-    const int left = btnbuscarol->mapTo(this, QPoint(0, 0)).x();
-    PanelBaseRol->move(std::clamp(left, 0, std::max(0, width() - PanelBaseRol->width())), area.top());
+    const int left = btnbuscarol->mapTo(&m, QPoint(0, 0)).x();
+    PanelBaseRol->move(std::clamp(left, 0, std::max(0, m.width() - PanelBaseRol->width())), area.top());
 }
 
-void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
+void MainBearings::Set_Panel_Busca_Rol(TFrmCanal *window)
 {
     if (!PanelBaseRol)
         return;
@@ -132,12 +133,12 @@ void TFormMain::Set_Panel_Busca_Rol(TFrmCanal *window)
     PanelBaseRol->attachTo(window, window->searchPanelDock());
 }
 
-bool TFormMain::panelBuscaRolIn(const TFrmCanal *window) const
+bool MainBearings::panelBuscaRolIn(const TFrmCanal *window) const
 {
     return window && PanelBaseRol && PanelBaseRol->attachedWindow() == window;
 }
 
-BearingSearchPanel *TFormMain::panelBaseRol() const
+BearingSearchPanel *MainBearings::panelBaseRol() const
 {
     return PanelBaseRol.data();
 }

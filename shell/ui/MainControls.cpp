@@ -3,6 +3,7 @@
 // displays that follow the collector's capabilities, the double click on the thermometer, the
 // printer of the charts and the preferences' backup folder.
 
+#include "shell/ui/MainControls.h"
 #include "shell/ui/TFormMain.h"
 
 #include "platform/ui/grid/GridPrinter.h"
@@ -70,9 +71,11 @@ QString freePdfName(const QString &folder)
 
 } // namespace
 
-void TFormMain::setupControls()
+MainControls::MainControls(TFormMain &main, MainModel *model, SettingsModel *settings, InstrumentLinkController &link,
+                           LinkModel &linkModel, Ui::TFormMain &form)
+    : QObject(&main), m(main), m_model(model), m_settings(settings), m_link(&link), m_linkModel(&linkModel), ui(&form)
 {
-    BtnHabTermometro = new QAction(this);
+    BtnHabTermometro = new QAction(&m);
     BtnHabTermometro->setObjectName(QStringLiteral("BtnHabTermometro"));
     BtnHabTermometro->setCheckable(true);
     TrText::set(BtnHabTermometro, "TFormMain", QT_TRANSLATE_NOOP("TFormMain", "Termometro"));
@@ -83,7 +86,7 @@ void TFormMain::setupControls()
         m_model->MudouConfig = true;
     });
 
-    BtnRele = new QAction(releCaption(false), this);
+    BtnRele = new QAction(releCaption(false), &m);
     BtnRele->setObjectName(QStringLiteral("BtnRele"));
     BtnRele->setCheckable(true);
     connect(BtnRele, &QAction::triggered, this, [this](bool pressed) { BtnReleClick(pressed); });
@@ -97,23 +100,23 @@ void TFormMain::setupControls()
     ui->ToolBarMain->insertAction(after, BtnHabTermometro);
     ui->ToolBarMain->insertAction(after, BtnRele);
 
-    LEDTemperatura->installEventFilter(new DoubleClick(LEDTemperatura, [this] { LEDTemperaturaDblClick(); }));
-    connect(m_linkModel.get(), &LinkModel::hardwareChanged, this, [this] { applyHardwareDisplays(); });
+    m.LEDTemperatura->installEventFilter(new DoubleClick(m.LEDTemperatura, [this] { LEDTemperaturaDblClick(); }));
+    connect(m_linkModel, &LinkModel::hardwareChanged, this, [this] { applyHardwareDisplays(); });
     applyHardwareDisplays();
 }
 
-void TFormMain::retranslateControls()
+void MainControls::retranslateControls()
 {
     if (BtnRele)
         BtnRele->setText(releCaption(BtnRele->isChecked()));
 }
 
-void TFormMain::applyHardwareDisplays()
+void MainControls::applyHardwareDisplays()
 {
     const InstrumentCapabilities &caps = m_linkModel->caps;
-    ProgressStatusBarBat->setVisible(caps.batteryBar);
+    m.ProgressStatusBarBat->setVisible(caps.batteryBar);
     if (caps.thermometer != InstrumentCapabilities::Display::Unchanged)
-        LEDTemperatura->setVisible(caps.thermometer == InstrumentCapabilities::Display::Shown);
+        m.LEDTemperatura->setVisible(caps.thermometer == InstrumentCapabilities::Display::Shown);
     const bool relay = m_linkModel->s.Versao_Hardware == kRelayHardware;
     BtnRele->setVisible(relay);
     if (!relay && BtnRele->isChecked()) {
@@ -124,7 +127,7 @@ void TFormMain::applyHardwareDisplays()
     }
 }
 
-void TFormMain::whenLinkIdle(const std::function<void()> &f)
+void MainControls::whenLinkIdle(const std::function<void()> &f)
 {
     // One job, run by whichever comes first: the reading's next gap between blocks (a
     // continuous reading may not end for hours), or the idle program.
@@ -136,21 +139,21 @@ void TFormMain::whenLinkIdle(const std::function<void()> &f)
         *job = nullptr;
         g();
     };
-    if (adquirindo() && m_acq)
-        m_acq->atNextBlockGap(once);
+    if (m.adquirindo() && m.m_acq)
+        m.m_acq->atNextBlockGap(once);
     runWhenIdle(once);
 }
 
-void TFormMain::runWhenIdle(const std::function<void()> &once)
+void MainControls::runWhenIdle(const std::function<void()> &once)
 {
-    if (!m_link->waiting() && !adquirindo()) {
+    if (!m_link->waiting() && !m.adquirindo()) {
         once();
         return;
     }
     QTimer::singleShot(50, this, [this, once] { runWhenIdle(once); });
 }
 
-void TFormMain::BtnReleClick(bool pressed)
+void MainControls::BtnReleClick(bool pressed)
 {
     InstrumentLinkState &s = m_linkModel->s;
     if (s.Versao_Hardware != kRelayHardware) {
@@ -162,7 +165,7 @@ void TFormMain::BtnReleClick(bool pressed)
     whenLinkIdle([this, pressed] { sendRelay(pressed); });
 }
 
-void TFormMain::sendRelay(bool on)
+void MainControls::sendRelay(bool on)
 {
     InstrumentLinkState &st = m_linkModel->s;
     if (st.Versao_Hardware != kRelayHardware)
@@ -174,7 +177,7 @@ void TFormMain::sendRelay(bool on)
         st.Stop = true;
 }
 
-void TFormMain::requestRelay()
+void MainControls::requestRelay()
 {
     // Several tabs in alarm before the link is free switch the relay on once, and so do the
     // tabs of one pass of a reading: the relay is latched, and while its toggle stays down
@@ -182,14 +185,14 @@ void TFormMain::requestRelay()
     // again, as does an alarm after the toggle was released by hand.
     if (m_relayQueued || m_linkModel->s.Versao_Hardware != kRelayHardware)
         return;
-    if (adquirindo() && m_acq && BtnRele->isChecked() && m_relayPass == m_acq->passNumber())
+    if (m.adquirindo() && m.m_acq && BtnRele->isChecked() && m_relayPass == m.m_acq->passNumber())
         return;
     m_relayQueued = true;
     whenLinkIdle([this] {
         m_relayQueued = false;
         if (m_linkModel->s.Versao_Hardware != kRelayHardware)
             return;
-        m_relayPass = adquirindo() && m_acq ? m_acq->passNumber() : -1;
+        m_relayPass = m.adquirindo() && m.m_acq ? m.m_acq->passNumber() : -1;
         {
             const QSignalBlocker block(BtnRele);
             BtnRele->setChecked(true);
@@ -199,19 +202,19 @@ void TFormMain::requestRelay()
     });
 }
 
-void TFormMain::LEDTemperaturaDblClick()
+void MainControls::LEDTemperaturaDblClick()
 {
-    if (adquirindo() || m_link->waiting())
+    if (m.adquirindo() || m_link->waiting())
         return;
-    if (linkKind() != LinkKind::Usb)
-        selectLink(LinkKind::Usb);
+    if (m.linkKind() != LinkKind::Usb)
+        m.selectLink(LinkKind::Usb);
     InstrumentLinkState &s = m_linkModel->s;
     m_link->LEDTemperaturaDblClick();
     // The collector has reported; nothing runs on after it.
     s.Stop = true;
 }
 
-void TFormMain::setTermometro(bool down)
+void MainControls::setTermometro(bool down)
 {
     m_termometro = down;
     if (BtnHabTermometro) {
@@ -220,14 +223,14 @@ void TFormMain::setTermometro(bool down)
     }
 }
 
-bool TFormMain::choosePrinter(QPrinter &printer)
+bool MainControls::choosePrinter(QPrinter &printer)
 {
     // Without an installed printer the dialog prints into a PDF file, proposed in the selected
     // data folder (else the base folder, else the home folder) under a name not yet taken.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         if (printer.outputFileName().isEmpty()) {
-            QString folder = m_pastaSelecionada;
+            QString folder = m.pastaSelecionada();
             if (folder.isEmpty() || !QFileInfo(folder).isDir())
                 folder = m_model->DiretorioBase;
             if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -235,10 +238,10 @@ bool TFormMain::choosePrinter(QPrinter &printer)
             printer.setOutputFileName(freePdfName(folder));
         }
     }
-    return GridPrintDialogs::instance().choosePrinter(printer, this);
+    return GridPrintDialogs::instance().choosePrinter(printer, &m);
 }
 
-QString TFormMain::diretorioBackup() const
+QString MainControls::diretorioBackup() const
 {
     return m_settings ? m_settings->values().diretorioBackup : QString();
 }

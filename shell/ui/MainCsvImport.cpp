@@ -7,6 +7,8 @@
 #include "platform/core/wait/Wait.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
+#include "shell/ui/MainChannelWindows.h"
+#include "shell/ui/MainControls.h"
 #include "shell/ui/MainHosts.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/Version.h"
@@ -52,7 +54,7 @@ private:
 void MainCsvImport::closeAllWindows(TFormMain &main)
 {
     main.model()->FecharTodas = true;
-    main.actFecharExecute();
+    main.windows().actFecharExecute();
     main.model()->FecharTodas = false;
 }
 
@@ -63,7 +65,7 @@ void MainCsvImport::showPoint(TFormMain &main, const CsvImport &imp)
     if (main.FCanal.isEmpty()) {
         if (main.NovaJanela() < 0)
             return;
-        main.actJanelasVerExecute();
+        main.windows().actJanelasVerExecute();
     }
     TFrmCanal *w = main.FCanal.first();
     if (!w)
@@ -127,7 +129,7 @@ MainCsvImport::Outcome MainCsvImport::ImportaCSV(TFormMain &main, const QString 
 
     CsvImportSettings settings;
     settings.baseFolder = model.DiretorioBase;
-    settings.backupFolder = main.diretorioBackup();
+    settings.backupFolder = main.controls().diretorioBackup();
     settings.link = main.m_configHost->link();
     settings.versao = VersaoPrograma();
     // the point's window fills the window area, as it is shown during the import

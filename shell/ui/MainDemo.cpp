@@ -1,5 +1,6 @@
 // The demo start: the demo data folder copied once and opened with the virtual machine.
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainSettings.h"
 
 #include "balancing/ui/TFrmCascata.h"
 #include "files/ui/TfrmReport.h"
@@ -141,7 +142,7 @@ QString TFormMain::openDemo(const QString &demoSource, const QString &dataHome, 
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(QDir(base).absolutePath());
     if (m_model->DiretorioBaseAlarmes.isEmpty())
         m_model->DiretorioBaseAlarmes = m_model->DiretorioBase;
-    DefDirBase();
+    m_mainSettings->DefDirBase();
     selectLink(LinkKind::Virtual);
     setUpDemoMachine(FrmSimula);
     if (!AbreConfig(config)) {

@@ -13,6 +13,8 @@
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/MainTargets.h"
+#include "shell/ui/MainChannelWindows.h"
+#include "shell/ui/MainControls.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/TFormMain.h"
@@ -114,7 +116,7 @@ QString MainSaveHost::summaryFolder() const { return m.model()->diretorioBaseAla
 QString MainSaveHost::nomeConfig() const { return m.model()->NomeConfig; }
 bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
 void MainSaveHost::salvaConfigComo() { m.MenuSalvaConfigClick(); }
-bool MainSaveHost::termometro() const { return m.termometro(); }
+bool MainSaveHost::termometro() const { return m.controls().termometro(); }
 float MainSaveHost::temperaturaMain() const { return m.m_linkModel->s.TemperaturaMain; }
 QString MainSaveHost::monitorName() const
 {
@@ -151,7 +153,7 @@ void MainConfigHost::setChannelCount(int count)
         QPointer<TFrmCanal> w = list.takeLast();
         if (!w)
             continue;
-        m.forgetWindow(w);
+        m.windows().forgetWindow(w);
         QWidget *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         w->FecharTodosTabs = true;
         w->ConfirmaFechaAba = false;
@@ -161,7 +163,7 @@ void MainConfigHost::setChannelCount(int count)
             delete w.data();
     }
     m.m_model->setChannelWindowCount(int(list.size()));
-    m.updateChannelActions();
+    m.windows().updateChannelActions();
 }
 
 void MainConfigHost::applyChannel(int index, const ChannelConfig &config, const QString &enderArquivoAudio)
@@ -210,7 +212,7 @@ ConfigLink MainConfigHost::link() const
     l.url = n.internetAddress;
     l.porta = n.porta;
     l.nomeIp = m.settings() ? m.settings()->values().nomeIP : QString();
-    l.termometro = m.m_termometro;
+    l.termometro = m.controls().termometro();
     return l;
 }
 
@@ -224,7 +226,7 @@ void MainConfigHost::applyLink(const ConfigLink &l, bool hidPresent)
         const QSignalBlocker block(m.ui->MenuHID);
         m.ui->MenuHID->setChecked(l.hid && !l.usb && !l.internet && !l.intranet);
     }
-    m.setTermometro(l.termometro);
+    m.controls().setTermometro(l.termometro);
     // The virtual machine, once chosen, stays the link: a configuration made for a collector
     // can be tried on it.
     if (m.linkKind() == LinkKind::Virtual)
@@ -258,8 +260,8 @@ void MainConfigHost::openingStarted()
 void MainConfigHost::configurationOpened()
 {
     m.ui->MenuSalvaConfig->setEnabled(true);
-    m.Organiza_Janelas();
-    m.updateChannelActions();
+    m.windows().Organiza_Janelas();
+    m.windows().updateChannelActions();
     m.ui->BtnLerTodosCanais->setChecked(false);
     m.ui->actSalvarTodos->setEnabled(false);
     const QString folder = QFileInfo(m.pastaSelecionada()).fileName().isEmpty()
@@ -267,7 +269,7 @@ void MainConfigHost::configurationOpened()
                                : QFileInfo(m.pastaSelecionada()).fileName();
     if (!folder.isEmpty())
         m.setWindowTitle(folder);
-    m.Gera_Menu_Canais();
+    m.windows().Gera_Menu_Canais();
 }
 
 void MainConfigHost::configurationSaved()

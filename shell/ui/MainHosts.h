@@ -18,7 +18,7 @@ public:
     QString selectedFolder() const override;
     QString baseFolder() const override;
     bool windowToFront() const override;
-    bool repeat() const override;   // MainLinkControls.cpp
+    bool repeat() const override;   // MainLink.cpp
     bool acquireEnabled() const override;
     void setAcquireEnabled(bool enabled) override;
     void setAcquireDown(bool down) override;

@@ -3,7 +3,7 @@
 // (ExportaInspecExcel), which is then opened. The data-folder tree's "Exporta Inspeção", the
 // file browser and the route window reach it through InspectionExporter.
 
-#include "shell/ui/MainFolderTools.h"
+#include "shell/ui/MainInspection.h"
 #include "shell/ui/TFormMain.h"
 
 #include "common/core/StoredPath.h"
@@ -28,7 +28,10 @@ namespace {
 class MainInspectionExporter : public QObject, public InspectionExporter
 {
 public:
-    explicit MainInspectionExporter(TFormMain *main) : QObject(main), m(main) { InspectionExporter::setInstance(this); }
+    MainInspectionExporter(MainInspection *inspection, MainModel *model) : QObject(inspection), m(inspection), m_model(model)
+    {
+        InspectionExporter::setInstance(this);
+    }
     ~MainInspectionExporter() override
     {
         if (&InspectionExporter::instance() == this)
@@ -38,32 +41,34 @@ public:
     void exportFolder(const QString &folder) override { m->exportInspectionFolder(folder); }
     void exportFiles(const QStringList &files, const QString &workbook) override
     {
-        m->model()->ListaInspec = files;
+        m_model->ListaInspec = files;
         m->ExportaInspecExcel(workbook);
     }
 
 private:
-    TFormMain *m;
+    MainInspection *m;
+    MainModel *m_model;
 };
 
 } // namespace
 
-void TFormMain::setupInspectionExport()
+MainInspection::MainInspection(TFormMain &main, MainModel *model, DataTreePanel *tree)
+    : QObject(&main), m(main), m_model(model)
 {
-    new MainInspectionExporter(this);
+    new MainInspectionExporter(this, m_model);
     // The written workbook is opened in the spreadsheet program of the desktop; when no
     // program opens it (none for the type, or no desktop at all) the user learns where it is.
     openWorkbook = [this](const QString &path) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            My_Message(tr("Nenhum programa abriu a planilha. Ela foi gravada em:") + QLatin1Char('\n')
+            m.My_Message(tr("Nenhum programa abriu a planilha. Ela foi gravada em:") + QLatin1Char('\n')
                        + QDir::toNativeSeparators(path));
     };
 
-    StatusPaneDir = new QLabel(this);
+    StatusPaneDir = new QLabel(&m);
     StatusPaneDir->setObjectName(QStringLiteral("StatusPaneDir"));
-    statusBar()->addWidget(StatusPaneDir);
+    m.statusBar()->addWidget(StatusPaneDir);
 
-    if (DataTreePanel *tree = m_folders->dataTree()) {
+    if (tree) {
         connect(tree->MenuExportaInspec, &QAction::triggered, this, [this, tree] {
             const QString folder = tree->selectedFolder();
             if (!folder.isEmpty())
@@ -72,7 +77,7 @@ void TFormMain::setupInspectionExport()
     }
 }
 
-void TFormMain::BuscaArquivoInspec(const QString &Dir)
+void MainInspection::BuscaArquivoInspec(const QString &Dir)
 {
     InspectionWorkbook::BuscaArquivoInspec(m_model->DiretorioBase, Dir, m_model->ListaInspec, [this](const QString &rel) {
         StatusPaneDir->setText(rel.isEmpty() ? QString() : tr("Buscando") + QLatin1Char(' ') + QDir::toNativeSeparators(rel));
@@ -80,7 +85,7 @@ void TFormMain::BuscaArquivoInspec(const QString &Dir)
     });
 }
 
-void TFormMain::exportInspectionFolder(const QString &folder)
+void MainInspection::exportInspectionFolder(const QString &folder)
 {
     m_model->ListaInspec.clear();
     BuscaArquivoInspec(folder);
@@ -91,10 +96,10 @@ void TFormMain::exportInspectionFolder(const QString &folder)
 // another program takes its time, and the window keeps answering meanwhile. The result (the
 // counts, a message, the workbook opened) is shown when it is done. One export at a time; one
 // still running at the program's end finishes its file first (the thread pool is waited for).
-bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
+bool MainInspection::ExportaInspecExcel(const QString &NomeExcel)
 {
     if (m_inspectionExport) {
-        My_Message(tr("A exportação da inspeção anterior ainda está em andamento"));
+        m.My_Message(tr("A exportação da inspeção anterior ainda está em andamento"));
         return false;
     }
     const QDateTime now = QDateTime::currentDateTime();
@@ -126,7 +131,7 @@ bool TFormMain::ExportaInspecExcel(const QString &NomeExcel)
         for (int code = 0; code < int(r.counts.size()); ++code)
             Conta_Condicao[code] = r.counts[size_t(code)];
         if (!r.message.isEmpty())
-            My_Message(r.message);
+            m.My_Message(r.message);
         if (r.status != InspectionWorkbook::Result::Status::Failed && openWorkbook)
             openWorkbook(r.path);
     });

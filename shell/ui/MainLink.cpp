@@ -11,6 +11,7 @@
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/link/UsbWatcher.h"
+#include "shell/core/acquisition/AcquisitionControl.h"
 #include "ui_TFormMain.h"
 
 #include <QLabel>
@@ -102,6 +103,31 @@ void TFormMain::setupLink()
     m_linkPanel = std::make_unique<MainLinkPanel>(*this, *m_link, m_settings, *m_usb, *ui);
 }
 
+void TFormMain::connectSimulator()
+{
+    // The virtual machine serves the reads when it is the link; it is created after this
+    // window, so it joins here.
+    if (!FrmSimula || m_simulatorJoined)
+        return;
+    m_simulatorJoined = true;
+    m_acq->setSimulator(&FrmSimula->machine());
+    FrmSimula->setStopFlag(&m_linkModel->s.Stop);
+    FrmSimula->statusComunica = [this](const QString &t) {
+        // The simulator's state texts follow a language switch.
+        const char *source = FrmSimula ? FrmSimula->machine().statusSource : nullptr;
+        if (source && t == VirtualMachine::tr(source))
+            m_linkModel->setStatusComunicaTr("VirtualMachine", source);
+        else
+            m_linkModel->setStatusComunica(t);
+    };
+    FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
+    FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
+    FrmSimula->closed = [this] {
+        if (ui->MenuMqVirtual->isChecked())
+            selectLink(LinkKind::Usb);
+    };
+}
+
 bool TFormMain::selectLink(LinkKind kind)
 {
     connectSimulator();
@@ -131,22 +157,12 @@ void TFormMain::showLinkChoice(LinkKind kind)
     }
 }
 
-bool TFormMain::repetir() const
-{
-    return m_linkPanel && m_linkPanel->repetir();
-}
-
 bool MainAcquisitionHost::repeat() const
 {
-    return m.repetir();
+    return m.m_linkPanel && m.m_linkPanel->repetir();
 }
 
 LinkKind TFormMain::linkKind() const
 {
     return m_link->linkKind();
-}
-
-InstrumentLink *TFormMain::link()
-{
-    return m_link.get();
 }

@@ -2,6 +2,7 @@
 // made small enough for a chart's corner. Drawn once and kept.
 
 #include "platform/ui/window/MakerMark.h"
+#include "shell/ui/MainMedia.h"
 #include "shell/ui/TFormMain.h"
 
 #include <QImage>
@@ -39,7 +40,7 @@ QImage drawLogo()
 
 }
 
-QImage TFormMain::logo() const
+QImage MainMedia::logo() const
 {
     static const QImage image = drawLogo();
     return image;

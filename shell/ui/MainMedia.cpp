@@ -1,5 +1,6 @@
 // The main window's side of the camera and the word-processor report windows.
 
+#include "shell/ui/MainMedia.h"
 #include "shell/ui/MainRouteCoordinator.h"
 #include "shell/ui/TFormMain.h"
 #include "ui_TFormMain.h"
@@ -11,12 +12,21 @@
 #include "routes/ui/TfrmEditorRotas.h"
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/settings/SettingsModel.h"
+#include "shell/core/ShellText.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include <QAction>
 #include <QSignalBlocker>
 
-void TFormMain::setupMedia()
+MainMedia::MainMedia(TFormMain &main, SettingsModel *settings, Ui::TFormMain &form)
+    : QObject(&main), m(main), m_settings(settings), ui(&form)
+{
+    m_helpFile = ShellText::helpFileName();
+    connect(ui->actAjuda, &QAction::triggered, this, &MainMedia::actAjudaExecute);
+    connect(ui->MenuValdrena, &QAction::triggered, this, &MainMedia::MenuValdrenaClick);
+}
+
+void MainMedia::setupMedia()
 {
     // The route windows' camera buttons press the camera toggle while it is up (the first press
     // only opens the camera); the route window docks into pnlDock in its analysis mode.
@@ -26,16 +36,16 @@ void TFormMain::setupMedia()
         ui->BtnFoto->trigger();
         return true;
     };
-    for (QWidget *w : std::as_const(m_toolWindows))
+    for (QWidget *w : std::as_const(m.m_toolWindows))
         if (auto *rotas = qobject_cast<TfrmRotas *>(w)) {
             rotas->openCamera = openCamera;
-            rotas->setDockPanel(m_routes->dockPanel());
+            rotas->setDockPanel(m.routes().dockPanel());
         }
     if (frmEditorRotas)
         frmEditorRotas->openCamera = openCamera;
     if (FrmCamera) {
         FrmCamera->setSettings(m_settings);
-        FrmCamera->dataFolder = [this] { return pastaSelecionada(); };
+        FrmCamera->dataFolder = [this] { return m.pastaSelecionada(); };
         // The camera button follows the capture (a camera change, an unplugged camera).
         disconnect(FrmCamera->control(), &CameraControl::activeChanged, this, nullptr);
         connect(FrmCamera->control(), &CameraControl::activeChanged, this, [this](bool on) {
@@ -43,7 +53,7 @@ void TFormMain::setupMedia()
             ui->BtnFoto->setChecked(on);
         });
         // The route window stores the camera's current picture as a point's photo.
-        for (QWidget *w : std::as_const(m_toolWindows))
+        for (QWidget *w : std::as_const(m.m_toolWindows))
             if (auto *rotas = qobject_cast<TfrmRotas *>(w))
                 rotas->cameraPicture = [] { return FrmCamera ? FrmCamera->currentPicture() : QImage(); };
         // And the route editor, as the picture of the point it is about to associate.
@@ -53,7 +63,7 @@ void TFormMain::setupMedia()
     if (FrmWord) {
         FrmWord->setSettings(m_settings);
         FrmWord->activeFrame = [this]() -> std::optional<WordFrameData> {
-            for (TFrmCanal *w : channelWindows()) {
+            for (TFrmCanal *w : m.channelWindows()) {
                 if (!w || w->MyIndex != m_wordWindow) continue;
                 TFrameSinal *f = w->frame(m_wordTab);
                 if (!f) return std::nullopt;
@@ -73,21 +83,21 @@ void TFormMain::setupMedia()
     }
 }
 
-void TFormMain::updateWordLabels(int window, int tab)
+void MainMedia::updateWordLabels(int window, int tab)
 {
     m_wordWindow = window;
     m_wordTab = tab;
     if (!FrmWord) return;
     QString point, measurement;
-    for (TFrmCanal *w : channelWindows()) {
+    for (TFrmCanal *w : m.channelWindows()) {
         if (!w || w->MyIndex != window) continue;
         point = w->pointName();
         if (TFrameSinal *f = w->frame(tab)) measurement = f->Norma.Nome;
     }
-    FrmWord->setLabels(windowTitle(), point, measurement);
+    FrmWord->setLabels(m.windowTitle(), point, measurement);
 }
 
-bool TFormMain::toggleMediaWindow(QAction *button, const char *windowName, bool on)
+bool MainMedia::toggleMediaWindow(QAction *button, const char *windowName, bool on)
 {
     if (qstrcmp(windowName, "FrmCamera") != 0 || !FrmCamera) return false;
     if (!on) {
@@ -98,7 +108,7 @@ bool TFormMain::toggleMediaWindow(QAction *button, const char *windowName, bool 
     if (!FrmCamera->ExisteCamera()) {
         const QSignalBlocker block(button);
         button->setChecked(false);
-        My_Message(tr("Nenhuma câmera encontrada."));
+        m.My_Message(tr("Nenhuma câmera encontrada."));
         return true;
     }
     if (!FrmCamera->IniciaVideo()) {
@@ -108,7 +118,7 @@ bool TFormMain::toggleMediaWindow(QAction *button, const char *windowName, bool 
     }
     if (!FrmCamera->property("zunoToggle").isValid()) {
         FrmCamera->setProperty("zunoToggle", true);
-        FrmCamera->installEventFilter(this);
+        FrmCamera->installEventFilter(&m);
     }
     FrmCamera->move(100, 100);
     FrmCamera->showNormal();
@@ -116,10 +126,10 @@ bool TFormMain::toggleMediaWindow(QAction *button, const char *windowName, bool 
     return true;
 }
 
-void TFormMain::closeMedia()
+void MainMedia::closeMedia()
 {
     QString error;
     if (FrmWord && !FrmWord->SalvaFrases(&error))
-        My_Message(error);
+        m.My_Message(error);
     if (FrmCamera) FrmCamera->FechaVideo();
 }

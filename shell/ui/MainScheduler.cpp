@@ -10,6 +10,7 @@
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/save/SaveAll.h"
+#include "shell/ui/MainChannelWindows.h"
 #include "shell/ui/MainLinkPanel.h"
 #include "shell/ui/TFormMain.h"
 
@@ -62,7 +63,7 @@ void MainSchedulerHost::setChannelRpmText(int ch, const QString &text)
         w->setRpmText(text);
 }
 
-bool MainSchedulerHost::lerCanal(int ch) { return channel(m, ch) && m.LerCanal(ch); }
+bool MainSchedulerHost::lerCanal(int ch) { return channel(m, ch) && m.windows().LerCanal(ch); }
 
 bool MainSchedulerHost::salvaCanal(int)
 {
@@ -85,7 +86,7 @@ void MainSchedulerHost::setReadingControlsEnabled(bool enabled)
         repeat->setEnabled(enabled);
     if (!enabled)
         m.ui->BtnLerTodosCanais->setEnabled(false);
-    m.Leitura_Habilitada(enabled);
+    m.windows().Leitura_Habilitada(enabled);
     // The reading buttons of the orbit and balancing windows, each while its window is shown.
     if (FrmOrbita && FrmOrbita->isVisible())
         FrmOrbita->setReadEnabled(enabled);

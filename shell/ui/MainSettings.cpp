@@ -1,77 +1,39 @@
 // The main window's settings: reading them at start, applying the preferences, writing them back.
+#include "shell/ui/MainSettings.h"
+
+#include "shell/ui/MainBearings.h"
+#include "shell/ui/MainChannelWindows.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/ui/MainLinkPanel.h"
+#include "shell/ui/MainTriggers.h"
 #include "shell/ui/TFormMain.h"
-#include "channels/ui/BearingSearchPanel.h"
-
-#include "balancing/ui/TFrmCascata.h"
-#include "files/ui/TfrmReport.h"
-#include "balancing/ui/TFrmOrbita.h"
-#include "balancing/ui/TfrmBalance.h"
-#include "balancing/ui/TFrmRelatorioBal.h"
-#include "shell/core/acquisition/AcquisitionBalanceHost.h"
-#include "channels/ui/TFrmSimula.h"
-#include "channels/ui/TfrmWzdTeclas.h"
-#include "files/ui/TFrmArquivos.h"
-#include "files/ui/TFrmCamera.h"
-#include "files/ui/TFrmWord.h"
-#include "common/core/FastCopy.h"
-#include "common/core/NumberFormat.h"
-#include "platform/core/prompt/Prompter.h"
-#include "platform/core/wait/Wait.h"
-#include "platform/ui/window/ScreenFit.h"
-#include "files/ui/DataTreePanel.h"
-#include "routes/ui/TFrmCadMaquina.h"
-#include "routes/ui/TfrmAgendador.h"
-#include "shell/ui/MainScheduler.h"
-#include "routes/ui/TfrmEditorRotas.h"
-#include "routes/ui/TfrmRotas.h"
-#include "routes/ui/TFrmImpExpRota.h"
-#include "shell/core/MainModel.h"
-#include "shell/core/settings/SettingsFile.h"
-#include "shell/core/settings/SettingsModel.h"
-#include "channels/core/config/ConfigController.h"
-#include "channels/ui/TFrmCanal.h"
-#include "files/core/alarmstate/SummaryFolder.h"
-#include "shell/core/acquisition/AcquisitionControl.h"
-#include "shell/core/acquisition/Unattended.h"
-#include "shell/core/link/InstrumentLinkController.h"
-#include "shell/core/link/LinkModel.h"
-#include "shell/core/link/UsbWatcher.h"
-#include "shell/ui/GlobalHotKey.h"
-#include "shell/ui/Language.h"
-#include "shell/ui/MainCsvImport.h"
-#include "shell/ui/MainWizardHost.h"
-#include "shell/ui/MainHosts.h"
-#include "shell/ui/MainTargets.h"
-#include "shell/ui/Version.h"
-#include "signal/ui/TFrameSinal.h"
-#include "shell/ui/TFrmPreferencias.h"
 #include "ui_TFormMain.h"
 
-#include <QActionGroup>
-#include <optional>
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
+#include "balancing/ui/TFrmCascata.h"
+#include "balancing/ui/TFrmOrbita.h"
+#include "balancing/ui/TfrmBalance.h"
+#include "channels/core/config/ConfigController.h"
+#include "channels/ui/BearingSearchPanel.h"
+#include "channels/ui/TFrmSimula.h"
+#include "files/core/alarmstate/SummaryFolder.h"
+#include "files/ui/DataTreePanel.h"
+#include "files/ui/TFrmArquivos.h"
+#include "common/core/NumberFormat.h"
+#include "platform/ui/window/ScreenFit.h"
+#include "routes/ui/TFrmImpExpRota.h"
+#include "routes/ui/TfrmEditorRotas.h"
+#include "shell/core/MainModel.h"
+#include "shell/core/link/InstrumentLinkController.h"
+#include "shell/core/settings/SettingsFile.h"
+#include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/Language.h"
+#include "signal/ui/FrameHost.h"
+
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QSerialPortInfo>
-#include <QShortcut>
-#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QGuiApplication>
-#include <QUrl>
 
 // ---- settings ----------------------------------------------------------------------------
 
@@ -80,7 +42,12 @@ namespace {
 constexpr int kMainBesideSimulator = 950;
 } // namespace
 
-void TFormMain::SetIniMain()
+MainSettings::MainSettings(TFormMain &main, MainModel *model, SettingsModel *settings, Ui::TFormMain &form)
+    : QObject(&main), m(main), m_model(model), m_settings(settings), ui(&form)
+{
+}
+
+void MainSettings::SetIniMain()
 {
     m_model->Stop = true;
     if (!m_settings)
@@ -88,7 +55,7 @@ void TFormMain::SetIniMain()
     QString error;
     if (!m_settings->load(&error)) {
         const QString text = tr("Não foi possível ler as configurações:") + QLatin1Char('\n') + error;
-        QTimer::singleShot(0, this, [this, text] { My_Message(text); });
+        QTimer::singleShot(0, this, [this, text] { m.My_Message(text); });
     }
     const SettingsValues &v = m_settings->values();
 
@@ -103,11 +70,11 @@ void TFormMain::SetIniMain()
             ui->PortuguesMenu->setChecked(true);
     }
     if (v.mainGeometryStored) {
-        ScreenFit::restore(this, v.left, v.top, v.width, v.height);
+        ScreenFit::restore(&m, v.left, v.top, v.width, v.height);
     } else {
         // A first start: most of the screen (the simulator's place is kept free once it exists).
         const QRect area = ScreenFit::availableArea();
-        ScreenFit::restore(this, area.left(), area.top(), area.width(), area.height());
+        ScreenFit::restore(&m, area.left(), area.top(), area.width(), area.height());
     }
 
     {
@@ -123,67 +90,15 @@ void TFormMain::SetIniMain()
     m_model->DiretorioBase = v.diretorioBase;
     m_model->DiretorioBaseAlarmes = v.diretorioBaseAlarmes;
     applyPreferences();
-    m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
-    m_link->network.internetAddress = v.url;
-    m_link->network.porta = v.portaRemota;
+    m.m_link->network.ipAddress = v.ip.isEmpty() ? QStringLiteral("0.0.0.0") : v.ip;
+    m.m_link->network.internetAddress = v.url;
+    m.m_link->network.porta = v.portaRemota;
 }
 
-void TFormMain::connectSimulator()
+void MainSettings::SetIni()
 {
-    // The virtual machine serves the reads when it is the link; it is created after this
-    // window, so it joins here.
-    if (!FrmSimula || m_simulatorJoined)
-        return;
-    m_simulatorJoined = true;
-    m_acq->setSimulator(&FrmSimula->machine());
-    FrmSimula->setStopFlag(&m_linkModel->s.Stop);
-    FrmSimula->statusComunica = [this](const QString &t) {
-        // The simulator's state texts follow a language switch.
-        const char *source = FrmSimula ? FrmSimula->machine().statusSource : nullptr;
-        if (source && t == VirtualMachine::tr(source))
-            m_linkModel->setStatusComunicaTr("VirtualMachine", source);
-        else
-            m_linkModel->setStatusComunica(t);
-    };
-    FrmSimula->progressSinal = [this](int v) { m_linkModel->setProgressSinal(v); };
-    FrmSimula->diretorioBase = [this] { return m_model->DiretorioBase; };
-    FrmSimula->closed = [this] {
-        if (ui->MenuMqVirtual->isChecked())
-            selectLink(LinkKind::Usb);
-    };
-}
-
-// The balancing window reads through the acquisition; it is created after this window.
-void TFormMain::connectBalance()
-{
-    if (!frmBalance || m_balanceHost)
-        return;
-    m_balanceHost = std::make_unique<AcquisitionBalanceHost>(*m_acq, *m_link, *m_acqHost);
-    m_balanceHost->readAllDownQuery = [this] { return ui->BtnLerTodosCanais->isChecked(); };
-    frmBalance->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
-    frmBalance->dataFolder = [this] { return m_pastaSelecionada; };
-    connectOrbit();
-    // The balancing button only for collectors that balance; its window goes with it.
-    const auto applyCaps = [this] {
-        const bool allowed = m_linkModel->caps.balancing;
-        ui->BtnBalance->setVisible(allowed);
-        if (!allowed && frmBalance && frmBalance->isVisible())
-            frmBalance->hide();
-    };
-    connect(m_linkModel.get(), &LinkModel::hardwareChanged, this, applyCaps);
-    applyCaps();
-    connect(frmBalance, &TfrmBalance::reportRequested, this, [] {
-        if (FrmRelatorioBal) {
-            FrmRelatorioBal->show();
-            FrmRelatorioBal->raise();
-        }
-    });
-}
-
-void TFormMain::SetIni()
-{
-    connectSimulator();
-    connectBalance();
+    m.connectSimulator();
+    m.connectBalance();
     if (!m_settings)
         return;
     SettingsValues &v = m_settings->values();
@@ -191,30 +106,30 @@ void TFormMain::SetIni()
     m_model->DirIniDocs = v.dirIniDocs;
 
     // Shown now, the main window has its frame: the whole of it stays on the screen.
-    ScreenFit::restore(this, x(), y(), width(), height());
+    ScreenFit::restore(&m, m.x(), m.y(), m.width(), m.height());
     if (FrmSimula) {
-        const QRect area = ScreenFit::availableArea(frameGeometry());
+        const QRect area = ScreenFit::availableArea(m.frameGeometry());
         if (!v.mainGeometryStored && !v.frmSimulaTop && !v.frmSimulaLeft) {
             // A first start: the simulator beside the main window, not over its channel windows,
             // when the main window keeps room for its tool bars in two rows and a channel window
             // of the demo's width (940 pixels). Not shown yet, the simulator's frame is taken as
             // thick as the main window's.
-            const QSize frame = frameGeometry().size() - size();
+            const QSize frame = m.frameGeometry().size() - m.size();
             const QSize sim = FrmSimula->isVisible() ? FrmSimula->frameGeometry().size() : FrmSimula->size() + frame;
             const int rest = area.width() - sim.width();
             if (rest >= kMainBesideSimulator) {
-                ScreenFit::restore(this, area.left(), area.top(), rest - frame.width(), area.height() - frame.height());
-                ScreenFit::restorePosition(FrmSimula, qint64(frameGeometry().right()) + 1,
+                ScreenFit::restore(&m, area.left(), area.top(), rest - frame.width(), area.height() - frame.height());
+                ScreenFit::restorePosition(FrmSimula, qint64(m.frameGeometry().right()) + 1,
                                            qint64(area.top()) + area.height() - sim.height());
             } else {
                 // In the lower right corner of the channel windows' area, above the status bar;
                 // the demo's windows keep clear of it.
-                const QPoint corner = mapToGlobal(QPoint(width(), statusBar()->y()));
+                const QPoint corner = m.mapToGlobal(QPoint(m.width(), m.statusBar()->y()));
                 ScreenFit::restorePosition(FrmSimula, qint64(corner.x()) - sim.width(), qint64(corner.y()) - sim.height());
             }
         } else {
-            const qint64 top = v.frmSimulaTop.value_or(height() - FrmSimula->height() - statusBar()->height());
-            const qint64 left = v.frmSimulaLeft.value_or(width() - FrmSimula->width());
+            const qint64 top = v.frmSimulaTop.value_or(m.height() - FrmSimula->height() - m.statusBar()->height());
+            const qint64 left = v.frmSimulaLeft.value_or(m.width() - FrmSimula->width());
             ScreenFit::restorePosition(FrmSimula, left, top);
         }
     }
@@ -225,14 +140,14 @@ void TFormMain::SetIni()
 
     DefDirBase();
     EspanholMenuClick();
-    CarregaRolamentos();
+    m.bearings().CarregaRolamentos();
 }
 
-void TFormMain::DefDirBase()
+void MainSettings::DefDirBase()
 {
     m_model->DiretorioBase = SettingsFile::withTrailingSlash(m_model->DiretorioBase);
-    if (m_folders && m_folders->dataTree())
-        m_folders->dataTree()->setRoot(m_model->DiretorioBase);
+    if (m.m_folders && m.m_folders->dataTree())
+        m.m_folders->dataTree()->setRoot(m_model->DiretorioBase);
     if (FrmCascata)
         FrmCascata->setBaseFolder(m_model->DiretorioBase);
     if (FrmOrbita)
@@ -241,7 +156,7 @@ void TFormMain::DefDirBase()
         FrmArquivos->setBaseFolder(m_model->DiretorioBase);
 }
 
-bool TFormMain::SalvaPreferencias(QString *error)
+bool MainSettings::SalvaPreferencias(QString *error)
 {
     if (!m_settings || m_model->EnderIniZuno.isEmpty())
         return true;
@@ -249,10 +164,10 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.idiomaEnglish = ui->EnglishMenu->isChecked();
     v.idiomaPortugues = ui->PortuguesMenu->isChecked();
     v.idiomaEspanhol = ui->EspanholMenu->isChecked();
-    v.top = pos().y();
-    v.left = pos().x();
-    v.height = height();
-    v.width = width();
+    v.top = m.pos().y();
+    v.left = m.pos().x();
+    v.height = m.height();
+    v.width = m.width();
     v.mainGeometryStored = true;
     v.diretorioBase = m_model->DiretorioBase;
     v.diretorioBaseAlarmes = m_model->DiretorioBaseAlarmes;
@@ -263,17 +178,17 @@ bool TFormMain::SalvaPreferencias(QString *error)
     v.intranet = ui->MenuIntranet->isChecked();
     // The network fields as they are now (an opened configuration may have changed them) and
     // the serial port chosen in the port list.
-    const NetworkSettings &net = m_link->network;
+    const NetworkSettings &net = m.m_link->network;
     v.portaRemota = net.porta;
-    if (m_linkPanel && m_linkPanel->EditNomeIP)
-        v.nomeIP = m_linkPanel->EditNomeIP->text();
+    if (m.m_linkPanel && m.m_linkPanel->EditNomeIP)
+        v.nomeIP = m.m_linkPanel->EditNomeIP->text();
     v.url = net.internetAddress;
     v.ip = (net.ipAddress == QLatin1String("0.0.0.0") && v.ip.isEmpty()) ? QString() : net.ipAddress;
-    v.portSerial = m_link->portList().value(m_link->currentPort());
+    v.portSerial = m.m_link->portList().value(m.m_link->currentPort());
     v.dirIniFotos = m_model->DirIniFotos;
     v.dirIniDocs = m_model->DirIniDocs;
-    v.arquivosRecentes = m_config->ListaMenuArquivos;
-    v.habilitaComandoExt = comandoExtEnabled();
+    v.arquivosRecentes = m.m_config->ListaMenuArquivos;
+    v.habilitaComandoExt = m.triggers().comandoExtEnabled();
     if (FrmSimula) {
         v.frmSimulaTop = FrmSimula->pos().y();
         v.frmSimulaLeft = FrmSimula->pos().x();
@@ -296,14 +211,14 @@ bool TFormMain::SalvaPreferencias(QString *error)
     return m_settings->save(error);
 }
 
-QStringList TFormMain::changeSummaryFolder(const QString &folder)
+QStringList MainSettings::changeSummaryFolder(const QString &folder)
 {
     const QString chosen = folder.trimmed().isEmpty() ? m_model->DiretorioBase : folder.trimmed();
     QStringList kept;
     if (SummaryFolder::moveNeeded(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), chosen)) {
         kept = SummaryFolder::transfer(m_model->DiretorioBase, chosen).kept;
         if (!kept.isEmpty())
-            My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
+            m.My_Message(tr("Arquivos de alarme não transferidos para %1:").arg(chosen) + QLatin1Char('\n')
                        + kept.join(QLatin1Char('\n')));
     }
     m_model->DiretorioBaseAlarmes = SettingsFile::withTrailingSlash(chosen);
@@ -311,18 +226,18 @@ QStringList TFormMain::changeSummaryFolder(const QString &folder)
     return kept;
 }
 
-bool TFormMain::SalvaDirResumo()
+bool MainSettings::SalvaDirResumo()
 {
     QString error;
     if (SettingsFile::salvaDirResumo(m_model->DiretorioBase, m_model->diretorioBaseAlarmes(), &error))
         return true;
     // Not blocking: the remote exchange would read a stale summary folder, so say it.
-    StatusPaneStatus->setText(tr("Não foi possível gravar %1").arg(QString::fromLatin1(SettingsFile::kMarcadorResumo))
+    m.StatusPaneStatus->setText(tr("Não foi possível gravar %1").arg(QString::fromLatin1(SettingsFile::kMarcadorResumo))
                               + QStringLiteral(" (") + error + QLatin1Char(')'));
     return false;
 }
 
-void TFormMain::EspanholMenuClick()
+void MainSettings::EspanholMenuClick()
 {
     QString code = QStringLiteral("pt");
     if (ui->EnglishMenu->isChecked())
@@ -331,15 +246,15 @@ void TFormMain::EspanholMenuClick()
         code = QStringLiteral("es");
     QString error;
     if (!Language::apply(code, &error)) {
-        StatusPaneStatus->setText(error);
+        m.StatusPaneStatus->setText(error);
         return;
     }
     m_language = code;
-    if (PanelBaseRol)
-        PanelBaseRol->setEnglish(code == QLatin1String("en"));
+    if (BearingSearchPanel *panel = m.bearings().panelBaseRol())
+        panel->setEnglish(code == QLatin1String("en"));
 }
 
-void TFormMain::setLanguage(const QString &code)
+void MainSettings::setLanguage(const QString &code)
 {
     const QString c = code.toLower();
     QAction *item = c == QLatin1String("en") ? ui->EnglishMenu
@@ -348,7 +263,15 @@ void TFormMain::setLanguage(const QString &code)
     EspanholMenuClick();
 }
 
-QString TFormMain::language() const
+void MainSettings::applyPreferences()
 {
-    return m_language;
+    if (!m_settings)
+        return;
+    const SettingsValues &v = m_settings->values();
+    m_model->EnderFigura = v.figuraGrafico;
+    NumberFormat::setDecimals(v.casasDecimais);
+    const FramePreferences preferences(v, m_model->EnderFigura);
+    m.windows().setFramePreferences(preferences);
+    if (FrmOrbita)
+        FrmOrbita->setPreferences(preferences);
 }

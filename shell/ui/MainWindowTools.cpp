@@ -2,6 +2,7 @@
 // items, what the tool-bar toggles do besides showing their window, the refreshes the chart
 // preferences ask of every tab, and the information panels.
 
+#include "shell/ui/MainChannelWindows.h"
 #include "shell/ui/TFormMain.h"
 
 #include "ui_TFormMain.h"
@@ -19,7 +20,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-void TFormMain::setupWindowTools()
+void MainChannelWindows::setupWindowTools()
 {
     // The hidden items of "Funções": Alt+J, Alt+H and Alt+V belong to the actions (a hidden
     // item's shortcut is not active), so these items only show which keys the actions have.
@@ -27,18 +28,18 @@ void TFormMain::setupWindowTools()
     {
         const char *name;
         QAction *action;
-        void (TFormMain::*handler)();
+        void (MainChannelWindows::*handler)();
     };
-    const Hidden hidden[] = {{"NovaJanela1", ui->actNovaJanela, &TFormMain::NJanelaClick},
-                             {"JanelasHor1", ui->actJanelasHor, &TFormMain::HorizontalClick},
-                             {"JanelasVer1", ui->actJanelasVer, &TFormMain::VerticalClick}};
+    const Hidden hidden[] = {{"NovaJanela1", ui->actNovaJanela, &MainChannelWindows::NJanelaClick},
+                             {"JanelasHor1", ui->actJanelasHor, &MainChannelWindows::HorizontalClick},
+                             {"JanelasVer1", ui->actJanelasVer, &MainChannelWindows::VerticalClick}};
     QAction *before = ui->mnAgendador;
     const QList<QAction *> items = ui->Funcoes1->actions();
     const qsizetype at = items.indexOf(ui->mnAgendador);
     if (at > 0 && items.at(at - 1)->isSeparator())
         before = items.at(at - 1);
     for (const Hidden &h : hidden) {
-        auto *item = new QAction(this);
+        auto *item = new QAction(&m);
         item->setObjectName(QLatin1String(h.name));
         item->setVisible(false);
         QAction *action = h.action;
@@ -54,26 +55,26 @@ void TFormMain::setupWindowTools()
     }
 
     // The split button's items run the actions, so the button repeats the last one.
-    connect(ui->NJanela, &QAction::triggered, this, &TFormMain::actNovaJanelaExecute);
+    connect(ui->NJanela, &QAction::triggered, this, &MainChannelWindows::actNovaJanelaExecute);
 
     for (InfoPanelId which : {InfoPanelId::Prima, InfoPanelId::Secunda, InfoPanelId::Tercia})
-        m_infoPanels[int(which)] = new InformationPanel(which, this);
+        m_infoPanels[int(which)] = new InformationPanel(which, &m);
 }
 
-void TFormMain::NJanelaClick()
+void MainChannelWindows::NJanelaClick()
 {
     m_model->Stop = true;
     NovaJanela();
     m_buttonJanela->setToolTip(ui->NJanela->toolTip());
 }
 
-void TFormMain::HorizontalClick()
+void MainChannelWindows::HorizontalClick()
 {
     tileChannelWindows(false);
     m_buttonJanela->setToolTip(ui->Horizontal->toolTip());
 }
 
-void TFormMain::VerticalClick()
+void MainChannelWindows::VerticalClick()
 {
     tileChannelWindows(true);
     m_buttonJanela->setToolTip(ui->Vertical->toolTip());
@@ -81,7 +82,7 @@ void TFormMain::VerticalClick()
 
 // ---- tool-bar toggles --------------------------------------------------------------------------
 
-void TFormMain::toggleSideEffects(QAction *button, bool on)
+void MainChannelWindows::toggleSideEffects(QAction *button, bool on)
 {
     if (button == ui->BtnArquivos && !on && FrmArquivos) {
         // The file browser leaves its analysis mode before it goes.
@@ -96,7 +97,7 @@ void TFormMain::toggleSideEffects(QAction *button, bool on)
 
 // ---- refreshes after the preferences -----------------------------------------------------------
 
-void TFormMain::forEachFrame(const std::function<void(TFrameSinal *)> &apply, bool skipFailures)
+void MainChannelWindows::forEachFrame(const std::function<void(TFrameSinal *)> &apply, bool skipFailures)
 {
     for (TFrmCanal *w : channelWindows()) {
         // A window without tabs has nothing to refresh.
@@ -117,27 +118,27 @@ void TFormMain::forEachFrame(const std::function<void(TFrameSinal *)> &apply, bo
     }
 }
 
-void TFormMain::Grid_ON()
+void MainChannelWindows::Grid_ON()
 {
     forEachFrame([](TFrameSinal *f) { f->AjustaGrid(); });
 }
 
-void TFormMain::SetGraficos()
+void MainChannelWindows::SetGraficos()
 {
     forEachFrame([](TFrameSinal *f) { f->IniGraficos(); });
 }
 
-void TFormMain::MostraFiguraFundo()
+void MainChannelWindows::MostraFiguraFundo()
 {
     forEachFrame([](TFrameSinal *f) { f->SetFiguraGrafico(); }, true);
 }
 
-void TFormMain::IconesLaterias()
+void MainChannelWindows::IconesLaterias()
 {
     forEachFrame([](TFrameSinal *f) { f->AjustaIconesLaterias(); });
 }
 
-void TFormMain::InclinaTexto()
+void MainChannelWindows::InclinaTexto()
 {
     forEachFrame([](TFrameSinal *f) {
         f->setLabelStyle();
@@ -146,17 +147,17 @@ void TFormMain::InclinaTexto()
     });
 }
 
-void TFormMain::JanOpEsqV()
+void MainChannelWindows::JanOpEsqV()
 {
     forEachFrame([](TFrameSinal *f) { f->applySplitterOrientation(QLatin1Char('E')); });
 }
 
-void TFormMain::JanOpCentV()
+void MainChannelWindows::JanOpCentV()
 {
     forEachFrame([](TFrameSinal *f) { f->applySplitterOrientation(QLatin1Char('C')); });
 }
 
-void TFormMain::JanOpDirV()
+void MainChannelWindows::JanOpDirV()
 {
     forEachFrame([](TFrameSinal *f) { f->applySplitterOrientation(QLatin1Char('D')); });
 }
@@ -176,22 +177,22 @@ void splitEveryWindow(const QList<TFrmCanal *> &windows, QChar which, int percen
 }
 } // namespace
 
-void TFormMain::SplitEsquerdoChange()
+void MainChannelWindows::SplitEsquerdoChange()
 {
     splitEveryWindow(channelWindows(), QLatin1Char('E'), m_framePrefs.splitEsquerdo);
 }
 
-void TFormMain::SplitCentralChange()
+void MainChannelWindows::SplitCentralChange()
 {
     splitEveryWindow(channelWindows(), QLatin1Char('C'), m_framePrefs.splitCentral);
 }
 
-void TFormMain::SplitDireitoChange()
+void MainChannelWindows::SplitDireitoChange()
 {
     splitEveryWindow(channelWindows(), QLatin1Char('D'), m_framePrefs.splitDireito);
 }
 
-void TFormMain::refreshPreferences(const FramePreferences &before)
+void MainChannelWindows::refreshPreferences(const FramePreferences &before)
 {
     const FramePreferences &now = m_framePrefs;
     const bool picture = before.mostraFigura != now.mostraFigura || before.figuraCanto != now.figuraCanto
@@ -241,12 +242,12 @@ void TFormMain::refreshPreferences(const FramePreferences &before)
 
 // ---- information panels ------------------------------------------------------------------------
 
-InformationPanel *TFormMain::infoPanel(InfoPanelId which) const
+InformationPanel *MainChannelWindows::infoPanel(InfoPanelId which) const
 {
     return m_infoPanels[int(which)];
 }
 
-void TFormMain::showInfoPanel(InfoPanelId which, bool show)
+void MainChannelWindows::showInfoPanel(InfoPanelId which, bool show)
 {
     if (InformationPanel *panel = infoPanel(which))
         panel->showPanel(show);

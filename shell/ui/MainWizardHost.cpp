@@ -7,6 +7,7 @@
 #include "platform/core/wait/Wait.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/MainChannelWindows.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/ui/TFormMain.h"
 #include "ui_TFormMain.h"
@@ -80,7 +81,7 @@ bool MainWizardHost::closeChannelWindows(bool ask)
         return true;
     if (ask) {
         m.model()->FecharTodas = false;
-        m.actFecharExecute();
+        m.windows().actFecharExecute();
         return m.FCanal.isEmpty();
     }
     // Each window closes by itself first, so one that refuses (a reading, a history rebuild, a
@@ -99,7 +100,7 @@ bool MainWizardHost::closeChannelWindows(bool ask)
     if (!m.channelWindows().isEmpty())
         return false;
     m.model()->FecharTodas = true;
-    m.actFecharExecute();   // the main window's own bookkeeping of the closed windows
+    m.windows().actFecharExecute();   // the main window's own bookkeeping of the closed windows
     m.model()->FecharTodas = false;
     return true;
 }
@@ -120,12 +121,12 @@ void MainWizardHost::setAbrindoConfig(bool opening) { m.model()->AbrindoConfig =
 
 void MainWizardHost::organizeWindows()
 {
-    m.Organiza_Janelas();
+    m.windows().Organiza_Janelas();
     // A new configuration has no stored places: with no arrangement chosen its windows share
     // the part of the area the simulator leaves free, at a size where their charts can be read.
     if (!m.settings() || m.settings()->values().organizaNovaJanela == 3)
         ChannelWindowGeometry::arrange(m.ui->MdiArea);
-    m.Gera_Menu_Canais();
+    m.windows().Gera_Menu_Canais();
 }
 
 bool MainWizardHost::saveConfigAs(const QString &nomeConfig)

@@ -1,8 +1,15 @@
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainBearings.h"
+#include "shell/ui/MainChannelWindows.h"
+#include "shell/ui/MainControls.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/ui/MainFileOpeners.h"
+#include "shell/ui/MainInspection.h"
 #include "shell/ui/MainLinkPanel.h"
+#include "shell/ui/MainMedia.h"
 #include "shell/ui/MainRouteCoordinator.h"
+#include "shell/ui/MainSettings.h"
+#include "shell/ui/MainTriggers.h"
 #include "platform/ui/window/TrText.h"
 #include "channels/core/shortcuts/ShortcutList.h"
 
@@ -105,11 +112,10 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
     m_openers = std::make_unique<MainFileOpeners>(*this);
     setWindowTitle(QStringLiteral("ZUNO 2017 - Valdrena"));
     setupExtras();
-    setupWindowTools();
     m_routes = std::make_unique<MainRouteCoordinator>(*this, m_model, *ui);
-    setupBearings();
+    m_bearings = std::make_unique<MainBearings>(*this, *ui);
     m_folders = std::make_unique<MainFolderTools>(*this, m_model, ui->ToolBarMain, ui->Arquivos1);
-    setupInspectionExport();
+    m_inspection = std::make_unique<MainInspection>(*this, m_model, m_folders->dataTree());
 
     m_model->NumeroCanais = 8;
     m_model->AbrindoCadastro = false;
@@ -120,17 +126,17 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
         m_model->EnderSenha = m_settings->settingsFolder().isEmpty()
                                   ? QString() : SettingsFile::senhaPath(m_settings->settingsFolder());
     }
-    m_helpFile = ShellText::helpFileName();
     setupLink();
-    setupControls();
+    m_controls = std::make_unique<MainControls>(*this, m_model, m_settings, *m_link, *m_linkModel, *ui);
     // The tool bars wrap into rows as wide as the window: no button goes into an extension "»".
     m_toolBarRows = new ToolBarRows(this, {ui->ToolBarMain, ui->ToolBarJanelas, m_linkPanel->ToolBarRede});
-    SetIniMain();
+    m_mainSettings = std::make_unique<MainSettings>(*this, m_model, m_settings, *ui);
+    m_mainSettings->SetIniMain();
     if (m_settings)
         m_settings->onChanged(this, [this] {
-            const FramePreferences before = m_framePrefs;
-            applyPreferences();
-            refreshPreferences(before);
+            const FramePreferences before = m_windows->framePreferences();
+            m_mainSettings->applyPreferences();
+            m_windows->refreshPreferences(before);
         });
     setupAcquisition();
 
@@ -144,43 +150,20 @@ TFormMain::TFormMain(MainModel *model, SettingsModel *settings, QWidget *parent,
             return opened;
         });
     }
-
-    // The hot key of "Mede, Salva e Abre Próximo Ponto" is registered once, here. While it is
-    // registered the key reaches the hot key alone (its filter takes the key press before any
-    // window sees it), so one press runs acquire-and-save and never actMSN as well; where no
-    // hot key could be registered, the same keys run actMSN as its shortcut.
-    m_hotKey = new GlobalHotKey(this);
-    m_hotKey->setObjectName(QStringLiteral("HotKey"));
-    connect(m_hotKey, &GlobalHotKey::activated, this, [this] {
-        actMedirSalvarExecute(SignalFile::SavePolicy::Unattended);
-    });
-    const QKeySequence msn = ui->actMSN->shortcut().isEmpty() ? GlobalHotKey::defaultShortcut() : ui->actMSN->shortcut();
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_hotKey->registerShortcut(msn);
 }
 
 TFormMain::~TFormMain()
 {
-    m_destroying = true;
     // The data tree's drop-down reports nothing more while the window goes.
     if (m_folders)
         m_folders->disconnectAll();
     if (m_save && &AlarmStatePublisher::instance() == m_save.get())
         AlarmStatePublisher::setInstance(nullptr);
-    if (TimerComandoExt)
-        TimerComandoExt->stop();
+    if (m_triggers)
+        m_triggers->TimerComandoExt->stop();
     // The channel windows go first: they call back into this window while they are destroyed.
-    const QList<QPointer<TFrmCanal>> windows = FCanal;
-    for (const QPointer<TFrmCanal> &w : windows) {
-        if (!w)
-            continue;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
-            delete sub;
-        else
-            delete w.data();
-    }
-    FCanal.clear();
-    m_targets.clear();
+    if (m_windows)
+        m_windows->destroyWindows();
     if (FormMain == this)
         FormMain = nullptr;
 }
@@ -194,20 +177,12 @@ void TFormMain::setupExtras()
     m_languageGroup = new QActionGroup(this);
     for (QAction *a : {ui->PortuguesMenu, ui->EnglishMenu, ui->EspanholMenu}) {
         m_languageGroup->addAction(a);
-        connect(a, &QAction::triggered, this, &TFormMain::EspanholMenuClick);
+        connect(a, &QAction::triggered, this, [this] { m_mainSettings->EspanholMenuClick(); });
     }
 
-    // The split button for arranging channel windows, with its drop-down.
-    auto *popup = new QMenu(this);
-    popup->setObjectName(QStringLiteral("PopupMenuJanela"));
-    popup->addActions({ui->NJanela, ui->Vertical, ui->Horizontal, ui->Cascata, ui->MinimizarTodas, ui->FecharTodas1});
-    m_buttonJanela = new QToolButton(this);
-    m_buttonJanela->setObjectName(QStringLiteral("ButtonJanela"));
-    m_buttonJanela->setPopupMode(QToolButton::MenuButtonPopup);
-    m_buttonJanela->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_buttonJanela->setMenu(popup);
-    m_buttonJanela->setDefaultAction(ui->actNovaJanela);
-    ui->ToolBarMain->insertWidget(ui->actSalvarTodos, m_buttonJanela);
+    // The channel windows with the split button that arranges them.
+    m_windows = std::make_unique<MainChannelWindows>(*this, m_model, m_settings, *ui, FCanal);
+    m_media = std::make_unique<MainMedia>(*this, m_settings, *ui);
 
     // The shortcut-carrying actions also work while their items are not in a menu.
     addActions({ui->actNovaJanela, ui->actJanelasHor, ui->actJanelasVer, ui->actSalvaConfig, ui->actMedirSalvar});
@@ -224,27 +199,12 @@ void TFormMain::setupExtras()
     esc->setContext(Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, ui->ActStop, &QAction::trigger);
 
-    connect(ui->actNovaJanela, &QAction::triggered, this, &TFormMain::actNovaJanelaExecute);
-    connect(ui->actJanelasHor, &QAction::triggered, this, &TFormMain::actJanelasHorExecute);
-    connect(ui->actJanelasVer, &QAction::triggered, this, &TFormMain::actJanelasVerExecute);
-    connect(ui->actCascata, &QAction::triggered, this, &TFormMain::actCascataExecute);
-    connect(ui->actMinimizar, &QAction::triggered, this, &TFormMain::actMinimizarExecute);
-    connect(ui->actFechar, &QAction::triggered, this, &TFormMain::actFecharExecute);
-    connect(ui->actAjuda, &QAction::triggered, this, &TFormMain::actAjudaExecute);
-    connect(ui->MenuValdrena, &QAction::triggered, this, &TFormMain::MenuValdrenaClick);
     connect(ui->MenuPrefrencias, &QAction::triggered, this, &TFormMain::MenuPrefrenciasClick);
     connect(ui->MenuSalvaConfig, &QAction::triggered, this, &TFormMain::MenuSalvaConfigClick);
     connect(ui->ActStop, &QAction::triggered, this, [this] {
         m_model->Stop = true;
         emit stopRequested();
     });
-
-    // Drop-down items: the button takes the item's hint and the matching action.
-    connect(ui->Vertical, &QAction::triggered, this, [this] { actJanelasVerExecute(); });
-    connect(ui->Horizontal, &QAction::triggered, this, [this] { actJanelasHorExecute(); });
-    connect(ui->Cascata, &QAction::triggered, this, [this] { actCascataExecute(); });
-    connect(ui->MinimizarTodas, &QAction::triggered, this, [this] { actMinimizarExecute(); });
-    connect(ui->FecharTodas1, &QAction::triggered, this, [this] { actFecharExecute(); });
 
     connect(ui->mnAgendador, &QAction::triggered, this, [] {
         if (frmAgendador) {
@@ -266,12 +226,6 @@ void TFormMain::setupExtras()
             toggleToolWindow(button, window, on);
         });
     }
-
-    TimerFormClose = new QTimer(this);
-    TimerFormClose->setObjectName(QStringLiteral("TimerFormClose"));
-    TimerFormClose->setInterval(200);
-    TimerFormClose->setSingleShot(true);
-    connect(TimerFormClose, &QTimer::timeout, this, &TFormMain::TimerFormCloseTimer);
 
     StatusPaneComando = new QLabel(this);
     StatusPaneComando->setObjectName(QStringLiteral("StatusPaneComando"));
@@ -297,8 +251,8 @@ void TFormMain::retranslateExtras()
     if (m_folders)
         m_folders->retranslateDataTree();
     TrText::retranslate(this);
-    m_buttonJanela->setToolTip(m_buttonJanela->defaultAction() ? m_buttonJanela->defaultAction()->toolTip()
-                                                               : QString());
+    QToolButton *buttonJanela = m_windows->buttonJanela();
+    buttonJanela->setToolTip(buttonJanela->defaultAction() ? buttonJanela->defaultAction()->toolTip() : QString());
 }
 
 void TFormMain::changeEvent(QEvent *event)
@@ -311,8 +265,10 @@ void TFormMain::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(caption);
         retranslateExtras();
-        retranslateControls();
-        Gera_Menu_Canais();
+        if (m_controls)
+            m_controls->retranslateControls();
+        if (m_windows)
+            m_windows->Gera_Menu_Canais();
         m_linkModel->retranslate();   // a state text in the status bar follows the language
         // Qt leaves the window menu of a channel window in the language it was made in.
         static const char *const systemItems[] = {QT_TRANSLATE_NOOP("QMdiSubWindow", "&Restore"),
@@ -352,225 +308,12 @@ void TFormMain::showNotice(const QString &text)
     StatusPaneStatus->setToolTip(text);
 }
 
-// ---- channel windows -------------------------------------------------------------------
-
-int TFormMain::NovaJanela(bool)
-{
-    const int i = int(FCanal.size());
-    TFrmCanal *w = nullptr;
-    try {
-        w = new TFrmCanal(this, m_model, i);
-        w->setProperty("tag", i);
-        QMdiSubWindow *sub = ui->MdiArea->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        FCanal.append(w);
-        w->NovaAba();
-        ChannelWindowGeometry::placeNew(sub, i);
-        sub->show();
-    } catch (...) {
-        delete w;
-        while (FCanal.size() > i)
-            FCanal.removeLast();
-        updateChannelActions();
-        return -1;
-    }
-    m_model->MudouConfig = false;
-    m_model->setChannelWindowCount(int(FCanal.size()));
-    ui->BtnLerTodosCanais->setChecked(false);
-    updateChannelActions();
-    return i;
-}
-
-void TFormMain::channelWindowClosing(TFrmCanal *window)
-{
-    if (!window)
-        return;
-    // The search panel is the main window's: it comes back before the window's children go.
-    if (panelBuscaRolIn(window))
-        Set_Panel_Busca_Rol(nullptr);
-    if (m_destroying)
-        return;
-    if (!m_closing.contains(window))
-        m_closing.append(window);
-    forgetWindow(window);
-    TimerFormClose->start();
-}
-
-void TFormMain::forgetWindow(TFrmCanal *window)
-{
-    m_targets.erase(window);
-}
-
-void TFormMain::TimerFormCloseTimer()
-{
-    // Removal by identity: every window that announced its closing, and any already gone.
-    for (int k = int(FCanal.size()) - 1; k >= 0; --k) {
-        TFrmCanal *w = FCanal.at(k).data();
-        if (!w || m_closing.contains(w))
-            FCanal.removeAt(k);
-    }
-    m_closing.clear();
-    for (int k = 0; k < FCanal.size(); ++k) {
-        FCanal[k]->MyIndex = k;
-        FCanal[k]->setProperty("tag", k);
-    }
-    if (FCanal.isEmpty())
-        m_model->setNomeConfig(QString());
-    m_model->setChannelWindowCount(int(FCanal.size()));
-    updateChannelActions();
-    Gera_Menu_Canais();
-}
-
-void TFormMain::updateChannelActions()
-{
-    const bool any = !FCanal.isEmpty();
-    ui->MenuSalvaConfig->setEnabled(any);
-    ui->BtnLerTodosCanais->setEnabled(any);
-    ui->actAdquire->setEnabled(any);
-}
-
-void TFormMain::Gera_Menu_Canais()
-{
-    if (m_destroying)
-        return;
-    ui->Canais1->clear();
-    for (const QPointer<TFrmCanal> &w : std::as_const(FCanal)) {
-        if (!w)
-            continue;
-        QAction *item = ui->Canais1->addAction(w->pointName().isEmpty() ? w->windowTitle() : w->pointName());
-        item->setData(w->MyIndex);
-        QPointer<TFrmCanal> target = w;
-        const auto show = [this, target](int tab) {
-            if (!target)
-                return;
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(target->parentWidget())) {
-                sub->showNormal();
-                ui->MdiArea->setActiveSubWindow(sub);
-            }
-            if (tab >= 0 && tab < target->tabCount())
-                target->setCurrentTab(tab);
-            target->setFocus();
-        };
-        connect(item, &QAction::triggered, this, [show] { show(-1); });
-        for (int t = 0; t < w->tabCount(); ++t) {
-            TFrameSinal *f = w->frame(t);
-            if (!f)
-                continue;
-            QAction *tabItem = ui->Canais1->addAction(QStringLiteral("    ") + w->tabText(t));
-            tabItem->setData(t);
-            connect(tabItem, &QAction::triggered, this, [show, t] { show(t); });
-        }
-    }
-}
-
-void TFormMain::Organiza_Janelas()
-{
-    switch (m_settings ? m_settings->values().organizaNovaJanela : 3) {
-    case 0: actJanelasVerExecute(); break;
-    case 1: actJanelasHorExecute(); break;
-    case 2: actCascataExecute(); break;
-    default: break;   // "Nenhum": the windows stay where they are
-    }
-}
-
-void TFormMain::actNovaJanelaExecute()
-{
-    m_model->Stop = true;
-    if (NovaJanela() < 0)
-        return;
-    // A window added by the user is a change of the configuration.
-    m_model->MudouConfig = true;
-    takeSplitAction(ui->NJanela, ui->actNovaJanela);
-    Gera_Menu_Canais();
-    if (!m_model->AbrindoConfig)
-        Organiza_Janelas();
-}
-
-void TFormMain::tileChannelWindows(bool vertical)
-{
-    QMdiArea *area = ui->MdiArea;
-    QList<QMdiSubWindow *> subs;
-    for (QMdiSubWindow *s : area->subWindowList())
-        if (s->isVisible() && !s->isMinimized())
-            subs << s;
-    if (subs.isEmpty())
-        return;
-    // Over the part the simulator leaves free, as the user asked, however small the shares.
-    const QList<QRect> places = FreeArea::tile(ChannelWindowGeometry::freeArea(area), int(subs.size()), vertical, QSize(),
-                                               ChannelWindowGeometry::kCascadeStep);
-    for (int k = 0; k < subs.size(); ++k) {
-        subs[k]->showNormal();
-        subs[k]->setGeometry(places[k]);
-        subs[k]->raise();
-    }
-}
-
-void TFormMain::actJanelasVerExecute()
-{
-    tileChannelWindows(true);
-    takeSplitAction(ui->Vertical, ui->actJanelasVer);
-}
-
-void TFormMain::actJanelasHorExecute()
-{
-    tileChannelWindows(false);
-    takeSplitAction(ui->Horizontal, ui->actJanelasHor);
-}
-
-void TFormMain::actCascataExecute()
-{
-    ui->MdiArea->cascadeSubWindows();
-    takeSplitAction(ui->Cascata, ui->actCascata);
-}
-
-void TFormMain::actMinimizarExecute()
-{
-    for (QMdiSubWindow *sub : ui->MdiArea->subWindowList())
-        sub->showMinimized();
-    takeSplitAction(ui->MinimizarTodas, ui->actMinimizar);
-}
-
-void TFormMain::actFecharExecute()
-{
-    // Without channel windows there is nothing to close and nothing changes.
-    if (FCanal.isEmpty())
-        return;
-    {
-        const bool ask = !m_model->FecharTodas;
-        if (!ask
-            || Prompter::instance().question(tr("Confirmação"), tr("Fechar todas as janelas?"),
-                                             {Prompter::Button::Yes, Prompter::Button::No},
-                                             Prompter::Button::No) == Prompter::Button::Yes) {
-            const QList<QMdiSubWindow *> subs = ui->MdiArea->subWindowList();
-            for (auto it = subs.crbegin(); it != subs.crend(); ++it)
-                (*it)->close();
-            FCanal.clear();
-            m_closing.clear();
-            m_targets.clear();
-            m_model->setChannelWindowCount(0);
-            m_model->setNomeConfig(QString());
-            updateChannelActions();
-            Gera_Menu_Canais();
-            m_model->FecharTodas = false;
-        }
-    }
-    takeSplitAction(ui->FecharTodas1, ui->actFechar);
-    if (FrmCadMaquina)
-        FrmCadMaquina->setWindowTitle(tr("Cadastro de Máquinas"));
-}
-
-void TFormMain::takeSplitAction(QAction *menuItem, QAction *action)
-{
-    m_buttonJanela->setDefaultAction(action);
-    m_buttonJanela->setToolTip(menuItem->toolTip());
-}
-
 // ---- tool windows ----------------------------------------------------------------------
 
 void TFormMain::toggleToolWindow(QAction *button, const char *windowName, bool on)
 {
-    toggleSideEffects(button, on);
-    if (toggleMediaWindow(button, windowName, on))
+    m_windows->toggleSideEffects(button, on);
+    if (m_media->toggleMediaWindow(button, windowName, on))
         return;
     QWidget *window = nullptr;
     for (QWidget *w : std::as_const(m_toolWindows))
@@ -710,10 +453,10 @@ void TFormMain::closeEvent(QCloseEvent *event)
     m_folders->waitFolderWalks();
     m_model->FecharTodas = true;
     QString error;
-    if (!SalvaPreferencias(&error))
+    if (!m_mainSettings->SalvaPreferencias(&error))
         My_Message(tr("Não foi possível gravar as configurações:") + QLatin1Char('\n') + error);
-    TimerFormClose->stop();
-    closeMedia();
+    m_windows->TimerFormClose->stop();
+    m_media->closeMedia();
     ui->MdiArea->closeAllSubWindows();
     hideToolWindows();
     // The watcher reports nothing more; it is freed from the event loop, as a report it is
@@ -739,9 +482,7 @@ void TFormMain::setupAcquisition()
     m_config = std::make_unique<ConfigController>(*m_configHost, *m_model, Prompter::instance());
     if (m_settings)
         m_config->setRecentList(m_settings->values().arquivosRecentes);
-    m_commandHost = std::make_unique<MainCommandHost>(*this);
     m_schedulerHost = std::make_unique<MainSchedulerHost>(*this);
-    m_command = std::make_unique<ExternalCommand>(*m_commandHost);
 
     connect(m_acq.get(), &AcquisitionControl::readingStarted, this, [this] { m_model->beginBusy(); });
     connect(m_acq.get(), &AcquisitionControl::readingFinished, this, [this] { m_model->endBusy(); });
@@ -755,7 +496,7 @@ void TFormMain::setupAcquisition()
             ui->BtnLerTodosCanais->setChecked(busy);
         }
         if (!busy) {
-            Set_Panel_Busca_Rol(nullptr);
+            m_bearings->Set_Panel_Busca_Rol(nullptr);
             actAdquireExecute();
         }
     });
@@ -767,12 +508,8 @@ void TFormMain::setupAcquisition()
     connect(this, &TFormMain::stopRequested, m_acq.get(), &AcquisitionControl::ActStopExecute);
     rebuildRecentMenu(m_config->ListaMenuArquivos);
 
-    TimerComandoExt = new QTimer(this);
-    TimerComandoExt->setObjectName(QStringLiteral("TimerComandoExt"));
-    TimerComandoExt->setInterval(1000);
-    connect(TimerComandoExt, &QTimer::timeout, this, [this] { TimerComandoExtTimer(); });
-    if (m_settings && m_settings->values().habilitaComandoExt)
-        TimerComandoExt->start();
+    // The command file and the hot key start readings without a person.
+    m_triggers = std::make_unique<MainTriggers>(*this, m_settings, ui->actMSN);
 
     // The link chosen in the settings.
     if (ui->MenuInternet->isChecked())
@@ -785,10 +522,7 @@ void TFormMain::setupAcquisition()
 
 ChannelTarget *TFormMain::targetOf(TFrmCanal *window)
 {
-    auto it = m_targets.find(window);
-    if (it == m_targets.end())
-        it = m_targets.emplace(window, std::make_unique<ChannelTarget>(*this, window)).first;
-    return it->second.get();
+    return m_windows->targetOf(window);
 }
 
 bool TFormMain::actAdquireExecute()
@@ -862,68 +596,6 @@ bool TFormMain::adquirindo() const
     return ui->BtnLerTodosCanais->isChecked() || (m_acq && m_acq->busy());
 }
 
-QList<TFrmCanal *> TFormMain::channelWindows() const
-{
-    QList<TFrmCanal *> out;
-    for (const QPointer<TFrmCanal> &w : FCanal)
-        if (w && !m_closing.contains(w.data()))
-            out << w.data();
-    return out;
-}
-
-bool TFormMain::VerificaCanal(int k)
-{
-    if (m_acq->busy())
-        return false;
-    return m_acq->VerificaCanal(k);
-}
-
-bool TFormMain::LerCanal(int k)
-{
-    if (m_acq->busy())
-        return false;
-    return m_acq->verifyAndRead(k);
-}
-
-void TFormMain::Leitura_Habilitada(bool ena)
-{
-    m_acq->Leitura_Habilitada(ena);
-}
-
-void TFormMain::setIndexCanalAtivo(int window, int tab) { updateWordLabels(window, tab); }
-
-ChannelDefaults TFormMain::channelDefaults() const
-{
-    ChannelDefaults d;
-    if (m_settings) {
-        const SettingsValues &v = m_settings->values();
-        d.acelPadrao = v.acelPadrao;
-        d.icpPadrao = v.icpPadrao;
-        d.sensiPadrao = v.sensiPadrao;
-        d.unidadePadrao = v.unidadePadrao;
-        d.organizarNovaJanela = v.organizaNovaJanela;
-        d.cpm = !v.freqHz;
-    }
-    return d;
-}
-
-FramePreferences TFormMain::framePreferences() const
-{
-    return m_framePrefs;
-}
-
-void TFormMain::applyPreferences()
-{
-    if (!m_settings)
-        return;
-    const SettingsValues &v = m_settings->values();
-    m_model->EnderFigura = v.figuraGrafico;
-    NumberFormat::setDecimals(v.casasDecimais);
-    m_framePrefs = FramePreferences(v, m_model->EnderFigura);
-    if (FrmOrbita)
-        FrmOrbita->setPreferences(m_framePrefs);
-}
-
 void TFormMain::setPastaSelecionada(const QString &folder)
 {
     m_pastaSelecionada = folder;
@@ -959,11 +631,6 @@ bool TFormMain::AbreConfigSemAviso(const QString &path, QString *problem)
     return true;
 }
 
-void TFormMain::salvaConfigMarcas()
-{
-    m_config->salvaConfigMarcas();
-}
-
 bool TFormMain::actSalvaConfigExecute()
 {
     return m_config->actSalvaConfigExecute();
@@ -984,28 +651,6 @@ void TFormMain::rebuildRecentMenu(const QStringList &list)
     }
 }
 
-// ---- external triggers ----------------------------------------------------------------------
-
-void TFormMain::setComandoExtEnabled(bool enabled)
-{
-    if (enabled)
-        TimerComandoExt->start();
-    else
-        TimerComandoExt->stop();
-    if (m_settings)
-        m_settings->values().habilitaComandoExt = enabled;
-}
-
-bool TFormMain::comandoExtEnabled() const
-{
-    return TimerComandoExt && TimerComandoExt->isActive();
-}
-
-ExternalCommand::Outcome TFormMain::TimerComandoExtTimer()
-{
-    return m_command->tick();
-}
-
 QHash<QString, QAction *> TFormMain::shortcutActions() const
 {
     QHash<QString, QAction *> actions;
@@ -1013,4 +658,33 @@ QHash<QString, QAction *> TFormMain::shortcutActions() const
         if (auto *a = findChild<QAction *>(name))
             actions.insert(name, a);
     return actions;
+}
+
+// ---- forwards to the sections --------------------------------------------------------------
+
+int TFormMain::NovaJanela(bool unused)
+{
+    return m_windows->NovaJanela(unused);
+}
+
+QList<TFrmCanal *> TFormMain::channelWindows() const
+{
+    return m_windows->channelWindows();
+}
+
+void TFormMain::setLanguage(const QString &code)
+{
+    m_mainSettings->setLanguage(code);
+}
+
+QString TFormMain::language() const
+{
+    return m_mainSettings->language();
+}
+
+void TFormMain::setToolWindows(const QList<QWidget *> &windows)
+{
+    m_toolWindows = windows;
+    m_media->setupMedia();
+    setupBrowser();
 }

@@ -18,6 +18,8 @@
 #include "shell/ui/SpinFill.h"
 #include "shell/ui/MainFolderTools.h"
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainSettings.h"
+#include "shell/ui/MainTriggers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -279,7 +281,7 @@ void TFrmPreferencias::SetIniPreferencias()
     ui->ChkBoxJanelaFrente->setChecked(v.janelaFrente);
     ui->SpinEditDecimais->setValue(v.casasDecimais);
 
-    ui->ChkBoxHabilitaComandoExt->setChecked(FormMain ? FormMain->comandoExtEnabled() : v.habilitaComandoExt);
+    ui->ChkBoxHabilitaComandoExt->setChecked(FormMain ? FormMain->triggers().comandoExtEnabled() : v.habilitaComandoExt);
     m_loading = false;
 }
 
@@ -426,7 +428,7 @@ void TFrmPreferencias::connectHandlers()
     // Comando Externo
     connect(ui->ChkBoxHabilitaComandoExt, &QCheckBox::clicked, this, [this](bool on) {
         if (FormMain)
-            FormMain->setComandoExtEnabled(on);
+            FormMain->triggers().setComandoExtEnabled(on);
         change([on](SettingsValues &v) { v.habilitaComandoExt = on; });
     });
     connect(ui->BtnCriaArqComando, &QPushButton::clicked, this, &TFrmPreferencias::BtnCriaArqComandoClick);
@@ -479,7 +481,7 @@ void TFrmPreferencias::DirectoryEditBaseChange()
         return;
     }
     model->DiretorioBase = chosen;
-    FormMain->DefDirBase();
+    FormMain->mainSettings().DefDirBase();
     change([&](SettingsValues &v) {
         v.diretorioBase = model->DiretorioBase;
         v.diretorioBaseAusente.clear();
@@ -507,7 +509,7 @@ void TFrmPreferencias::DirectoryEditAlarmesChange()
         ui->DirectoryEditAlarmes->setText(model->DiretorioBaseAlarmes);
         return;
     }
-    FormMain->changeSummaryFolder(typed);
+    FormMain->mainSettings().changeSummaryFolder(typed);
     {
         const QSignalBlocker block(ui->DirectoryEditAlarmes);
         ui->DirectoryEditAlarmes->setText(model->DiretorioBaseAlarmes);
@@ -640,7 +642,7 @@ void TFrmPreferencias::closeEvent(QCloseEvent *event)
         break;
     }
     QString error;
-    const bool saved = FormMain ? FormMain->SalvaPreferencias(&error) : (!store() || store()->save(&error));
+    const bool saved = FormMain ? FormMain->mainSettings().SalvaPreferencias(&error) : (!store() || store()->save(&error));
     if (!saved)
         showMessage(tr("As preferências não foram gravadas: %1").arg(error));
     event->accept();

@@ -26,6 +26,7 @@
 #include "shell/ui/MainLinkPanel.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/TFormMain.h"
+#include "shell/ui/MainSettings.h"
 #include "shell/ui/TFrmPreferencias.h"
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/Version.h"
@@ -123,7 +124,7 @@ TFormMain *ZunoStartup::run()
     ReportDesigner::setInstance(&reportDesigner);
     hookScheduler();
     m_main->show();
-    m_main->SetIni();
+    m_main->mainSettings().SetIni();
     m_main->linkPanel().joinCollectorWindow(frmConfigUDP);
 
     const SettingsValues &v = m_settings->values();

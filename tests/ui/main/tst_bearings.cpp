@@ -11,6 +11,8 @@
 #include "platform/ui/chart/RChart.h"
 #include "shell/core/MainModel.h"
 #include "shell/core/settings/SettingsModel.h"
+#include "shell/ui/MainBearings.h"
+#include "shell/ui/MainChannelWindows.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/SpectralHelpers.h"
@@ -68,7 +70,7 @@ struct Rig
         if (f.open(QIODevice::WriteOnly))
             f.write(kBearings);
         f.close();
-        main->CarregaRolamentos(f.fileName());
+        main->bearings().CarregaRolamentos(f.fileName());
     }
 
     QString writeConfig()
@@ -97,7 +99,7 @@ struct Rig
         return path;
     }
 
-    BearingSearchPanel *panel() const { return main->panelBaseRol(); }
+    BearingSearchPanel *panel() const { return main->bearings().panelBaseRol(); }
     template <typename T>
     T *inPanel(const char *name) const
     {
@@ -178,20 +180,20 @@ private slots:
         auto *grid = rig.inPanel<QTableView>("GridBuscaRol");
         QCOMPARE(grid->model()->rowCount(), 3);
         QCOMPARE(rig.inPanel<QLabel>("LabelRolFound")->text(), QStringLiteral("3 Rol Encontrados"));
-        QCOMPARE(rig.main->RolSelected().Tipo.text(), QStringLiteral("6205-2Z"));
-        QCOMPARE(rig.main->RolSelected().BPFO, 3050);
+        QCOMPARE(rig.main->bearings().RolSelected().Tipo.text(), QStringLiteral("6205-2Z"));
+        QCOMPARE(rig.main->bearings().RolSelected().BPFO, 3050);
         QVERIFY(rig.inPanel<QLabel>("StatusPaneBPFO")->text().startsWith(QStringLiteral("BPFO = 3")));
         // The row without an element count: "?" in the grid, 0 when chosen.
         QCOMPARE(grid->model()->index(1, 2).data().toString(), QStringLiteral("?"));
         grid->setCurrentIndex(grid->model()->index(1, 1));
-        QCOMPARE(rig.main->RolSelected().QtEle, 0);
-        QCOMPARE(rig.main->RolSelected().FTF, 704);
+        QCOMPARE(rig.main->bearings().RolSelected().QtEle, 0);
+        QCOMPARE(rig.main->bearings().RolSelected().FTF, 704);
         // The maker filter.
         makers->setCurrentIndex(1);   // KTR, the search runs again with the text there
         QCOMPARE(grid->model()->rowCount(), 1);
-        QCOMPARE(rig.main->RolSelected().Marca.text(), QStringLiteral("KTR"));
+        QCOMPARE(rig.main->bearings().RolSelected().Marca.text(), QStringLiteral("KTR"));
 
-        rig.main->CarregaRolamentos(rig.dir.filePath(QStringLiteral("missing/ZUNOR.dll")));
+        rig.main->bearings().CarregaRolamentos(rig.dir.filePath(QStringLiteral("missing/ZUNOR.dll")));
         QVERIFY(!btn->isEnabled());
         QCOMPARE(g_prompter->texts(Prompter::Kind::Warning).value(0) + g_prompter->texts(Prompter::Kind::Information).value(0)
                      + g_prompter->texts(Prompter::Kind::Error).value(0),
@@ -213,12 +215,12 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(kBearings);
         }
-        rig.main->CarregaRolamentos(QString());
+        rig.main->bearings().CarregaRolamentos(QString());
         QCOMPARE(makers->itemText(0), QStringLiteral("Todos (4)"));
         QCOMPARE(makers->itemText(1), QStringLiteral("KTR (2)"));
 
         QVERIFY(QFile::remove(userFile));
-        rig.main->CarregaRolamentos(QString());
+        rig.main->bearings().CarregaRolamentos(QString());
         QStringList items;
         for (int i = 1; i < makers->count(); ++i)
             items << makers->itemText(i).left(3);
@@ -234,7 +236,7 @@ private slots:
         rig.lendPanel(w);
         QCOMPARE(rig.panel()->parentWidget(), w);
         QVERIFY(rig.panel()->isVisibleTo(w));
-        QVERIFY(rig.main->panelBuscaRolIn(w));
+        QVERIFY(rig.main->bearings().panelBuscaRolIn(w));
 
         rig.search(QStringLiteral("6205"));
         QTableWidget *g = gridRol(w);
@@ -283,7 +285,7 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->parentWidget(), rig.main);
         rig.search(QStringLiteral("6305"));   // still usable
-        QCOMPARE(rig.main->RolSelected().Tipo.text(), QStringLiteral("6305"));
+        QCOMPARE(rig.main->bearings().RolSelected().Tipo.text(), QStringLiteral("6305"));
     }
 
     void listsSurviveSaveAndReopen()
@@ -339,7 +341,7 @@ private slots:
         rig.lendPanel(w);
         rig.search(QStringLiteral("6205-2Z"));
         doubleClickRow(gridRol(w), 0);
-        const FramePreferences p = rig.main->framePreferences();
+        const FramePreferences p = rig.main->windows().framePreferences();
         for (int t = 0; t < w->tabCount(); ++t) {
             TFrameSinal *f = w->frame(t);
             QCOMPARE(f->RChartTempo()->itemCount(TFrmCanal::CalculatorLineClass), 0);

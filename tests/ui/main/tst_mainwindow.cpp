@@ -20,6 +20,8 @@
 #include "shell/core/settings/SettingsFile.h"
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/MainTargets.h"
+#include "shell/ui/MainSettings.h"
+#include "shell/ui/MainTriggers.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/history/HistoryFile.h"
@@ -550,7 +552,7 @@ private slots:
         Rig rig;
         QVERIFY(rig.main->selectLink(LinkKind::Virtual));
         rig.writeConfig(0);
-        rig.main->setComandoExtEnabled(true);
+        rig.main->triggers().setComandoExtEnabled(true);
         QVERIFY(rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
 
         QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Ponto 1.CFG9", "Result": "", "Start": false})"));
@@ -572,12 +574,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(commandResult(rig.base), QStringLiteral("Failed"), 10000);
         QCOMPARE(int(g_prompter->calls.size()), messages);
         QVERIFY(rig.main->statusBar()->findChild<QLabel *>(QStringLiteral("StatusPaneStatus"))->text().contains("Outro.CFG9"));
-        QCOMPARE(rig.main->TimerComandoExtTimer(), ExternalCommand::Outcome::Idle);
+        QCOMPARE(rig.main->triggers().TimerComandoExtTimer(), ExternalCommand::Outcome::Idle);
         QCOMPARE(int(g_prompter->calls.size()), messages);
         QCOMPARE(rig.main->model()->NomeConfig, rig.base + kConfig);
 
         // Unticked, the file is left alone.
-        rig.main->setComandoExtEnabled(false);
+        rig.main->triggers().setComandoExtEnabled(false);
         QVERIFY(!rig.main->findChild<QTimer *>("TimerComandoExt")->isActive());
     }
 
@@ -624,7 +626,7 @@ private slots:
         QVERIFY(QFileInfo::exists(inBase));
         QVERIFY(writeCommand(rig.base, R"({"Config": "Maquina\\Ponto 1.CFG9", "Result": "", "Start": false})"));
 
-        QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
+        QVERIFY(rig.main->mainSettings().changeSummaryFolder(rig.resumo).isEmpty());
         QVERIFY(!QFileInfo::exists(inBase));
         QVERIFY(readJson(inResumo).contains("Canais"));
         QVERIFY(QFileInfo::exists(rig.base + QStringLiteral("Command.json")));
@@ -639,7 +641,7 @@ private slots:
 
         const QString other = rig.dir.filePath(QStringLiteral("outro/"));
         QVERIFY(QDir().mkpath(other));
-        QVERIFY(rig.main->changeSummaryFolder(other).isEmpty());
+        QVERIFY(rig.main->mainSettings().changeSummaryFolder(other).isEmpty());
         QVERIFY(QFileInfo::exists(inResumo));
         QVERIFY(!QFileInfo::exists(other + QStringLiteral("Maquina/Ponto 1.json")));
         QVERIFY2(g_prompter->calls.isEmpty(), qPrintable(g_prompter->calls.value(0).text));
@@ -663,13 +665,13 @@ private slots:
         QVERIFY(QDir(rig.resumo).isEmpty());
 
         QString error;
-        QVERIFY2(rig.main->SalvaPreferencias(&error), qPrintable(error));
+        QVERIFY2(rig.main->mainSettings().SalvaPreferencias(&error), qPrintable(error));
         IniFile ini(IniFile::Encoding::Utf8OrWindows1252);
         QVERIFY(ini.load(rig.main->settings()->settingsFile()));
         QVERIFY(ini.hasKey(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")));
         QCOMPARE(ini.value(QStringLiteral("Op\u00e7\u00f5es"), QStringLiteral("DiretorioBaseAlarmes")), QString());
 
-        QVERIFY(rig.main->changeSummaryFolder(rig.resumo).isEmpty());
+        QVERIFY(rig.main->mainSettings().changeSummaryFolder(rig.resumo).isEmpty());
         QVERIFY(!QFileInfo::exists(inBase));
         QVERIFY(readJson(rig.resumo + QStringLiteral("Maquina/Ponto 1.json")).contains("Canais"));
     }

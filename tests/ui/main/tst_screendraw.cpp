@@ -10,6 +10,7 @@
 #include "tests/ui/shell/ShellTestApp.h"
 
 #include "platform/ui/prompt/QtPrompter.h"
+#include "shell/ui/MainMedia.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -168,7 +169,7 @@ private slots:
     void aboutBox()
     {
         const QString problem = checkWhileOpen(
-            [this] { main->MenuValdrenaClick(); },
+            [this] { main->media().MenuValdrenaClick(); },
             [] { return qobject_cast<QDialog *>(QApplication::activeModalWidget()); },
             [](QWidget *w) { static_cast<QDialog *>(w)->reject(); }, QStringLiteral("sobre.png"));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

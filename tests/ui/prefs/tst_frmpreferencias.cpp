@@ -13,6 +13,8 @@
 #include "shell/ui/TFrmPreferencias.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/PrivateHomeMain.h"
+#include "shell/ui/MainChannelWindows.h"
+#include "shell/ui/MainTriggers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -357,12 +359,12 @@ private slots:
         QTest::mouseDClick(fonte, Qt::LeftButton);   // cancelled: nothing changes
         QCOMPARE(rig.v().gridFontMames, QStringLiteral("DejaVu Serif"));
 
-        QVERIFY(!rig.app->main->comandoExtEnabled());
+        QVERIFY(!rig.app->main->triggers().comandoExtEnabled());
         rig.c<QCheckBox>("ChkBoxHabilitaComandoExt")->click();
-        QVERIFY(rig.app->main->comandoExtEnabled());
+        QVERIFY(rig.app->main->triggers().comandoExtEnabled());
         QVERIFY(rig.v().habilitaComandoExt);
         rig.c<QCheckBox>("ChkBoxHabilitaComandoExt")->click();
-        QVERIFY(!rig.app->main->comandoExtEnabled());
+        QVERIFY(!rig.app->main->triggers().comandoExtEnabled());
 
         // without an open configuration there is nothing to name: said, and no file
         g_prompter->calls.clear();
@@ -476,7 +478,7 @@ private slots:
         if (size == QSize(width, height))
             QCOMPARE(readAll(target), readAll(source));
         QVERIFY(!rig.c<QLabel>("ImageBuscaFigura")->pixmap().isNull());
-        QVERIFY(rig.app->main->framePreferences().figuraExiste);
+        QVERIFY(rig.app->main->windows().framePreferences().figuraExiste);
         rig.app->main->close();
     }
 

@@ -21,6 +21,7 @@
 #include "routes/ui/TfrmRotas.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "tests/unit/routes/RouteSupport.h"
+#include "shell/ui/MainInspection.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -207,7 +208,7 @@ private slots:
         // "Exporta Inspeção": the demo machine's checklists in the route's workbook, one block
         // with its three tables, and the count of each condition two columns after it.
         QString opened;
-        main->openWorkbook = [&](const QString &path) { opened = path; };
+        main->inspection().openWorkbook = [&](const QString &path) { opened = path; };
         frmRotas->btnExportaTodaInspec->click();
         QTRY_COMPARE(opened, base + QStringLiteral("Minha rota.xlsx"));
         QVERIFY2(prompter.calls.isEmpty(), qPrintable(prompter.calls.value(0).text));

@@ -18,6 +18,7 @@
 #include "shell/core/MainModel.h"
 #include "shell/core/acquisition/AcquisitionControl.h"
 #include "shell/core/link/InstrumentLinkController.h"
+#include "shell/ui/MainInspection.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/ui/TFrameSinal.h"
@@ -353,7 +354,7 @@ private slots:
     {
         Rig rig;
         QStringList opened;
-        rig.main->openWorkbook = [&](const QString &path) { opened << path; };
+        rig.main->inspection().openWorkbook = [&](const QString &path) { opened << path; };
         QVERIFY(routetest::write(rig.base + QStringLiteral("Maquina/Maquina.INSP1"),
                                  R"({"Tabelas": [{"Titulo": "Ru\u00eddo", "Linhas": [["Mancal", 4, "", "0", ""]]}]})"));
         const QString route = rig.base + QStringLiteral("Rota.ROTA8");

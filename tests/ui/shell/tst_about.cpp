@@ -11,6 +11,7 @@
 #include "shell/core/ShellText.h"
 #include "shell/ui/TFormSobre.h"
 #include "shell/ui/Version.h"
+#include "shell/ui/MainMedia.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -256,7 +257,7 @@ private slots:
     // top-right corner (and nowhere when copied without).
     void chartLogoIsTheMakersMark()
     {
-        const QImage logo = main->logo();
+        const QImage logo = main->media().logo();
         QVERIFY(!logo.isNull());
         QCOMPARE(logo.height(), 28);
         QVERIFY(logo.width() > 3 * logo.height());   // the mark and the name beside it

@@ -15,6 +15,8 @@
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/Language.h"
 #include "ui_TFrmCanal.h"
+#include "shell/ui/MainChannelWindows.h"
+#include "shell/ui/MainSettings.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -132,8 +134,8 @@ private slots:
         main->findChild<QAction *>("actFechar")->trigger();
         QCOMPARE(prompter.texts(Prompter::Kind::Question), QStringList{"Fechar todas as janelas?"});
         QTRY_COMPARE(main->FCanal.size(), remaining);
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actFechar"));
-        QCOMPARE(main->buttonJanela()->toolTip(), QStringLiteral("Fechar Todas"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actFechar"));
+        QCOMPARE(main->windows().buttonJanela()->toolTip(), QStringLiteral("Fechar Todas"));
         QTest::qWait(300);   // the removal timer finds nothing more to do
         QCOMPARE(main->FCanal.size(), remaining);
         for (QWidget *w : app.startup->toolWindows())
@@ -163,8 +165,8 @@ private slots:
         auto *popup = main->findChild<QMenu *>("PopupMenuJanela");
         QVERIFY(popup && popup->actions().contains(main->findChild<QAction *>(item)));
         main->findChild<QAction *>(item)->trigger();
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>(action));
-        QCOMPARE(main->buttonJanela()->toolTip(), hint);
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>(action));
+        QCOMPARE(main->windows().buttonJanela()->toolTip(), hint);
         QCOMPARE(main->FCanal.size(), 2);
         auto *area = main->findChild<QMdiArea *>("MdiArea");
         const QList<QMdiSubWindow *> subs = area->subWindowList();
@@ -187,7 +189,7 @@ private slots:
             s->showNormal();
             s->setGeometry(5, 5, 200, 150);
         }
-        main->buttonJanela()->click();
+        main->windows().buttonJanela()->click();
         arranged();
         QCOMPARE(main->FCanal.size(), 2);
     }
@@ -205,7 +207,7 @@ private slots:
         cadastro->setWindowTitle(QStringLiteral("Bomba 3"));
         main->findChild<QAction *>("FecharTodas1")->trigger();
         QVERIFY(prompter.calls.isEmpty());
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actCascata"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actCascata"));
         QCOMPARE(cadastro->windowTitle(), QStringLiteral("Bomba 3"));
     }
 
@@ -472,9 +474,9 @@ private slots:
         TFormMain *main = app.run();
         main->model()->DiretorioBase = base.path() + "/";
         main->model()->DiretorioBaseAlarmes = "/resumo/";
-        QVERIFY(main->SalvaDirResumo());
+        QVERIFY(main->mainSettings().SalvaDirResumo());
         main->model()->DiretorioBase = base.path() + "/sumiu/";
-        QVERIFY(!main->SalvaDirResumo());
+        QVERIFY(!main->mainSettings().SalvaDirResumo());
         QVERIFY(main->findChild<QLabel *>("StatusPaneStatus")->text().contains("ENDZUNO.END"));
     }
 };

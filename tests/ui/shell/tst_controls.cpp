@@ -23,6 +23,7 @@
 #include "shell/core/link/InstrumentLinkController.h"
 #include "shell/core/link/LinkModel.h"
 #include "shell/core/settings/SettingsFile.h"
+#include "shell/ui/MainControls.h"
 #include "shell/ui/TFormMain.h"
 #include "shell/ui/ZunoStartup.h"
 #include "signal/core/bands/BandEvaluation.h"
@@ -532,7 +533,7 @@ private slots:
 
         g_prompter->calls.clear();
         toggle->trigger();
-        QVERIFY(!rig.main->termometro());
+        QVERIFY(!rig.main->controls().termometro());
         QVERIFY(rig.main->model()->MudouConfig);
         QVERIFY(rig.main->actSalvaConfigExecute());
         const ConfigFile::Parsed stored = ConfigFile::read(path);
@@ -580,7 +581,7 @@ private slots:
         rig.press(Qt::Key_F2);
         const QStringList saved = rig.files(rig.base, QStringLiteral(".ZUNO8"));
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(rig.main->diretorioBackup(), rig.backup);
+        QCOMPARE(rig.main->controls().diretorioBackup(), rig.backup);
 
         TFrameSinal *f = rig.frame();
         QCOMPARE(f->history().model()->rowCount(), 1);

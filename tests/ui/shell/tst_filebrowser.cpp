@@ -20,6 +20,7 @@
 #include "signal/core/history/HistoryOps.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/PrivateHomeMain.h"
+#include "shell/ui/MainInspection.h"
 
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -257,9 +258,9 @@ private slots:
     {
         const QString workbook = app->dir.filePath(QStringLiteral("inspecao.xlsx"));
         main->model()->ListaInspec.clear();
-        main->BuscaArquivoInspec(machine);
+        main->inspection().BuscaArquivoInspec(machine);
         QVERIFY(!main->model()->ListaInspec.isEmpty());
-        QVERIFY(main->ExportaInspecExcel(workbook));
+        QVERIFY(main->inspection().ExportaInspecExcel(workbook));
         QTRY_VERIFY(QFileInfo::exists(workbook));
         QTRY_COMPARE(g_prompter->texts(Prompter::Kind::Warning).size(), 1);
         const QString told = g_prompter->texts(Prompter::Kind::Warning).first();

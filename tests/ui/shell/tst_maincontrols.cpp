@@ -14,6 +14,7 @@
 #include "shell/core/link/UsbWatcher.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/peers/link/PeerSupport.h"
+#include "shell/ui/MainSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +78,7 @@ private slots:
 
         // Kept in the settings.
         QString error;
-        QVERIFY2(main->SalvaPreferencias(&error), qPrintable(error));
+        QVERIFY2(main->mainSettings().SalvaPreferencias(&error), qPrintable(error));
         QFile f(app.settingsFile());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("URL=127.0.0.1\r\n"));

@@ -28,6 +28,8 @@
 #include "shell/core/settings/SettingsModel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/unit/routes/RouteSupport.h"
+#include "shell/ui/MainMedia.h"
+#include "shell/ui/MainSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -272,7 +274,7 @@ private slots:
                     ++n;
                 }
         QVERIFY2(n > 50, qPrintable(QString::number(n)));
-        QVERIFY2(changed.height() <= main->logo().height() + 4 && changed.width() <= main->logo().width() + 4,
+        QVERIFY2(changed.height() <= main->media().logo().height() + 4 && changed.width() <= main->media().logo().width() + 4,
                  qPrintable(QStringLiteral("%1x%2").arg(changed.width()).arg(changed.height())));
 
         // A note of two lines, typed into the grid's memo.
@@ -421,7 +423,7 @@ private slots:
 
         // Kept in the settings and applied again at the next start.
         QString error;
-        QVERIFY2(main->SalvaPreferencias(&error), qPrintable(error));
+        QVERIFY2(main->mainSettings().SalvaPreferencias(&error), qPrintable(error));
         QFile f(app.settingsFile());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray stored = f.readAll();

@@ -40,6 +40,7 @@
 #include "files/ui/TFrmArquivos.h"
 #include "shell/core/save/SaveAll.h"
 #include "tests/support/XlsxDump.h"
+#include "shell/ui/MainBearings.h"
 
 #include <QCheckBox>
 #include <QFileSystemModel>
@@ -449,17 +450,17 @@ private slots:
         auto *find = main->findChild<QToolButton *>(QStringLiteral("btnbuscarol"));
         QVERIFY(find);
         if (!find->isEnabled())   // the file lies beside the installed program, not the test's
-            main->CarregaRolamentos(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll"));
+            main->bearings().CarregaRolamentos(QStringLiteral(ZUNO_SOURCE_DIR "/resources/bearings/ZUNOR.dll"));
         QVERIFY(find->isEnabled());
         QVERIFY(main->actAdquireExecute());
         find->click();
-        BearingSearchPanel *panel = main->panelBaseRol();
+        BearingSearchPanel *panel = main->bearings().panelBaseRol();
         auto *edit = panel->findChild<QLineEdit *>(QStringLiteral("btnEditBuscaRol"));
         edit->setText(QStringLiteral("6203"));
         QTest::keyClick(edit, Qt::Key_Return);
         auto *found = panel->findChild<QTableView *>(QStringLiteral("GridBuscaRol"));
         QVERIFY(found->model()->rowCount() > 0);
-        QVERIFY2(main->RolSelected().Tipo.text().startsWith(QStringLiteral("6203")), qPrintable(main->RolSelected().Tipo.text()));
+        QVERIFY2(main->bearings().RolSelected().Tipo.text().startsWith(QStringLiteral("6203")), qPrintable(main->bearings().RolSelected().Tipo.text()));
 
         TFrmCanal *w = main->FCanal[0];
         if (!w->form()->BtnAnalise->isChecked())
@@ -468,7 +469,7 @@ private slots:
         auto *chk = w->findChild<QCheckBox *>(QStringLiteral("ChkBxBuscaRol"));
         if (!chk->isChecked())
             chk->click();
-        QVERIFY(main->panelBuscaRolIn(w));
+        QVERIFY(main->bearings().panelBuscaRolIn(w));
         // The demo's list already holds a bearing: the chosen one goes on its empty last row.
         auto *list = w->findChild<QTableWidget *>(QStringLiteral("GridRol"));
         const int row = list->rowCount() - 1;

@@ -16,6 +16,7 @@
 #include "signal/core/history/HistoryOps.h"
 #include "tests/support/PrivateHomeMain.h"
 #include "tests/support/SmallDisk.h"
+#include "shell/ui/MainSettings.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -214,7 +215,7 @@ class TestRebuildSafety : public QObject
     void useBase(const QString &base)
     {
         main->model()->DiretorioBase = base + u'/';
-        main->DefDirBase();
+        main->mainSettings().DefDirBase();
     }
 
 private slots:

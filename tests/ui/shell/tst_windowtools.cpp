@@ -8,6 +8,7 @@
 #include "shell/core/settings/SettingsModel.h"
 #include "shell/ui/InformationPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "shell/ui/MainChannelWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,7 +119,7 @@ private slots:
         for (QAction *a : main->findChild<QMenu *>("PopupMenuJanela")->actions())
             popup << a->objectName();
         QCOMPARE(popup, (QStringList{"NJanela", "Vertical", "Horizontal", "Cascata", "MinimizarTodas", "FecharTodas1"}));
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actNovaJanela"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actNovaJanela"));
     }
 
     // Alt+J, Alt+H and Alt+V run the actions: a new window rebuilds the channel menu and
@@ -134,18 +135,18 @@ private slots:
         QTest::keyClick(main, Qt::Key_J, Qt::AltModifier);
         QCOMPARE(main->FCanal.size(), 2);
         QCOMPARE(main->findChild<QMenu *>("Canais1")->actions().size(), 4);   // a window and its tab each
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasHor"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasHor"));
         QCOMPARE(subs(main)[0]->x(), subs(main)[1]->x());   // the preference laid them out
         QVERIFY(subs(main)[0]->y() != subs(main)[1]->y());
 
         QTest::keyClick(main, Qt::Key_V, Qt::AltModifier);
         QCOMPARE(subs(main)[0]->y(), subs(main)[1]->y());
         QVERIFY(subs(main)[0]->x() != subs(main)[1]->x());
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasVer"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasVer"));
         QTest::keyClick(main, Qt::Key_H, Qt::AltModifier);
         QCOMPARE(subs(main)[0]->x(), subs(main)[1]->x());
-        QCOMPARE(main->buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasHor"));
-        QCOMPARE(main->buttonJanela()->toolTip(), QStringLiteral("Ajusta Janelas Horizontalmente"));
+        QCOMPARE(main->windows().buttonJanela()->defaultAction(), main->findChild<QAction *>("actJanelasHor"));
+        QCOMPARE(main->windows().buttonJanela()->toolTip(), QStringLiteral("Ajusta Janelas Horizontalmente"));
     }
 
     void newWindowFollowsTheArrangementPreference_data()
@@ -186,17 +187,17 @@ private slots:
         ShellTestApp app;
         TFormMain *main = app.run();
         const auto runAll = [main] {
-            main->Grid_ON();
-            main->SetGraficos();
-            main->MostraFiguraFundo();
-            main->IconesLaterias();
-            main->InclinaTexto();
-            main->JanOpEsqV();
-            main->JanOpCentV();
-            main->JanOpDirV();
-            main->SplitEsquerdoChange();
-            main->SplitCentralChange();
-            main->SplitDireitoChange();
+            main->windows().Grid_ON();
+            main->windows().SetGraficos();
+            main->windows().MostraFiguraFundo();
+            main->windows().IconesLaterias();
+            main->windows().InclinaTexto();
+            main->windows().JanOpEsqV();
+            main->windows().JanOpCentV();
+            main->windows().JanOpDirV();
+            main->windows().SplitEsquerdoChange();
+            main->windows().SplitCentralChange();
+            main->windows().SplitDireitoChange();
         };
         runAll();
         QVERIFY(main->FCanal.isEmpty());
@@ -341,7 +342,7 @@ private slots:
         main->NovaJanela();
         TFrameSinal *frame = main->FCanal[0]->frame(0);
         auto *b = frame->findChild<QToolButton *>(button);
-        InformationPanel *p = main->infoPanel(InfoPanelId(panel));
+        InformationPanel *p = main->windows().infoPanel(InfoPanelId(panel));
         QVERIFY(b && p);
         QCOMPARE(p->objectName(), QLatin1String(InformationPanel::objectNameOf(InfoPanelId(panel))));
         QVERIFY(!p->isVisible());
