@@ -61,6 +61,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QScrollArea>
 #include <QtTest>
 
 namespace {
@@ -493,7 +494,10 @@ private slots:
         // and the polar chart, shown while the window was smaller, is round and readable.
         const QRect panelArea(panel->mapTo(w, QPoint(0, 0)), panel->size());
         RChart *spectrum = f->RChartFreq();
-        const QRect plot = spectrum->axisRect()->rect().translated(spectrum->mapTo(w, QPoint(0, 0)));
+        // (The part in view: a tab narrower than its charts scrolls sideways.)
+        const QWidget *view = f->findChild<QScrollArea *>(QStringLiteral("ScrollBaseSinal"))->viewport();
+        const QRect plot = spectrum->axisRect()->rect().translated(spectrum->mapTo(w, QPoint(0, 0)))
+                           & QRect(view->mapTo(w, QPoint(0, 0)), view->size());
         QVERIFY(panel->isVisible() && !plot.isEmpty());
         QVERIFY2(!panelArea.intersects(plot), qPrintable(QStringLiteral("panel %1,%2 %3x%4 over plot %5,%6 %7x%8")
                  .arg(panelArea.x()).arg(panelArea.y()).arg(panelArea.width()).arg(panelArea.height())
