@@ -73,8 +73,13 @@ MainChannelWindows::~MainChannelWindows() = default;
 void MainChannelWindows::destroyWindows()
 {
     m_destroying = true;
-    // The channel windows go first: they call back into the main window while they are destroyed.
-    const QList<QPointer<TFrmCanal>> windows = FCanal;
+    // The channel windows go first: they call back into this manager while they are destroyed.
+    // So does one already taken off the list whose deletion is still pending (closed a moment
+    // ago): every channel window of the MDI area goes now, none is left to call back later.
+    QList<QPointer<TFrmCanal>> windows = FCanal;
+    for (TFrmCanal *w : ui->MdiArea->findChildren<TFrmCanal *>())
+        if (!windows.contains(w))
+            windows << w;
     for (const QPointer<TFrmCanal> &w : windows) {
         if (!w)
             continue;
