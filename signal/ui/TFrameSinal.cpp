@@ -11,6 +11,7 @@
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/FrameCharts.h"
 #include "signal/ui/FrameOutput.h"
+#include "signal/ui/FrameSetupStrip.h"
 #include "signal/ui/HistoryBar.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/PolarPanel.h"
@@ -44,13 +45,6 @@
 
 namespace {
 
-
-void setItemEnabled(QComboBox *box, int item, bool enabled)
-{
-    if (auto *model = qobject_cast<QStandardItemModel *>(box->model()))
-        if (QStandardItem *it = model->item(item))
-            it->setEnabled(enabled);
-}
 
 // The trend part's scroll area: as narrow as its contents allow, not narrower, so that a splitter
 // squeezing it shrinks the chart and never cuts a control sideways.
@@ -102,6 +96,7 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     ui->RChartTendencia->setMinimumHeight(6 * QFontMetrics(ui->RChartTendencia->font()).height() + 30);
     m_output = new FrameOutput(this, ui.get(), host);
     m_charts = new FrameCharts(this, ui.get(), host, m_output);
+    m_setupStrip = new FrameSetupStrip(this, ui.get(), host);
     connectControls();
     m_bands = new BandAlarmPanel(this, ui.get(), host);
     connectPanels();
@@ -256,46 +251,10 @@ int TFrameSinal::MyIndex() const
     return -1;
 }
 
-// ---- menus and controls ------------------------------------------------------------------
+// ---- controls ------------------------------------------------------------------
 
 void TFrameSinal::connectControls()
 {
-    connect(ui->DropDownConfig, &QToolButton::toggled, ui->PanelBaseConfig, &QWidget::setVisible);
-    connect(ui->BtnNorma, &QToolButton::clicked, this, [this] {
-        m_modeIndex = TabSetup::nextMode(m_modeIndex, m_host->channel().acelerometro);
-        applyNormaButton();
-        MudouParametro = true;
-        m_host->setMudouConfig();
-        m_host->rebuildChannelMenu();
-        emit setupChanged();
-    });
-    auto linhasChange = [this](std::optional<int> &stray) {
-        if (m_loading)
-            return;
-        stray.reset();   // the user picked a list item: the tab takes its name from now on
-        MudouParametro = true;
-        m_host->setMudouConfig();
-        m_host->rebuildChannelMenu();
-        MostraTempoAquisicao();
-        emit setupChanged();
-    };
-    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this,
-            [this, linhasChange] { linhasChange(m_strayPontos); });
-    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this,
-            [this, linhasChange] { linhasChange(m_strayFreq); });
-    connect(ui->SpinEditMedia, &QSpinBox::valueChanged, this, [this] {
-        if (m_loading)
-            return;
-        m_host->setMudouConfig();
-        MostraTempoAquisicao();
-        emit setupChanged();
-    });
-    connect(ui->NumFreqIntegral, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (!m_loading)
-            emit setupChanged();
-    });
-    connect(ui->BtnAtivo, &QToolButton::toggled, this, &TFrameSinal::showAtivo);
-
     connect(ui->SplitterCentral, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('C')); });
     connect(ui->SplitterEsquerdo, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('E')); });
     connect(ui->SplitterDireito, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('D')); });
@@ -311,7 +270,7 @@ void TFrameSinal::FrameCreate()
     MarcasLblFreq.assign(1, TMarca{});
 
     // set-up defaults
-    fillLists();
+    m_setupStrip->fillLists();
     {
         TabSetup s;
         s.modeIndex = TabSetup::Velocity;
@@ -404,7 +363,7 @@ void TFrameSinal::FrameCreate()
         tab->setItem(c.row, c.col, item);
     }
 
-    SetaNrPontos();
+    m_setupStrip->SetaNrPontos();
     Alarme.Nome[0] = QStringLiteral("RMS");
     Alarme.Nome[1] = QStringLiteral("Pico Max.");
     Alarme.Nome[2] = QStringLiteral("F. Crista");
@@ -418,7 +377,7 @@ void TFrameSinal::FrameCreate()
     ui->SplitterCentral->setHandleWidth(p.espessSplit);
     ui->SplitterEsquerdo->setHandleWidth(p.espessSplit);
     ui->SplitterDireito->setHandleWidth(p.espessSplit);
-    MostraTempoAquisicao();
+    m_setupStrip->MostraTempoAquisicao();
     setSplitterPercents(p.splitCentral, p.splitEsquerdo, p.splitDireito);
     SetNorma();
     m_bands->fillTrendList();
@@ -428,31 +387,6 @@ void TFrameSinal::FrameCreate()
     if (m_trend)
         m_trend->redraw();
     m_created = true;
-}
-
-void TFrameSinal::fillLists()
-{
-    QSignalBlocker b1(ui->ComboBoxFiltro), b2(ui->ComboBoxLinhas);
-    const int f = ui->ComboBoxFiltro->currentIndex();
-    const int l = ui->ComboBoxLinhas->currentIndex();
-    ui->ComboBoxFiltro->clear();
-    ui->ComboBoxFiltro->addItems(TabSetup::frequencyItems());
-    ui->ComboBoxLinhas->clear();
-    ui->ComboBoxLinhas->addItems(TabSetup::lineItems());
-    ui->ComboBoxFiltro->setCurrentIndex(f);
-    ui->ComboBoxLinhas->setCurrentIndex(l);
-    applyCapabilities();
-}
-
-void TFrameSinal::applyCapabilities()
-{
-    // Items the collector cannot measure stay in the lists, greyed, so a stored set-up keeps
-    // its selection and the names of its folder and history.
-    const FrameMainState m = m_host->mainState();
-    for (int i = 0; i < ui->ComboBoxFiltro->count(); ++i)
-        setItemEnabled(ui->ComboBoxFiltro, i, TabSetup::frequencyItemAvailable(i, m.mede20kHz));
-    for (int i = 0; i < ui->ComboBoxLinhas->count(); ++i)
-        setItemEnabled(ui->ComboBoxLinhas, i, TabSetup::lineItemAvailable(i, m.mede64kLinhas));
 }
 
 void TFrameSinal::IniGraficos()
@@ -722,21 +656,13 @@ void TFrameSinal::changeEvent(QEvent *event)
         m_charts->retranslate();
         TrText::retranslate(this);   // the panels, tool buttons and menu items made in code
         retranslateCodeTexts();
-        applyNormaButton();
+        m_setupStrip->retranslate();
         // The layout's text of the name bar is empty: the point's name comes back from the window.
         ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);
-        showAtivo(ui->BtnAtivo->isChecked());
-        MostraTempoAquisicao();
         if (!m_caption.isEmpty())
             SetCaptionRchart();
     }
     QWidget::changeEvent(event);
-}
-
-void TFrameSinal::showAtivo(bool down)
-{
-    ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
-    ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
 }
 
 void TFrameSinal::resizeEvent(QResizeEvent *event)
@@ -754,7 +680,7 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
         return refusal;
     }
     SetNorma();
-    SetaNrPontos();
+    m_setupStrip->SetaNrPontos();
     ReadingInputs in = inputs;
     const FrameMainState m = m_host->mainState();
     in.mede20kHz = m.mede20kHz;
@@ -850,3 +776,12 @@ void TFrameSinal::BtnAutoEscFreqClick()
 {
     m_charts->BtnAutoEscFreqClick();
 }
+
+// ---- set-up strip ------------------------------------------------------------------------------
+
+void TFrameSinal::setSetup(const TabSetup &setup) { m_setupStrip->setSetup(setup); }
+TabSetup TFrameSinal::setup() const { return m_setupStrip->setup(); }
+void TFrameSinal::SetNorma() { m_setupStrip->SetNorma(); }
+void TFrameSinal::MontaNome() { m_setupStrip->MontaNome(); }
+void TFrameSinal::applyCapabilities() { m_setupStrip->applyCapabilities(); }
+void TFrameSinal::setSetupLocked(bool locked) { m_setupStrip->setSetupLocked(locked); }

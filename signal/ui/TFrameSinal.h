@@ -29,6 +29,7 @@ class PolarPanel;
 class FitGrid;
 class FrameCharts;
 class FrameOutput;
+class FrameSetupStrip;
 class HistoryBar;
 class QAction;
 class QCheckBox;
@@ -102,13 +103,12 @@ public:
     void setSplitterSizes(QChar which, const QList<int> &sizes);
 
     // ---- set-up strip --------------------------------------------------------------------
+    FrameSetupStrip *setupStrip() const { return m_setupStrip; }
     // The tab's stored set-up shown in the strip (mode, lists, averages, high-pass, active).
     void setSetup(const TabSetup &setup);
     TabSetup setup() const;
     void SetNorma();
-    void SetaNrPontos();
     void MontaNome();
-    void MostraTempoAquisicao();
     // Greys the list items the connected collector cannot measure (at creation and whenever
     // another collector is identified); the selection stays.
     void applyCapabilities();
@@ -290,6 +290,8 @@ private:
     friend class BandAlarmPanel;
     // The polar panel gives the right splitter's new sizes to the other tabs.
     friend class PolarPanel;
+    // The set-up strip gives the automatic bands the line spacing of the set-up it shows.
+    friend class FrameSetupStrip;
     Ui::TFrameSinal *form() const { return ui.get(); }
 
     void connectPanels();
@@ -304,23 +306,15 @@ private:
     static constexpr int kTrendHeaderRole = Qt::UserRole + 41;
     QList<TrendHeaderCell> trendHeaderTexts() const;
     void retranslateCodeTexts();
-    void showAtivo(bool down);   // the active button's mark and hint
-    void fillLists();
     void connectControls();
-    void applyNormaButton();
     void onSplitterMoved(QChar which);
     void setTimeCursorFromBar();
 
     FrameHost *m_host;
     std::unique_ptr<Ui::TFrameSinal> ui;
     TabSignals m_engine;
-    int m_modeIndex = TabSetup::Velocity;
     QString m_caption;
-    bool m_loading = false;
     bool m_created = false;
-    // Stored list indices that no list item shows (the list then shows none).
-    std::optional<int> m_strayFreq;
-    std::optional<int> m_strayPontos;
 
     AlarmSink *m_alarmSink = nullptr;
     RelayRequest *m_relay = nullptr;
@@ -335,4 +329,5 @@ private:
     HistoryBar *m_historyBar = nullptr;
     FrameOutput *m_output = nullptr;
     FrameCharts *m_charts = nullptr;
+    FrameSetupStrip *m_setupStrip = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "signal/ui/ChartScale.h"
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/FrameOutput.h"
+#include "signal/ui/FrameSetupStrip.h"
 #include "common/core/NumberFormat.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -287,7 +288,7 @@ void TestFrameSinal::storedSetUpOutsideTheListsIsKept()
     stored.indexPontos = pontos;
     w.frame->setSetup(stored);   // as a configuration load does
     w.frame->SetNorma();
-    w.frame->SetaNrPontos();
+    w.frame->setupStrip()->SetaNrPontos();
     w.frame->MontaNome();
     auto check = [&] {
         QCOMPARE(w.frame->setup().indexFreq, freq);
