@@ -10,6 +10,7 @@
 #include "signal/core/SampleLine.h"
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/FrameCharts.h"
+#include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -175,7 +176,7 @@ void BM_FrameSpectrumRedraw31Marks5Notes(benchmark::State &state)
     std::vector<SignalFile::Note> notes;
     for (int i = 0; i < 5; ++i)
         notes.push_back({i, QStringLiteral("nota %1").arg(i), 300, 40 * i + 41, true});
-    f.frame->setNotas(notes);
+    f.frame->marksNotes()->setNotas(notes);
     for (auto _ : state)
         f.frame->charts()->GraficoFreq();
 }

@@ -115,18 +115,6 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_polarPanel = new PolarPanel(this, ui.get(), host);
 }
 
-void TFrameSinal::ComboBoxTendenciaChange()
-{
-    if (m_trend)
-        m_trend->redraw();
-}
-
-void TFrameSinal::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
-{
-    if (m_trend)
-        m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
-}
-
 TFrameSinal::~TFrameSinal()
 {
     // The trend part goes first: the widgets it listens to may still signal while they go.
@@ -142,11 +130,6 @@ RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
 std::vector<SignalFile::Note> TFrameSinal::notas() const
 {
     return m_marks->notas();
-}
-
-void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
-{
-    m_marks->setNotas(notes);
 }
 
 void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
@@ -206,19 +189,9 @@ void TFrameSinal::FreqMouseUp()
     m_cursors->FreqMouseUp();
 }
 
-void TFrameSinal::MenuCursorRelativoFreqClick()
-{
-    m_cursors->MenuCursorRelativoFreqClick();
-}
-
 void TFrameSinal::Harmonicas_no_Tempo()
 {
     m_cursors->Harmonicas_no_Tempo();
-}
-
-bool TFrameSinal::DefineRPM(float Valor)
-{
-    return m_cursors->DefineRPM(Valor);
 }
 
 void TFrameSinal::finishReading(bool speedMark)

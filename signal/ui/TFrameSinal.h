@@ -191,7 +191,6 @@ public:
     QString NomeArquivoSinalOld;
     // Notes of the spectrum written into the signal file.
     std::vector<SignalFile::Note> notas() const;
-    void setNotas(const std::vector<SignalFile::Note> &notes);
 
     // ---- history ------------------------------------------------------------------------------------
     TabHistory &history() { return *m_history; }
@@ -205,11 +204,6 @@ public:
 
     // ---- trend chart --------------------------------------------------------------------------------
     TrendPanel *trendPanel() const { return m_trend; }
-    // Draws the trend chart again from the table.
-    void ComboBoxTendenciaChange();
-    // Opens the selected row (grid rows: data from row 11); the route runner and the file
-    // browser open rows this way.
-    void TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow);
 
     // Caption of the shown reading (SetCaptionRchart).
     QString readingCaption() const { return m_caption; }
@@ -221,11 +215,7 @@ public:
     void BtnLocateClick();
     void BtnLocateRClick();
     void FreqMouseUp();
-    void MenuCursorRelativoFreqClick();
     void Harmonicas_no_Tempo();
-    // Sets the running speed (RPM); false when the signal file could not take it (the trend
-    // row is then left as it was).
-    bool DefineRPM(float Valor);
     // After a reading's averages: the trend shows the mode's usual value, and the running-speed
     // mark stands only when the channel has a speed (speedMark: its speed field above 0).
     void finishReading(bool speedMark);
@@ -308,7 +298,6 @@ private:
     void retranslateCodeTexts();
     void connectControls();
     void onSplitterMoved(QChar which);
-    void setTimeCursorFromBar();
 
     FrameHost *m_host;
     std::unique_ptr<Ui::TFrameSinal> ui;

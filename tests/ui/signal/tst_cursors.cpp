@@ -298,7 +298,7 @@ void TestCursors::defRpmChangesOnlyTheSpeedLineAndItsRow()
 
     // a reading not in the table (a newer acquisition): the rows keep their speeds
     e.Dados.DataHora += 5;
-    win.frame->DefineRPM(1234);
+    win.frame->cursors()->DefineRPM(1234);
     QCOMPARE(model->row(0).rpm, FormataValor(rpm));
     QCOMPARE(model->row(1).rpm, QStringLiteral("2"));
 }
