@@ -9,6 +9,7 @@
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/SampleLine.h"
 #include "signal/ui/PolarPanel.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -63,7 +64,7 @@ struct Window
         for (int t = 0; t < w->tabCount(); ++t) {
             TFrameSinal *f = w->frame(t);
             f->engine().Dados.AmpF = spectrum(32768);
-            f->GraficoFreq();
+            f->charts()->GraficoFreq();
             f->RChartFreq()->setXRange(0, 1000);
         }
         QApplication::processEvents();
@@ -148,7 +149,7 @@ struct GearboxWindow
             f->Inicia_Leitura(in);
             f->GeraGrafico(line);
             f->engine().Dados.AmpF = spectrum(32768);
-            f->GraficoFreq();
+            f->charts()->GraficoFreq();
         }
         w->form()->BtnAnalise->click();
         w->setGroupOpen(TFrmCanal::GroupRedutor, true);

@@ -9,6 +9,8 @@
 #include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
 #include "signal/ui/CursorPanel.h"
+#include "signal/ui/FrameCharts.h"
+#include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -105,7 +107,7 @@ struct Frame
         const std::vector<int> marks{0};
         frame->GeraGrafico(SampleLine::encode(s, marks));
         frame->engine().Dados.AmpF = spectrum();
-        frame->GraficoFreq();
+        frame->charts()->GraficoFreq();
         QApplication::processEvents();
     }
 };
@@ -174,9 +176,9 @@ void BM_FrameSpectrumRedraw31Marks5Notes(benchmark::State &state)
     std::vector<SignalFile::Note> notes;
     for (int i = 0; i < 5; ++i)
         notes.push_back({i, QStringLiteral("nota %1").arg(i), 300, 40 * i + 41, true});
-    f.frame->setNotas(notes);
+    f.frame->marksNotes()->setNotas(notes);
     for (auto _ : state)
-        f.frame->GraficoFreq();
+        f.frame->charts()->GraficoFreq();
 }
 BENCHMARK(BM_FrameSpectrumRedraw31Marks5Notes)->Unit(benchmark::kMillisecond);
 

@@ -137,7 +137,7 @@ void BM_TrendRedraw(benchmark::State &state)
     QCoreApplication::processEvents();
     RChart *c = frame.RChartTendencia();
     for (auto _ : state) {
-        frame.ComboBoxTendenciaChange();
+        frame.trendPanel()->redraw();
         c->replot(QCustomPlot::rpImmediateRefresh);
     }
     state.counters["marks"] = c->itemCount(8) / 2;

@@ -5,7 +5,9 @@
 #include "signal/ui/BandAlarmPanel.h"
 
 #include "signal/ui/HistoryBar.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameOutput.h"
 #include "platform/ui/window/TrText.h"
 
 #include "common/core/Codecs.h"
@@ -142,7 +144,8 @@ void BandAlarmPanel::setFrequencyUnit(const QString &unit)
 void BandAlarmPanel::retranslate()
 {
     if (auto *g = own<QTableWidget>("GridCPB"))
-        g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->ordinateTitle()));
+        g->setHorizontalHeaderLabels(
+            AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->output()->ordinateTitle()));
     if (auto *ini = own<QLabel>("LblCPBIni"); ini && !ini->text().isEmpty())
         ini->setText(FormataValor(m_frame->setup().highPassHz) + TFrameSinal::tr(" Hz a"));
 }
@@ -667,7 +670,7 @@ void BandAlarmPanel::drawBands()
 void BandAlarmPanel::CheckBoxVerBandasClick()
 {
     if (m_frame->engine().Sinal_Lido) {
-        m_frame->GraficoFreq();   // draws the bands and scales to their top
+        m_frame->charts()->GraficoFreq();   // draws the bands and scales to their top
     } else {
         drawBands();
         ui->RChartFreq->redraw();
@@ -778,7 +781,8 @@ void BandAlarmPanel::GeraTab_CPB()
     auto *g = own<QTableWidget>("GridCPB");
     g->clearContents();
     g->setRowCount(std::max(0, m_frame->CPB.count));
-    g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->ordinateTitle()));
+    g->setHorizontalHeaderLabels(
+        AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->output()->ordinateTitle()));
     const double step = m_frame->engine().StepHz > 0 ? m_frame->engine().StepHz : m_frame->setup().finalStepHz();
     for (int i = 0; i < m_frame->CPB.count; ++i) {
         const QStringList t = AutoBands::rowTexts(m_frame->CPB, i, step, m_frame->isCPM);
@@ -801,7 +805,8 @@ void BandAlarmPanel::AtualizaValoresCPB()
     auto *g = own<QTableWidget>("GridCPB");
     for (int i = 0; i < m_frame->CPB.count && i < g->rowCount(); ++i)
         g->setItem(i, 1, new QTableWidgetItem(QString::asprintf("%1.1f", double(m_frame->CPB.val[size_t(i)]))));
-    g->setHorizontalHeaderLabels(AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->ordinateTitle()));
+    g->setHorizontalHeaderLabels(
+        AutoBands::headerTexts(ui->RChartFreq->xTitle(), m_frame->output()->ordinateTitle()));
 }
 
 void BandAlarmPanel::VerificaAlarmeCPB()
@@ -856,7 +861,7 @@ void BandAlarmPanel::BtnCPBClick()
 {
     const bool down = ui->BtnCPB->isChecked();
     ui->PanelCPB->setVisible(down);
-    auto *lin = m_frame->m_linearItem;
+    auto *lin = m_frame->charts()->linearItem();
     if (lin)
         lin->setEnabled(!down);
     RChart *c = ui->RChartFreq;
@@ -879,7 +884,7 @@ void BandAlarmPanel::BtnCPBClick()
         // Back to a linear frequency axis; the amplitude axis follows the menu item again.
         c->setXLogarithmic(false);
         c->setXRange(0, c->xRange().upper);
-        m_frame->MenuEscalaLinearClick();
+        m_frame->charts()->MenuEscalaLinearClick();
     }
     m_frame->BtnAutoEscFreqClick();
 }

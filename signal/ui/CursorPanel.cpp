@@ -6,7 +6,9 @@
 
 #include "signal/ui/PolarPanel.h"
 #include "signal/ui/HistoryBar.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameOutput.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/ui/FitGrid.h"
 #include "signal/ui/TrendPanel.h"
@@ -266,11 +268,11 @@ void CursorPanel::build()
         a->setCheckable(true);
         return a;
     };
-    m_cw.relativoFreq =
-        addItem(m_frame->menuFreq(), "MenuCursorRelativoFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Cursor &Relativo"));
+    m_cw.relativoFreq = addItem(m_frame->charts()->menuFreq(), "MenuCursorRelativoFreq",
+                                QT_TRANSLATE_NOOP("TFrameSinal", "Cursor &Relativo"));
     connect(m_cw.relativoFreq, &QAction::triggered, this, &CursorPanel::MenuCursorRelativoFreqClick);
-    m_cw.relativoTempo =
-        addItem(m_frame->menuTempo(), "MenuCursorRelativoTempo", QT_TRANSLATE_NOOP("TFrameSinal", "Cursor Relativo"));
+    m_cw.relativoTempo = addItem(m_frame->charts()->menuTempo(), "MenuCursorRelativoTempo",
+                                 QT_TRANSLATE_NOOP("TFrameSinal", "Cursor Relativo"));
     connect(m_cw.relativoTempo, &QAction::triggered, this, &CursorPanel::MenuCursorRelativoTempoClick);
 
     // harmonic panel
@@ -376,12 +378,12 @@ void CursorPanel::build()
         if (e->button() != Qt::MiddleButton)
             return;
         if (ui->RChartFreq->mouseAction() == RChart::MouseAction::ZoomWindow)
-            m_frame->MenuCursorFreqClick();
+            m_frame->charts()->MenuCursorFreqClick();
         else
-            m_frame->JanelaFreqClick();
+            m_frame->charts()->JanelaFreqClick();
     });
     connect(ui->RChartFreq, &RChart::chartDoubleClick, this, [this] {
-        m_frame->MenuCursorFreqClick();
+        m_frame->charts()->MenuCursorFreqClick();
         if (m_frame->CrossF == 1) {
             ui->BtnLocate->setChecked(true);
             BtnLocateClick();
@@ -408,11 +410,11 @@ void CursorPanel::build()
         if (e->button() != Qt::MiddleButton)
             return;
         if (ui->RChartTempo->mouseAction() == RChart::MouseAction::ZoomWindow)
-            m_frame->CursorTempoClick();
+            m_frame->charts()->CursorTempoClick();
         else
-            m_frame->MenuJanelaTempoClick();
+            m_frame->charts()->MenuJanelaTempoClick();
     });
-    connect(ui->RChartTempo, &RChart::chartDoubleClick, m_frame, &TFrameSinal::CursorTempoClick);
+    connect(ui->RChartTempo, &RChart::chartDoubleClick, m_frame->charts(), &FrameCharts::CursorTempoClick);
 }
 
 QLabel *&CursorPanel::CursorWidgets::pane(std::string_view name)
@@ -432,7 +434,7 @@ QLabel *&CursorPanel::CursorWidgets::pane(std::string_view name)
 
 int CursorPanel::maxFreqLine() const
 {
-    return std::min(ui->ScrollBarF1->maximum(), int(m_frame->shownSpectrum().size()));
+    return std::min(ui->ScrollBarF1->maximum(), int(m_frame->output()->shownSpectrum().size()));
 }
 
 void CursorPanel::ScrollBarF1Change(QScrollBar *sender)
@@ -442,7 +444,7 @@ void CursorPanel::ScrollBarF1Change(QScrollBar *sender)
     m_inFreqCursor = true;
     const FramePreferences p = m_host->preferences();
     RChart *c = ui->RChartFreq;
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
     const int maxLine = maxFreqLine();
     bool whole = false;
@@ -454,7 +456,7 @@ void CursorPanel::ScrollBarF1Change(QScrollBar *sender)
     const float f1 = m_frame->Get_EixoX(m_frame->isCPM, p1);
     c->moveCrosshair(1, f1, a1);
     c->addMark(f1, a1, 9, p.cursor1);
-    ui->StatusPaneA1->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->ordinateTitle());
+    ui->StatusPaneA1->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->output()->ordinateTitle());
     ui->StatusPaneF1->setText(FormataValor(f1) + QLatin1Char(' ') + c->xTitle());
 
     if (ui->BtnLocate->isChecked() && sender == ui->ScrollBarF1) {
@@ -501,14 +503,14 @@ void CursorPanel::ScrollBarF1Change(QScrollBar *sender)
             c->addLine(s.lowerFreq[4], s.top, s.upperFreq[4], s.top, p.cursor2);
         }
         showSidebands(s, f1);
-        ui->StatusPaneA2->setText(FormataValor(a2) + m_frame->ordinateTitle());
+        ui->StatusPaneA2->setText(FormataValor(a2) + m_frame->output()->ordinateTitle());
         ui->StatusPaneF2->setText(FormataValor(f2) + QLatin1Char(' ') + c->xTitle());
         FreqRelativa();
         m_frame->RMSBanda = Cursors::bandRms(spec, p1, p2);
         w.rms->setText(FormataValor(m_frame->RMSBanda) + QStringLiteral(" (RMS)"));
         if (ui->BtnFiltraFaixa->isChecked() && m_frame->engine().Sinal_Lido) {
             m_frame->engine().FiltraBanda(p1, p2, ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
-            m_frame->GraficoTempo();
+            m_frame->charts()->GraficoTempo();
         }
     }
     c->setItemClass(1);
@@ -527,7 +529,7 @@ void CursorPanel::showSidebands(const Cursors::Sidebands &s, float f1)
     const float top = s.top;   // 0 without the sideband cursor
     setCell(g, 0, 0, QStringLiteral("Harm"));
     setCell(g, 0, 1, ui->RChartFreq->xTitle());
-    setCell(g, 0, 2, m_frame->ordinateTitle());
+    setCell(g, 0, 2, m_frame->output()->ordinateTitle());
     setCell(g, 6, 0, QStringLiteral("-->"));
     setCell(g, 6, 1, FormataValor(f1));
     setCell(g, 6, 2, FormataValor(top));
@@ -598,7 +600,7 @@ void CursorPanel::CheckCursorBandasClick()
 
 void CursorPanel::CkBoxManterCursorJanelaClick()
 {
-    m_frame->RChartFreqZoomPan();
+    m_frame->charts()->RChartFreqZoomPan();
 }
 
 void CursorPanel::FreqMouseUp()
@@ -686,7 +688,7 @@ void CursorPanel::BtnLocateClick()
         grid->setRowCount(1);
         return;
     }
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     const auto located = Cursors::locate(spec, ui->ScrollBarF1->value(), m_frame->Get_EixoX(m_frame->isCPM, 1));
     if (!located)
         return;
@@ -699,7 +701,8 @@ void CursorPanel::BtnLocateClick()
     ScrollBarF1Change(nullptr);
     m_frame->VarLocate = located->peak;
     c->moveCrosshair(1, m_frame->VarLocate.MaxFreq, m_frame->VarLocate.MaxAmp);
-    ui->StatusPaneA1->setText(FormataValor(m_frame->VarLocate.MaxAmp) + QLatin1Char(' ') + m_frame->ordinateTitle());
+    ui->StatusPaneA1->setText(FormataValor(m_frame->VarLocate.MaxAmp) + QLatin1Char(' ')
+                              + m_frame->output()->ordinateTitle());
     ui->StatusPaneF1->setText(FormataValor(m_frame->VarLocate.MaxFreq) + QLatin1Char(' ') + c->xTitle());
     {
         QSignalBlocker b(w.micro);
@@ -726,7 +729,7 @@ void CursorPanel::BtnLocateRClick()
         return;
     }
     const FramePreferences p = m_host->preferences();
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     const float step = m_frame->Get_EixoX(m_frame->isCPM, 1);
     const auto located = Cursors::locate(spec, ui->ScrollBarF2->value(), step);
     if (!located)
@@ -740,7 +743,7 @@ void CursorPanel::BtnLocateRClick()
     m_frame->VarLocateR = located->peak;
     c->moveCrosshair(2, m_frame->VarLocateR.MaxFreq, m_frame->VarLocateR.MaxAmp);
     ui->StatusPaneF2->setText(FormataValor(m_frame->VarLocateR.MaxFreq) + QLatin1Char(' ') + c->xTitle());
-    ui->StatusPaneA2->setText(FormataValor(m_frame->VarLocateR.MaxAmp) + m_frame->ordinateTitle());
+    ui->StatusPaneA2->setText(FormataValor(m_frame->VarLocateR.MaxAmp) + m_frame->output()->ordinateTitle());
     FreqRelativa();
     c->removeClass(3);
     c->setItemClass(3);
@@ -780,7 +783,7 @@ void CursorPanel::TrackBarMicroChangeChange()
         return;
     }
     ui->StatusPaneF1->setText(label);
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     const auto rows =
         Cursors::harmonicTable(spec, p1, m_frame->VarLocate.MaxFreq * m_frame->MultMicroLocate / x1,
                                  m_frame->VarLocate.MaxAmp, maxFreqLine(), m_frame->Get_EixoX(m_frame->isCPM, 1));
@@ -799,7 +802,8 @@ void CursorPanel::TrackBarMicroChangeChange()
     grid->setRowCount(1 + listed);
     setCell(grid, 0, 0, QStringLiteral("HAR."));
     setCell(grid, 0, 1, c->xTitle());
-    setCell(grid, 0, 2, unit == 0 ? m_frame->ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
+    setCell(grid, 0, 2,
+            unit == 0 ? m_frame->output()->ordinateTitle() : unit == 1 ? QStringLiteral("%") : QStringLiteral("db"));
     int row = 0;
     for (const Cursors::HarmonicRow &r : rows) {
         if (!r.listed)
@@ -910,7 +914,7 @@ void CursorPanel::MarcaK0()
 {
     RChart *c = ui->RChartFreq;
     c->removeClass(6);
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     const auto line =
         Cursors::runningSpeedLine(m_frame->engine().Dados.RPM, m_frame->engine().StepHz, int(spec.size()) - 1);
     if (line) {
@@ -971,7 +975,7 @@ void CursorPanel::RChartTempoMouseUp()
     // Outside the zoom modes the hand-placed view stays: the automatic scale goes up and the
     // scale step is applied (which redraws).
     ui->BtnAutoTempo->setChecked(false);
-    m_frame->BtnAutoTempoClick();
+    m_frame->charts()->BtnAutoTempoClick();
 }
 
 void CursorPanel::ScrollBarT2Change(QScrollBar *)
@@ -980,14 +984,14 @@ void CursorPanel::ScrollBarT2Change(QScrollBar *)
         return;
     m_inTimeCursor = true;
     RChart *c = ui->RChartTempo;
-    const auto &sig = m_frame->shownWaveform();
+    const auto &sig = m_frame->output()->shownWaveform();
     const float taqu = m_frame->engine().Adquirido.Taqu;
     bool whole = false;
     const int p1 = ui->ScrollBarT1->value();
     const float a1 = Cursors::valueAt(sig, p1);
     const float t1 = float(p1) * taqu;
     c->moveCrosshair(1, t1, a1);
-    ui->StatusPaneAmp->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->ordinateTitle());
+    ui->StatusPaneAmp->setText(FormataValor(a1) + QLatin1Char(' ') + m_frame->output()->ordinateTitle());
     ui->StatusPaneT->setText(FormataValor(t1) + QStringLiteral(" ms"));
     QCPRange r = c->xRange();
     if ((t1 < r.lower || t1 > r.upper) && p1 > 0 && p1 < ui->ScrollBarT1->maximum()) {
@@ -1017,7 +1021,7 @@ void CursorPanel::ScrollBarT2Change(QScrollBar *)
         ui->StatusPaneHz->setText(Cursors::frequencyText(t));
         ui->StatusPaneFase->setText(t.phase ? FormataValor(*t.phase) + QStringLiteral(" graus") : QString());
         ui->StatusPaneDif->setText(QStringLiteral("Dif= ") + FormataValor(t.dif) + QLatin1Char(' ')
-                                   + m_frame->ordinateTitle());
+                                   + m_frame->output()->ordinateTitle());
     }
     if (w.cicloTempo && w.cicloTempo->isChecked())
         phaseMeterMarks();
@@ -1080,7 +1084,7 @@ void CursorPanel::phaseMeterMarks()
 {
     RChart *c = ui->RChartTempo;
     c->removeClass(kPhaseMeterClass);
-    const auto &sig = m_frame->shownWaveform();
+    const auto &sig = m_frame->output()->shownWaveform();
     const Cursors::PhaseMeter m = Cursors::phaseMeter(ui->ScrollBarT1->value(), ui->ScrollBarT2->value(),
                                                       int(m_frame->engine().Dados.Sinal.size()) - 1);
     if (m.fasePorPonto == 0)

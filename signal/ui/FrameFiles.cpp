@@ -153,7 +153,7 @@ bool TFrameSinal::AbreArquivo()
         return false;
     }
     NomeArquivoSinalOld = NomeArquivoSinal;
-    setNotas(r.notes);
+    m_marks->setNotas(r.notes);
     const TabSetup s = setup();
     IndexPontosAnt = s.indexPontos;
     IndexFreqAnt = s.indexFreq;

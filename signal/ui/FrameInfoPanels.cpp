@@ -3,6 +3,7 @@
 // The mode button shows its panel only in mode A.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameSetupStrip.h"
 
 #include "ui_TFrameSinal.h"
 
@@ -67,6 +68,6 @@ void TFrameSinal::hookInfoPanels()
         new InfoPanelHook(button, [this, which](bool show) { m_host->showInfoPanel(which, show); }, std::move(allowed));
     };
     hook(ui->BtnHarmonica, InfoPanelId::Prima, [] { return true; });
-    hook(ui->BtnNorma, InfoPanelId::Secunda, [this] { return m_modeIndex == TabSetup::Acceleration; });
+    hook(ui->BtnNorma, InfoPanelId::Secunda, [this] { return m_setupStrip->modeIndex() == TabSetup::Acceleration; });
     hook(ui->BtnIntegral, InfoPanelId::Tercia, [] { return true; });
 }

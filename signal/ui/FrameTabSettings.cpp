@@ -2,6 +2,7 @@
 // tab's stored settings and the cursor commands of the calculators.
 
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/CursorPanel.h"
 
 #include "ui_TFrameSinal.h"
 
@@ -77,7 +78,7 @@ void TFrameSinal::useRelativeFreqCursor()
 {
     if (auto *rel = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
         rel->setChecked(true);
-        MenuCursorRelativoFreqClick();
+        m_cursors->MenuCursorRelativoFreqClick();
     }
 }
 

@@ -8,7 +8,9 @@
 #include "signal/ui/MarksNotesPanel.h"
 
 #include "signal/ui/CursorPanel.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameOutput.h"
 
 #include "platform/ui/window/TrText.h"
 #include "common/core/Codecs.h"
@@ -91,7 +93,7 @@ MarksNotesPanel::MarksNotesPanel(TFrameSinal *frame, Ui::TFrameSinal *form, Fram
 void MarksNotesPanel::build()
 {
     // "&Marcações"
-    m_menuMarcas = TrText::made(m_frame->menuFreq()->addMenu(QString()), "TFrameSinal",
+    m_menuMarcas = TrText::made(m_frame->charts()->menuFreq()->addMenu(QString()), "TFrameSinal",
                                 QT_TRANSLATE_NOOP("TFrameSinal", "&Marcações"));
     m_menuMarcas->setObjectName(QStringLiteral("MenuMarcacoesFreq"));
     auto *definir = menuItem(m_menuMarcas, "MenuDefinirMarcaFreq", QT_TRANSLATE_NOOP("TFrameSinal", "Definir"));
@@ -450,7 +452,7 @@ void MarksNotesPanel::BitBtnMoverNotasClick()
 {
     RChart *c = ui->RChartFreq;
     if (c->mouseAction() == RChart::MouseAction::DragLabel) {
-        m_frame->MenuCursorFreqClick();
+        m_frame->charts()->MenuCursorFreqClick();
     } else {
         c->setMouseAction(RChart::MouseAction::DragLabel);
         c->setCursor(Qt::PointingHandCursor);
@@ -468,7 +470,7 @@ void MarksNotesPanel::BtnEditNotasFreqClick()
 
 void MarksNotesPanel::Cal_FreqPrinc()
 {
-    const auto &spec = m_frame->shownSpectrum();
+    const auto &spec = m_frame->output()->shownSpectrum();
     Cursors::Cal_FreqPrinc(spec, int(spec.size()) - 1, m_frame->Get_EixoX(m_frame->isCPM, 1), m_frame->FreqPrinc);
     QTableWidget *g = m_princGrid;
     if (!g)

@@ -6,6 +6,7 @@
 
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameOutput.h"
 
 #include "platform/ui/window/TrText.h"
 #include "common/core/Codecs.h"
@@ -223,8 +224,9 @@ void PolarPanel::PlotaPolar()
         peak = m_frame->engine().SinalIntegrado.Pico;
     // With too few samples the tables are emptied with the chart, so "Copiar Dados" never
     // copies a plot that is no longer shown.
-    m_polar = PolarPlot::compute(m_frame->shownWaveform(), ui->ScrollBarT1->value(), ui->ScrollBarT2->value(), peak,
-                                 zero ? zero->value() : 0, zero ? zero->maximum() : 100);
+    m_polar = PolarPlot::compute(m_frame->output()->shownWaveform(), ui->ScrollBarT1->value(),
+                                 ui->ScrollBarT2->value(), peak, zero ? zero->value() : 0,
+                                 zero ? zero->maximum() : 100);
     c->removeClass(1);
     c->removeClass(2);
     if (m_polar.empty()) {

@@ -10,6 +10,9 @@
 #include "signal/ui/BandAlarmPanel.h"
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/FrameNarrowLayout.h"
+#include "signal/ui/FrameCharts.h"
+#include "signal/ui/FrameOutput.h"
+#include "signal/ui/FrameSetupStrip.h"
 #include "signal/ui/HistoryBar.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/PolarPanel.h"
@@ -43,21 +46,6 @@
 
 namespace {
 
-
-void setItemEnabled(QComboBox *box, int item, bool enabled)
-{
-    if (auto *model = qobject_cast<QStandardItemModel *>(box->model()))
-        if (QStandardItem *it = model->item(item))
-            it->setEnabled(enabled);
-}
-
-QAction *makeAction(QMenu *menu, const char *name, bool checkable = false)
-{
-    auto *a = menu->addAction(QString());
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(checkable);
-    return a;
-}
 
 // The trend part's scroll area: as narrow as its contents allow, not narrower, so that a splitter
 // squeezing it shrinks the chart and never cuts a control sideways.
@@ -107,7 +95,9 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     // The trend chart keeps room for its caption, two lines of dates and a readable plot: the
     // part scrolls instead.
     ui->RChartTendencia->setMinimumHeight(6 * QFontMetrics(ui->RChartTendencia->font()).height() + 30);
-    buildMenus();
+    m_output = new FrameOutput(this, ui.get(), host);
+    m_charts = new FrameCharts(this, ui.get(), host, m_output);
+    m_setupStrip = new FrameSetupStrip(this, ui.get(), host);
     connectControls();
     m_bands = new BandAlarmPanel(this, ui.get(), host);
     connectPanels();
@@ -116,7 +106,7 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_trend = new TrendPanel(this, ui.get(), m_historyBar->tableBar(), m_historyBar->removeRowButton(), host);
     CursorPanel::FrameWidgets cursorWidgets;
     cursorWidgets.cursorBands = m_bands->cursorBandsCheck();
-    cursorWidgets.arrastarTempo = findChild<QAction *>(QStringLiteral("ArrastarSinalTempo"));
+    cursorWidgets.arrastarTempo = m_charts->dragTimeItem();
     cursorWidgets.saveTrend = m_historyBar->saveButton();
     for (QWidget *strip : {ui->StatusBarFreq, ui->StatusBarTempo, ui->StatusBarTempoRelativo})
         StatusPaneFit::keepTextsWhole(strip);
@@ -125,18 +115,6 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_cursors->setDefineMarkItem(m_marks->defineItem());
     m_polarPanel = new PolarPanel(this, ui.get(), host);
     m_narrow = new FrameNarrowLayout(this, ui.get());
-}
-
-void TFrameSinal::ComboBoxTendenciaChange()
-{
-    if (m_trend)
-        m_trend->redraw();
-}
-
-void TFrameSinal::TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow)
-{
-    if (m_trend)
-        m_trend->TabTendenciaCellChanging(OldRow, OldCol, NewRow, NewCol, Allow);
 }
 
 TFrameSinal::~TFrameSinal()
@@ -154,11 +132,6 @@ RChart *TFrameSinal::RChartPolar() const { return ui->RChartPolar; }
 std::vector<SignalFile::Note> TFrameSinal::notas() const
 {
     return m_marks->notas();
-}
-
-void TFrameSinal::setNotas(const std::vector<SignalFile::Note> &notes)
-{
-    m_marks->setNotas(notes);
 }
 
 void TFrameSinal::ListaTxtLabelFreq(bool keepShown)
@@ -218,19 +191,9 @@ void TFrameSinal::FreqMouseUp()
     m_cursors->FreqMouseUp();
 }
 
-void TFrameSinal::MenuCursorRelativoFreqClick()
-{
-    m_cursors->MenuCursorRelativoFreqClick();
-}
-
 void TFrameSinal::Harmonicas_no_Tempo()
 {
     m_cursors->Harmonicas_no_Tempo();
-}
-
-bool TFrameSinal::DefineRPM(float Valor)
-{
-    return m_cursors->DefineRPM(Valor);
 }
 
 void TFrameSinal::finishReading(bool speedMark)
@@ -263,181 +226,10 @@ int TFrameSinal::MyIndex() const
     return -1;
 }
 
-// ---- menus and controls ------------------------------------------------------------------
-
-void TFrameSinal::buildMenus()
-{
-    m_menuFreq = new QMenu(this);
-    m_menuFreq->setObjectName(QStringLiteral("PopupMenuFreq"));
-    m_menuZoomFreq = m_menuFreq->addMenu(QString());
-    m_menuZoomFreq->setObjectName(QStringLiteral("MenuZoomFreqSub"));
-    connect(makeAction(m_menuZoomFreq, "MenuZoomFreq", true), &QAction::triggered, this,
-            &TFrameSinal::MenuZoomFreqClick);
-    connect(makeAction(m_menuZoomFreq, "JanelaFreq", true), &QAction::triggered, this, &TFrameSinal::JanelaFreqClick);
-    connect(makeAction(m_menuZoomFreq, "ArrastarSinalFreq", true), &QAction::triggered, this,
-            &TFrameSinal::ArrastarSinalFreqClick);
-    connect(makeAction(m_menuZoomFreq, "VoltarZoom"), &QAction::triggered, this, &TFrameSinal::VoltarZoomClick);
-    connect(makeAction(m_menuFreq, "MenuCursorFreq", true), &QAction::triggered, this,
-            &TFrameSinal::MenuCursorFreqClick);
-    connect(makeAction(m_menuFreq, "MenuEscalaAutoFreq"), &QAction::triggered, this,
-            &TFrameSinal::MenuEscalaAutoFreqClick);
-    m_linearItem = makeAction(m_menuFreq, "MenuEscalaLinear", true);
-    connect(m_linearItem, &QAction::triggered, this,
-            &TFrameSinal::MenuEscalaLinearClick);
-    m_menuFreq->addSeparator();
-    connect(makeAction(m_menuFreq, "ImprimirFreq"), &QAction::triggered, this, &TFrameSinal::ImprimirFreqClick);
-    m_menuCopiarFreq = m_menuFreq->addMenu(QString());
-    m_menuCopiarFreq->setObjectName(QStringLiteral("MenuCopiarFreq"));
-    connect(makeAction(m_menuCopiarFreq, "CopiarcomoFiguraFreq"), &QAction::triggered, this,
-            &TFrameSinal::CopiarcomoFiguraFreqClick);
-    connect(makeAction(m_menuCopiarFreq, "AmplitudeeEixoXFreq"), &QAction::triggered, this,
-            &TFrameSinal::AmplitudeeEixoXFreqClick);
-    connect(makeAction(m_menuCopiarFreq, "AmplitudeFreq"), &QAction::triggered, this, &TFrameSinal::AmplitudeFreqClick);
-    connect(makeAction(m_menuCopiarFreq, "MenuNomedaJanela"), &QAction::triggered, this,
-            &TFrameSinal::MenuNomedaJanelaClick);
-    connect(makeAction(m_menuFreq, "MenuSalvaFiguraEspectro"), &QAction::triggered, this,
-            &TFrameSinal::MenuSalvaFiguraEspectroClick);
-    m_menuDadosFreq = m_menuFreq->addMenu(QString());
-    m_menuDadosFreq->setObjectName(QStringLiteral("MenuDadosFreq"));
-    connect(makeAction(m_menuDadosFreq, "MenuFiltro", true), &QAction::triggered, this, &TFrameSinal::SetCaptionRchart);
-    connect(makeAction(m_menuDadosFreq, "MenuLinha", true), &QAction::triggered, this, &TFrameSinal::SetCaptionRchart);
-
-    m_menuTempo = new QMenu(this);
-    m_menuTempo->setObjectName(QStringLiteral("PopupMenuTempo"));
-    m_menuZoomTempo = m_menuTempo->addMenu(QString());
-    m_menuZoomTempo->setObjectName(QStringLiteral("MenuZoomTempoSub"));
-    connect(makeAction(m_menuZoomTempo, "MenuZoom", true), &QAction::triggered, this, &TFrameSinal::MenuZoomClick);
-    connect(makeAction(m_menuZoomTempo, "MenuJanelaTempo", true), &QAction::triggered, this,
-            &TFrameSinal::MenuJanelaTempoClick);
-    connect(makeAction(m_menuZoomTempo, "ArrastarSinalTempo", true), &QAction::triggered, this,
-            &TFrameSinal::ArrastarSinalTempoClick);
-    connect(makeAction(m_menuZoomTempo, "VoltarZoomTempo"), &QAction::triggered, this,
-            &TFrameSinal::VoltarZoomTempoClick);
-    connect(makeAction(m_menuTempo, "CursorTempo", true), &QAction::triggered, this, &TFrameSinal::CursorTempoClick);
-    connect(makeAction(m_menuTempo, "MenuEscalaAutoTempo"), &QAction::triggered, this,
-            &TFrameSinal::MenuEscalaAutoTempoClick);
-    m_menuTempo->addSeparator();
-    connect(makeAction(m_menuTempo, "ImprimirTempo"), &QAction::triggered, this, &TFrameSinal::ImprimirTempoClick);
-    m_menuCopiarTempo = m_menuTempo->addMenu(QString());
-    m_menuCopiarTempo->setObjectName(QStringLiteral("MenuCopiarTempo"));
-    connect(makeAction(m_menuCopiarTempo, "CopiarcomoFiguraTempo"), &QAction::triggered, this,
-            &TFrameSinal::CopiarcomoFiguraTempoClick);
-    connect(makeAction(m_menuCopiarTempo, "AmplitudeeEixoXTempo"), &QAction::triggered, this,
-            &TFrameSinal::AmplitudeeEixoXTempoClick);
-    connect(makeAction(m_menuCopiarTempo, "AmplitudeTempo"), &QAction::triggered, this,
-            &TFrameSinal::AmplitudeTempoClick);
-
-    for (RChart *c : {ui->RChartFreq, ui->RChartTempo}) {
-        c->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu *menu = c == ui->RChartFreq ? m_menuFreq : m_menuTempo;
-        connect(c, &QWidget::customContextMenuRequested, menu,
-                [c, menu](const QPoint &p) { menu->popup(c->mapToGlobal(p)); });
-    }
-    retranslateMenus();
-}
-
-void TFrameSinal::retranslateMenus()
-{
-    auto set = [this](const char *name, const QString &text) {
-        if (auto *a = findChild<QAction *>(QString::fromLatin1(name)))
-            a->setText(text);
-    };
-    m_menuZoomFreq->setTitle(tr("Zoom"));
-    set("MenuZoomFreq", tr("Zoom"));
-    set("JanelaFreq", tr("Janela"));
-    set("ArrastarSinalFreq", tr("Arrastar"));
-    set("VoltarZoom", tr("Voltar"));
-    set("MenuCursorFreq", tr("&Cursor"));
-    set("MenuEscalaAutoFreq", tr("Auto"));
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuEscalaLinear")))
-        a->setText(a->isChecked() ? tr("Linear") : tr("Lo&garítimica"));
-    set("ImprimirFreq", tr("&Imprimir"));
-    m_menuCopiarFreq->setTitle(tr("&Copiar"));
-    set("CopiarcomoFiguraFreq", tr("Copiar como &Figura"));
-    set("AmplitudeeEixoXFreq", tr("Amplitude e Abscissa"));
-    set("AmplitudeFreq", tr("&Amplitude"));
-    set("MenuNomedaJanela", tr("&Nome da Janela"));
-    set("MenuSalvaFiguraEspectro", tr("Salvar como &Figura"));
-    m_menuDadosFreq->setTitle(tr("Dados"));
-    set("MenuFiltro", tr("Filtro"));
-    set("MenuLinha", tr("Linha"));
-    m_menuZoomTempo->setTitle(tr("Zoom"));
-    set("MenuZoom", tr("Zoom"));
-    set("MenuJanelaTempo", tr("Janela"));
-    set("ArrastarSinalTempo", tr("Arrastar"));
-    set("VoltarZoomTempo", tr("Voltar"));
-    set("CursorTempo", tr("Cursor"));
-    set("MenuEscalaAutoTempo", tr(" Auto"));
-    set("ImprimirTempo", tr("Imprimir"));
-    m_menuCopiarTempo->setTitle(tr("Copiar"));
-    set("CopiarcomoFiguraTempo", tr("Copiar como Figura"));
-    set("AmplitudeeEixoXTempo", tr("Amplitude e Abscissa"));
-    set("AmplitudeTempo", tr("Amplitude"));
-}
+// ---- controls ------------------------------------------------------------------
 
 void TFrameSinal::connectControls()
 {
-    connect(ui->DropDownConfig, &QToolButton::toggled, ui->PanelBaseConfig, &QWidget::setVisible);
-    connect(ui->BtnNorma, &QToolButton::clicked, this, [this] {
-        m_modeIndex = TabSetup::nextMode(m_modeIndex, m_host->channel().acelerometro);
-        applyNormaButton();
-        MudouParametro = true;
-        m_host->setMudouConfig();
-        m_host->rebuildChannelMenu();
-        emit setupChanged();
-    });
-    auto linhasChange = [this](std::optional<int> &stray) {
-        if (m_loading)
-            return;
-        stray.reset();   // the user picked a list item: the tab takes its name from now on
-        MudouParametro = true;
-        m_host->setMudouConfig();
-        m_host->rebuildChannelMenu();
-        MostraTempoAquisicao();
-        emit setupChanged();
-    };
-    connect(ui->ComboBoxLinhas, &QComboBox::currentIndexChanged, this,
-            [this, linhasChange] { linhasChange(m_strayPontos); });
-    connect(ui->ComboBoxFiltro, &QComboBox::currentIndexChanged, this,
-            [this, linhasChange] { linhasChange(m_strayFreq); });
-    connect(ui->SpinEditMedia, &QSpinBox::valueChanged, this, [this] {
-        if (m_loading)
-            return;
-        m_host->setMudouConfig();
-        MostraTempoAquisicao();
-        emit setupChanged();
-    });
-    connect(ui->NumFreqIntegral, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (!m_loading)
-            emit setupChanged();
-    });
-    connect(ui->BtnAtivo, &QToolButton::toggled, this, &TFrameSinal::showAtivo);
-
-    connect(ui->BtnAutoEscFreq, &QToolButton::clicked, this, &TFrameSinal::BtnAutoEscFreqClick);
-    connect(ui->BtnAutoTempo, &QToolButton::clicked, this, &TFrameSinal::BtnAutoTempoClick);
-    connect(ui->ButtonMaisFreq, &QToolButton::clicked, this, &TFrameSinal::ButtonMaisFreqClick);
-    connect(ui->ButtonMenosFreq, &QToolButton::clicked, this, &TFrameSinal::ButtonMenosFreqClick);
-    connect(ui->ButtonMaisTempo, &QToolButton::clicked, this, &TFrameSinal::ButtonMaisTempoClick);
-    connect(ui->ButtonMenosTempo, &QToolButton::clicked, this, &TFrameSinal::ButtonMenosTempoClick);
-    connect(ui->BtnCursorFreq, &QToolButton::clicked, this, &TFrameSinal::MenuCursorFreqClick);
-    connect(ui->BtnCursorTempo, &QToolButton::clicked, this, &TFrameSinal::CursorTempoClick);
-    connect(ui->BtnVerK0, &QToolButton::clicked, this, &TFrameSinal::GraficoTempo);
-    connect(ui->BtnIntegral, &QToolButton::clicked, this, [this] {
-        if (m_engine.Sinal_Lido)
-            showReading();
-    });
-    connect(ui->BtnFiltraFaixa, &QToolButton::clicked, this, [this](bool down) {
-        if (down && m_engine.Sinal_Lido)
-            m_engine.FiltraBanda(ui->ScrollBarF1->value(), ui->ScrollBarF2->value(),
-                                 ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled());
-        if (m_engine.Sinal_Lido)
-            GraficoTempo();
-    });
-
-    connect(ui->RChartFreq, &RChart::zoomPan, this, &TFrameSinal::RChartFreqZoomPan);
-    connect(ui->RChartTempo, &RChart::zoomPan, this, &TFrameSinal::RChartTempoZoomPan);
-    // The cursor bars, crosshairs and chart mouse handlers are connected by the cursor panel.
-
     connect(ui->SplitterCentral, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('C')); });
     connect(ui->SplitterEsquerdo, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('E')); });
     connect(ui->SplitterDireito, &QSplitter::splitterMoved, this, [this] { onSplitterMoved(QLatin1Char('D')); });
@@ -453,7 +245,7 @@ void TFrameSinal::FrameCreate()
     MarcasLblFreq.assign(1, TMarca{});
 
     // set-up defaults
-    fillLists();
+    m_setupStrip->fillLists();
     {
         TabSetup s;
         s.modeIndex = TabSetup::Velocity;
@@ -498,9 +290,9 @@ void TFrameSinal::FrameCreate()
     AjustaIconesLaterias();
 
     // logarithmic spectrum unless the preference asks for a linear one
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuEscalaLinear")))
+    if (QAction *a = m_charts->linearItem())
         a->setChecked(!p.espectroLinear);
-    MenuEscalaLinearClick();
+    m_charts->MenuEscalaLinearClick();
     m_engine.FimThreadGrafico = true;
 
     // value labels
@@ -546,7 +338,7 @@ void TFrameSinal::FrameCreate()
         tab->setItem(c.row, c.col, item);
     }
 
-    SetaNrPontos();
+    m_setupStrip->SetaNrPontos();
     Alarme.Nome[0] = QStringLiteral("RMS");
     Alarme.Nome[1] = QStringLiteral("Pico Max.");
     Alarme.Nome[2] = QStringLiteral("F. Crista");
@@ -560,7 +352,7 @@ void TFrameSinal::FrameCreate()
     ui->SplitterCentral->setHandleWidth(p.espessSplit);
     ui->SplitterEsquerdo->setHandleWidth(p.espessSplit);
     ui->SplitterDireito->setHandleWidth(p.espessSplit);
-    MostraTempoAquisicao();
+    m_setupStrip->MostraTempoAquisicao();
     setSplitterPercents(p.splitCentral, p.splitEsquerdo, p.splitDireito);
     SetNorma();
     m_bands->fillTrendList();
@@ -570,31 +362,6 @@ void TFrameSinal::FrameCreate()
     if (m_trend)
         m_trend->redraw();
     m_created = true;
-}
-
-void TFrameSinal::fillLists()
-{
-    QSignalBlocker b1(ui->ComboBoxFiltro), b2(ui->ComboBoxLinhas);
-    const int f = ui->ComboBoxFiltro->currentIndex();
-    const int l = ui->ComboBoxLinhas->currentIndex();
-    ui->ComboBoxFiltro->clear();
-    ui->ComboBoxFiltro->addItems(TabSetup::frequencyItems());
-    ui->ComboBoxLinhas->clear();
-    ui->ComboBoxLinhas->addItems(TabSetup::lineItems());
-    ui->ComboBoxFiltro->setCurrentIndex(f);
-    ui->ComboBoxLinhas->setCurrentIndex(l);
-    applyCapabilities();
-}
-
-void TFrameSinal::applyCapabilities()
-{
-    // Items the collector cannot measure stay in the lists, greyed, so a stored set-up keeps
-    // its selection and the names of its folder and history.
-    const FrameMainState m = m_host->mainState();
-    for (int i = 0; i < ui->ComboBoxFiltro->count(); ++i)
-        setItemEnabled(ui->ComboBoxFiltro, i, TabSetup::frequencyItemAvailable(i, m.mede20kHz));
-    for (int i = 0; i < ui->ComboBoxLinhas->count(); ++i)
-        setItemEnabled(ui->ComboBoxLinhas, i, TabSetup::lineItemAvailable(i, m.mede64kLinhas));
 }
 
 void TFrameSinal::IniGraficos()
@@ -697,7 +464,7 @@ void TFrameSinal::AtualizaCPM()
     }
     m_bands->setFrequencyUnit(unit);
     if (m_engine.Sinal_Lido)
-        GraficoFreq();   // the curve's abscissa follows the unit
+        m_charts->GraficoFreq();   // the curve's abscissa follows the unit
     m_cursors->ScrollBarF1Change(nullptr);
 }
 
@@ -717,9 +484,9 @@ void TFrameSinal::SetCaptionRchart()
     }
     if (!ColetorUsado.isEmpty())
         cap = tr("Coletado por") + QLatin1Char(' ') + ColetorUsado + QStringLiteral(" - ") + cap;
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuFiltro")); a && a->isChecked())
+    if (m_charts->captionNamesFrequency())
         cap += QStringLiteral(" - ") + ui->ComboBoxFiltro->currentText();
-    if (auto *a = findChild<QAction *>(QStringLiteral("MenuLinha")); a && a->isChecked())
+    if (m_charts->captionNamesLines())
         cap += QStringLiteral(" - ") + ui->ComboBoxLinhas->currentText() + QLatin1Char(' ') + tr("Linhas");
     m_caption = cap;
     ui->StatusPaneNomeArquivo->setText(cap);
@@ -863,24 +630,16 @@ void TFrameSinal::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         for (const auto &[pane, text] : kept)
             pane->setText(text);
-        retranslateMenus();
+        m_charts->retranslate();
         TrText::retranslate(this);   // the panels, tool buttons and menu items made in code
         retranslateCodeTexts();
-        applyNormaButton();
+        m_setupStrip->retranslate();
         // The layout's text of the name bar is empty: the point's name comes back from the window.
         ui->PanelNomeCanal->setText(m_host->channel().nomeCanal);
-        showAtivo(ui->BtnAtivo->isChecked());
-        MostraTempoAquisicao();
         if (!m_caption.isEmpty())
             SetCaptionRchart();
     }
     QWidget::changeEvent(event);
-}
-
-void TFrameSinal::showAtivo(bool down)
-{
-    ui->BtnAtivo->setToolTip(down ? tr("Janela Ativada") : tr("Janela Desativada"));
-    ui->BtnAtivo->setText(down ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB"));
 }
 
 void TFrameSinal::resizeEvent(QResizeEvent *event)
@@ -898,7 +657,7 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
         return refusal;
     }
     SetNorma();
-    SetaNrPontos();
+    m_setupStrip->SetaNrPontos();
     ReadingInputs in = inputs;
     const FrameMainState m = m_host->mainState();
     in.mede20kHz = m.mede20kHz;
@@ -961,8 +720,8 @@ TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
     switch (r.status) {
     case TabSignals::BlockStatus::Intermediate:
         if (setup().averages > 1) {
-            GraficoTempo();
-            GraficoFreq();
+            m_charts->GraficoTempo();
+            m_charts->GraficoFreq();
         }
         break;
     case TabSignals::BlockStatus::Final: afterFinalReading(true); break;
@@ -974,8 +733,8 @@ TabSignals::BlockResult TFrameSinal::showBlock(const TabSignals::BlockResult &r)
 void TFrameSinal::showReading()
 {
     ui->BtnIntegral->setEnabled(Norma.Index == 1 || Norma.Index == 2);
-    GraficoTempo();
-    GraficoFreq();
+    m_charts->GraficoTempo();
+    m_charts->GraficoFreq();
     m_cursors->ScrollBarF1Change(nullptr);
     m_cursors->ScrollBarT2Change(nullptr);
     m_cursors->MarcaK0();
@@ -983,152 +742,23 @@ void TFrameSinal::showReading()
 
 // ---- charts ---------------------------------------------------------------------------------------
 
-const std::vector<float> &TFrameSinal::shownSpectrum() const
-{
-    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    if (integral && !m_engine.SinalIntegrado.AmpF.empty())
-        return m_engine.SinalIntegrado.AmpF;
-    if (m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.AmpF.empty())
-        return m_engine.SinalExclBandas.AmpF;
-    return m_engine.Dados.AmpF;
-}
-
-const std::vector<float> &TFrameSinal::shownWaveform() const
-{
-    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    if (m_engine.exclusionEnabled() && !m_engine.SinalExclBandas.Sinal.empty())
-        return m_engine.SinalExclBandas.Sinal;
-    if (ui->BtnFiltraFaixa->isChecked() && !m_engine.SinalFiltro.Sinal.empty())
-        return m_engine.SinalFiltro.Sinal;
-    if (integral && !m_engine.SinalIntegrado.Sinal.empty())
-        return m_engine.SinalIntegrado.Sinal;
-    return m_engine.Dados.Sinal;
-}
-
-QString TFrameSinal::ordinateTitle() const
-{
-    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    if (integral && Norma.Index == 1)
-        return QStringLiteral("mm/s");
-    if (integral && Norma.Index == 2)
-        return QStringLiteral("µm");
-    return Norma.Unidade;
-}
-
 float TFrameSinal::Get_EixoX(bool CPM, int i) const
 {
     const float x = float(i) * m_engine.StepHz;
     return CPM ? x * 0.06f : x;
 }
 
-void TFrameSinal::GraficoTempo()
-{
-    const FramePreferences p = m_host->preferences();
-    RChart *c = ui->RChartTempo;
-    c->removeClass(1);
-    c->removeClass(2);
-    const auto &sig = shownWaveform();
-    const float taqu = m_engine.Adquirido.Taqu;
-    const int np = int(sig.size());
-    const int lim = std::clamp(m_engine.LimiteSinal, 0, std::max(0, np / 2));
-    c->setItemClass(1);
-    if (np > 0) {
-        const int last = std::min(np - 1, np - lim);
-        const std::span<const float> part(sig.data() + lim, size_t(std::max(0, last - lim + 1)));
-        c->addCurve(double(lim) * taqu, double(taqu), part, p.linha, p.linhaWidth);
-    }
-    const auto &k0 = m_engine.Tabela_K0;
-    if (ui->BtnVerK0->isChecked() && k0.size() > 3) {
-        c->setItemClass(2);
-        for (size_t i = 0; i + 1 < k0.size(); ++i) {
-            const int at = k0[i];
-            if (at >= 0 && at < np)
-                c->addMark(double(at) * taqu, sig[size_t(at)], 34, p.cursor1);
-        }
-    }
-    c->setItemClass(1);
-    if (ui->BtnAutoTempo->isChecked())
-        BtnAutoTempoClick();
-    m_cursors->redrawPhaseMeter();
 
-    // value labels
-    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    const bool filtro = ui->BtnFiltraFaixa->isChecked() && !m_engine.SinalFiltro.Sinal.empty();
-    const int mode = Norma.Index;
-    float rms = m_engine.Dados.Bandas[0];
-    float peak = m_engine.Dados.Bandas[1];
-    float crest = m_engine.Dados.Bandas[2];
-    QString suffix = (mode == 1 || mode == 2) ? QStringLiteral(" PkMax") : QStringLiteral(" P-P");
-    if (filtro) {
-        const TFiltro &s = m_engine.SinalFiltro;
-        rms = s.RMS;
-        peak = (mode == 1 || mode == 2) ? s.Pico : s.PP;
-        crest = s.FC;
-    } else if (integral) {
-        const TFiltro &s = m_engine.SinalIntegrado;
-        rms = s.RMS;
-        crest = s.FC;
-        // The integrated velocity is a displacement: its peak-to-peak, as the spectrum shows.
-        peak = mode == 2 ? s.PP : s.Pico;
-        suffix = mode == 2 ? QStringLiteral(" P-P") : QStringLiteral(" PkMax");
-    }
-    c->setYTitle(ordinateTitle());
-    c->setLabel(13, FormataValor(rms) + QStringLiteral(" RMS"));
-    c->setLabel(14, FormataValor(peak) + suffix);
-    c->setLabel(15, QStringLiteral("FC= ") + FormataValor(crest));
-    for (int n : {13, 14, 15})
-        c->setLabelMode(n, RChart::LabelMode::Box);
-    c->redraw();
-    if (m_polarPanel->polarShown())
-        m_polarPanel->PlotaPolar();
+void TFrameSinal::BtnAutoEscFreqClick()
+{
+    m_charts->BtnAutoEscFreqClick();
 }
 
-void TFrameSinal::GraficoFreq()
-{
-    const FramePreferences p = m_host->preferences();
-    RChart *c = ui->RChartFreq;
-    c->removeClass(1);
-    c->removeClass(7);
-    const auto &spec = shownSpectrum();
-    c->setItemClass(1);
-    c->addCurve(0.0, double(Get_EixoX(isCPM, 1)), spec, p.linha, p.linhaWidth);
-    m_bands->drawBands();   // before the auto scale, which reaches the top of the band drawing
-    if (ui->BtnAutoEscFreq->isChecked()) {
-        BtnAutoEscFreqClick();
-        if (m_engine.exclusionEnabled()) {
-            c->setItemClass(7);
-            auto *t = c->addText(c->xRange().upper / 2, c->yRange().upper / 2, tr("Sinal com Bandas Excluidas"), 12,
-                                 p.cursor3);
-            t->setPositionAlignment(Qt::AlignCenter);
-            c->setItemClass(1);
-        }
-    }
+// ---- set-up strip ------------------------------------------------------------------------------
 
-    // labels and marks
-    c->removeClass(8);
-    c->setItemClass(8);
-    const bool integral = ui->BtnIntegral->isChecked() && ui->BtnIntegral->isEnabled();
-    const int mode = Norma.Index;
-    c->setYTitle(ordinateTitle());
-    if (!integral) {
-        c->setLabel(13, FormataValor(m_engine.Dados.Bandas[0]) + QStringLiteral(" RMS"));
-        c->setLabel(14, FormataValor(m_engine.Dados.Bandas[1])
-                            + ((mode == 1 || mode == 2) ? QStringLiteral(" PkMax") : QStringLiteral(" P-P")));
-    } else {
-        const TFiltro &s = m_engine.SinalIntegrado;
-        c->setLabel(13, FormataValor(s.RMS) + QStringLiteral(" RMS"));
-        c->setLabel(14, mode == 1 ? FormataValor(s.Pico) + QStringLiteral(" PkMax")
-                                  : FormataValor(s.PP) + QStringLiteral(" P-P"));
-    }
-    for (int n : {13, 14}) {
-        c->setLabelColors(n, p.cursor3, p.fundoTexto);
-        c->setLabelMode(n, RChart::LabelMode::Box);
-    }
-    m_marks->drawMarkLabels();
-    m_marks->Cal_FreqPrinc();
-    c->setItemClass(1);
-    if (ui->BtnCPB->isChecked())
-        m_bands->PlotaCPB();
-    SetCaptionRchart();
-    c->redraw();
-}
+void TFrameSinal::setSetup(const TabSetup &setup) { m_setupStrip->setSetup(setup); }
+TabSetup TFrameSinal::setup() const { return m_setupStrip->setup(); }
+void TFrameSinal::SetNorma() { m_setupStrip->SetNorma(); }
+void TFrameSinal::MontaNome() { m_setupStrip->MontaNome(); }
+void TFrameSinal::applyCapabilities() { m_setupStrip->applyCapabilities(); }
+void TFrameSinal::setSetupLocked(bool locked) { m_setupStrip->setSetupLocked(locked); }

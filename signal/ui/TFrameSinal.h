@@ -28,6 +28,9 @@ class MarksNotesPanel;
 class PolarPanel;
 class FitGrid;
 class FrameNarrowLayout;
+class FrameCharts;
+class FrameOutput;
+class FrameSetupStrip;
 class HistoryBar;
 class QAction;
 class QCheckBox;
@@ -101,13 +104,12 @@ public:
     void setSplitterSizes(QChar which, const QList<int> &sizes);
 
     // ---- set-up strip --------------------------------------------------------------------
+    FrameSetupStrip *setupStrip() const { return m_setupStrip; }
     // The tab's stored set-up shown in the strip (mode, lists, averages, high-pass, active).
     void setSetup(const TabSetup &setup);
     TabSetup setup() const;
     void SetNorma();
-    void SetaNrPontos();
     void MontaNome();
-    void MostraTempoAquisicao();
     // Greys the list items the connected collector cannot measure (at creation and whenever
     // another collector is identified); the selection stays.
     void applyCapabilities();
@@ -130,55 +132,16 @@ public:
     void showReading();
 
     // ---- charts ---------------------------------------------------------------------------
-    void GraficoTempo();
-    void GraficoFreq();
+    // The spectrum and waveform charts: drawing, scales, zoom and pan modes, context menus.
+    FrameCharts *charts() const { return m_charts; }
+    // Abscissa of spectrum line i, in Hz or (CPM) thousands of cycles per minute.
     float Get_EixoX(bool CPM, int i) const;
-    void SetRangeTempo();
-    void SetRangeFreq();
-    void BtnAutoTempoClick();
+    // The spectrum's automatic scale applied (when its button is down) or the stepped one.
     void BtnAutoEscFreqClick();
-    void ButtonMaisTempoClick();
-    void ButtonMenosTempoClick();
-    void ButtonMaisFreqClick();
-    void ButtonMenosFreqClick();
-    void MenuEscalaAutoTempoClick();
-    void MenuEscalaAutoFreqClick();
-    void MenuEscalaLinearClick();
-    void MenuZoomFreqClick();
-    void JanelaFreqClick();
-    void ArrastarSinalFreqClick();
-    void VoltarZoomClick();
-    void MenuZoomClick();
-    void MenuJanelaTempoClick();
-    void ArrastarSinalTempoClick();
-    void VoltarZoomTempoClick();
-    void MenuCursorFreqClick();
-    void CursorTempoClick();
-    void RChartFreqZoomPan();
-    void RChartTempoZoomPan();
 
     // ---- output ---------------------------------------------------------------------------
-    void ImprimirFreqClick();
-    void ImprimirTempoClick();
-    void CopiarcomoFiguraFreqClick();
-    void CopiarcomoFiguraTempoClick();
-    void AmplitudeeEixoXFreqClick();
-    void AmplitudeFreqClick();
-    void AmplitudeeEixoXTempoClick();
-    void AmplitudeTempoClick();
-    void MenuNomedaJanelaClick();
-    void MenuSalvaFiguraEspectroClick();
-    // The spectrum and waveform the charts show (integrated, filtered or without the excluded
-    // bands, as chosen).
-    const std::vector<float> &shownSpectrum() const;
-    const std::vector<float> &shownWaveform() const;
-    // Unit of the spectrum's and waveform's ordinate (the integrated unit while integrating).
-    QString ordinateTitle() const;
-    // The texts the copy commands put on the clipboard.
-    QString spectrumDataText(bool withAbscissa) const;
-    QString waveformDataText(bool withAbscissa) const;
-    // Proposed file name of "Salvar como Figura" for the spectrum.
-    QString proposedSpectrumPictureName() const;
+    // What the spectrum and waveform charts show, and their prints, pictures and copies.
+    FrameOutput *output() const { return m_output; }
 
     // ---- state (names as the rest of the program knows them) -----------------------------
     TNorma Norma;
@@ -229,7 +192,6 @@ public:
     QString NomeArquivoSinalOld;
     // Notes of the spectrum written into the signal file.
     std::vector<SignalFile::Note> notas() const;
-    void setNotas(const std::vector<SignalFile::Note> &notes);
 
     // ---- history ------------------------------------------------------------------------------------
     TabHistory &history() { return *m_history; }
@@ -243,16 +205,9 @@ public:
 
     // ---- trend chart --------------------------------------------------------------------------------
     TrendPanel *trendPanel() const { return m_trend; }
-    // Draws the trend chart again from the table.
-    void ComboBoxTendenciaChange();
-    // Opens the selected row (grid rows: data from row 11); the route runner and the file
-    // browser open rows this way.
-    void TabTendenciaCellChanging(int OldRow, int OldCol, int NewRow, int NewCol, bool &Allow);
 
     // Caption of the shown reading (SetCaptionRchart).
     QString readingCaption() const { return m_caption; }
-    QMenu *menuFreq() const { return m_menuFreq; }
-    QMenu *menuTempo() const { return m_menuTempo; }
 
     // ---- cursors (CursorPanel) ------------------------------------------------------------------
     CursorPanel *cursors() const { return m_cursors; }
@@ -261,11 +216,7 @@ public:
     void BtnLocateClick();
     void BtnLocateRClick();
     void FreqMouseUp();
-    void MenuCursorRelativoFreqClick();
     void Harmonicas_no_Tempo();
-    // Sets the running speed (RPM); false when the signal file could not take it (the trend
-    // row is then left as it was).
-    bool DefineRPM(float Valor);
     // After a reading's averages: the trend shows the mode's usual value, and the running-speed
     // mark stands only when the channel has a speed (speedMark: its speed field above 0).
     void finishReading(bool speedMark);
@@ -326,11 +277,12 @@ private:
     // TFrameSinalForm (tests/support/FrameForm.h); other windows use the methods above.
     friend struct TFrameSinalForm;
     // The band panel evaluates readings with the frame's relay request, status list and
-    // reading origin, keeps its automatic bands on the set-up's line spacing, and enables the
-    // spectrum's "Linear" item.
+    // reading origin, and keeps its automatic bands on the set-up's line spacing.
     friend class BandAlarmPanel;
     // The polar panel gives the right splitter's new sizes to the other tabs.
     friend class PolarPanel;
+    // The set-up strip gives the automatic bands the line spacing of the set-up it shows.
+    friend class FrameSetupStrip;
     Ui::TFrameSinal *form() const { return ui.get(); }
 
     void connectPanels();
@@ -341,51 +293,32 @@ private:
     SignalFile::Reading currentReading() const;
 
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
-    void buildMenus();
-    void retranslateMenus();
     struct TrendHeaderCell { int col, row; QString text; };
     static constexpr int kTrendHeaderRole = Qt::UserRole + 41;
     QList<TrendHeaderCell> trendHeaderTexts() const;
     void retranslateCodeTexts();
-    void showAtivo(bool down);   // the active button's mark and hint
-    void fillLists();
     void connectControls();
-    void applyNormaButton();
     void onSplitterMoved(QChar which);
-    void setTimeCursorFromBar();
-    QString modeName() const;
-    void copyText(const QString &text);
-    void printChart(RChart *chart);
 
     FrameHost *m_host;
     std::unique_ptr<Ui::TFrameSinal> ui;
     TabSignals m_engine;
-    int m_modeIndex = TabSetup::Velocity;
     QString m_caption;
-    bool m_loading = false;
     bool m_created = false;
-    // Stored list indices that no list item shows (the list then shows none).
-    std::optional<int> m_strayFreq;
-    std::optional<int> m_strayPontos;
 
-    QMenu *m_menuFreq = nullptr;
-    QMenu *m_menuTempo = nullptr;
     AlarmSink *m_alarmSink = nullptr;
     RelayRequest *m_relay = nullptr;
     TabHistory *m_history = nullptr;
     TrendPanel *m_trend = nullptr;
     bool m_liveReading = false;   // the shown reading came from the collector (not from a file)
     float m_lastStepHz = 0.0f;    // line spacing of the set-up the automatic bands belong to
-    QMenu *m_menuZoomFreq = nullptr;
-    QMenu *m_menuCopiarFreq = nullptr;
-    QMenu *m_menuDadosFreq = nullptr;
-    QMenu *m_menuZoomTempo = nullptr;
-    QMenu *m_menuCopiarTempo = nullptr;
     MarksNotesPanel *m_marks = nullptr;
     CursorPanel *m_cursors = nullptr;
     BandAlarmPanel *m_bands = nullptr;
     PolarPanel *m_polarPanel = nullptr;
     HistoryBar *m_historyBar = nullptr;
     FrameNarrowLayout *m_narrow = nullptr;   // the arrangement for the tab's width
-    QAction *m_linearItem = nullptr;    // "Linear" of the spectrum menu
+    FrameOutput *m_output = nullptr;
+    FrameCharts *m_charts = nullptr;
+    FrameSetupStrip *m_setupStrip = nullptr;
 };

@@ -753,7 +753,7 @@ void TrendPanel::TabTendenciaDblClickCell(int row, int column)
     // A channel without a speed would wipe the reading's stored one.
     const float rpm = m_host->channel().rpm;
     if (rpm > 0)
-        m_frame->DefineRPM(rpm);
+        m_frame->cursors()->DefineRPM(rpm);
     if (column + 1 < m_table->columnCount())
         m_table->setCurrentCell(row, column + 1);
 }

@@ -11,6 +11,7 @@
 #include "shell/core/MainModel.h"
 #include "signal/core/Cursors.h"
 #include "signal/core/SampleLine.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -88,7 +89,7 @@ void feed(TFrameSinal *f, const std::vector<std::pair<double, float>> &peaks)
             amp[i] += h * std::exp(-0.5f * d * d);
         }
     }
-    f->GraficoFreq();
+    f->charts()->GraficoFreq();
 }
 
 template <typename T>

@@ -11,6 +11,7 @@
 #include "signal/ui/FitGrid.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/CursorPanel.h"
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -90,7 +91,7 @@ struct Window
                 amp[i] += h * std::exp(-0.5f * d * d);
             }
         }
-        frame->GraficoFreq();
+        frame->charts()->GraficoFreq();
     }
     template <typename T>
     T *w(const char *name) const
@@ -297,7 +298,7 @@ void TestCursors::defRpmChangesOnlyTheSpeedLineAndItsRow()
 
     // a reading not in the table (a newer acquisition): the rows keep their speeds
     e.Dados.DataHora += 5;
-    win.frame->DefineRPM(1234);
+    win.frame->cursors()->DefineRPM(1234);
     QCOMPARE(model->row(0).rpm, FormataValor(rpm));
     QCOMPARE(model->row(1).rpm, QStringLiteral("2"));
 }
@@ -404,7 +405,7 @@ void TestCursors::notesBoxRelocateAndSignalFile()
     win.ui->BtnLocate->click();
     m_prompter.push(QStringLiteral("m0"));
     win.act("MenuDefinirMarcaFreq")->trigger();
-    win.frame->GraficoFreq();
+    win.frame->charts()->GraficoFreq();
     QCOMPARE(c->labelMode(20), RChart::LabelMode::Box);
     QVERIFY(c->label(20)->visible());
     QVERIFY(win.frame->marksNotes()->markLabel(0)->visible());
@@ -496,7 +497,7 @@ void TestCursors::timeCursorsAndPhaseMeter()
         return false;
     };
     QVERIFY(phaseMarks());
-    win.frame->GraficoTempo();
+    win.frame->charts()->GraficoTempo();
     QVERIFY(phaseMarks());
     win.ui->ScrollBarT2->setValue(305);
     QCOMPARE(win.ui->StatusPaneFase->text(), FormataValor(180) + QStringLiteral(" graus"));
@@ -527,7 +528,7 @@ void TestCursors::waveformMouseUpReleasesTheAutomaticScale()
     };
     for (const Case &c : cases) {
         autoScale->setChecked(true);
-        win.frame->BtnAutoTempoClick();
+        win.frame->charts()->BtnAutoTempoClick();
         const QCPRange yAuto = t->yRange();
         t->setMouseAction(c.mode);
         t->setXRange(-20 * taqu, limits.upper + 20 * taqu);   // a view set by hand, past both ends

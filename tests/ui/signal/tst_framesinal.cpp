@@ -8,6 +8,8 @@
 #include "signal/core/SampleLine.h"
 #include "signal/ui/ChartScale.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameOutput.h"
+#include "signal/ui/FrameSetupStrip.h"
 #include "common/core/NumberFormat.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -288,7 +290,7 @@ void TestFrameSinal::storedSetUpOutsideTheListsIsKept()
     stored.indexPontos = pontos;
     w.frame->setSetup(stored);   // as a configuration load does
     w.frame->SetNorma();
-    w.frame->SetaNrPontos();
+    w.frame->setupStrip()->SetaNrPontos();
     w.frame->MontaNome();
     auto check = [&] {
         QCOMPARE(w.frame->setup().indexFreq, freq);
@@ -549,7 +551,7 @@ void TestFrameSinal::clipboardDataHeaderAndLines()
 
     // An empty spectrum gives the header line only.
     w.frame->engine().Dados.AmpF.clear();
-    QCOMPARE(w.frame->spectrumDataText(true), QStringLiteral("Hz\tArquivo inexistente (mm/s)\n"));
+    QCOMPARE(w.frame->output()->spectrumDataText(true), QStringLiteral("Hz\tArquivo inexistente (mm/s)\n"));
 }
 
 void TestFrameSinal::clearingEmptiesTheDisplay()
@@ -584,7 +586,8 @@ void TestFrameSinal::saveAsPictureIntoDottedFolder()
     for (int i = 0; i < 3; ++i)
         w.frame->GeraGrafico(sineLine());
     QVERIFY(w.frame->DiretorioDeDados.contains(QStringLiteral("Planta.2/Motor 1/V 1kHz 2k")));
-    QCOMPARE(w.frame->proposedSpectrumPictureName(), QStringLiteral("Espectro Velocidade - Planta.2 Motor 1.jpg"));
+    QCOMPARE(w.frame->output()->proposedSpectrumPictureName(),
+             QStringLiteral("Espectro Velocidade - Planta.2 Motor 1.jpg"));
     QVERIFY(QDir().mkpath(w.frame->DiretorioDeDados));
 
     const QString chosen = w.frame->DiretorioDeDados + QStringLiteral("Espectro Velocidade - Planta.2 Motor 1.jpg");
@@ -620,7 +623,7 @@ void TestFrameSinal::saveAsPictureIntoDottedFolder()
     QCOMPARE(frameForm(w.frame)->StatusPaneNomeArquivo->text(), cap);
     action(w.frame, "MenuNomedaJanela")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Planta.2"));
-    QVERIFY(w.frame->spectrumDataText(false).startsWith(cap + QStringLiteral(" (mm/s)\n")));
+    QVERIFY(w.frame->output()->spectrumDataText(false).startsWith(cap + QStringLiteral(" (mm/s)\n")));
 }
 
 void TestFrameSinal::printToPdf()

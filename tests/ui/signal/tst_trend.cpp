@@ -289,7 +289,7 @@ void TestTrend::speedViewKeepsTableOrderAndAlarmLinesOnlyByTime()
 
     // Level 1 only: no lines, and "Alar. 2" without a level.
     win.frame->Alarme.Nivel2[0] = 0;
-    win.frame->ComboBoxTendenciaChange();
+    win.frame->trendPanel()->redraw();
     QCOMPARE(win.chart()->itemCount(10), 0);
     QVERIFY(!win.w<QRadioButton>("RadioButtonAla2")->isEnabled());
     QCOMPARE(win.w<QRadioButton>("RadioButtonAla2")->text(), QStringLiteral("Alar. 2"));
@@ -639,7 +639,7 @@ void TestTrend::extrapolationKeepsExactlyOneCurve()
     QCOMPARE(win.chart()->itemCount(7), 1);
     win.w<QRadioButton>("RadioButtonDataExtrapola")->setChecked(true);
     QCOMPARE(win.chart()->itemCount(7), 1);
-    win.frame->ComboBoxTendenciaChange();
+    win.frame->trendPanel()->redraw();
     QCOMPARE(win.chart()->itemCount(7), 1);
     win.chart()->moveCrosshair(3, monthly(9) + 2, 1);
     win.trend()->crosshairReleased(3);
