@@ -3,6 +3,7 @@
 #include "files/core/word/DocxPackage.h"
 #include "files/core/word/ReportBlock.h"
 #include "files/ui/TFrmCamera.h"
+#include "platform/core/grid/ZipPackage.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,8 +13,6 @@
 #include <QVideoFrameFormat>
 #include <benchmark/benchmark.h>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -79,30 +78,11 @@ BENCHMARK(BM_CameraFrame)->Unit(benchmark::kMillisecond);
 QByteArray templateBytes()
 {
     QByteArray out;
-    archive *a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_open(a, &out, nullptr,
-                       [](archive *, void *c, const void *b, size_t n) -> la_ssize_t {
-                           static_cast<QByteArray *>(c)->append(static_cast<const char *>(b), qsizetype(n));
-                           return la_ssize_t(n);
-                       },
-                       nullptr);
-    const std::pair<const char *, QByteArray> entries[] = {
-        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
-        {"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:sectPr/></w:body></w:document>"},
-    };
-    for (const auto &[name, data] : entries) {
-        archive_entry *e = archive_entry_new();
-        archive_entry_set_pathname(e, name);
-        archive_entry_set_filetype(e, AE_IFREG);
-        archive_entry_set_size(e, data.size());
-        archive_write_header(a, e);
-        archive_write_data(a, data.constData(), size_t(data.size()));
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-    return out;
+    const bool made = grid::ZipPackage::write(
+        {{QStringLiteral("[Content_Types].xml"), "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"></Types>"},
+         {QStringLiteral("word/document.xml"), "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:sectPr/></w:body></w:document>"}},
+        out, nullptr);
+    return made ? out : QByteArray();
 }
 
 Docx::ReportBlock chartBlock()

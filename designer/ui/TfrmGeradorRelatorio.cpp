@@ -1,26 +1,16 @@
 #include "designer/ui/TfrmGeradorRelatorio.h"
-#include "platform/core/io/ProgramData.h"
 
 #include "designer/core/RelatorioStart.h"
 #include "designer/ui/TfrmAbout.h"
-#include "platform/core/prompt/Prompter.h"
-#include "platform/core/report/ReportPrepare.h"
 #include "platform/core/report/ReportXml.h"
-#include "platform/ui/report/ActionBinding.h"
+#include "platform/ui/report/DesignerSheets.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
 #include "platform/ui/report/ReportPreview.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTabWidget>
 #include <QToolBar>
-#include <QUrl>
-#include <QVBoxLayout>
 
 using Report::DesignerWidget;
 
@@ -29,29 +19,17 @@ TfrmGeradorRelatorio::TfrmGeradorRelatorio(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmGeradorRelatorio"));
     setWindowTitle(tr("Gerador de Relatório"));
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("PageControl"));
-    auto *designerSheet = new QWidget(m_pages);
-    designerSheet->setObjectName(QStringLiteral("DesignerSheet"));
-    m_designer = new DesignerWidget(designerSheet);
-    auto *box = new QVBoxLayout(designerSheet);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_designer);
-    auto *preview = new QWidget(m_pages);
-    preview->setObjectName(QStringLiteral("PreviewSheet"));
-    m_preview = new Report::ReportPreview(preview);
-    m_preview->setObjectName(QStringLiteral("frxPreview"));
-    auto *previewBox = new QVBoxLayout(preview);
-    previewBox->setContentsMargins(0, 0, 0, 0);
-    previewBox->addWidget(m_preview);
-    const int d = m_pages->addTab(designerSheet, tr("Designer"));
-    m_pages->setTabVisible(m_pages->addTab(preview, tr("Pré-visualizar")), false);
-    m_pages->setCurrentIndex(d);
+    m_pages = new Report::DesignerSheets(QStringLiteral("PageControl"), QStringLiteral("frxPreview"), this);
+    m_designer = m_pages->designer();
+    m_preview = m_pages->preview();
+    m_pages->setTabText(Report::DesignerSheets::DesignerSheet, tr("Designer"));
+    m_pages->setTabText(Report::DesignerSheets::PreviewSheet, tr("Pré-visualizar"));
+    m_pages->setTabVisible(Report::DesignerSheets::PreviewSheet, false);
     connect(m_designer, &DesignerWidget::previewRequested, this, &TfrmGeradorRelatorio::showPreview);
     // Back on the designer's tab, the preview tab goes until it is asked for again.
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 0)
-            m_pages->setTabVisible(1, false);
+        if (index == Report::DesignerSheets::DesignerSheet)
+            m_pages->setTabVisible(Report::DesignerSheets::PreviewSheet, false);
     });
     setCentralWidget(m_pages);
     m_designer->setTemplate(Relatorio::initialTemplate());
@@ -66,62 +44,44 @@ TfrmGeradorRelatorio::TfrmGeradorRelatorio(QWidget *parent)
 
 void TfrmGeradorRelatorio::buildMenus()
 {
-    struct Item { const char *name; DesignerWidget::Command command; bool separatorAfter; };
-    auto menu = [this](const QString &title, const QString &name, const QList<Item> &items) {
+    using D = DesignerWidget;
+    const auto menu = [this](const QString &title, const QString &name, const QList<Report::CommandItem> &items) {
         QMenu *m = menuBar()->addMenu(title);
         m->setObjectName(name);
-        for (const Item &it : items) {
-            QAction *a = m->addAction(QString());
-            a->setObjectName(QString::fromLatin1(it.name));
-            // "Novo" keeps its own caption over the new-page command.
-            Report::bindAction(a, m_designer->action(it.command), m_designer,
-                               a->objectName() == QLatin1String("Novo") ? tr("Novo") : QString());
-            m_items.insert(a->objectName(), a);
-            if (it.separatorAfter)
-                m->addSeparator();
-        }
+        Report::addCommandItems(m, m_designer, items, &m_items);
         return m;
     };
-    using D = DesignerWidget;
+    // "Novo" keeps its own caption over the new-page command.
     QMenu *file = menu(tr("Arquivo"), QStringLiteral("FileMenu"),
-                       {{"Novo", D::NewPageCmd, false}, {"OpenMI", D::OpenCmd, false}, {"SaveMI", D::SaveCmd, false},
-                        {"SaveasMI", D::SaveAsCmd, true}, {"PagesettingsMI", D::PageSettingsCmd, true}});
+                       {{D::NewPageCmd, false, "Novo", tr("Novo")}, {D::OpenCmd, false, "OpenMI"}, {D::SaveCmd, false, "SaveMI"},
+                        {D::SaveAsCmd, true, "SaveasMI"}, {D::PageSettingsCmd, true, "PagesettingsMI"}});
     QAction *exit = file->addAction(tr("Sair"), this, &TfrmGeradorRelatorio::ExitMIClick);
     exit->setObjectName(QStringLiteral("ExitMI"));
     m_items.insert(exit->objectName(), exit);
 
     menu(tr("Editar"), QStringLiteral("EditMenu"),
-         {{"UndoMI", D::UndoCmd, false}, {"RedoMI", D::RedoCmd, true}, {"CutMI", D::CutCmd, false},
-          {"CopyMI", D::CopyCmd, false}, {"PasteMI", D::PasteCmd, true}, {"DeleteMI", D::DeleteCmd, false},
-          {"DeletePageMI", D::DeletePageCmd, false}, {"SelectAllMI", D::SelectAllCmd, false},
-          {"GroupMI", D::GroupCmd, false}, {"UngroupMI", D::UngroupCmd, false}, {"EditMI", D::EditCmd, true},
-          {"FindMI", D::FindCmd, false}, {"ReplaceMI", D::ReplaceCmd, false}, {"FindNextMI", D::FindNextCmd, true},
-          {"BringtoFrontMI", D::BringToFrontCmd, false}, {"SendtoBackMI", D::SendToBackCmd, false}});
+         {{D::UndoCmd, false, "UndoMI"}, {D::RedoCmd, true, "RedoMI"}, {D::CutCmd, false, "CutMI"},
+          {D::CopyCmd, false, "CopyMI"}, {D::PasteCmd, true, "PasteMI"}, {D::DeleteCmd, false, "DeleteMI"},
+          {D::DeletePageCmd, false, "DeletePageMI"}, {D::SelectAllCmd, false, "SelectAllMI"},
+          {D::GroupCmd, false, "GroupMI"}, {D::UngroupCmd, false, "UngroupMI"}, {D::EditCmd, true, "EditMI"},
+          {D::FindCmd, false, "FindMI"}, {D::ReplaceCmd, false, "ReplaceMI"}, {D::FindNextCmd, true, "FindNextMI"},
+          {D::BringToFrontCmd, false, "BringtoFrontMI"}, {D::SendToBackCmd, false, "SendtoBackMI"}});
     menu(tr("Relatório"), QStringLiteral("ReportMenu"),
-         {{"VariablesMI", D::VariablesCmd, false}, {"StylesMI", D::ReportStylesCmd, false},
-          {"ReportOptionsMI", D::ReportOptionsCmd, false}});
-    QMenu *view = menu(tr("Visualizar"), QStringLiteral("ViewMenu"), {{"ToolbarsMI", D::ToolbarsCmd, true}});
+         {{D::VariablesCmd, false, "VariablesMI"}, {D::ReportStylesCmd, false, "StylesMI"},
+          {D::ReportOptionsCmd, false, "ReportOptionsMI"}});
+    QMenu *view = menu(tr("Visualizar"), QStringLiteral("ViewMenu"), {{D::ToolbarsCmd, true, "ToolbarsMI"}});
     QMenu *bars = new QMenu(view);
     m_items.value(QStringLiteral("ToolbarsMI"))->setMenu(bars);
-    for (const Item &it : QList<Item>{{"StandardMI", D::StandardTBCmd, false}, {"TextMI", D::TextTBCmd, false},
-                                      {"FrameMI", D::FrameTBCmd, false}, {"AlignmentPaletteMI", D::AlignTBCmd, false},
-                                      {"ObjectsMI", D::ObjectTBCmd, false}}) {
-        QAction *a = bars->addAction(QString());
-        a->setObjectName(QString::fromLatin1(it.name));
-        Report::bindAction(a, m_designer->action(it.command), m_designer);
-        m_items.insert(a->objectName(), a);
-    }
-    for (const Item &it : QList<Item>{{"RulersMI", D::ShowRulersCmd, false}, {"GuidesMI", D::ShowGuidesCmd, false},
-                                      {"DeleteGuidesMI", D::DeleteGuidesCmd, true}, {"OptionsMI", D::OptionsCmd, false}}) {
-        QAction *a = view->addAction(QString());
-        a->setObjectName(QString::fromLatin1(it.name));
-        Report::bindAction(a, m_designer->action(it.command), m_designer);
-        m_items.insert(a->objectName(), a);
-        if (it.separatorAfter)
-            view->addSeparator();
-    }
-    QMenu *help = menu(tr("Ajuda"), QStringLiteral("HelpMenu"), {{"HelpContentsMI", D::HelpContentsCmd, false}});
-    connect(m_designer, &DesignerWidget::helpRequested, this, &TfrmGeradorRelatorio::HelpContentsMIClick);
+    Report::addCommandItems(bars, m_designer,
+                            {{D::StandardTBCmd, false, "StandardMI"}, {D::TextTBCmd, false, "TextMI"},
+                             {D::FrameTBCmd, false, "FrameMI"}, {D::AlignTBCmd, false, "AlignmentPaletteMI"},
+                             {D::ObjectTBCmd, false, "ObjectsMI"}},
+                            &m_items);
+    Report::addCommandItems(view, m_designer,
+                            {{D::ShowRulersCmd, false, "RulersMI"}, {D::ShowGuidesCmd, false, "GuidesMI"},
+                             {D::DeleteGuidesCmd, true, "DeleteGuidesMI"}, {D::OptionsCmd, false, "OptionsMI"}},
+                            &m_items);
+    QMenu *help = menu(tr("Ajuda"), QStringLiteral("HelpMenu"), {{D::HelpContentsCmd, false, "HelpContentsMI"}});
     QAction *about = help->addAction(tr("Sobre..."), this, &TfrmGeradorRelatorio::AboutFastReportMIClick);
     about->setObjectName(QStringLiteral("AboutFastReportMI"));
     m_items.insert(about->objectName(), about);
@@ -151,10 +111,10 @@ void TfrmGeradorRelatorio::FormShow()
 
 void TfrmGeradorRelatorio::showPreview()
 {
-    m_preview->setReport(Report::prepare(m_designer->document().report()).report);
+    m_pages->showPrepared();
     m_preview->firstPage();
-    m_pages->setTabVisible(1, true);
-    m_pages->setCurrentIndex(1);
+    m_pages->setTabVisible(Report::DesignerSheets::PreviewSheet, true);
+    m_pages->setCurrentIndex(Report::DesignerSheets::PreviewSheet);
 }
 
 void TfrmGeradorRelatorio::ExitMIClick()
@@ -183,11 +143,5 @@ void TfrmGeradorRelatorio::AboutFastReportMIClick()
 
 void TfrmGeradorRelatorio::HelpContentsMIClick()
 {
-    // Beside the program, else in the installed data folder.
-    QString manual = ProgramData::locate(QStringLiteral("relatorio.pdf"));
-    if (manual.isEmpty())
-        manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
-    if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-        Prompter::instance().warning(tr("Conteúdo da Ajuda..."),
-                                     tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
+    Report::DesignerSheets::openManual();
 }

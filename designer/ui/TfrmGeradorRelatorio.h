@@ -6,10 +6,9 @@
 #include <QHash>
 #include <QMainWindow>
 
-class QTabWidget;
 class TfrmAbout;
 
-namespace Report { class DesignerWidget; class ReportPreview; }
+namespace Report { class DesignerSheets; class DesignerWidget; class ReportPreview; }
 
 class TfrmGeradorRelatorio : public QMainWindow
 {
@@ -42,7 +41,7 @@ private:
     void buildMenus();
     void FormShow();
 
-    QTabWidget *m_pages;
+    Report::DesignerSheets *m_pages;
     Report::DesignerWidget *m_designer;
     Report::ReportPreview *m_preview;
     QHash<QString, QAction *> m_items;

@@ -1,5 +1,4 @@
 #include "files/ui/TfrmReport.h"
-#include "platform/core/io/ProgramData.h"
 #include "platform/ui/window/TrText.h"
 
 #include "platform/ui/window/ScreenFit.h"
@@ -10,22 +9,19 @@
 #include "platform/core/io/AtomicWrite.h"
 #include "platform/core/prompt/Prompter.h"
 #include "platform/core/report/ReportPrepare.h"
-#include "platform/ui/report/ActionBinding.h"
+#include "platform/ui/report/DesignerSheets.h"
 #include "platform/ui/report/ReportDesignerWidget.h"
 #include "platform/ui/report/ReportPreview.h"
 #include "platform/ui/report/ReportRenderer.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using Report::DesignerWidget;
@@ -59,26 +55,13 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     m_menu = new QMenuBar(this);
     m_menu->setObjectName(QStringLiteral("MainMenu"));
     layout->setMenuBar(m_menu);
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages = new Report::DesignerSheets(QStringLiteral("PageControl1"), QStringLiteral("frxPreview1"), this);
     layout->addWidget(m_pages);
+    m_designer = m_pages->designer();
+    m_preview = m_pages->preview();
 
-    auto *designerSheet = new QWidget(m_pages);
-    designerSheet->setObjectName(QStringLiteral("DesignerSheet"));
-    m_designer = new DesignerWidget(designerSheet);
-    auto *dl = new QVBoxLayout(designerSheet);
-    dl->setContentsMargins(0, 0, 0, 0);
-    dl->addWidget(m_designer);
-    m_pages->addTab(designerSheet, QString());
-
-    auto *previewSheet = new QWidget(m_pages);
-    previewSheet->setObjectName(QStringLiteral("PreviewSheet"));
-    auto *pl = new QVBoxLayout(previewSheet);
-    pl->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QToolBar(previewSheet);
+    auto *bar = new QToolBar(m_pages->previewSheet());
     bar->setObjectName(QStringLiteral("PreviewBar"));
-    m_preview = new Report::ReportPreview(previewSheet);
-    m_preview->setObjectName(QStringLiteral("frxPreview1"));
     const QList<QPair<const char *, QPair<QString, QString>>> exports = {
         {QT_TR_NOOP("Exportar PDF"), {QStringLiteral("Arquivos PDF (*.pdf)"), QStringLiteral("pdf")}},
         {QT_TR_NOOP("Exportar HTML"), {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
@@ -97,23 +80,10 @@ TfrmReport::TfrmReport(QWidget *parent) : QWidget(parent), ui(std::make_unique<U
     width->setText(TrText::remember(width, "TfrmReport", QT_TR_NOOP("Largura da página")));
     bar->addAction(QStringLiteral("<"), m_preview, [this] { m_preview->priorPage(); });
     bar->addAction(QStringLiteral(">"), m_preview, [this] { m_preview->nextPage(); });
-    pl->addWidget(bar);
-    pl->addWidget(m_preview);
-    m_pages->addTab(previewSheet, QString());
+    m_pages->addPreviewBar(bar);
     retranslateExtras();
-    m_pages->setCurrentIndex(0);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmReport::PageControl1Change);
-    connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(1); });
-    // The designer's manual is the one the template designer program opens.
-    connect(m_designer, &DesignerWidget::helpRequested, this, [] {
-        // Beside the program, else in the installed data folder.
-        QString manual = ProgramData::locate(QStringLiteral("relatorio.pdf"));
-        if (manual.isEmpty())
-            manual = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("relatorio.pdf"));
-        if (!QFileInfo::exists(manual) || !QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
-            Prompter::instance().warning(tr("Conteúdo da Ajuda..."),
-                                         tr("O manual não foi encontrado:\n%1").arg(QDir::toNativeSeparators(manual)));
-    });
+    connect(m_designer, &DesignerWidget::previewRequested, this, [this] { m_pages->setCurrentIndex(Report::DesignerSheets::PreviewSheet); });
 
     m_designer->setTemplate(DefaultReport::balancing());
     m_designer->setReportData(&ReportVariables::categories);
@@ -130,18 +100,11 @@ TfrmReport::~TfrmReport()
 void TfrmReport::buildMenus()
 {
     using D = DesignerWidget;
-    struct Item { D::Command command; bool separatorAfter; };
-    auto menu = [this](const char *title, const QString &name, const QList<Item> &items) {
+    const auto menu = [this](const char *title, const QString &name, const QList<Report::CommandItem> &items) {
         QMenu *m = m_menu->addMenu(QString());
         m->setTitle(TrText::remember(m, "TfrmReport", title));
         m->setObjectName(name);
-        for (const Item &it : items) {
-            QAction *a = m->addAction(QString());
-            a->setObjectName(m_designer->action(it.command)->objectName().replace(QStringLiteral("Cmd"), QStringLiteral("MI")));
-            Report::bindAction(a, m_designer->action(it.command), m_designer);
-            if (it.separatorAfter)
-                m->addSeparator();
-        }
+        Report::addCommandItems(m, m_designer, items);
         return m;
     };
     QMenu *file = menu(QT_TR_NOOP("Arquivo"), QStringLiteral("FileMenu"),
@@ -191,8 +154,8 @@ void TfrmReport::ExitMIClick()
 
 void TfrmReport::PageControl1Change(int index)
 {
-    if (index == 1)
-        m_preview->setReport(Report::prepare(m_designer->document().report()).report);
+    if (index == Report::DesignerSheets::PreviewSheet)
+        m_pages->showPrepared();
 }
 
 bool TfrmReport::exportTo(const QString &path, QString *error)
@@ -265,6 +228,6 @@ void TfrmReport::retranslateExtras()
     // themselves).
     TrText::retranslate(m_menu);
     TrText::retranslate(this->findChild<QToolBar *>(QStringLiteral("PreviewBar")));
-    m_pages->setTabText(0, tr("Designer"));
-    m_pages->setTabText(1, tr("Pré-visualizar"));
+    m_pages->setTabText(Report::DesignerSheets::DesignerSheet, tr("Designer"));
+    m_pages->setTabText(Report::DesignerSheets::PreviewSheet, tr("Pré-visualizar"));
 }

@@ -9,9 +9,8 @@
 #include <memory>
 
 namespace Ui { class TfrmReport; }
-namespace Report { class DesignerWidget; class ReportPreview; }
+namespace Report { class DesignerSheets; class DesignerWidget; class ReportPreview; }
 class QMenuBar;
-class QTabWidget;
 
 class TfrmReport : public QWidget
 {
@@ -52,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::TfrmReport> ui;
     QMenuBar *m_menu;
-    QTabWidget *m_pages;
+    Report::DesignerSheets *m_pages;
     Report::DesignerWidget *m_designer;
     Report::ReportPreview *m_preview;
     bool m_placed = false;

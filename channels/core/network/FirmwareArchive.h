@@ -3,6 +3,8 @@
 // one entry out of the archive bytes.
 //
 // The archive is read from memory by content (any format libarchive reads: RAR, ZIP, tar, ...).
+// This is the one place libarchive stays: the maker publishes the firmware as a RAR archive,
+// which the programs' own ZIP reader (grid::ZipPackage) does not read.
 // An archive holding an entry that could land outside a folder it were unpacked into (an
 // absolute path, a ".." component) or a link is refused as a whole. Only the chosen entry's
 // bytes are returned; nothing is written to disk here.

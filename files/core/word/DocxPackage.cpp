@@ -1,5 +1,6 @@
 #include "DocxPackage.h"
 
+#include "platform/core/grid/ZipPackage.h"
 #include "platform/core/io/AtomicWrite.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace Docx {
 
@@ -29,24 +26,6 @@ QString notADocument(const QString &name)
 {
     return QCoreApplication::translate("DocxPackage", "O arquivo %1 não é um documento do processador de texto (.docx).")
         .arg(QDir::toNativeSeparators(name));
-}
-
-struct ArchiveRead
-{
-    archive *a = archive_read_new();
-    ~ArchiveRead() { archive_read_free(a); }
-};
-
-struct ArchiveWrite
-{
-    archive *a = archive_write_new();
-    ~ArchiveWrite() { archive_write_free(a); }
-};
-
-la_ssize_t appendToBuffer(archive *, void *client, const void *buffer, size_t length)
-{
-    static_cast<QByteArray *>(client)->append(static_cast<const char *>(buffer), qsizetype(length));
-    return la_ssize_t(length);
 }
 
 // Checks that xml is well-formed; gives the prefix and namespace of the root element.
@@ -170,29 +149,23 @@ bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *e
 {
     std::vector<Entry> entries;
     {
-        ArchiveRead r;
-        archive_read_support_format_zip(r.a);
-        bool ok = archive_read_open_memory(r.a, bytes.constData(), size_t(bytes.size())) == ARCHIVE_OK;
+        grid::ZipPackage zip;
+        bool ok = zip.parse(bytes, nullptr, grid::ZipPackage::Trailing::Skip);
         qint64 total = 0;
-        archive_entry *e = nullptr;
-        while (ok) {
-            const int h = archive_read_next_header(r.a, &e);
-            if (h == ARCHIVE_EOF) break;
-            if (h != ARCHIVE_OK) { ok = false; break; }
-            const char *p = archive_entry_pathname_utf8(e);
-            if (!p) p = archive_entry_pathname(e);
-            // A member without a name cannot be written back: it is left out, like folders.
-            if (!p || !*p || archive_entry_filetype(e) == AE_IFDIR) continue;
-            Entry en{QString::fromUtf8(p), {}};
-            char buf[65536];
-            for (;;) {
-                const la_ssize_t n = archive_read_data(r.a, buf, sizeof buf);
-                if (n == 0) break;
-                if (n < 0 || (total += n) > kMaxPackage) { ok = false; break; }
-                en.data.append(buf, qsizetype(n));
+        for (int i = 0; ok && i < int(zip.entries().size()); ++i) {
+            const QByteArray &stored = zip.entries()[size_t(i)].name;
+            // Every part is written again into the report: a name that would land outside the
+            // folder the report were unpacked into makes the template unusable.
+            if (grid::ZipPackage::leavesFolder(stored)) {
+                ok = false;
+                break;
             }
-            if (ok && !std::any_of(entries.begin(), entries.end(), [&](const Entry &x) { return x.name == en.name; }))
-                entries.push_back(std::move(en));
+            if (grid::ZipPackage::isFolder(stored))
+                continue;
+            Entry en{QString::fromUtf8(stored), {}};
+            ok = zip.content(i, kMaxPackage - total, en.data, nullptr);
+            total += en.data.size();
+            entries.push_back(std::move(en));
         }
         if (!ok || entries.empty()) {
             if (error) *error = notADocument(name);
@@ -428,38 +401,25 @@ void Package::appendPageBreak()
 
 QByteArray Package::bytes(QString *error) const
 {
-    QByteArray out;
-    ArchiveWrite w;
-    archive_write_set_format_zip(w.a);
-    archive_write_set_bytes_in_last_block(w.a, 1);
-    bool ok = archive_write_open(w.a, &out, nullptr, appendToBuffer, nullptr) == ARCHIVE_OK;
     // The content types part first, as readers expect.
-    std::vector<const Entry *> order;
-    for (const auto &e : m_entries)
-        if (e.name == QLatin1String("[Content_Types].xml")) order.insert(order.begin(), &e);
-        else order.push_back(&e);
-    for (const Entry *e : order) {
-        if (!ok) break;
-        const bool packed = e->name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
-                            || e->name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)
-                            || e->name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+    std::vector<grid::ZipPackage::Part> parts;
+    parts.reserve(m_entries.size());
+    for (const auto &e : m_entries) {
         // Pictures are compressed already: stored as they are, which keeps a long report fast to write.
-        if (packed) archive_write_zip_set_compression_store(w.a);
-        else archive_write_zip_set_compression_deflate(w.a);
-        std::unique_ptr<archive_entry, void (*)(archive_entry *)> en(archive_entry_new(), archive_entry_free);
-        archive_entry_set_pathname_utf8(en.get(), e->name.toUtf8().constData());
-        archive_entry_set_filetype(en.get(), AE_IFREG);
-        archive_entry_set_perm(en.get(), 0644);
-        archive_entry_set_size(en.get(), e->data.size());
-        archive_entry_set_mtime(en.get(), 315532800, 0);   // 1980-01-01, the earliest zip time
-        ok = archive_write_header(w.a, en.get()) == ARCHIVE_OK
-             && archive_write_data(w.a, e->data.constData(), size_t(e->data.size())) == e->data.size();
+        const bool packed = e.name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)
+                            || e.name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)
+                            || e.name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+        grid::ZipPackage::Part part{e.name, e.data, packed};
+        if (e.name == QLatin1String("[Content_Types].xml"))
+            parts.insert(parts.begin(), std::move(part));
+        else
+            parts.push_back(std::move(part));
     }
-    ok = archive_write_close(w.a) == ARCHIVE_OK && ok;
-    if (!ok) {
+    QByteArray out;
+    QString why;
+    if (!grid::ZipPackage::write(parts, out, &why)) {
         if (error)
-            *error = QCoreApplication::translate("DocxPackage", "Falha ao montar o documento: %1")
-                         .arg(QString::fromUtf8(archive_error_string(w.a) ? archive_error_string(w.a) : ""));
+            *error = QCoreApplication::translate("DocxPackage", "Falha ao montar o documento: %1").arg(why);
         return {};
     }
     return out;

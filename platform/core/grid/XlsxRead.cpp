@@ -1,17 +1,14 @@
 #include "platform/core/grid/XlsxRead.h"
 
 #include "platform/core/grid/OoxmlPaths.h"
+#include "platform/core/grid/ZipPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <cmath>
-#include <memory>
 
 namespace grid {
 
@@ -25,45 +22,21 @@ using Parts = QHash<QString, QByteArray>;
 
 bool unpack(const QByteArray &bytes, Parts &parts, QString *why)
 {
-    std::unique_ptr<archive, int (*)(archive *)> a(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_memory(a.get(), bytes.constData(), size_t(bytes.size())) != ARCHIVE_OK) {
-        *why = QCoreApplication::translate("XlsxRead", "não é um pacote zip");
+    ZipPackage zip;
+    if (!zip.parse(bytes, why, ZipPackage::Trailing::Skip))
         return false;
-    }
     qint64 total = 0;
-    archive_entry *e = nullptr;
-    for (;;) {
-        const int h = archive_read_next_header(a.get(), &e);
-        if (h == ARCHIVE_EOF)
-            break;
-        if (h != ARCHIVE_OK && h != ARCHIVE_WARN) {
-            *why = QCoreApplication::translate("XlsxRead", "pacote zip danificado");
-            return false;
-        }
-        const char *p = archive_entry_pathname_utf8(e);
-        if (!p)
-            p = archive_entry_pathname(e);
-        if (!p || !*p || archive_entry_filetype(e) == AE_IFDIR)
+    for (int i = 0; i < int(zip.entries().size()); ++i) {
+        const QByteArray &name = zip.entries()[size_t(i)].name;
+        // Relationship targets never climb out of the package, so a part named outside it (or
+        // from its root with a leading "/") is never looked up: it is not unpacked either.
+        if (ZipPackage::isFolder(name) || ZipPackage::leavesFolder(name))
             continue;
         QByteArray data;
-        char buffer[65536];
-        for (;;) {
-            const la_ssize_t n = archive_read_data(a.get(), buffer, sizeof buffer);
-            if (n == 0)
-                break;
-            if (n < 0) {
-                *why = QCoreApplication::translate("XlsxRead", "pacote zip danificado");
-                return false;
-            }
-            total += n;
-            if (total > kMaxUnpackedBytes) {
-                *why = QCoreApplication::translate("XlsxRead", "pacote grande demais");
-                return false;
-            }
-            data.append(buffer, n);
-        }
-        parts.insert(QString::fromUtf8(p).toLower(), data);
+        if (!zip.content(i, kMaxUnpackedBytes - total, data, why))
+            return false;
+        total += data.size();
+        parts.insert(QString::fromUtf8(name).toLower(), data);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 // dates (numbers shown with a date format), the cached value of a formula, the number format
 // of a cell and the column widths. Fill, font and other formatting are not read.
 //
-// The package is unpacked with libarchive and its parts read with QXmlStreamReader. Anything
+// The package is unpacked with ZipPackage and its parts read with QXmlStreamReader. Anything
 // that is not a readable workbook is refused with a reason; a package whose parts unpack to more
 // than a fixed size, or whose sheets would need more cells than a fixed number, is refused too,
 // so a small damaged or hostile file cannot take the memory of the program.

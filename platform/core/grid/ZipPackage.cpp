@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <algorithm>
 #include <zlib.h>
 
 namespace grid {
@@ -73,9 +75,94 @@ std::pair<quint16, quint16> dosNow()
     return {time, date};
 }
 
+// The earliest date a ZIP entry holds, 1980-01-01 00:00: time 0, date (0 << 9 | 1 << 5 | 1).
+constexpr std::pair<quint16, quint16> kDosEarliest{0, 0x21};
+
+// Deflate cannot pack more than 1032 bytes into one byte; a declared size above that (plus room
+// for a stream's few bytes of framing) is a lie of a damaged or hostile package.
+constexpr qint64 kMaxDeflateRatio = 1032;
+
+// Appends a new local record to out and its central record to central; flags keep only the
+// UTF-8 name bit. False when the package would pass what 32-bit offsets and sizes hold.
+bool appendNew(QByteArray &out, QByteArray &central, const QByteArray &name, quint16 flags, quint32 externalAttributes,
+               const QByteArray &content, bool store, std::pair<quint16, quint16> dos)
+{
+    const qint64 offset = out.size();
+    if (offset > 0x7fffffff || content.size() > 0x7fffffff || name.size() > 0xffff)
+        return false;
+    QByteArray packed;
+    if (store)
+        packed = content;
+    else if (!deflateRaw(content, packed))
+        return false;
+    const quint16 method = store ? 0 : 8;
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
+    flags &= 0x0800;
+    put32(out, kLocalSig);
+    put16(out, 20);
+    put16(out, flags);
+    put16(out, method);
+    put16(out, dos.first);
+    put16(out, dos.second);
+    put32(out, crc);
+    put32(out, quint32(packed.size()));
+    put32(out, quint32(content.size()));
+    put16(out, quint16(name.size()));
+    put16(out, 0);
+    out += name;
+    out += packed;
+    put32(central, kCentralSig);
+    put16(central, 20);
+    put16(central, 20);
+    put16(central, flags);
+    put16(central, method);
+    put16(central, dos.first);
+    put16(central, dos.second);
+    put32(central, crc);
+    put32(central, quint32(packed.size()));
+    put32(central, quint32(content.size()));
+    put16(central, quint16(name.size()));
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put32(central, externalAttributes);
+    put32(central, quint32(offset));
+    central += name;
+    return true;
+}
+
+// A name stored as UTF-8 carries the flag that says so; a plain ASCII one needs none.
+quint16 nameFlags(const QString &name)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return 0x0800;
+    return 0;
+}
+
+// The end of central directory record after the entries and their central records.
+bool appendEnd(QByteArray &out, const QByteArray &central, size_t count, const QByteArray &comment)
+{
+    if (count >= 0xffff || out.size() + central.size() > 0x7fffffff)
+        return false;
+    const qint64 cdOffset = out.size();
+    out += central;
+    put32(out, kEndSig);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint16(count));
+    put16(out, quint16(count));
+    put32(out, quint32(central.size()));
+    put32(out, quint32(cdOffset));
+    put16(out, quint16(comment.size()));
+    out += comment;
+    return true;
+}
+
 } // namespace
 
-bool ZipPackage::parse(const QByteArray &bytes, QString *why)
+bool ZipPackage::parse(const QByteArray &bytes, QString *why, Trailing trailing)
 {
     m_bytes = bytes;
     m_entries.clear();
@@ -91,7 +178,8 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
     const qint64 n = bytes.size();
     qint64 end = -1;
     for (qint64 at = n - kEndSize; at >= 0 && at >= n - kEndSize - 0xffff; --at) {
-        if (u32(bytes, at) == kEndSig && at + kEndSize + u16(bytes, at + 20) == n) {
+        const qint64 recordEnd = at + kEndSize + u16(bytes, at + 20);
+        if (u32(bytes, at) == kEndSig && (recordEnd == n || (trailing == Trailing::Skip && recordEnd < n))) {
             end = at;
             break;
         }
@@ -107,7 +195,7 @@ bool ZipPackage::parse(const QByteArray &bytes, QString *why)
         return fail(QCoreApplication::translate("ZipPackage", "pacote zip em várias partes ou ZIP64"));
     if (qint64(cdOffset) + cdSize > end)
         return fail(damaged());
-    m_comment = bytes.mid(end + kEndSize);
+    m_comment = bytes.mid(end + kEndSize, u16(bytes, end + 20));
 
     m_index.reserve(count);
     qint64 at = cdOffset;
@@ -180,6 +268,8 @@ bool ZipPackage::content(int index, qint64 limit, QByteArray &out, QString *why)
     const Entry &e = m_entries[size_t(index)];
     if (e.size > limit)
         return fail(QCoreApplication::translate("ZipPackage", "pacote grande demais"));
+    if (e.method == 8 && qint64(e.size) > qint64(e.packedSize) * kMaxDeflateRatio + 64)
+        return fail(damaged());
     const qint64 data = e.localOffset + 30 + u16(m_bytes, e.localOffset + 26) + u16(m_bytes, e.localOffset + 28);
     if (e.method == 0) {
         if (e.packedSize != e.size)
@@ -216,87 +306,69 @@ bool ZipPackage::rebuild(const std::vector<std::pair<int, QByteArray>> &replaced
         return false;
     };
     const std::pair<quint16, quint16> now = dosNow();
-    const quint16 dosTime = now.first, dosDate = now.second;
+    const QString tooLarge = QCoreApplication::translate("ZipPackage", "pacote grande demais");
     QByteArray central;
-    // A new local record and its central record; flags keep only the UTF-8 name bit.
-    const auto writeNew = [&](const QByteArray &name, quint16 flags, quint32 externalAttributes, const QByteArray &content) {
-        QByteArray packed;
-        if (!deflateRaw(content, packed))
-            return false;
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
-        const qint64 offset = out.size();
-        if (offset > 0x7fffffff || content.size() > 0x7fffffff)
-            return false;
-        flags &= 0x0800;
-        put32(out, kLocalSig);
-        put16(out, 20);
-        put16(out, flags);
-        put16(out, 8);
-        put16(out, dosTime);
-        put16(out, dosDate);
-        put32(out, crc);
-        put32(out, quint32(packed.size()));
-        put32(out, quint32(content.size()));
-        put16(out, quint16(name.size()));
-        put16(out, 0);
-        out += name;
-        out += packed;
-        put32(central, kCentralSig);
-        put16(central, 20);
-        put16(central, 20);
-        put16(central, flags);
-        put16(central, 8);
-        put16(central, dosTime);
-        put16(central, dosDate);
-        put32(central, crc);
-        put32(central, quint32(packed.size()));
-        put32(central, quint32(content.size()));
-        put16(central, quint16(name.size()));
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, 0);
-        put16(central, 0);
-        put32(central, externalAttributes);
-        put32(central, quint32(offset));
-        central += name;
-        return true;
-    };
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries[i];
         const auto it = std::find_if(replaced.begin(), replaced.end(), [&](const auto &r) { return r.first == int(i); });
         if (it != replaced.end()) {
-            if (!writeNew(e.name, e.flags, u32(e.central, 38), it->second))
-                return fail(QCoreApplication::translate("ZipPackage", "pacote grande demais"));
+            if (!appendNew(out, central, e.name, e.flags, u32(e.central, 38), it->second, false, now))
+                return fail(tooLarge);
             continue;
         }
         const qint64 offset = out.size();
         if (offset > 0x7fffffff)
-            return fail(QCoreApplication::translate("ZipPackage", "pacote grande demais"));
+            return fail(tooLarge);
         out += m_bytes.mid(e.localOffset, e.recordEnd - e.localOffset);
         QByteArray record = e.central;
         set32(record, 42, quint32(offset));
         central += record;
     }
     for (const auto &[name, content] : added) {
-        const QByteArray stored = name.toUtf8();
-        if (!writeNew(stored, stored == name.toLatin1() ? 0 : 0x0800, 0, content))
-            return fail(QCoreApplication::translate("ZipPackage", "pacote grande demais"));
+        if (!appendNew(out, central, name.toUtf8(), nameFlags(name), 0, content, false, now))
+            return fail(tooLarge);
     }
-    const size_t count = m_entries.size() + added.size();
-    if (count >= 0xffff || out.size() + central.size() > 0x7fffffff)
-        return fail(QCoreApplication::translate("ZipPackage", "pacote grande demais"));
-    const qint64 cdOffset = out.size();
-    out += central;
-    put32(out, kEndSig);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, quint16(count));
-    put16(out, quint16(count));
-    put32(out, quint32(central.size()));
-    put32(out, quint32(cdOffset));
-    put16(out, quint16(m_comment.size()));
-    out += m_comment;
+    if (!appendEnd(out, central, m_entries.size() + added.size(), m_comment))
+        return fail(tooLarge);
     return true;
+}
+
+bool ZipPackage::write(const std::vector<Part> &parts, QByteArray &out, QString *why)
+{
+    out.clear();
+    QByteArray central;
+    for (const Part &p : parts) {
+        if (!appendNew(out, central, p.name.toUtf8(), nameFlags(p.name), 0, p.content, p.store, kDosEarliest)) {
+            out.clear();
+            if (why)
+                *why = QCoreApplication::translate("ZipPackage", "pacote grande demais");
+            return false;
+        }
+    }
+    if (!appendEnd(out, central, parts.size(), QByteArray())) {
+        out.clear();
+        if (why)
+            *why = QCoreApplication::translate("ZipPackage", "pacote grande demais");
+        return false;
+    }
+    return true;
+}
+
+bool ZipPackage::leavesFolder(const QByteArray &name)
+{
+    if (name.startsWith('/') || name.startsWith('\\') || (name.size() >= 2 && name[1] == ':'))
+        return true;
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype end = from;
+        while (end < name.size() && name[end] != '/' && name[end] != '\\')
+            ++end;
+        if (end - from == 2 && name[from] == '.' && name[from + 1] == '.')
+            return true;
+        if (end >= name.size())
+            return false;
+        from = end + 1;
+    }
 }
 
 } // namespace grid

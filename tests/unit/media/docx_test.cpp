@@ -1,5 +1,6 @@
 #include "files/core/word/DocxPackage.h"
 #include "files/core/word/ReportBlock.h"
+#include "platform/core/grid/ZipPackage.h"
 #include "platform/core/io/AtomicWrite.h"
 
 #include <QCryptographicHash>
@@ -224,6 +225,11 @@ TEST_F(DocxReport, NotADocumentIsNamedAndAFailedWriteKeepsThePreviousReport)
         {"semdoc.docx", zip({{"[Content_Types].xml", "<Types/>"}})},
         {"quebrado.docx", zip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<w:document><w:body>"}})},
         {"outro.docx", zip({{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", "<doc><body/></doc>"}})},
+        // Every part is written again into the report: one named outside the package is refused.
+        {"fora.docx", [] {
+             QByteArray b = templateDocx();
+             return b.replace("word/_rels/document.xml.rels", "../d/_rels/document.xml.rels");
+         }()},
     };
     for (const auto &c : bad) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -308,4 +314,28 @@ TEST(DocxPackage, BlocksAndPicturesLandBetweenTagsWhateverTheSpacing)
         for (const char *e : c.expected)
             EXPECT_TRUE(again.documentXml().contains(e)) << e << "\n" << again.documentXml().toStdString();
     }
+}
+
+// A template from a tool that stores folder entries ("word/") loads; the report holds the parts
+// only.
+TEST(DocxPackage, FolderEntriesOfATemplateAreLeftOut)
+{
+    const QByteArray bytes = zip({
+        {"word/", {}},
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body/></w:document>"},
+    });
+    Package doc;
+    QString error;
+    ASSERT_TRUE(doc.loadBytes(bytes, QStringLiteral("t.docx"), &error)) << error.toStdString();
+    doc.appendParagraph({{QStringLiteral("texto"), false}});
+    const QByteArray written = doc.bytes(&error);
+    ASSERT_FALSE(written.isEmpty()) << error.toStdString();
+    Package again;
+    ASSERT_TRUE(again.loadBytes(written, QStringLiteral("again.docx"), &error)) << error.toStdString();
+    EXPECT_TRUE(again.documentXml().contains("<w:t xml:space=\"preserve\">texto</w:t>"));
+    grid::ZipPackage parts;
+    ASSERT_TRUE(parts.parse(written, nullptr));
+    EXPECT_EQ(parts.entries().size(), 2u);
+    EXPECT_LT(parts.find(QStringLiteral("word/")), 0);
 }
