@@ -170,6 +170,19 @@
     </message>
 </context>
 <context>
+    <name>Report::DesignerSheets</name>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerWidget</name>
     <message>
         <source>Cor</source>
@@ -1119,18 +1132,8 @@
         <translation>About...</translation>
     </message>
     <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>The manual was not found:
-%1</translation>
-    </message>
-    <message>
         <source>Pré-visualizar</source>
         <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Conteúdo da Ajuda...</source>
-        <translation>Help Contents...</translation>
     </message>
 </context>
 <context>
@@ -1174,14 +1177,6 @@
 </context>
 <context>
     <name>XlsxRead</name>
-    <message>
-        <source>não é um pacote zip</source>
-        <translation>not a zip package</translation>
-    </message>
-    <message>
-        <source>pacote zip danificado</source>
-        <translation>damaged zip package</translation>
-    </message>
     <message>
         <source>pacote grande demais</source>
         <translation>package too large</translation>

@@ -170,6 +170,19 @@
     </message>
 </context>
 <context>
+    <name>Report::DesignerSheets</name>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>No se encontró el manual:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerWidget</name>
     <message>
         <source>Cor</source>
@@ -1119,18 +1132,8 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>No se encontró el manual:
-%1</translation>
-    </message>
-    <message>
         <source>Pré-visualizar</source>
         <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Conteúdo da Ajuda...</source>
-        <translation>Contenido de la ayuda...</translation>
     </message>
 </context>
 <context>
@@ -1174,14 +1177,6 @@
 </context>
 <context>
     <name>XlsxRead</name>
-    <message>
-        <source>não é um pacote zip</source>
-        <translation>no es un paquete zip</translation>
-    </message>
-    <message>
-        <source>pacote zip danificado</source>
-        <translation>paquete zip dañado</translation>
-    </message>
     <message>
         <source>pacote grande demais</source>
         <translation>paquete demasiado grande</translation>

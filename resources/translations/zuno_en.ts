@@ -2201,6 +2201,19 @@ The inspection was exported to %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::DesignerSheets</name>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Help Contents...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerWidget</name>
     <message>
         <source>Propriedade</source>
@@ -8389,16 +8402,6 @@ Digital Integration</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>The manual was not found:
-%1</translation>
-    </message>
-    <message>
-        <source>Conteúdo da Ajuda...</source>
-        <translation>Help Contents...</translation>
-    </message>
-    <message>
         <source>Sair</source>
         <translation>Exit</translation>
     </message>
@@ -9077,14 +9080,6 @@ and set the number of pages of the report.</translation>
 </context>
 <context>
     <name>XlsxRead</name>
-    <message>
-        <source>não é um pacote zip</source>
-        <translation>not a zip package</translation>
-    </message>
-    <message>
-        <source>pacote zip danificado</source>
-        <translation>damaged zip package</translation>
-    </message>
     <message>
         <source>pacote grande demais</source>
         <translation>package too large</translation>

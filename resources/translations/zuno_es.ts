@@ -2201,6 +2201,19 @@ La inspección se exportó a %3.</translation>
     </message>
 </context>
 <context>
+    <name>Report::DesignerSheets</name>
+    <message>
+        <source>Conteúdo da Ajuda...</source>
+        <translation>Contenido de la ayuda...</translation>
+    </message>
+    <message>
+        <source>O manual não foi encontrado:
+%1</source>
+        <translation>No se encontró el manual:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Report::DesignerWidget</name>
     <message>
         <source>Propriedade</source>
@@ -8389,16 +8402,6 @@ Integración Digital</translation>
         <translation>Exportar</translation>
     </message>
     <message>
-        <source>O manual não foi encontrado:
-%1</source>
-        <translation>No se encontró el manual:
-%1</translation>
-    </message>
-    <message>
-        <source>Conteúdo da Ajuda...</source>
-        <translation>Contenido de la ayuda...</translation>
-    </message>
-    <message>
         <source>Sair</source>
         <translation>Salir</translation>
     </message>
@@ -9077,14 +9080,6 @@ y el número de páginas del informe.</translation>
 </context>
 <context>
     <name>XlsxRead</name>
-    <message>
-        <source>não é um pacote zip</source>
-        <translation>no es un paquete zip</translation>
-    </message>
-    <message>
-        <source>pacote zip danificado</source>
-        <translation>paquete zip dañado</translation>
-    </message>
     <message>
         <source>pacote grande demais</source>
         <translation>paquete demasiado grande</translation>
