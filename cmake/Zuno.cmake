@@ -37,9 +37,21 @@ set(ZUNO_PCH_UI ${ZUNO_PCH_CORE}
 set(ZUNO_PCH_CORE "${ZUNO_PCH_CORE}" CACHE INTERNAL "")
 set(ZUNO_PCH_UI "${ZUNO_PCH_UI}" CACHE INTERNAL "")
 
+# The test programs of one kind share one precompiled header (tests/CMakeLists.txt): it is built
+# once for the hundred-odd programs, not once per library. It leaves out nlohmann-json and
+# QCustomPlot, which most test files do not include: loading them would cost those files more
+# than it saves the others.
+option(ZUNO_TEST_PCH "Precompile the common headers of the test programs" OFF)
+set(pch_lean ${ZUNO_PCH_UI})
+list(REMOVE_ITEM pch_lean <nlohmann/json.hpp> <qcustomplot.h>)
+set(ZUNO_PCH_UI_TEST ${pch_lean} <QtTest> <QSignalSpy> <QTemporaryDir> CACHE INTERNAL "")
+set(pch_lean ${ZUNO_PCH_CORE})
+list(REMOVE_ITEM pch_lean <nlohmann/json.hpp>)
+set(ZUNO_PCH_GTEST ${pch_lean} <gtest/gtest.h> <QTemporaryDir> CACHE INTERNAL "")
+
 # clang stamps a precompiled header with the time of its inputs; without the stamp ccache can
 # reuse one it compiled earlier.
-if(ZUNO_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+if((ZUNO_PCH OR ZUNO_TEST_PCH) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   target_compile_options(zuno_flags INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
