@@ -30,6 +30,7 @@ class FitGrid;
 class FrameCharts;
 class FrameOutput;
 class FrameSetupStrip;
+class FrameSignalFile;
 class HistoryBar;
 class QAction;
 class QCheckBox;
@@ -181,10 +182,8 @@ public:
     std::uint8_t Estado_Ala_CPB = 0;
 
     // ---- signal file ------------------------------------------------------------------------------
-    // "Salvar este sinal": the signal file, then the history row; false when nothing was saved.
-    bool ButtonSalvarSinalClick();
-    // Writes NomeArquivoSinal; false (with a message) when it could not be written.
-    bool SalvaSinal();
+    // Saving the shown reading and opening a stored one.
+    FrameSignalFile *signalFile() const { return m_signalFile; }
     // Reads NomeArquivoSinal into the tab and shows it; false when nothing could be shown.
     bool AbreArquivo();
     bool Salvando = false;
@@ -280,6 +279,8 @@ private:
     friend class BandAlarmPanel;
     // The polar panel gives the right splitter's new sizes to the other tabs.
     friend class PolarPanel;
+    // Opening a signal file shows the reading as a final block does.
+    friend class FrameSignalFile;
     // The set-up strip gives the automatic bands the line spacing of the set-up it shows.
     friend class FrameSetupStrip;
     Ui::TFrameSinal *form() const { return ui.get(); }
@@ -289,7 +290,6 @@ private:
     // main window's information panel of that button (FrameInfoPanels.cpp).
     void hookInfoPanels();
     void afterFinalReading(bool live);
-    SignalFile::Reading currentReading() const;
 
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     struct TrendHeaderCell { int col, row; QString text; };
@@ -319,4 +319,5 @@ private:
     FrameOutput *m_output = nullptr;
     FrameCharts *m_charts = nullptr;
     FrameSetupStrip *m_setupStrip = nullptr;
+    FrameSignalFile *m_signalFile = nullptr;
 };
