@@ -186,16 +186,6 @@ void TFrameSinal::BtnLocateRClick()
     m_cursors->BtnLocateRClick();
 }
 
-void TFrameSinal::FreqMouseUp()
-{
-    m_cursors->FreqMouseUp();
-}
-
-void TFrameSinal::Harmonicas_no_Tempo()
-{
-    m_cursors->Harmonicas_no_Tempo();
-}
-
 void TFrameSinal::finishReading(bool speedMark)
 {
     m_cursors->finishReading(speedMark);

@@ -213,8 +213,6 @@ public:
     void ScrollBarF1Change(QScrollBar *sender = nullptr);
     void BtnLocateClick();
     void BtnLocateRClick();
-    void FreqMouseUp();
-    void Harmonicas_no_Tempo();
     // After a reading's averages: the trend shows the mode's usual value, and the running-speed
     // mark stands only when the channel has a speed (speedMark: its speed field above 0).
     void finishReading(bool speedMark);
@@ -232,9 +230,7 @@ public:
     // Rebuilds the mark menus and labels (MarksNotesPanel::ListaTxtLabelFreq).
     void ListaTxtLabelFreq(bool keepShown = false);
 
-    // ---- bearing lines (BearingPlots.cpp) and polar plot (PolarPanel) ---------------------------
-    // The four defect lines of a bearing at rot RPM with its maker and model.
-    void PutAllRol(const TRol &rol, float rot);
+    // ---- polar plot (PolarPanel) -------------------------------------------------------------
     PolarPanel *polar() const { return m_polarPanel; }
 
     // ---- for the channel window (FrameTabSettings.cpp) -------------------------------------------
@@ -253,14 +249,6 @@ public:
     Housekeeping housekeeping() const;
     // Sets the controls without running their handlers.
     void setHousekeeping(const Housekeeping &h);
-    // The side-band cursor ("Cursor de Bandas") is switched on.
-    bool bandCursorOn() const;
-    // The frequency cursor made relative, as its menu item does, when it is not yet.
-    void useRelativeFreqCursor();
-    // The two frequency cursors' scroll bars at these spectrum lines.
-    void setFreqCursorLines(int line1, int line2);
-    // Both locate buttons checked without running their handlers.
-    void checkLocateButtons();
 
 signals:
     void setupChanged();
