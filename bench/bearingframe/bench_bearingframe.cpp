@@ -96,7 +96,7 @@ void BM_BearingLinesOn10Tabs(benchmark::State &state)
     r.FTF = 400, r.BSF = 2500, r.BPFO = 3050, r.BPFI = 5430;
     for (auto _ : state)
         for (int t = 0; t < w->tabCount(); ++t)
-            w->frame(t)->PutAllRol(r, 1800.0f);
+            w->frame(t)->charts()->PutAllRol(r, 1800.0f);
 }
 BENCHMARK(BM_BearingLinesOn10Tabs)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/chart/RChart.h"
 #include "signal/core/BearingLines.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/CursorPanel.h"
 #include "ui_TFrmCanal.h"
 
 float TFrmCanal::realRpm() const
@@ -35,7 +36,7 @@ void TFrmCanal::PosRol(const QString &s1, const QString &s2, bool showAll, float
         spec->removeClass(BearingLines::CalculatorLineClass);
         // period lines on the waveform, drawn by the frame from its time cursor
         fr->EspacoNoTempo = float(fam.periodMs);
-        fr->Harmonicas_no_Tempo();
+        fr->cursors()->Harmonicas_no_Tempo();
         if (hadPeriods && tempo->itemCount(BearingLines::CalculatorLineClass) == 0)
             tempo->redrawOverlay();
         const int previous = spec->itemClass();

@@ -2,6 +2,7 @@
 // stretch between the two time cursors. Positions and tables come from signal/core
 // (BearingLines, PolarPlot).
 
+#include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
 
 #include "platform/ui/window/TrText.h"
@@ -24,7 +25,7 @@
 
 #include <functional>
 
-void TFrameSinal::PutAllRol(const TRol &rol, float rot)
+void FrameCharts::PutAllRol(const TRol &rol, float rot)
 {
     const FramePreferences p = m_host->preferences();
     RChart *wave = ui->RChartTempo;
@@ -38,7 +39,7 @@ void TFrameSinal::PutAllRol(const TRol &rol, float rot)
     // The lines reach the top of the axis also when it lies above 500.
     const double top = std::max(BearingLines::LineTop, y.upper);
     const double bottom = spec->yLogarithmic() ? y.lower : 0.0;
-    for (const BearingLines::Mark &m : BearingLines::bearingMarks(rol, rot, isCPM)) {
+    for (const BearingLines::Mark &m : BearingLines::bearingMarks(rol, rot, m_frame->isCPM)) {
         spec->addLine(m.x, bottom, m.x, top, p.cursor3, p.cursorWidth);
         spec->addText(m.x, 0.8 * y.upper, QString::fromLatin1(m.name), 8, p.cursor3);
     }

@@ -25,7 +25,9 @@
 
 #include "ui_TFrameSinal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QSignalBlocker>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -1110,4 +1112,34 @@ void CursorPanel::BtnDefineCicloTempoClick()
         ui->RChartTempo->removeClass(kPhaseMeterClass);
     }
     ui->RChartTempo->redrawOverlay();
+}
+
+// ---- for the channel window's calculators ------------------------------------------------------
+
+bool CursorPanel::bandCursorOn() const
+{
+    return m_cw.cursorBandas && m_cw.cursorBandas->isChecked();
+}
+
+void CursorPanel::useRelativeFreqCursor()
+{
+    if (QAction *rel = m_cw.relativoFreq; rel && !rel->isChecked()) {
+        rel->setChecked(true);
+        MenuCursorRelativoFreqClick();
+    }
+}
+
+void CursorPanel::setFreqCursorLines(int line1, int line2)
+{
+    ui->ScrollBarF1->setValue(line1);
+    ui->ScrollBarF2->setValue(line2);
+}
+
+void CursorPanel::checkLocateButtons()
+{
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->BtnLocate),
+                               static_cast<QAbstractButton *>(ui->BtnLocateR)}) {
+        const QSignalBlocker blk(b);
+        b->setChecked(true);
+    }
 }

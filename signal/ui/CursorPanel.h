@@ -87,6 +87,16 @@ public:
     // the signal, and outside the zoom modes the automatic scale released.
     void RChartTempoMouseUp();
 
+    // ---- for the channel window's calculators
+    // The side-band cursor ("Cursor de Bandas") is switched on.
+    bool bandCursorOn() const;
+    // The frequency cursor made relative, as its menu item does, when it is not yet.
+    void useRelativeFreqCursor();
+    // The two frequency cursors' scroll bars at these spectrum lines.
+    void setFreqCursorLines(int line1, int line2);
+    // Both locate buttons checked without running their handlers.
+    void checkLocateButtons();
+
 private:
     // Widgets of the cursor paths, kept when made: those paths run on every bar move.
     struct CursorWidgets {

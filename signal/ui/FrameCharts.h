@@ -13,6 +13,7 @@ class FrameOutput;
 class QAction;
 class QMenu;
 class TFrameSinal;
+struct TRol;
 namespace Ui { class TFrameSinal; }
 
 class FrameCharts : public QObject
@@ -53,6 +54,10 @@ public:
     void CursorTempoClick();
     void RChartFreqZoomPan();
     void RChartTempoZoomPan();
+
+    // ---- bearing lines (BearingPlots.cpp)
+    // The four defect lines of a bearing at rot RPM with its maker and model.
+    void PutAllRol(const TRol &rol, float rot);
 
     // ---- menus
     QMenu *menuFreq() const { return m_menuFreq; }

@@ -4,6 +4,7 @@
 
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/BandAlarmPanel.h"
+#include "signal/ui/FrameSignalFile.h"
 #include "platform/ui/window/TrText.h"
 
 #include "common/core/Codecs.h"
@@ -67,7 +68,7 @@ void TFrameSinal::connectPanels()
     connect(m_relay, &RelayRequest::relayRequested, this, [this] { m_host->requestRelay(this); });
     m_history = new TabHistory(this);
     // the signal file
-    connect(ui->ButtonSalvarSinal, &QToolButton::clicked, this, [this] { ButtonSalvarSinalClick(); });
+    m_signalFile = new FrameSignalFile(this, ui.get(), m_host);
 }
 
 void TFrameSinal::afterFinalReading(bool live)

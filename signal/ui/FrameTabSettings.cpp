@@ -1,16 +1,12 @@
 // What the channel window sets and reads on a frame: the history housekeeping controls of a
-// tab's stored settings and the cursor commands of the calculators.
+// tab's stored settings.
 
 #include "signal/ui/TFrameSinal.h"
-#include "signal/ui/CursorPanel.h"
 
 #include "ui_TFrameSinal.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -68,31 +64,3 @@ void TFrameSinal::setHousekeeping(const Housekeeping &h)
     setCombo("ComboBoxEliminaLinhas", h.linesAgeUnit);
 }
 
-bool TFrameSinal::bandCursorOn() const
-{
-    auto *band = findChild<QCheckBox *>(QStringLiteral("CheckCursorBandas"));
-    return band && band->isChecked();
-}
-
-void TFrameSinal::useRelativeFreqCursor()
-{
-    if (auto *rel = findChild<QAction *>(QStringLiteral("MenuCursorRelativoFreq")); rel && !rel->isChecked()) {
-        rel->setChecked(true);
-        m_cursors->MenuCursorRelativoFreqClick();
-    }
-}
-
-void TFrameSinal::setFreqCursorLines(int line1, int line2)
-{
-    ui->ScrollBarF1->setValue(line1);
-    ui->ScrollBarF2->setValue(line2);
-}
-
-void TFrameSinal::checkLocateButtons()
-{
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->BtnLocate),
-                               static_cast<QAbstractButton *>(ui->BtnLocateR)}) {
-        const QSignalBlocker blk(b);
-        b->setChecked(true);
-    }
-}

@@ -9,6 +9,7 @@
 
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/FrameCharts.h"
+#include "signal/ui/FrameSignalFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/FrameOutput.h"
 
@@ -166,7 +167,7 @@ void MarksNotesPanel::build()
     });
     connect(realoca, &QToolButton::clicked, this, &MarksNotesPanel::BtnRealocaNotasClick);
     connect(mover, &QToolButton::clicked, this, &MarksNotesPanel::BitBtnMoverNotasClick);
-    connect(salva, &QToolButton::clicked, this, [this] { m_frame->SalvaSinal(); });
+    connect(salva, &QToolButton::clicked, this, [this] { m_frame->signalFile()->SalvaSinal(); });
     connect(m_buttons.editNotes, &QToolButton::clicked, this,
             &MarksNotesPanel::BtnEditNotasFreqClick);
     connect(ui->RChartFreq, &RChart::labelMoved, this, [this](int n) {

@@ -13,6 +13,7 @@
 #include "signal/ui/FrameCharts.h"
 #include "signal/ui/FrameOutput.h"
 #include "signal/ui/FrameSetupStrip.h"
+#include "signal/ui/FrameSignalFile.h"
 #include "signal/ui/HistoryBar.h"
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/PolarPanel.h"
@@ -28,6 +29,7 @@
 #include "ui_TFrameSinal.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -184,16 +186,6 @@ void TFrameSinal::BtnLocateClick()
 void TFrameSinal::BtnLocateRClick()
 {
     m_cursors->BtnLocateRClick();
-}
-
-void TFrameSinal::FreqMouseUp()
-{
-    m_cursors->FreqMouseUp();
-}
-
-void TFrameSinal::Harmonicas_no_Tempo()
-{
-    m_cursors->Harmonicas_no_Tempo();
 }
 
 void TFrameSinal::finishReading(bool speedMark)
@@ -762,3 +754,26 @@ void TFrameSinal::SetNorma() { m_setupStrip->SetNorma(); }
 void TFrameSinal::MontaNome() { m_setupStrip->MontaNome(); }
 void TFrameSinal::applyCapabilities() { m_setupStrip->applyCapabilities(); }
 void TFrameSinal::setSetupLocked(bool locked) { m_setupStrip->setSetupLocked(locked); }
+
+// ---- closing ---------------------------------------------------------------------------------
+
+bool TFrameSinal::isHistoryBusy() const
+{
+    return m_history && m_history->isBusy();
+}
+
+void TFrameSinal::closeEvent(QCloseEvent *event)
+{
+    if (!canClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// ---- signal file -------------------------------------------------------------------------------
+
+bool TFrameSinal::AbreArquivo()
+{
+    return m_signalFile->AbreArquivo();
+}

@@ -31,6 +31,7 @@ class FrameNarrowLayout;
 class FrameCharts;
 class FrameOutput;
 class FrameSetupStrip;
+class FrameSignalFile;
 class HistoryBar;
 class QAction;
 class QCheckBox;
@@ -182,10 +183,8 @@ public:
     std::uint8_t Estado_Ala_CPB = 0;
 
     // ---- signal file ------------------------------------------------------------------------------
-    // "Salvar este sinal": the signal file, then the history row; false when nothing was saved.
-    bool ButtonSalvarSinalClick();
-    // Writes NomeArquivoSinal; false (with a message) when it could not be written.
-    bool SalvaSinal();
+    // Saving the shown reading and opening a stored one.
+    FrameSignalFile *signalFile() const { return m_signalFile; }
     // Reads NomeArquivoSinal into the tab and shows it; false when nothing could be shown.
     bool AbreArquivo();
     bool Salvando = false;
@@ -215,8 +214,6 @@ public:
     void ScrollBarF1Change(QScrollBar *sender = nullptr);
     void BtnLocateClick();
     void BtnLocateRClick();
-    void FreqMouseUp();
-    void Harmonicas_no_Tempo();
     // After a reading's averages: the trend shows the mode's usual value, and the running-speed
     // mark stands only when the channel has a speed (speedMark: its speed field above 0).
     void finishReading(bool speedMark);
@@ -234,9 +231,7 @@ public:
     // Rebuilds the mark menus and labels (MarksNotesPanel::ListaTxtLabelFreq).
     void ListaTxtLabelFreq(bool keepShown = false);
 
-    // ---- bearing lines (BearingPlots.cpp) and polar plot (PolarPanel) ---------------------------
-    // The four defect lines of a bearing at rot RPM with its maker and model.
-    void PutAllRol(const TRol &rol, float rot);
+    // ---- polar plot (PolarPanel) -------------------------------------------------------------
     PolarPanel *polar() const { return m_polarPanel; }
 
     // ---- for the channel window (FrameTabSettings.cpp) -------------------------------------------
@@ -255,14 +250,6 @@ public:
     Housekeeping housekeeping() const;
     // Sets the controls without running their handlers.
     void setHousekeeping(const Housekeeping &h);
-    // The side-band cursor ("Cursor de Bandas") is switched on.
-    bool bandCursorOn() const;
-    // The frequency cursor made relative, as its menu item does, when it is not yet.
-    void useRelativeFreqCursor();
-    // The two frequency cursors' scroll bars at these spectrum lines.
-    void setFreqCursorLines(int line1, int line2);
-    // Both locate buttons checked without running their handlers.
-    void checkLocateButtons();
 
 signals:
     void setupChanged();
@@ -281,6 +268,8 @@ private:
     friend class BandAlarmPanel;
     // The polar panel gives the right splitter's new sizes to the other tabs.
     friend class PolarPanel;
+    // Opening a signal file shows the reading as a final block does.
+    friend class FrameSignalFile;
     // The set-up strip gives the automatic bands the line spacing of the set-up it shows.
     friend class FrameSetupStrip;
     Ui::TFrameSinal *form() const { return ui.get(); }
@@ -290,7 +279,6 @@ private:
     // main window's information panel of that button (FrameInfoPanels.cpp).
     void hookInfoPanels();
     void afterFinalReading(bool live);
-    SignalFile::Reading currentReading() const;
 
     TabSignals::BlockResult showBlock(const TabSignals::BlockResult &r);
     struct TrendHeaderCell { int col, row; QString text; };
@@ -321,4 +309,5 @@ private:
     FrameOutput *m_output = nullptr;
     FrameCharts *m_charts = nullptr;
     FrameSetupStrip *m_setupStrip = nullptr;
+    FrameSignalFile *m_signalFile = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "channels/core/bearings/Calculators.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/FrameCharts.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -77,7 +78,7 @@ void ChosenBearingPanel::Show_Rolamento()
     if (item <= 0) {
         for (int t = 0; t < canal().tabCount(); ++t)
             if (TFrameSinal *f = canal().frame(t))
-                f->PutAllRol(show.Rol, show.Rot);
+                f->charts()->PutAllRol(show.Rol, show.Rot);
         return;
     }
     static const char *const names[4] = {"FTF", "BSF", "BPFO", "BPFI"};

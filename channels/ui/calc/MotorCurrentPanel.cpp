@@ -6,6 +6,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/window/TrText.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/CursorPanel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -204,9 +205,9 @@ void MotorCurrentPanel::ButtonCalcBarrasClick()
         return;
     }
     const double fs = MotorCurrent::sideBandHz(*f, p, rpm);
-    fr->useRelativeFreqCursor();
-    fr->setFreqCursorLines(int(std::lround(*f / step)), int(std::lround(fs / step)));
-    fr->checkLocateButtons();
+    fr->cursors()->useRelativeFreqCursor();
+    fr->cursors()->setFreqCursorLines(int(std::lround(*f / step)), int(std::lround(fs / step)));
+    fr->cursors()->checkLocateButtons();
     fr->BtnLocateClick();
     fr->BtnLocateRClick();
     fr->ScrollBarF1Change(nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/window/TrText.h"
 #include "signal/core/SpectralHelpers.h"
 #include "signal/ui/TFrameSinal.h"
+#include "signal/ui/CursorPanel.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -204,15 +205,15 @@ void ReducerPanel::drawReducerRow(int row)
             const double sideHz = meshHz + t.RPM / 60.0;
             for (int i = 0; i < canal().tabCount(); ++i) {
                 TFrameSinal *f = canal().frame(i);
-                if (!f || !f->bandCursorOn())
+                if (!f || !f->cursors()->bandCursorOn())
                     continue;
                 const float step = f->Get_EixoX(false, 1);
                 if (!(step > 0))
                     continue;
-                f->useRelativeFreqCursor();
-                f->setFreqCursorLines(int(std::lround(meshHz / step)), int(std::lround(sideHz / step)));
+                f->cursors()->useRelativeFreqCursor();
+                f->cursors()->setFreqCursorLines(int(std::lround(meshHz / step)), int(std::lround(sideHz / step)));
                 f->ScrollBarF1Change(nullptr);
-                f->FreqMouseUp();
+                f->cursors()->FreqMouseUp();
             }
         }
     } else if (row == 4) {

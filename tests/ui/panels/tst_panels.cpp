@@ -11,6 +11,7 @@
 #include "signal/core/history/HistoryFile.h"
 #include "signal/core/history/TabHistory.h"
 #include "signal/ui/HistoryBar.h"
+#include "signal/ui/FrameSignalFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -381,7 +382,7 @@ void TestPanels::saveThenOpenSignalFile()
     const QByteArray bytes = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     m_prompter.push(Prompter::Button::No);
     win.frame->engine().SalvouSinal = false;
-    QVERIFY(!win.frame->ButtonSalvarSinalClick());
+    QVERIFY(!win.frame->signalFile()->ButtonSalvarSinalClick());
     QCOMPARE(m_prompter.calls.last().kind, Prompter::Kind::Question);
     QFile again(path);
     QVERIFY(again.open(QIODevice::ReadOnly));
@@ -441,7 +442,7 @@ void TestPanels::storedConfigNameAndSensitivity()
     NumberFormat::setDecimalSeparator(QLatin1Char(','));
     win.feed(1000);
     win.frame->engine().inputs.sensi = 98.5f;
-    const bool saved = win.frame->ButtonSalvarSinalClick();
+    const bool saved = win.frame->signalFile()->ButtonSalvarSinalClick();
     NumberFormat::setDecimalSeparator(sep);
     QVERIFY(saved);
     const SignalFile::ReadResult r = SignalFile::read(win.frame->NomeArquivoSinal);
@@ -461,7 +462,7 @@ void TestPanels::failedSaveAddsNoHistoryRow()
     f.close();
     Window win(blocked);
     win.feed(1000);
-    QVERIFY(!win.frame->ButtonSalvarSinalClick());
+    QVERIFY(!win.frame->signalFile()->ButtonSalvarSinalClick());
     QVERIFY(!m_prompter.texts(Prompter::Kind::Warning).isEmpty());
     QCOMPARE(win.frame->history().model()->rowCount(), 0);
     QVERIFY(!win.frame->engine().SalvouSinal);
@@ -480,7 +481,7 @@ void TestPanels::historyRowThatFailsLeavesTheReadingUnsaved()
     AtomicWrite::setFaultHook([](AtomicWrite::Step step, int, const QString &target) {
         return step == AtomicWrite::Step::Write && target.endsWith(QLatin1String(".HST9")) ? ENOSPC : 0;
     });
-    const bool saved = win.frame->ButtonSalvarSinalClick();
+    const bool saved = win.frame->signalFile()->ButtonSalvarSinalClick();
     AtomicWrite::setFaultHook({});
     QVERIFY(!saved);
     QCOMPARE(m_prompter.texts(Prompter::Kind::Warning).size(), 1);
@@ -490,7 +491,7 @@ void TestPanels::historyRowThatFailsLeavesTheReadingUnsaved()
     QVERIFY(!win.frame->engine().SalvouSinal);
     QVERIFY(win.w<QToolButton>("ButtonSalvarSinal")->isEnabled());
 
-    QVERIFY(win.frame->ButtonSalvarSinalClick());
+    QVERIFY(win.frame->signalFile()->ButtonSalvarSinalClick());
     QVERIFY(QFileInfo::exists(win.frame->NomeArquivoSinal));
     QCOMPARE(int(History::read(win.frame->history().nomeHistorico()).rows.size()), 1);
     QVERIFY(win.frame->engine().SalvouSinal);

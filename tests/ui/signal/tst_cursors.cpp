@@ -12,6 +12,7 @@
 #include "signal/ui/MarksNotesPanel.h"
 #include "signal/ui/CursorPanel.h"
 #include "signal/ui/FrameCharts.h"
+#include "signal/ui/FrameSignalFile.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
@@ -259,7 +260,7 @@ void TestCursors::defRpmChangesOnlyTheSpeedLineAndItsRow()
     QTemporaryDir dir;
     TabSignals &e = win.frame->engine();
     win.frame->NomeArquivoSinal = dir.filePath(QStringLiteral("sinal.ZUNO8"));
-    QVERIFY(win.frame->SalvaSinal());
+    QVERIFY(win.frame->signalFile()->SalvaSinal());
     QFile f(win.frame->NomeArquivoSinal);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> before = f.readAll().split('\n');
