@@ -54,7 +54,7 @@ TFrmCascata::~TFrmCascata()
         FrmCascata = nullptr;
 }
 
-void TFrmCascata::setBaseFolder(const QString &folder)
+void TFrmCascata::setDiretorioBase(const QString &folder)
 {
     const QModelIndex root = m_model->index(folder);
     if (!root.isValid())

@@ -26,7 +26,7 @@ public:
     ~TFrmCascata() override;
 
     // DefDirBase: the tree is rooted at the base data folder, which is selected.
-    void setBaseFolder(const QString &folder);
+    void setDiretorioBase(const QString &folder);
     // TreeDirCascataChange: loads the folder (off the GUI thread) and redraws when done.
     void selectFolder(const QString &folder);
     bool loading() const { return !m_threads.empty(); }

@@ -739,7 +739,7 @@ bool TFrmOrbita::openFile(const QString &path)
 
 void TFrmOrbita::abrirClick()
 {
-    const QString path = Prompter::instance().openFileName(tr("Abrir Órbita"), m_baseFolder,
+    const QString path = Prompter::instance().openFileName(tr("Abrir Órbita"), m_diretorioBase,
                                                            tr("Arquivo de Órbita") + QStringLiteral(" (*.Orbita)"));
     if (!path.isEmpty())
         openFile(path);
@@ -747,7 +747,7 @@ void TFrmOrbita::abrirClick()
 
 void TFrmOrbita::salvarClick()
 {
-    const QString folder = m_dirDados.isEmpty() ? m_baseFolder : m_dirDados;
+    const QString folder = m_dirDados.isEmpty() ? m_diretorioBase : m_dirDados;
     if (!m_dirDados.isEmpty())
         QDir().mkpath(m_dirDados);
     QString path = Prompter::instance().saveFileName(tr("Salvar Órbita"), QDir(folder).filePath(m_fileName),

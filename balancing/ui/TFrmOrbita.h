@@ -37,7 +37,7 @@ public:
     // The main window joins: its acquisition (none: the read button stays disabled), the virtual
     // machine, the base folder and the logo of copies and printouts.
     void attach(BalanceHost *host, VirtualMachine *simulator);
-    void setBaseFolder(const QString &folder) { m_baseFolder = folder; }
+    void setDiretorioBase(const QString &folder) { m_diretorioBase = folder; }
     void setDataFolder(const QString &folder) { m_dataTreeFolder = folder; }   // the main data tree's selection
     void setLogo(const QImage &logo) { m_logo = logo; }
     // The print dialog of the program (the main window's: without a printer it proposes a PDF
@@ -139,7 +139,7 @@ private:
     std::vector<float> m_transfer;
     std::array<OrbitFile::Note, OrbitFile::NoteCount> m_notes{};
     int m_scaleIndex = 10;
-    QString m_baseFolder, m_dataTreeFolder, m_dirDados, m_fileName, m_dataText;
+    QString m_diretorioBase, m_dataTreeFolder, m_dirDados, m_fileName, m_dataText;
     QImage m_logo;
     std::function<bool(QPrinter &)> m_choosePrinter;
     FramePreferences m_prefs;

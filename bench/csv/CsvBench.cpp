@@ -82,7 +82,7 @@ void BM_ImportFile(benchmark::State &state)
         QDir().mkpath(base);
         state.ResumeTiming();
         CsvImportSettings settings;
-        settings.baseFolder = base;
+        settings.diretorioBase = base;
         settings.link.virtualMachine = true;
         CsvImport imp(settings, quiet);
         imp.open(path);

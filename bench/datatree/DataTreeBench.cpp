@@ -71,7 +71,7 @@ void BM_FixupAfterRename(benchmark::State &state)
         at = 1 - at;
         state.ResumeTiming();
         FolderWalks::FixupOptions o;
-        o.baseFolder = base;
+        o.diretorioBase = base;
         const FolderWalks::FixupReport r = FolderWalks::fixReferences(names[at], o);
         if (r.signalFiles != 1000 || r.histories != 50)
             state.SkipWithError("not every file was fixed");

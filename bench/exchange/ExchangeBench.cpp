@@ -105,7 +105,7 @@ struct ImportSetup
                 point += "D_" + QByteArray::number(j) + "=" + QByteArray::number(46000 + j * 0.25, 'f', 2) + "\t2.5\t9.1\r\n";
             put(card + QStringLiteral("/R_%1.QDRT1").arg(k), point);
         }
-        o.baseFolder = base;
+        o.diretorioBase = base;
         o.summaryFolder = dir.filePath("resumo");
         o.alarmWriter = &writer;
     }

@@ -43,7 +43,7 @@ void BM_ScanIntoTree(benchmark::State &state)
 {
     Plant &p = plant();
     RouteEditor editor;
-    editor.baseFolder = [&p] { return p.base; };
+    editor.diretorioBase = [&p] { return p.base; };
     int found = 0;
     for (auto _ : state) {
         editor.clear(true);
@@ -60,7 +60,7 @@ void BM_SaveRoute5000(benchmark::State &state)
     QTemporaryDir dir;
     const QString base = dir.path() + QStringLiteral("/base/");
     RouteEditor editor;
-    editor.baseFolder = [&base] { return base; };
+    editor.diretorioBase = [&base] { return base; };
     for (int m = 0; m < 500; ++m)
         for (int k = 0; k < 10; ++k)
             editor.addConfiguration(base + QStringLiteral("Planta %1/Maquina %2/Ponto %3.CFG9").arg(m / 50).arg(m).arg(k));

@@ -52,7 +52,7 @@ struct Route
                     f.write("{}");
             }
         }
-        runner.baseFolder = [this] { return dir.path() + QLatin1Char('/'); };
+        runner.diretorioBase = [this] { return dir.path() + QLatin1Char('/'); };
         runner.openConfig = [this] {
             return dir.path() + QStringLiteral("/Planta 5/Maquina 250/Ponto 4.CFG9");
         };

@@ -43,7 +43,7 @@ struct Host : SaveHost
             out << c.get();
         return out;
     }
-    QString baseFolder() const override { return base; }
+    QString diretorioBase() const override { return base; }
     QString summaryFolder() const override { return summary; }
     QString nomeConfig() const override { return config; }
     bool mudouConfig() const override { return false; }
@@ -74,7 +74,7 @@ void BM_SaveAll8x6(benchmark::State &state)
         host.chans.push_back(std::make_unique<EngineSaveChannel>(c + 1, QStringLiteral("Mancal %1").arg(c + 1)));
         EngineSaveChannel &ch = *host.chans.back();
         ch.dataRoot = host.base + "Planta/Bomba/";
-        ch.baseFolder = host.base;
+        ch.diretorioBase = host.base;
         ch.prompter = &prompter;
         for (int t = 0; t < 6; ++t) {
             TabSetup s;

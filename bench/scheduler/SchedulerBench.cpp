@@ -86,7 +86,7 @@ void BM_DueRouteOf1000PointsQueued(benchmark::State &state)
     ScheduleModel model;
     BenchClock clock;
     SchedulerEngine engine(model, clock);
-    engine.setBaseFolder(base.path() + "/");
+    engine.setDiretorioBase(base.path() + "/");
     model.setDocument(table(1, QStringLiteral("Planta\\Ronda.ROTA8")));
     engine.start();
     for (auto _ : state) {

@@ -307,7 +307,7 @@ bool TFrmWizard::openFrom(const QString &path)
 
 bool TFrmWizard::BtnSaveWizardClick()
 {
-    const QString base = withSlash(m_host ? m_host->baseFolder() : QString());
+    const QString base = withSlash(m_host ? m_host->diretorioBase() : QString());
     QString path = Prompter::instance().saveFileName(tr("Salva Wizard"), base + QStringLiteral("*.Wiza8"), fileFilter());
     if (path.isEmpty())
         return false;
@@ -318,7 +318,7 @@ bool TFrmWizard::BtnSaveWizardClick()
 
 bool TFrmWizard::BtnOpenWizardClick()
 {
-    const QString base = withSlash(m_host ? m_host->baseFolder() : QString());
+    const QString base = withSlash(m_host ? m_host->diretorioBase() : QString());
     const QString path = Prompter::instance().openFileName(tr("Abre Wizard"), base, fileFilter());
     if (path.isEmpty())
         return false;
@@ -372,7 +372,7 @@ bool TFrmWizard::BtnOKWizardClick()
     }
     const QString selected = m_host->selectedDataFolder();
     if (selected.isEmpty()
-        || QDir::cleanPath(selected).compare(QDir::cleanPath(m_host->baseFolder()), Qt::CaseInsensitive) == 0) {
+        || QDir::cleanPath(selected).compare(QDir::cleanPath(m_host->diretorioBase()), Qt::CaseInsensitive) == 0) {
         m_host->showDataTree();
         message(tr("Defina um Diretório de Dados") + QLatin1Char('\n') + tr("ou um Diretório Base"));
         return false;

@@ -16,7 +16,7 @@ public:
     // A reading, a save or the scheduler runs.
     virtual bool adquirindo() const = 0;
     // DiretorioBase and the folder selected in the data tree (empty: none).
-    virtual QString baseFolder() const = 0;
+    virtual QString diretorioBase() const = 0;
     virtual QString selectedDataFolder() const = 0;
     // Opens the base-folder drop-down with the data tree.
     virtual void showDataTree() {}

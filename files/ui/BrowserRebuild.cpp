@@ -241,7 +241,7 @@ void TFrmArquivos::tlbtnRefazHistClick()
             return false;
         return rebuildTab(tab.frame, quiet, keepRows.contains(key(tab.frame->history().nomeHistorico())));
     };
-    const FileBrowser::RebuildSummary summary = FileBrowser::rebuild(configurations, baseFolder(), hooks);
+    const FileBrowser::RebuildSummary summary = FileBrowser::rebuild(configurations, diretorioBase(), hooks);
 
     m_rebuilding = false;
     tlbtnBackup->setEnabled(backupWas);

@@ -95,9 +95,9 @@ DataTreePanel::DataTreePanel(QWidget *parent) : QFrame(parent)
     retranslate();
 }
 
-void DataTreePanel::setRoot(const QString &baseFolder)
+void DataTreePanel::setRoot(const QString &diretorioBase)
 {
-    const QString b = QDir::cleanPath(baseFolder);
+    const QString b = QDir::cleanPath(diretorioBase);
     if (b.isEmpty() || !QFileInfo(b).isDir()) {
         m_root.clear();
         m_tree->setVisible(false);

@@ -23,7 +23,7 @@ public:
     explicit DataTreePanel(QWidget *parent = nullptr);
 
     // Roots the tree at the base folder and selects it (an empty or missing folder: no root).
-    void setRoot(const QString &baseFolder);
+    void setRoot(const QString &diretorioBase);
     QString root() const { return m_root; }
     // Selects a folder below the root (the selection effects follow). False when it is not there.
     bool selectFolder(const QString &folder);

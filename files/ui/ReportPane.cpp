@@ -421,7 +421,7 @@ void ReportPane::setReportFolders(const QStringList &folders)
     m_list->setPlainText(folders.join(u'\n'));
 }
 
-QString ReportPane::baseFolder() const
+QString ReportPane::diretorioBase() const
 {
     if (!m_base.isEmpty())
         return m_base;
@@ -520,14 +520,14 @@ void ReportPane::CriaRelatorioClick(Target target)
     const Options o = options();
     QStringList refused;
     const QStringList folders =
-        Run::sourceFolders(baseFolder(), m_usarLista->isChecked(), m_source, reportFolders(), &refused);
+        Run::sourceFolders(diretorioBase(), m_usarLista->isChecked(), m_source, reportFolders(), &refused);
     if (!refused.isEmpty())
         Prompter::instance().warning(tr("ATENÇÃO"), refused.join(u'\n'));
     // A spreadsheet goes where the user says, proposed in the data folder chosen in the
     // browser, before the walk starts (a refusal costs no run).
     QString sheetPath;
     if (target != Target::Grid) {
-        const QString folder = !m_usarLista->isChecked() && QFileInfo(m_source).isDir() ? m_source : baseFolder();
+        const QString folder = !m_usarLista->isChecked() && QFileInfo(m_source).isDir() ? m_source : diretorioBase();
         const QString stem =
             QStringLiteral("Relatorio_%1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_HHmmss")));
         sheetPath = Prompter::instance().saveFileName(tr("Salvar para planilha"),
@@ -557,11 +557,11 @@ void ReportPane::CriaRelatorioClick(Target target)
             m_view->setFont(f);
         }
     }
-    Run run(model, o, baseFolder());
+    Run run(model, o, diretorioBase());
     setStatus(QStringLiteral("StatusPaneStatus"), tr("Criando Relatório"));
     setStatus(QStringLiteral("StatusPaneLidos"), tr("Arquivos") + QStringLiteral("= 0"));
     setStatus(QStringLiteral("StatusPaneErro"), QString());
-    const QString base = baseFolder();
+    const QString base = diretorioBase();
     run.setFolderListener([this, &base](const QString &folder) {
         QString shown = folder;
         if (!base.isEmpty() && shown.startsWith(QDir::cleanPath(base)))
@@ -669,7 +669,7 @@ void ReportPane::openReading(int row, int column)
         return;
     const QString path = QDir::isAbsolutePath(StoredPath::fromStored(stored))
                              ? StoredPath::findExisting(StoredPath::fromStored(stored))
-                             : StoredPath::resolve(baseFolder(), stored);
+                             : StoredPath::resolve(diretorioBase(), stored);
     if (!QFileInfo(path).isFile())
         return;
     MainStateView *state = MainStateView::instance();

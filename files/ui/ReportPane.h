@@ -58,7 +58,7 @@ public:
     QStringList reportFolders() const;
     void setReportFolders(const QStringList &folders);
     // The base data folder; while none is set here, the main window's.
-    void setBaseFolder(const QString &folder) { m_base = folder; }
+    void setDiretorioBase(const QString &folder) { m_base = folder; }
 
     // ---- report run ----------------------------------------------------------------------
     enum class Target { Excel, Calc, Grid };
@@ -116,7 +116,7 @@ private:
     void setTargetsRunning(Target target, bool running);
     bool writeSpreadsheet(const ReportTableModel &model, const std::vector<int> &columns, const QString &path,
                           QString *error) const;
-    QString baseFolder() const;
+    QString diretorioBase() const;
     void openReading(int row, int column);
     void resizeColumns();
 

@@ -112,10 +112,10 @@ void TFrmArquivos::setHost(FileBrowserHost *host)
     m_host = host;
     if (!host)
         return;
-    setBaseFolder(baseFolder());
+    setDiretorioBase(diretorioBase());
 }
 
-void TFrmArquivos::setBaseFolder(const QString &folder)
+void TFrmArquivos::setDiretorioBase(const QString &folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
@@ -132,7 +132,7 @@ void TFrmArquivos::setBaseFolder(const QString &folder)
     StatusPaneArquivo->setText(FileBrowser::withoutBase(ShellListPath, folder));
 }
 
-QString TFrmArquivos::baseFolder() const
+QString TFrmArquivos::diretorioBase() const
 {
     const MainStateView *s = MainStateView::instance();
     return s ? s->diretorioBase() : QString();
@@ -414,7 +414,7 @@ void TFrmArquivos::showEvent(QShowEvent *event)
 {
     // Shown for the first time (or no folder chosen yet): the base data folder.
     if (ShellListPath.isEmpty())
-        setBaseFolder(baseFolder());
+        setDiretorioBase(diretorioBase());
     if (!m_laidOut && isWindow()) {
         m_laidOut = true;
         firstLayout();
@@ -486,7 +486,7 @@ void TFrmArquivos::ShellTreeChange()
     if (path.isEmpty())
         return;
     ShellListPath = path;
-    StatusPaneArquivo->setText(FileBrowser::withoutBase(path, baseFolder()));
+    StatusPaneArquivo->setText(FileBrowser::withoutBase(path, diretorioBase()));
     setListPath(path);
     m_report->setSourceFolder(path);
     PanelAlaGlobal->setFolder(path);
@@ -676,7 +676,7 @@ bool TFrmArquivos::ShellListViewDblClickOpen(const QString &path)
         config = path;
         break;
     case FileBrowser::Kind::Signal:
-        config = FileBrowser::configurationOfSignal(path, baseFolder());
+        config = FileBrowser::configurationOfSignal(path, diretorioBase());
         if (config.isEmpty()) {
             m_host->message(tr("Nenhuma configuração encontrada para o sinal %1").arg(QDir::toNativeSeparators(path)));
             return false;
@@ -697,7 +697,7 @@ bool TFrmArquivos::ShellListViewDblClickOpen(const QString &path)
 
 void TFrmArquivos::tlbtnBackupClick()
 {
-    BackupRunner::start(this, baseFolder(), tlbtnBackup);
+    BackupRunner::start(this, diretorioBase(), tlbtnBackup);
 }
 
 void TFrmArquivos::btnExportaInspecClick()
@@ -710,7 +710,7 @@ void TFrmArquivos::btnExportaInspecClick()
     if (folder.isEmpty())
         folder = treeFolder();
     if (folder.isEmpty())
-        folder = baseFolder();
+        folder = diretorioBase();
     InspectionExporter::instance().exportFolder(folder);
 }
 

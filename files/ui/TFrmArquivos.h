@@ -82,7 +82,7 @@ public:
 
     // The base data folder changed (the main window tells): the tree and the list move to it at
     // once, shown or not. The same folder again changes nothing.
-    void setBaseFolder(const QString &folder);
+    void setDiretorioBase(const QString &folder);
 
     // ---- handlers ------------------------------------------------------------------------------
     // Selects a folder in the tree (full path) and lists it.
@@ -133,7 +133,7 @@ private:
     void showPreviewValues();
     QString treeFolder() const;
     QString listItemPath(const QModelIndex &index) const;
-    QString baseFolder() const;
+    QString diretorioBase() const;
     void dock(bool on);
     bool rebuildTab(TFrameSinal *frame, ScriptedPrompter &quiet, bool keepRowsWithoutSignal);
     void registerLink();

@@ -198,11 +198,11 @@ const Json *channelNamed(const std::vector<Json> &canais, const QString &nome, Q
 // A card's configuration path whose components hold "?" (names the card could not hold) is
 // taken back to the folders and configuration that give the same text on the card; false
 // with *refusal when none or several do, so that no folder is ever made from such a name.
-bool mapCardFolders(ImportFolders &folders, const QString &baseFolder, QStringList &dir, QString *refusal)
+bool mapCardFolders(ImportFolders &folders, const QString &diretorioBase, QStringList &dir, QString *refusal)
 {
     if (std::none_of(dir.cbegin(), dir.cend(), [](const QString &c) { return c.contains(u'?'); }))
         return true;
-    QString current = withSlash(baseFolder);
+    QString current = withSlash(diretorioBase);
     for (qsizetype i = 0; i < dir.size(); ++i) {
         const bool last = i == dir.size() - 1;
         const QString &c = dir[i];
@@ -308,7 +308,7 @@ QString levelText(double level)
 // ---------------------------------------------------------------------------------------------
 // Export
 
-ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, const QString &routePath,
+ExportResult exportRoute(const QString &diretorioBase, const QString &cardFolder, const QString &routePath,
                          const Progress &progress)
 {
     ExportResult res;
@@ -326,7 +326,7 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
     }
     res.routeFile = folder + name + QLatin1String(RouteExtension);
 
-    QString nome = relativeIgnoringCase(baseFolder, routePath);
+    QString nome = relativeIgnoringCase(diretorioBase, routePath);
     nome = nome.isEmpty() ? name : withoutExtension(nome);
 
     IniFile routeIni;
@@ -338,7 +338,7 @@ ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, c
         const RouteFile::Entry &e = route.points[std::size_t(p)];
         if (progress)
             progress(p, count, RouteFile::folderOf(e.arquivo));
-        const StoredPath::Inside cfgAt = StoredPath::resolveInside(baseFolder, e.arquivo + QStringLiteral(".CFG9"));
+        const StoredPath::Inside cfgAt = StoredPath::resolveInside(diretorioBase, e.arquivo + QStringLiteral(".CFG9"));
         if (!cfgAt.ok()) {
             res.errors.append(cfgAt.refusal);
             continue;
@@ -635,7 +635,7 @@ void planSection(const ImportOptions &o, const PointFile &point, const Section &
                  ImportFolders &folders, ImportPlan &plan, ImportResult &res)
 {
     const QString relFolder = point.channelFolder() + tabName + u'\\';
-    const QString folder = withSlash(folders.resolve(o.baseFolder, relFolder));
+    const QString folder = withSlash(folders.resolve(o.diretorioBase, relFolder));
     const QString histPath = folders.findExisting(folder + tabName + QStringLiteral(".HST9"));
     res.readings += int(s.readings.size());
     if (s.readings.empty())
@@ -786,7 +786,7 @@ void readHistoriesAhead(const ImportOptions &o, const std::vector<std::pair<Poin
             if (point.sections[t].readings.empty())
                 continue;
             const QString relFolder = point.channelFolder() + tabNames[t] + u'\\';
-            const QString folder = withSlash(folders.resolve(o.baseFolder, relFolder));
+            const QString folder = withSlash(folders.resolve(o.diretorioBase, relFolder));
             const QString histPath = folders.findExisting(folder + tabNames[t] + QStringLiteral(".HST9"));
             if (!seen.contains(histPath) && folders.exists(histPath)) {
                 seen.insert(histPath);
@@ -816,7 +816,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
 
     // The point files and the tab name of each section, each folder of the base looked at once.
     ImportFolders folders;
-    StoredPath::Resolver inside(o.baseFolder);
+    StoredPath::Resolver inside(o.diretorioBase);
     std::vector<std::pair<PointFile, std::vector<QString>>> points;
     // The point files are read and parsed side by side, then taken in their order.
     struct CardPoint
@@ -858,14 +858,14 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
             ++res.pointsRefused;
             continue;
         }
-        if (QString refusal; !mapCardFolders(folders, o.baseFolder, point.dir, &refusal)) {
+        if (QString refusal; !mapCardFolders(folders, o.diretorioBase, point.dir, &refusal)) {
             res.skipped.append(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), refusal));
             ++res.pointsRefused;
             continue;
         }
         // Readings of a machine folder that is gone (renamed, moved or deleted) are not filed
         // into a new folder without a configuration, where no report would ever find them.
-        if (const QString machine = QFileInfo(folders.resolve(o.baseFolder, point.configPath())).absolutePath();
+        if (const QString machine = QFileInfo(folders.resolve(o.diretorioBase, point.configPath())).absolutePath();
             !folders.isDir(machine)) {
             int readings = 0;
             for (const Section &s : point.sections)
@@ -884,7 +884,7 @@ ImportResult importReadings(const ImportOptions &o, const QString &collectorRout
         std::vector<TabInfo> tabs;
         bool haveTabs = false;
         const ConfigFile::Parsed &cfg =
-            folders.config(folders.resolve(o.baseFolder, point.configPath() + QStringLiteral(".CFG9")));
+            folders.config(folders.resolve(o.diretorioBase, point.configPath() + QStringLiteral(".CFG9")));
         QString refusal;
         if (const Json *match = cfg.doc ? channelNamed(cfg.doc->canais, point.nome, &refusal) : nullptr) {
             tabs = tabsOf(*match);

@@ -66,8 +66,8 @@ struct ExportResult
     QStringList unwritableNames;
 };
 
-// baseFolder: the base data folder; cardFolder: the collector folder; routePath: the .ROTA8.
-ExportResult exportRoute(const QString &baseFolder, const QString &cardFolder, const QString &routePath,
+// diretorioBase: the base data folder; cardFolder: the collector folder; routePath: the .ROTA8.
+ExportResult exportRoute(const QString &diretorioBase, const QString &cardFolder, const QString &routePath,
                          const Progress &progress = Progress());
 
 // ---------------------------------------------------------------------------------------------
@@ -139,7 +139,7 @@ struct ImportResult
 
 struct ImportOptions
 {
-    QString baseFolder;
+    QString diretorioBase;
     QString summaryFolder;        // where the alarm-state files go (empty: none written)
     CollectorAlarmWriter *alarmWriter = nullptr;   // null: the registered writer
 };

@@ -34,7 +34,7 @@ bool sameFile(const QString &a, const QString &b)
 
 RouteEditor::RouteEditor(QObject *parent) : QObject(parent)
 {
-    baseFolder = [] {
+    diretorioBase = [] {
         const MainStateView *s = MainStateView::instance();
         return s ? s->diretorioBase() : QString();
     };
@@ -44,7 +44,7 @@ RouteEditor::~RouteEditor() = default;
 
 QString RouteEditor::base() const
 {
-    return baseFolder ? baseFolder() : QString();
+    return diretorioBase ? diretorioBase() : QString();
 }
 
 QString RouteEditor::routeShown() const

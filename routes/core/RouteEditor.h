@@ -20,7 +20,7 @@ public:
     ~RouteEditor() override;
 
     // The base data folder (default: the main window's, through MainStateView).
-    std::function<QString()> baseFolder;
+    std::function<QString()> diretorioBase;
 
     RouteTreeModel &model() { return m_model; }
     const RouteTreeModel &model() const { return m_model; }

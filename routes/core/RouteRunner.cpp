@@ -14,7 +14,7 @@
 
 RouteRunner::RouteRunner(QObject *parent) : QObject(parent)
 {
-    baseFolder = [] {
+    diretorioBase = [] {
         const MainStateView *s = MainStateView::instance();
         return s ? s->diretorioBase() : QString();
     };
@@ -28,7 +28,7 @@ RouteRunner::~RouteRunner() = default;
 
 QString RouteRunner::base() const
 {
-    return baseFolder ? baseFolder() : QString();
+    return diretorioBase ? diretorioBase() : QString();
 }
 
 void RouteRunner::recount()

@@ -23,7 +23,7 @@ public:
     ~RouteRunner() override;
 
     // The base data folder (default: the main window's, through MainStateView).
-    std::function<QString()> baseFolder;
+    std::function<QString()> diretorioBase;
     // The open configuration (default: MainStateView's NomeConfig).
     std::function<QString()> openConfig;
 

@@ -279,7 +279,7 @@ void TFrmCadMaquina::markDateCell(QTableWidgetItem *item)
     item->setToolTip(bad ? tr("Data inválida: esta linha não será gravada.") : QString());
 }
 
-void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolder)
+void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &diretorioBase)
 {
     // Data typed before the folder had a register goes on as that register, to be saved.
     if (m_nome.isEmpty() && unsaved() && !nome.isEmpty() && !QFileInfo::exists(nome)) {
@@ -289,7 +289,7 @@ void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolde
             stem.chop(5);
         ui->LabelNomeMaquina->setText(stem);
         const QString folder = QFileInfo(nome).absolutePath();
-        const QString rel = baseFolder.isEmpty() ? QString() : StoredPath::relativeTo(baseFolder, folder);
+        const QString rel = diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(diretorioBase, folder);
         setWindowTitle(rel.isEmpty() ? QFileInfo(folder).fileName() : rel);
         emit changedState(changed());
         return;
@@ -323,7 +323,7 @@ void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolde
         return;
     }
     const QString folder = QFileInfo(nome).absolutePath();
-    const QString rel = baseFolder.isEmpty() ? QString() : StoredPath::relativeTo(baseFolder, folder);
+    const QString rel = diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(diretorioBase, folder);
     setWindowTitle(rel.isEmpty() ? QFileInfo(folder).fileName() : rel);
     const QString photo = QFileInfo(nome).absolutePath() + QLatin1Char('/') + QFileInfo(nome).completeBaseName()
                           + QStringLiteral(".jpg");
@@ -382,7 +382,7 @@ void TFrmCadMaquina::Abre_Cadastro(const QString &nome, const QString &baseFolde
     SortHistMaq();
 }
 
-void TFrmCadMaquina::rebase(const QString &nome, const QString &baseFolder)
+void TFrmCadMaquina::rebase(const QString &nome, const QString &diretorioBase)
 {
     if (m_nome.isEmpty() || nome.isEmpty())
         return;
@@ -392,7 +392,7 @@ void TFrmCadMaquina::rebase(const QString &nome, const QString &baseFolder)
         stem.chop(5);
     ui->LabelNomeMaquina->setText(stem);
     const QString folder = QFileInfo(nome).absolutePath();
-    const QString rel = baseFolder.isEmpty() ? QString() : StoredPath::relativeTo(baseFolder, folder);
+    const QString rel = diretorioBase.isEmpty() ? QString() : StoredPath::relativeTo(diretorioBase, folder);
     if (QFileInfo::exists(nome) || changed())
         setWindowTitle(rel.isEmpty() ? QFileInfo(folder).fileName() : rel);
 }

@@ -24,12 +24,12 @@ public:
     ~TFrmCadMaquina() override;
 
     // Loads the register file nome (an empty name, or a missing file, clears the window).
-    // baseFolder gives the caption (the folder relative to it).
-    void Abre_Cadastro(const QString &nome, const QString &baseFolder = QString());
+    // diretorioBase gives the caption (the folder relative to it).
+    void Abre_Cadastro(const QString &nome, const QString &diretorioBase = QString());
     QString nomeCadastro() const { return m_nome; }
     // The register's folder was renamed: the window goes on with the same contents (saved or
     // not) under the new path.
-    void rebase(const QString &nome, const QString &baseFolder);
+    void rebase(const QString &nome, const QString &diretorioBase);
     // Saves table, period and history; true only when the file was written.
     bool BtnSaveCadastroClick();
     void BtnSalvaDiagnosticoClick();

@@ -28,7 +28,7 @@ TFrmImpExpRota *FrmImpExpRota = nullptr;
 
 namespace {
 
-QString baseFolder()
+QString diretorioBase()
 {
     const MainStateView *s = MainStateView::instance();
     return s ? s->diretorioBase() : QString();
@@ -87,12 +87,12 @@ TFrmImpExpRota::TFrmImpExpRota(QWidget *parent) : QWidget(parent), ui(std::make_
     };
     const auto routeFilter = [] { return tr("Arquivos de Rota") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"); };
     const auto remoteFolder = [this] { return DirectoryEditBaseRemoto->text(); };
-    browseFile(FileNameEditRotaExportaValdrena, baseFolder, routeFilter);
+    browseFile(FileNameEditRotaExportaValdrena, diretorioBase, routeFilter);
     // The collector route picker opens in the collector folder.
     browseFile(FileNameEditImportDadosValdrena, [this] { return DirectoryEditColetor->text() + QDir::separator(); },
                [] { return tr("Rota Coletor") + QStringLiteral(" (*.RotaQD1)"); });
-    browseFile(FileNameEditExportaDadosOrigem, baseFolder, routeFilter);
-    browseFile(FileNameEditRotaExportaOrigem, baseFolder, routeFilter);
+    browseFile(FileNameEditExportaDadosOrigem, diretorioBase, routeFilter);
+    browseFile(FileNameEditRotaExportaOrigem, diretorioBase, routeFilter);
     browseFile(FileNameEditImportDadosOrigem, remoteFolder, routeFilter);
     browseFile(FileNameEditRotaImportaOrigem, remoteFolder, routeFilter);
     for (QLineEdit *edit : {DirectoryEditColetor, DirectoryEditBaseRemoto}) {
@@ -284,7 +284,7 @@ void TFrmImpExpRota::BtnExportaRotaValdrenaClick()
 {
     if (running() || !isDir(DirectoryEditColetor) || !isFile(FileNameEditRotaExportaValdrena))
         return;
-    const QString base = baseFolder(), card = DirectoryEditColetor->text().trimmed(),
+    const QString base = diretorioBase(), card = DirectoryEditColetor->text().trimmed(),
                   route = FileNameEditRotaExportaValdrena->text().trimmed();
     auto result = std::make_shared<CollectorExchange::ExportResult>();
     QPointer<TFrmImpExpRota> self(this);
@@ -317,7 +317,7 @@ void TFrmImpExpRota::BtnImportaDadosRotaValdrenaClick()
     if (running() || !isDir(DirectoryEditColetor) || !isFile(FileNameEditImportDadosValdrena))
         return;
     CollectorExchange::ImportOptions o;
-    o.baseFolder = baseFolder();
+    o.diretorioBase = diretorioBase();
     o.summaryFolder = summaryFolder();
     o.alarmWriter = &CollectorAlarmWriter::instance();
     const QString routeFile = FileNameEditImportDadosValdrena->text().trimmed();
@@ -436,7 +436,7 @@ void TFrmImpExpRota::runRemote(RemoteExchange::Operation op, const QString &rout
         return;
     RemoteExchange::Options o;
     o.operation = op;
-    o.localBase = baseFolder();
+    o.localBase = diretorioBase();
     o.remoteBase = DirectoryEditBaseRemoto->text().trimmed();
     o.routeFile = route;
     o.cancel = &m_cancel;

@@ -196,7 +196,7 @@ void TfrmAgendador::build()
     connect(&m_model, &ScheduleModel::rowEdited, this, [this](int row) {
         ScheduleRow &r = m_model.rows()[std::size_t(row)];
         // A row whose file does not exist cannot take part.
-        if (r.ativo && (r.arquivo.isEmpty() || !QFileInfo(StoredPath::resolveInside(baseFolder(), r.arquivo).path).isFile())) {
+        if (r.ativo && (r.arquivo.isEmpty() || !QFileInfo(StoredPath::resolveInside(diretorioBase(), r.arquivo).path).isFile())) {
             r.ativo = false;
             emit m_model.dataChanged(m_model.index(row, 0), m_model.index(row, 0));
         }
@@ -292,10 +292,10 @@ void TfrmAgendador::closeEvent(QCloseEvent *event)
     hide();
 }
 
-QString TfrmAgendador::baseFolder() const
+QString TfrmAgendador::diretorioBase() const
 {
     const MainStateView *state = MainStateView::instance();
-    return state ? state->diretorioBase() : m_runner->engine().baseFolder();
+    return state ? state->diretorioBase() : m_runner->engine().diretorioBase();
 }
 
 void TfrmAgendador::message(const QString &text) { Prompter::instance().warning(tr("ATENÇÃO"), text); }
@@ -343,7 +343,7 @@ bool TfrmAgendador::abreAgenda(bool unattended)
         return false;
     }
     m_model.setDocument(std::move(doc));
-    m_runner->engine().setBaseFolder(baseFolder());
+    m_runner->engine().setDiretorioBase(diretorioBase());
     applyFont(QFont(m_model.document().fonteName, m_model.document().fonteSize));
     loadEmailFields();
     // The switch of the notices sees the loaded settings; a start without a person gets no message.
@@ -374,7 +374,7 @@ bool TfrmAgendador::Salvar()
         GridAgenda->setCurrentIndex(m_model.index(bad, ScheduleModel::ColRpmMin));
         return false;
     }
-    const QString start = m_nomeDaTabela.isEmpty() ? baseFolder() + QStringLiteral("*.zunosch") : m_nomeDaTabela;
+    const QString start = m_nomeDaTabela.isEmpty() ? diretorioBase() + QStringLiteral("*.zunosch") : m_nomeDaTabela;
     QString path = Prompter::instance().saveFileName(tr("Salvar"), start,
                                                      tr("Arquivos Agendamento") + QStringLiteral(" ZUNO|*.zunosch"));
     if (path.isEmpty())
@@ -404,7 +404,7 @@ bool TfrmAgendador::PerguntaSalvar()
 void TfrmAgendador::tlbtnAbrirClick()
 {
     PerguntaSalvar();
-    const QString path = Prompter::instance().openFileName(tr("Abrir"), baseFolder(),
+    const QString path = Prompter::instance().openFileName(tr("Abrir"), diretorioBase(),
                                                            tr("Arquivos Agendamento") + QStringLiteral(" ZUNO|*.zunosch"));
     if (path.isEmpty())
         return;
@@ -440,7 +440,7 @@ void TfrmAgendador::GridAgendaDblClick(const QModelIndex &index)
         m_runner->engine().readNow(row);
     } else if (index.column() == ScheduleModel::ColArquivo) {
         const QString file = m_model.rows()[std::size_t(row)].arquivo;
-        const StoredPath::Inside inside = StoredPath::resolveInside(baseFolder(), file);
+        const StoredPath::Inside inside = StoredPath::resolveInside(diretorioBase(), file);
         const QString path = inside.path;
         if (file.isEmpty())
             AbreAgenda(row);
@@ -457,7 +457,7 @@ void TfrmAgendador::GridAgendaDblClick(const QModelIndex &index)
 
 void TfrmAgendador::AbreAgenda(int row)
 {
-    const QString base = baseFolder();
+    const QString base = diretorioBase();
     const QString path = Prompter::instance().openFileName(
         tr("Abrir"), base,
         tr("Arquivos Configuração") + QStringLiteral("|*.CFG9|") + tr("Arquivos de Rota") + QStringLiteral("|*.ROTA8"));
@@ -522,7 +522,7 @@ void TfrmAgendador::BtnPlayClick(bool down)
         Salvar();
         return;
     }
-    m_runner->engine().setBaseFolder(baseFolder());
+    m_runner->engine().setDiretorioBase(diretorioBase());
     if (!m_runner->setRunning(down)) {
         const QSignalBlocker block(BtnPlay);
         BtnPlay->setChecked(false);
@@ -540,7 +540,7 @@ void TfrmAgendador::writeRunSettings(bool running)
     if (!store)
         return;
     QString file = m_nomeDaTabela;
-    const QString base = baseFolder();
+    const QString base = diretorioBase();
     if (!base.isEmpty() && file.startsWith(base, Qt::CaseInsensitive))
         file = file.mid(base.size());
     store->values().agendadorAtivo = running;

@@ -50,7 +50,7 @@ public:
     bool startFromFile(const QString &path);
 
     // The base data folder (with a trailing "/").
-    QString baseFolder() const;
+    QString diretorioBase() const;
 
 signals:
     // The run has ended (the main window goes on with its start-up).

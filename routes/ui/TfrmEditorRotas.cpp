@@ -209,7 +209,7 @@ QString TfrmEditorRotas::relativeShown(const QString &path) const
 {
     if (!QDir::isAbsolutePath(path))
         return path;
-    const QString rel = StoredPath::relativeTo(m_editor.baseFolder ? m_editor.baseFolder() : QString(), path);
+    const QString rel = StoredPath::relativeTo(m_editor.diretorioBase ? m_editor.diretorioBase() : QString(), path);
     return rel.isEmpty() ? QDir::toNativeSeparators(path) : rel;
 }
 
@@ -217,7 +217,7 @@ QString TfrmEditorRotas::relativeShown(const QString &path) const
 
 void TfrmEditorRotas::refreshBase()
 {
-    QString base = m_editor.baseFolder ? m_editor.baseFolder() : QString();
+    QString base = m_editor.diretorioBase ? m_editor.diretorioBase() : QString();
     if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QDir::homePath();
     base = QDir::cleanPath(base);
@@ -499,7 +499,7 @@ void TfrmEditorRotas::ButtonEditarRotaClick()
 {
     if (!routeMayBeLeft())
         return;
-    const QString base = m_editor.baseFolder ? m_editor.baseFolder() : QString();
+    const QString base = m_editor.diretorioBase ? m_editor.diretorioBase() : QString();
     const QString file = Prompter::instance().openFileName(
         tr("Editar Rota"), base, tr("Arquivos de Rotas") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"));
     if (file.isEmpty())
@@ -519,7 +519,7 @@ void TfrmEditorRotas::ButtonEditarRotaClick()
 
 void TfrmEditorRotas::ButtonSalvarRotaClick()
 {
-    const QString base = m_editor.baseFolder ? m_editor.baseFolder() : QString();
+    const QString base = m_editor.diretorioBase ? m_editor.diretorioBase() : QString();
     // The dialog opens in the route's folder with the route's name.
     const QString shown = QDir::fromNativeSeparators(StoredPath::fromStored(StatusPaneNomeRota->text()));
     QString proposed = shown;

@@ -109,7 +109,7 @@ void TfrmRotas::connectControls()
     connect(BtnEditaRota, &QToolButton::clicked, this, &TfrmRotas::BtnEditaRotaClick);
     connect(BtnCameraRota, &QToolButton::clicked, this, &TfrmRotas::BtnCameraRotaClick);
     connect(BtnAbrirRota, &QToolButton::clicked, this, [this] {
-        const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
+        const QString base = m_runner.diretorioBase ? m_runner.diretorioBase() : QString();
         const QString file = Prompter::instance().openFileName(
             tr("Abrir Rota"), base, tr("Arquivos de Rota") + QStringLiteral(" ZUNO (*.ROTA8 *.rota8)"));
         if (file.isEmpty())
@@ -240,7 +240,7 @@ void TfrmRotas::showPicture(const QModelIndex &point)
     const TRotaFile *p = m_runner.model().point(point);
     if (!p)
         return;
-    const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
+    const QString base = m_runner.diretorioBase ? m_runner.diretorioBase() : QString();
     for (const QString &file : RouteTree::photoFiles(base, p->FileName)) {
         if (!QFileInfo(file).isFile())
             continue;
@@ -275,7 +275,7 @@ void TfrmRotas::TreeViewRotaFocusedNodeChanged()
     btnDown->setEnabled(true);
     BitBtnJustificaRota->setEnabled(true);
     btnMSP->setEnabled(m_runner.isOpen() && m.isPoint(node));
-    const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
+    const QString base = m_runner.diretorioBase ? m_runner.diretorioBase() : QString();
     if (const TRotaFile *p = m.point(node)) {
         QString rel = StoredPath::toStored(p->FileName);
         const QString storedBase = StoredPath::toStored(base);
@@ -302,7 +302,7 @@ void TfrmRotas::SelecionaMaquinaInspec()
     PageControlRota->setTabVisible(1, machine && !analysisMode());
     AdicListaRelatorio->setEnabled(machine);
     // A folder that is not a machine has no file: every table goes.
-    const QString base = m_runner.baseFolder ? m_runner.baseFolder() : QString();
+    const QString base = m_runner.diretorioBase ? m_runner.diretorioBase() : QString();
     const QString file = RouteFile::inspectionFileOf(machineFolder(node));
     // A machine folder that leads outside the base folder has no inspection here.
     const QString path = file.isEmpty() ? QString() : StoredPath::resolveInside(base, file).path;
@@ -604,7 +604,7 @@ void TfrmRotas::BtnCameraRotaClick()
     const TRotaFile *p = m_runner.model().point(focusedNode());
     if (!p)
         return;
-    const QString file = RouteTree::photoFile(m_runner.baseFolder ? m_runner.baseFolder() : QString(), p->FileName);
+    const QString file = RouteTree::photoFile(m_runner.diretorioBase ? m_runner.diretorioBase() : QString(), p->FileName);
     if (file.isEmpty()) {
         message(StoredPath::refusalText(p->FileName));
         return;

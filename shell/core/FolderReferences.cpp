@@ -279,7 +279,7 @@ std::optional<QString> rebaseAbsolute(const QString &path, const QString &oldFol
 QStringList follow(const Places &places, const QString &oldFolder, const QString &newFolder,
                    FolderWalks::FixupReport *report)
 {
-    const QString base = clean(places.baseFolder);
+    const QString base = clean(places.diretorioBase);
     const QString oldRel = StoredPath::relativeTo(base, clean(oldFolder));
     const QString newRel = StoredPath::relativeTo(base, clean(newFolder));
     if (base.isEmpty() || oldRel.isEmpty() || newRel.isEmpty() || oldRel == newRel)

@@ -22,7 +22,7 @@ namespace FolderReferences {
 
 struct Places
 {
-    QString baseFolder;
+    QString diretorioBase;
     QString summaryFolder;     // empty: none set
     QString collectorFolder;   // empty: none set
 };

@@ -128,7 +128,7 @@ MainCsvImport::Outcome MainCsvImport::ImportaCSV(TFormMain &main, const QString 
     }
 
     CsvImportSettings settings;
-    settings.baseFolder = model.DiretorioBase;
+    settings.diretorioBase = model.DiretorioBase;
     settings.backupFolder = main.controls().diretorioBackup();
     settings.link = main.m_configHost->link();
     settings.versao = VersaoPrograma();

@@ -351,7 +351,7 @@ void MainFolderTools::startFixup(const QString &folder, const QHash<QString, QSt
                            const QString &renamedFrom)
 {
     FolderWalks::FixupOptions o;
-    o.baseFolder = m_model->DiretorioBase;
+    o.diretorioBase = m_model->DiretorioBase;
     o.renamedConfigs = renamedConfigs;
     QPointer<DataTreePanel> panel = m_dataTree;
     o.progress = [panel](const QString &rel) {
@@ -369,7 +369,7 @@ void MainFolderTools::startFixup(const QString &folder, const QHash<QString, QSt
     auto report = std::make_shared<FolderWalks::FixupReport>();
     auto rewritten = std::make_shared<QStringList>();
     FolderReferences::Places places;
-    places.baseFolder = m_model->DiretorioBase;
+    places.diretorioBase = m_model->DiretorioBase;
     places.summaryFolder = m_model->diretorioBaseAlarmes();
     if (SettingsStore *store = SettingsStore::instance())
         places.collectorFolder = store->values().dirColetor;

@@ -47,7 +47,7 @@ QList<AcquisitionChannel *> MainAcquisitionHost::channels()
 }
 
 QString MainAcquisitionHost::selectedFolder() const { return withSlash(m.pastaSelecionada()); }
-QString MainAcquisitionHost::baseFolder() const { return withSlash(m.model()->DiretorioBase); }
+QString MainAcquisitionHost::diretorioBase() const { return withSlash(m.model()->DiretorioBase); }
 
 bool MainAcquisitionHost::windowToFront() const
 {
@@ -111,7 +111,7 @@ QList<SaveChannel *> MainSaveHost::channels()
     return out;
 }
 
-QString MainSaveHost::baseFolder() const { return m.model()->DiretorioBase; }
+QString MainSaveHost::diretorioBase() const { return m.model()->DiretorioBase; }
 QString MainSaveHost::summaryFolder() const { return m.model()->diretorioBaseAlarmes(); }
 QString MainSaveHost::nomeConfig() const { return m.model()->NomeConfig; }
 bool MainSaveHost::mudouConfig() const { return m.model()->MudouConfig; }
@@ -286,7 +286,7 @@ void MainConfigHost::recentListChanged(const QStringList &list) { m.rebuildRecen
 
 // ---- external command file -----------------------------------------------------------------------
 
-QString MainCommandHost::baseFolder() const { return m.model()->DiretorioBase; }
+QString MainCommandHost::diretorioBase() const { return m.model()->DiretorioBase; }
 QString MainCommandHost::currentConfiguration() const { return m.model()->NomeConfig; }
 bool MainCommandHost::openConfiguration(const QString &path)
 {

@@ -16,7 +16,7 @@ public:
 
     QList<AcquisitionChannel *> channels() override;
     QString selectedFolder() const override;
-    QString baseFolder() const override;
+    QString diretorioBase() const override;
     bool windowToFront() const override;
     bool repeat() const override;   // MainLink.cpp
     bool acquireEnabled() const override;
@@ -42,7 +42,7 @@ public:
     explicit MainSaveHost(TFormMain &main) : m(main) {}
 
     QList<SaveChannel *> channels() override;
-    QString baseFolder() const override;
+    QString diretorioBase() const override;
     QString summaryFolder() const override;
     QString nomeConfig() const override;
     bool mudouConfig() const override;
@@ -92,7 +92,7 @@ class MainCommandHost : public ExternalCommandHost
 public:
     explicit MainCommandHost(TFormMain &main) : m(main) {}
 
-    QString baseFolder() const override;
+    QString diretorioBase() const override;
     QString currentConfiguration() const override;
     bool openConfiguration(const QString &path) override;
     bool acquireAndSave() override;

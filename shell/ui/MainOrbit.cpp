@@ -51,7 +51,7 @@ void TFormMain::connectOrbit()
     if (!FrmOrbita || !m_balanceHost)
         return;
     FrmOrbita->attach(m_balanceHost.get(), FrmSimula ? &FrmSimula->machine() : nullptr);
-    FrmOrbita->setBaseFolder(m_model->DiretorioBase);
+    FrmOrbita->setDiretorioBase(m_model->DiretorioBase);
     FrmOrbita->setDataFolder(m_pastaSelecionada);
     FrmOrbita->setPreferences(m_windows->framePreferences());
     // The same logo as the channel windows' copies and printouts.

@@ -149,11 +149,11 @@ void MainSettings::DefDirBase()
     if (m.m_folders && m.m_folders->dataTree())
         m.m_folders->dataTree()->setRoot(m_model->DiretorioBase);
     if (FrmCascata)
-        FrmCascata->setBaseFolder(m_model->DiretorioBase);
+        FrmCascata->setDiretorioBase(m_model->DiretorioBase);
     if (FrmOrbita)
-        FrmOrbita->setBaseFolder(m_model->DiretorioBase);
+        FrmOrbita->setDiretorioBase(m_model->DiretorioBase);
     if (FrmArquivos)
-        FrmArquivos->setBaseFolder(m_model->DiretorioBase);
+        FrmArquivos->setDiretorioBase(m_model->DiretorioBase);
 }
 
 bool MainSettings::SalvaPreferencias(QString *error)

@@ -68,7 +68,7 @@ bool MainWizardHost::adquirindo() const
     return m.adquirindo() || m.model()->AgendadorAtivo;
 }
 
-QString MainWizardHost::baseFolder() const { return m.model()->DiretorioBase; }
+QString MainWizardHost::diretorioBase() const { return m.model()->DiretorioBase; }
 
 QString MainWizardHost::selectedDataFolder() const { return m.pastaSelecionada(); }
 

@@ -23,7 +23,7 @@ public:
     void showWizard();
 
     bool adquirindo() const override;
-    QString baseFolder() const override;
+    QString diretorioBase() const override;
     QString selectedDataFolder() const override;
     void showDataTree() override;
     bool closeChannelWindows(bool ask) override;

@@ -18,7 +18,7 @@ class Host : public ExternalCommandHost
 public:
     QString base;
     int actions = 0;
-    QString baseFolder() const override { return base; }
+    QString diretorioBase() const override { return base; }
     QString currentConfiguration() const override { return QString(); }
     bool openConfiguration(const QString &path) override
     {

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzWrite(csv, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     CsvImportSettings settings;
-    settings.baseFolder = base;
+    settings.diretorioBase = base;
     settings.versao = QStringLiteral("1.0");
     settings.link.virtualMachine = true;
     ScriptedPrompter quiet;

@@ -365,9 +365,9 @@ QString relativeBelow(const QString &folder, const QString &path)
     return p.mid(prefix.size());
 }
 
-QString configurationName(const QString &baseFolder, const QString &nomeConfig)
+QString configurationName(const QString &diretorioBase, const QString &nomeConfig)
 {
-    const QString rel = relativeBelow(baseFolder, nomeConfig);
+    const QString rel = relativeBelow(diretorioBase, nomeConfig);
     if (rel.isEmpty())
         return QString();
     const qsizetype slash = rel.lastIndexOf(u'/');
@@ -376,11 +376,11 @@ QString configurationName(const QString &baseFolder, const QString &nomeConfig)
     return folder;
 }
 
-QString alarmFilePath(const QString &summaryFolder, const QString &baseFolder, const QString &nomeConfig)
+QString alarmFilePath(const QString &summaryFolder, const QString &diretorioBase, const QString &nomeConfig)
 {
     if (summaryFolder.trimmed().isEmpty())
         return QString();
-    const QString rel = relativeBelow(baseFolder, nomeConfig);
+    const QString rel = relativeBelow(diretorioBase, nomeConfig);
     if (rel.isEmpty())
         return QString();
     const qsizetype slash = rel.lastIndexOf(u'/');

@@ -113,12 +113,12 @@ QString monitorName(LinkKind link, const QString &collectorName);
 // "Nome_da_Configuração": the folder of the configuration file relative to the base data
 // folder, with "\" separators (such as Plant\Pump 1); empty when the configuration does not
 // lie below the base folder. The prefix match ignores letter case.
-QString configurationName(const QString &baseFolder, const QString &nomeConfig);
+QString configurationName(const QString &diretorioBase, const QString &nomeConfig);
 
 // NomeArquivoAlarmes: the summary folder + the configuration's path relative to the base
 // folder with the extension ".json"; empty when no configuration is given, a folder is not
 // set or the configuration does not lie below the base folder.
-QString alarmFilePath(const QString &summaryFolder, const QString &baseFolder, const QString &nomeConfig);
+QString alarmFilePath(const QString &summaryFolder, const QString &diretorioBase, const QString &nomeConfig);
 
 // Relative path of path below folder, with "/" separators; empty when path is not below
 // folder (or is folder itself). The prefix match ignores letter case; both "/" and "\" are

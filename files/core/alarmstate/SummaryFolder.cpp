@@ -67,21 +67,21 @@ bool sameFolder(const QString &a, const QString &b)
     return cleanFolder(a) == cleanFolder(b);
 }
 
-bool moveNeeded(const QString &baseFolder, const QString &oldSummary, const QString &newSummary)
+bool moveNeeded(const QString &diretorioBase, const QString &oldSummary, const QString &newSummary)
 {
-    if (newSummary.trimmed().isEmpty() || baseFolder.trimmed().isEmpty())
+    if (newSummary.trimmed().isEmpty() || diretorioBase.trimmed().isEmpty())
         return false;
-    if (!sameFolder(oldSummary, baseFolder) || sameFolder(newSummary, oldSummary))
+    if (!sameFolder(oldSummary, diretorioBase) || sameFolder(newSummary, oldSummary))
         return false;
     return QFileInfo(cleanFolder(newSummary)).isDir();
 }
 
-TransferReport transfer(const QString &baseFolder, const QString &newSummary)
+TransferReport transfer(const QString &diretorioBase, const QString &newSummary)
 {
     TransferReport report;
-    const QString base = withSlash(baseFolder);
+    const QString base = withSlash(diretorioBase);
     const QString target = withSlash(newSummary);
-    if (baseFolder.trimmed().isEmpty() || newSummary.trimmed().isEmpty() || sameFolder(base, target))
+    if (diretorioBase.trimmed().isEmpty() || newSummary.trimmed().isEmpty() || sameFolder(base, target))
         return report;
     const QString canonicalTarget = QFileInfo(cleanFolder(newSummary)).canonicalFilePath();
     // The external command file of the base folder belongs to the program that writes it.
@@ -98,8 +98,8 @@ TransferReport transfer(const QString &baseFolder, const QString &newSummary)
 
     // Collected first, so that nothing moved is met again by the walk.
     QStringList alarmFiles;
-    QStringList folders{cleanFolder(baseFolder)};
-    QDirIterator it(cleanFolder(baseFolder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QStringList folders{cleanFolder(diretorioBase)};
+    QDirIterator it(cleanFolder(diretorioBase), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -153,13 +153,13 @@ QString photoPath(const QString &registerPath)
     return StoredPath::findExisting(dir + u'/' + stem + QStringLiteral(".jpg"));
 }
 
-RegisterCopy copyRegister(const QString &baseFolder, const QString &summaryFolder, const QString &registerPath)
+RegisterCopy copyRegister(const QString &diretorioBase, const QString &summaryFolder, const QString &registerPath)
 {
     RegisterCopy result;
     if (registerPath.isEmpty() || !QFileInfo(registerPath).isFile() || summaryFolder.trimmed().isEmpty()
-        || !QFileInfo(cleanFolder(summaryFolder)).isDir() || sameFolder(baseFolder, summaryFolder))
+        || !QFileInfo(cleanFolder(summaryFolder)).isDir() || sameFolder(diretorioBase, summaryFolder))
         return result;
-    const QString rel = AlarmState::relativeBelow(baseFolder, registerPath);
+    const QString rel = AlarmState::relativeBelow(diretorioBase, registerPath);
     if (rel.isEmpty())
         return result;
     const QString target = withSlash(summaryFolder) + rel;

@@ -18,7 +18,7 @@ bool sameFolder(const QString &a, const QString &b);
 // A change of the summary folder moves the existing alarm-state files only when the old
 // summary folder was the base data folder itself and the new one is set, differs from the
 // old one and exists.
-bool moveNeeded(const QString &baseFolder, const QString &oldSummary, const QString &newSummary);
+bool moveNeeded(const QString &diretorioBase, const QString &oldSummary, const QString &newSummary);
 
 struct TransferReport
 {
@@ -27,13 +27,13 @@ struct TransferReport
     QStringList kept;      // alarm-state files left in place: the target existed or the move failed
 };
 
-// Moves every alarm-state file below baseFolder to the same relative place under
+// Moves every alarm-state file below diretorioBase to the same relative place under
 // newSummary, creating folders as needed. A file whose target already exists, or whose move
 // fails, stays where it is. Machine registers (<folder>/<folder name>.CDT1) and their photos
 // are copied, never moved, because while the summary folder was the base folder they are
 // the registers themselves. Nothing below newSummary is touched when it lies inside the
 // base folder.
-TransferReport transfer(const QString &baseFolder, const QString &newSummary);
+TransferReport transfer(const QString &diretorioBase, const QString &newSummary);
 
 struct RegisterCopy
 {
@@ -42,12 +42,12 @@ struct RegisterCopy
     QString error;         // the first copy that failed, for the log; empty otherwise
 };
 
-// Copies the machine register registerPath (a file below baseFolder) and its photo (the
+// Copies the machine register registerPath (a file below diretorioBase) and its photo (the
 // same path with the extension ".jpg") to the same relative place under summaryFolder,
 // replacing older copies. Nothing happens when the register or the summary folder does not
 // exist, when the register lies outside the base folder, or when the summary folder is the
 // base folder. A photo is copied even when the register copy failed.
-RegisterCopy copyRegister(const QString &baseFolder, const QString &summaryFolder, const QString &registerPath);
+RegisterCopy copyRegister(const QString &diretorioBase, const QString &summaryFolder, const QString &registerPath);
 
 // <path> with its extension replaced by ".jpg"; an existing photo that differs only in
 // letter case (".JPG") is found.

@@ -143,9 +143,9 @@ QString previewConfiguration(const QString &path)
     return name;
 }
 
-QString configurationOfSignal(const QString &signalPath, const QString &baseFolder)
+QString configurationOfSignal(const QString &signalPath, const QString &diretorioBase)
 {
-    const QString base = withSlash(baseFolder);
+    const QString base = withSlash(diretorioBase);
     const QFileInfo file(signalPath);
 
     IniFile doc;
@@ -183,10 +183,10 @@ QString configurationOfSignal(const QString &signalPath, const QString &baseFold
     return {};
 }
 
-QString withoutBase(const QString &path, const QString &baseFolder)
+QString withoutBase(const QString &path, const QString &diretorioBase)
 {
     QString p = QDir::fromNativeSeparators(path);
-    const QString base = withSlash(baseFolder);
+    const QString base = withSlash(diretorioBase);
     if (!base.isEmpty()) {
         const qsizetype at = p.indexOf(base, 0, Qt::CaseInsensitive);
         if (at >= 0)
@@ -298,7 +298,7 @@ MissingSignals rowsWithoutSignal(const QStringList &configurations)
     return m;
 }
 
-RebuildSummary rebuild(const QStringList &configurations, const QString &baseFolder, const RebuildHooks &hooks)
+RebuildSummary rebuild(const QStringList &configurations, const QString &diretorioBase, const RebuildHooks &hooks)
 {
     RebuildSummary s;
     const auto running = [&] { return !hooks.running || hooks.running(); };
@@ -309,7 +309,7 @@ RebuildSummary rebuild(const QStringList &configurations, const QString &baseFol
         }
         ++s.configurations;
         if (hooks.showing)
-            hooks.showing(withoutBase(cfg, baseFolder));
+            hooks.showing(withoutBase(cfg, diretorioBase));
         if (!hooks.open || !hooks.open(cfg)) {
             ++s.notOpened;
             continue;

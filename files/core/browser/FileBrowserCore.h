@@ -44,11 +44,11 @@ QString previewConfiguration(const QString &path);
 //   3. for a file in <A>/<C>/<T>/, the file <A>/<C>.CFG9;
 //   4. the only configuration in <A>.
 // Empty when none is found.
-QString configurationOfSignal(const QString &signalPath, const QString &baseFolder);
+QString configurationOfSignal(const QString &signalPath, const QString &diretorioBase);
 
 // path with the first occurrence of the base folder removed (letter case kept), in native
 // separators: what the status pane shows of a selected folder.
-QString withoutBase(const QString &path, const QString &baseFolder);
+QString withoutBase(const QString &path, const QString &diretorioBase);
 
 // Every configuration (.CFG9, any case) below folder, depth first, entries in name order.
 QStringList configurationsBelow(const QString &folder);
@@ -91,6 +91,6 @@ struct RebuildSummary
     int skippedTabs = 0;
     bool stopped = false;       // released before the end
 };
-RebuildSummary rebuild(const QStringList &configurations, const QString &baseFolder, const RebuildHooks &hooks);
+RebuildSummary rebuild(const QStringList &configurations, const QString &diretorioBase, const RebuildHooks &hooks);
 
 } // namespace FileBrowser

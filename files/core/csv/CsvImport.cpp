@@ -79,7 +79,7 @@ QString CsvImport::entryOf(const QByteArray &line, qint64 lineNumber) const
     if (!first.empty()) {
         const QByteArray &f = first.front();
         const QString field0 = QByteArrayView(f).isValidUtf8() ? QString::fromUtf8(f) : Windows1252::decode(f);
-        path = Csv::errorEntry(field0, m_settings.baseFolder);
+        path = Csv::errorEntry(field0, m_settings.diretorioBase);
         // the entry is one line of the error file
         for (QChar &c : path)
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -165,7 +165,7 @@ bool CsvImport::importRecord(const TValCSV &r, QString *why)
     if (newPoint) {
         // the location lies below the base folder: the reader accepts no "..", and links are
         // resolved here before anything is written
-        const QString base = QDir::cleanPath(m_settings.baseFolder);
+        const QString base = QDir::cleanPath(m_settings.diretorioBase);
         if (base.isEmpty() || !QFileInfo(base).isDir()) {
             *why = tr("Diretório Base não encontrado");
             return false;
@@ -219,11 +219,11 @@ bool CsvImport::saveTab(Tab &tab, const TValCSV &r, QString *why)
         *why = tr("Nome de ponto inválido");
         return false;
     }
-    const QString stored = ConfigFile::storedName(m_settings.baseFolder, m_configPath);
+    const QString stored = ConfigFile::storedName(m_settings.diretorioBase, m_configPath);
     if (*folder != tab.dataFolder) {
         tab.dataFolder = *folder;
         tab.history->setTab(tab.dataFolder, tab.setup.nome());
-        tab.history->setFolders(m_settings.baseFolder, m_settings.backupFolder);
+        tab.history->setFolders(m_settings.diretorioBase, m_settings.backupFolder);
         tab.history->setNomeConfig(stored);
         tab.history->setBands(History::bandsFrom(tab.alarme));
         tab.history->AbreHistorico(m_quiet);
@@ -306,7 +306,7 @@ bool CsvImport::saveConfig(QString *why)
     ConfigDocument doc;
     doc.link = m_settings.link;
     doc.versao = m_settings.versao;
-    doc.nomeConfig = ConfigFile::storedName(m_settings.baseFolder, m_configPath);
+    doc.nomeConfig = ConfigFile::storedName(m_settings.diretorioBase, m_configPath);
     const ChannelConfig c = channelConfig();
     doc.canais.push_back(ChannelConfigIO::toJson(c));
     if (const QFileInfo old(m_configPath); old.exists() && !(old.permissions() & QFileDevice::WriteOwner)) {

@@ -38,7 +38,7 @@ namespace Csv { class LineReader; }
 
 struct CsvImportSettings
 {
-    QString baseFolder;       // DiretorioBase: "\Hierarquia\" stands for it
+    QString diretorioBase;       // DiretorioBase: "\Hierarquia\" stands for it
     QString backupFolder;     // where history housekeeping puts files (empty: the trash)
     ConfigLink link;          // the link written into every configuration
     QString versao;           // "Versao" of the configurations

@@ -285,9 +285,9 @@ std::optional<Location> location(const QString &field0, QString *why)
     return Location{folders.join(QLatin1Char('\\')), point};
 }
 
-QString errorEntry(const QString &field0, const QString &baseFolder)
+QString errorEntry(const QString &field0, const QString &diretorioBase)
 {
-    QString base = QDir::cleanPath(StoredPath::fromStored(baseFolder));
+    QString base = QDir::cleanPath(StoredPath::fromStored(diretorioBase));
     if (const std::optional<Location> loc = location(field0)) {
         const StoredPath::Inside inside = StoredPath::resolveInside(base, loc->caminho);
         // A location the import refuses is still named as found on disk.

@@ -80,7 +80,7 @@ std::optional<Location> location(const QString &field0, QString *why = nullptr);
 // rules applied, "\Hierarquia\" replaced by the base folder, letter case as found on disk)
 // immediately followed by the point name. A field that breaks the rules keeps the rest of its
 // text after the same replacements.
-QString errorEntry(const QString &field0, const QString &baseFolder);
+QString errorEntry(const QString &field0, const QString &diretorioBase);
 
 // The parsed line; Erro with a reason when it cannot be imported.
 TValCSV LeLinhaCSV(QByteArrayView line, QString *why = nullptr);

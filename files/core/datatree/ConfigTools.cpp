@@ -72,7 +72,7 @@ QString cleanName(const QString &typed)
     return n.trimmed();
 }
 
-RenameResult renameConfiguration(const QString &baseFolder, const QString &configPath, const QString &newName,
+RenameResult renameConfiguration(const QString &diretorioBase, const QString &configPath, const QString &newName,
                                  const QStringList &newChannels)
 {
     RenameResult res;
@@ -124,7 +124,7 @@ RenameResult renameConfiguration(const QString &baseFolder, const QString &confi
             ch["Nome"] = JsonFile::fromQString(now);
         }
     }
-    doc["NomeConfig"] = JsonFile::fromQString(referenceOf(baseFolder, target));
+    doc["NomeConfig"] = JsonFile::fromQString(referenceOf(diretorioBase, target));
     // The new file first, the old one removed after: an error leaves the configuration whole.
     if (!JsonFile::save(target, doc, &res.error)) {
         // The folders go back, so that the stored names and the data still agree.
@@ -146,7 +146,7 @@ RenameResult renameConfiguration(const QString &baseFolder, const QString &confi
     return res;
 }
 
-CopyResult copyConfiguration(const QString &baseFolder, const QString &configPath, const QString &newName,
+CopyResult copyConfiguration(const QString &diretorioBase, const QString &configPath, const QString &newName,
                              const QStringList &newChannels, bool overwrite)
 {
     CopyResult res;
@@ -185,7 +185,7 @@ CopyResult copyConfiguration(const QString &baseFolder, const QString &configPat
         res.outcome = Outcome::TargetExists;
         return res;
     }
-    doc["NomeConfig"] = JsonFile::fromQString(referenceOf(baseFolder, target));
+    doc["NomeConfig"] = JsonFile::fromQString(referenceOf(diretorioBase, target));
     if (!JsonFile::save(target, doc, &res.error))
         return res;
     res.outcome = Outcome::Done;

@@ -39,7 +39,7 @@ struct RenameResult
 // length as channelNames; an empty entry keeps the name). The target name is checked first;
 // a channel's data folder is renamed with it, and a channel whose folder rename fails keeps
 // its old name. The configuration's "NomeConfig" is its new relative path.
-RenameResult renameConfiguration(const QString &baseFolder, const QString &configPath, const QString &newName,
+RenameResult renameConfiguration(const QString &diretorioBase, const QString &configPath, const QString &newName,
                                  const QStringList &newChannels);
 
 struct CopyResult
@@ -52,7 +52,7 @@ struct CopyResult
 // Writes a copy of configPath as <its folder>/<newName>.CFG9 with the channel names
 // newChannels, only when at least one channel name differs. An existing target is replaced
 // only with overwrite; the configuration itself never.
-CopyResult copyConfiguration(const QString &baseFolder, const QString &configPath, const QString &newName,
+CopyResult copyConfiguration(const QString &diretorioBase, const QString &configPath, const QString &newName,
                              const QStringList &newChannels, bool overwrite);
 
 } // namespace ConfigTools

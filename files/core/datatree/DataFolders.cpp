@@ -105,23 +105,23 @@ bool isInside(const QString &a, const QString &b)
     return ca.startsWith(prefix);
 }
 
-QString backupTarget(const QString &baseFolder, const QString &backupFolder, const QString &folder)
+QString backupTarget(const QString &diretorioBase, const QString &backupFolder, const QString &folder)
 {
-    const QString rel = StoredPath::relativeTo(baseFolder, folder);
+    const QString rel = StoredPath::relativeTo(diretorioBase, folder);
     if (rel.isEmpty() || backupFolder.trimmed().isEmpty())
         return QString();
     return clean(backupFolder) + QLatin1Char('/') + StoredPath::fromStored(rel);
 }
 
-DeleteOutcome deleteFolder(const QString &baseFolder, const QString &backupFolder, const QString &folder)
+DeleteOutcome deleteFolder(const QString &diretorioBase, const QString &backupFolder, const QString &folder)
 {
     const QString f = clean(folder);
-    if (f.isEmpty() || f == clean(baseFolder) || !isInside(f, baseFolder))
+    if (f.isEmpty() || f == clean(diretorioBase) || !isInside(f, diretorioBase))
         return DeleteOutcome::BaseFolder;
     if (!QFileInfo(f).exists())
         return DeleteOutcome::Missing;
     if (!backupFolder.trimmed().isEmpty()) {
-        const QString target = backupTarget(baseFolder, backupFolder, f);
+        const QString target = backupTarget(diretorioBase, backupFolder, f);
         if (target.isEmpty() || isInside(target, f))
             return DeleteOutcome::BackupFailed;
         // Into an existing parent (merging with an earlier backup of the same folder), else
@@ -133,13 +133,13 @@ DeleteOutcome deleteFolder(const QString &baseFolder, const QString &backupFolde
     return ApagaPasta(f) && !QFileInfo::exists(f) ? DeleteOutcome::Deleted : DeleteOutcome::TrashFailed;
 }
 
-bool followInSummary(const QString &baseFolder, const QString &summaryFolder, const QString &oldFolder,
+bool followInSummary(const QString &diretorioBase, const QString &summaryFolder, const QString &oldFolder,
                      const QString &newFolder)
 {
-    if (summaryFolder.trimmed().isEmpty() || SummaryFolder::sameFolder(baseFolder, summaryFolder)
-        || isInside(summaryFolder, baseFolder))
+    if (summaryFolder.trimmed().isEmpty() || SummaryFolder::sameFolder(diretorioBase, summaryFolder)
+        || isInside(summaryFolder, diretorioBase))
         return true;
-    const QString oldRel = StoredPath::relativeTo(baseFolder, oldFolder);
+    const QString oldRel = StoredPath::relativeTo(diretorioBase, oldFolder);
     if (oldRel.isEmpty())
         return true;
     const QString from = clean(summaryFolder) + QLatin1Char('/') + StoredPath::fromStored(oldRel);
@@ -147,7 +147,7 @@ bool followInSummary(const QString &baseFolder, const QString &summaryFolder, co
         return true;
     if (newFolder.isEmpty())
         return ApagaPasta(from);
-    const QString newRel = StoredPath::relativeTo(baseFolder, newFolder);
+    const QString newRel = StoredPath::relativeTo(diretorioBase, newFolder);
     if (newRel.isEmpty())
         return false;
     const QString to = clean(summaryFolder) + QLatin1Char('/') + StoredPath::fromStored(newRel);

@@ -44,17 +44,17 @@ enum class DeleteOutcome {
 
 // Where a folder goes when it is deleted with a backup folder set: the same place relative to
 // the base folder under the backup folder. Empty when the folder is not below the base.
-QString backupTarget(const QString &baseFolder, const QString &backupFolder, const QString &folder);
+QString backupTarget(const QString &diretorioBase, const QString &backupFolder, const QString &folder);
 
 // Deletes the folder: moved under the backup folder when one is set, else to the trash. Never
 // deleted for good.
-DeleteOutcome deleteFolder(const QString &baseFolder, const QString &backupFolder, const QString &folder);
+DeleteOutcome deleteFolder(const QString &diretorioBase, const QString &backupFolder, const QString &folder);
 
 // The subtree of a machine folder's alarm-state files and register copies in a summary folder
 // separate from the base folder follows a rename of the folder (oldFolder -> newFolder, both
 // below the base) when its new place is free, and goes to the trash when newFolder is empty
 // (the folder was deleted). True when there was nothing to do or it was done.
-bool followInSummary(const QString &baseFolder, const QString &summaryFolder, const QString &oldFolder,
+bool followInSummary(const QString &diretorioBase, const QString &summaryFolder, const QString &oldFolder,
                      const QString &newFolder);
 
 } // namespace DataFolders

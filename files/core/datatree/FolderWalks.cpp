@@ -60,7 +60,7 @@ bool hasFileNoCase(const QString &folder, const QString &name)
 class Fixup
 {
 public:
-    Fixup(const FixupOptions &o) : m_o(o), m_base(clean(o.baseFolder)) {}
+    Fixup(const FixupOptions &o) : m_o(o), m_base(clean(o.diretorioBase)) {}
 
     // Walks dir, renaming on the way, then rewrites the files that name a configuration.
     // Waiting for the disk dominates the rewrites (each file is fsynced before it replaces the
@@ -356,9 +356,9 @@ QString configName(const QString &reference)
     return last + kCfg;
 }
 
-QString machineFolderOf(const QString &baseFolder, const QString &fileFolder, const QString &configName)
+QString machineFolderOf(const QString &diretorioBase, const QString &fileFolder, const QString &configName)
 {
-    const QString base = clean(baseFolder);
+    const QString base = clean(diretorioBase);
     QString f = clean(fileFolder);
     for (QString d = f; DataFolders::isInside(d, base); d = QFileInfo(d).absolutePath()) {
         if (hasFileNoCase(d, configName))
@@ -381,12 +381,12 @@ FixupReport fixReferences(const QString &folder, const FixupOptions &options)
     return f.report;
 }
 
-QString fixupProblems(const FixupReport &report, const QString &baseFolder)
+QString fixupProblems(const FixupReport &report, const QString &diretorioBase)
 {
     QStringList parts;
     if (!report.unwritten.isEmpty()) {
         constexpr int kListed = 20;
-        const QString base = clean(baseFolder);
+        const QString base = clean(diretorioBase);
         QStringList shown;
         for (const QString &p : report.unwritten.mid(0, kListed)) {
             const QString rel = StoredPath::relativeTo(base, p);

@@ -19,7 +19,7 @@ using Progress = std::function<void(const QString &relativePath)>;
 
 struct FixupOptions
 {
-    QString baseFolder;                 // the base data folder
+    QString diretorioBase;                 // the base data folder
     // Configuration file names to replace in the references (old name -> new name, compared
     // without letter case), for a configuration that was renamed itself.
     QHash<QString, QString> renamedConfigs;
@@ -51,11 +51,11 @@ QString configName(const QString &reference);
 // The folder whose configurations the measurement files of fileFolder belong to: the nearest
 // folder from fileFolder up (not above base) that holds configName, else two levels up from
 // fileFolder (a housekeeping "BKP" folder counted as part of its tab folder).
-QString machineFolderOf(const QString &baseFolder, const QString &fileFolder, const QString &configName);
+QString machineFolderOf(const QString &diretorioBase, const QString &fileFolder, const QString &configName);
 
 // The reference fix-up of everything below folder (depth first).
 FixupReport fixReferences(const QString &folder, const FixupOptions &options);
-QString fixupProblems(const FixupReport &report, const QString &baseFolder);
+QString fixupProblems(const FixupReport &report, const QString &diretorioBase);
 
 struct CopyReport
 {

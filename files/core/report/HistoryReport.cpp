@@ -66,8 +66,8 @@ QString reportTitle(const Options &o)
            + loc.toString(o.fim, QLocale::ShortFormat);
 }
 
-Run::Run(ReportTableModel &model, const Options &options, const QString &baseFolder)
-    : m_model(model), m_options(options), m_base(baseFolder), m_window(Window::of(options.inicio, options.fim))
+Run::Run(ReportTableModel &model, const Options &options, const QString &diretorioBase)
+    : m_model(model), m_options(options), m_base(diretorioBase), m_window(Window::of(options.inicio, options.fim))
 {
 }
 

@@ -70,7 +70,7 @@ class Run
 {
 public:
     // base: the base data folder (paths of rows and machines are relative to it).
-    Run(ReportTableModel &model, const Options &options, const QString &baseFolder);
+    Run(ReportTableModel &model, const Options &options, const QString &diretorioBase);
 
     // Called after every file; returns false to stop the run.
     using Tick = std::function<bool()>;
@@ -97,7 +97,7 @@ public:
     // The folders to walk: the one selected in the browser, or the route folder list (lines
     // relative to the base folder; empty lines and folders that do not exist left out, lines
     // that lead outside the base folder refused and named in *refused).
-    static QStringList sourceFolders(const QString &baseFolder, bool useList, const QString &selected,
+    static QStringList sourceFolders(const QString &diretorioBase, bool useList, const QString &selected,
                                      const QStringList &listLines, QStringList *refused = nullptr);
 
 private:

@@ -24,8 +24,8 @@ class SchedulerEngine
 public:
     SchedulerEngine(ScheduleModel &model, const SchedulerClock &clock) : m_model(model), m_clock(clock) {}
 
-    void setBaseFolder(const QString &folder) { m_base = folder; }
-    QString baseFolder() const { return m_base; }
+    void setDiretorioBase(const QString &folder) { m_base = folder; }
+    QString diretorioBase() const { return m_base; }
 
     // Start and pause of the scheduler: paused time is not counted.
     void start();

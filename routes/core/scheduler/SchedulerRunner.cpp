@@ -113,7 +113,7 @@ bool SchedulerRunner::setRunning(bool run)
         return false;
     m_running = run;
     if (MainStateView *state = MainStateView::instance(); state && !state->diretorioBase().isEmpty())
-        m_engine.setBaseFolder(state->diretorioBase());
+        m_engine.setDiretorioBase(state->diretorioBase());
     if (run) {
         m_engine.start();
         m_timer.start();
@@ -181,7 +181,7 @@ void SchedulerRunner::measure(const QueuedEntry &entry)
     SchedulerHost &sched = SchedulerHost::instance();
     MainStateView *state = MainStateView::instance();
     const QString t0 = nowText();
-    const StoredPath::Inside inside = StoredPath::resolveInside(m_engine.baseFolder(), entry.config);
+    const StoredPath::Inside inside = StoredPath::resolveInside(m_engine.diretorioBase(), entry.config);
     const QString path = inside.path;
     bool retried = false;
     StepPrompter prompts;

@@ -208,7 +208,7 @@ bool AcquisitionControl::actAdquireExecute(Attendance attendance)
             m_link->selectLink(LinkKind::Hid);
         const QString selected = m_main->selectedFolder();
         const auto norm = [](const QString &p) { return QDir::cleanPath(QDir::fromNativeSeparators(p)); };
-        if (selected.trimmed().isEmpty() || norm(selected) == norm(m_main->baseFolder())) {
+        if (selected.trimmed().isEmpty() || norm(selected) == norm(m_main->diretorioBase())) {
             report(tr("Defina um Diretório de Dados"));
         } else if (m_main->acquireEnabled()) {
             m_main->setCaptionFolder(QDir(norm(selected)).dirName());

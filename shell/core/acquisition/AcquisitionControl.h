@@ -124,7 +124,7 @@ public:
 
     virtual QList<AcquisitionChannel *> channels() = 0;   // FCanal in order, live windows only
     virtual QString selectedFolder() const = 0;           // data tree selection, trailing "/" (empty: none)
-    virtual QString baseFolder() const = 0;               // DiretorioBase, trailing "/"
+    virtual QString diretorioBase() const = 0;               // DiretorioBase, trailing "/"
     virtual bool repeat() const { return false; }         // BtnRepeat down
     virtual bool windowToFront() const { return false; }  // preference "Janela_Frente"
     virtual bool acquireEnabled() const { return true; }  // BtnLerTodosCanais enabled

@@ -38,9 +38,9 @@ bool samePath(const QString &a, const QString &b)
 
 ExternalCommand::ExternalCommand(ExternalCommandHost &host) : m_host(host) {}
 
-QString ExternalCommand::commandFilePath(const QString &baseFolder)
+QString ExternalCommand::commandFilePath(const QString &diretorioBase)
 {
-    const QString base = cleanPath(baseFolder);
+    const QString base = cleanPath(diretorioBase);
     return StoredPath::findExisting(base + u'/' + QLatin1String(FileName));
 }
 
@@ -68,7 +68,7 @@ ExternalCommand::Outcome ExternalCommand::tick()
 {
     if (m_running || m_host.busy())
         return Outcome::Busy;
-    const QString base = m_host.baseFolder();
+    const QString base = m_host.diretorioBase();
     if (base.trimmed().isEmpty())
         return Outcome::Idle;
     const QString path = commandFilePath(base);
@@ -135,10 +135,10 @@ ExternalCommand::Outcome ExternalCommand::tick()
     return Outcome::NothingToDo;
 }
 
-bool ExternalCommand::create(const QString &baseFolder, const QString &configPath, QString *error)
+bool ExternalCommand::create(const QString &diretorioBase, const QString &configPath, QString *error)
 {
-    const QString rel = AlarmState::relativeBelow(baseFolder, configPath);
-    if (baseFolder.trimmed().isEmpty() || rel.isEmpty()) {
+    const QString rel = AlarmState::relativeBelow(diretorioBase, configPath);
+    if (diretorioBase.trimmed().isEmpty() || rel.isEmpty()) {
         if (error)
             *error = tr("Esse arquivo não está no Diretório Base");
         return false;
@@ -147,5 +147,5 @@ bool ExternalCommand::create(const QString &baseFolder, const QString &configPat
     doc[KeyConfig] = StoredPath::toStored(rel).toStdString();
     doc[KeyResult] = "";
     doc[KeyStart] = false;
-    return JsonFile::save(commandFilePath(baseFolder), doc, error);
+    return JsonFile::save(commandFilePath(diretorioBase), doc, error);
 }

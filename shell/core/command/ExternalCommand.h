@@ -26,7 +26,7 @@ class ExternalCommandHost
 public:
     virtual ~ExternalCommandHost() = default;
     // DiretorioBase (empty when not set).
-    virtual QString baseFolder() const = 0;
+    virtual QString diretorioBase() const = 0;
     // NomeConfig: the open configuration's full path (empty when none).
     virtual QString currentConfiguration() const = 0;
     // AbreConfig: true when the configuration at path was opened.
@@ -67,11 +67,11 @@ public:
 
     // Path of the command file of a base folder (an existing file that differs only in letter
     // case is found).
-    static QString commandFilePath(const QString &baseFolder);
+    static QString commandFilePath(const QString &diretorioBase);
 
-    // Writes a new command file naming configPath (which must lie below baseFolder) with
+    // Writes a new command file naming configPath (which must lie below diretorioBase) with
     // "Result" empty and "Start" false. False with a message in *error otherwise.
-    static bool create(const QString &baseFolder, const QString &configPath, QString *error = nullptr);
+    static bool create(const QString &diretorioBase, const QString &configPath, QString *error = nullptr);
 
     // Why the last result could not be written back (full disk, read-only folder); empty
     // when it was written. The command was carried out once and is not repeated until the

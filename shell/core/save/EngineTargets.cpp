@@ -28,7 +28,7 @@ bool EngineSaveTab::fixDataFolder()
     if (*folder != m_dataFolder) {
         m_dataFolder = *folder;
         m_history.setTab(m_dataFolder, m_setup.nome());
-        m_history.setFolders(m_channel.baseFolder, m_channel.backupFolder);
+        m_history.setFolders(m_channel.diretorioBase, m_channel.backupFolder);
         m_history.setNomeConfig(m_channel.nomeConfigStored);
         m_history.setBands(History::bandsFrom(Alarme));
         m_history.AbreHistorico(m_channel.prompter ? *m_channel.prompter : Prompter::instance());

@@ -104,7 +104,7 @@ public:
     // the base folder, the backup folder of the preferences (empty: the trash) and the
     // configuration's stored path for the tabs' histories.
     QString dataRoot;
-    QString baseFolder;
+    QString diretorioBase;
     QString backupFolder;
     QString nomeConfigStored;
     Prompter *prompter = nullptr;   // null: Prompter::instance()

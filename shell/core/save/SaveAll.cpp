@@ -128,7 +128,7 @@ AlarmState::Input SaveAll::alarmStateInput(SaveHost &host)
 {
     AlarmState::Input in;
     in.monitorName = host.monitorName();
-    in.configurationName = AlarmState::configurationName(host.baseFolder(), host.nomeConfig());
+    in.configurationName = AlarmState::configurationName(host.diretorioBase(), host.nomeConfig());
     in.versaoHardware = host.versaoHardware();
     for (SaveChannel *ch : host.channels()) {
         AlarmState::ChannelInput c;
@@ -153,7 +153,7 @@ AlarmState::Input SaveAll::alarmStateInput(SaveHost &host)
 
 bool SaveAll::writeAlarmState(QString *path, QString *error)
 {
-    const QString file = AlarmState::alarmFilePath(m_host.summaryFolder(), m_host.baseFolder(), m_host.nomeConfig());
+    const QString file = AlarmState::alarmFilePath(m_host.summaryFolder(), m_host.diretorioBase(), m_host.nomeConfig());
     if (path)
         *path = file;
     if (file.isEmpty())
@@ -273,7 +273,7 @@ SaveResult SaveAll::saveLocked(const SaveOptions &options)
         return result;
     }
 
-    const QString storedConfig = storedConfigOf(m_host.baseFolder(), m_host.nomeConfig());
+    const QString storedConfig = storedConfigOf(m_host.diretorioBase(), m_host.nomeConfig());
     const float temperatura = m_host.temperaturaMain();
     RouteReading point;
     point.dataHora = DayTime::now();

@@ -61,7 +61,7 @@ public:
     virtual ~SaveHost() = default;
 
     virtual QList<SaveChannel *> channels() = 0;   // FCanal order, live windows only
-    virtual QString baseFolder() const = 0;        // DiretorioBase
+    virtual QString diretorioBase() const = 0;        // DiretorioBase
     virtual QString summaryFolder() const = 0;     // the summary folder in effect (empty: none)
     virtual QString nomeConfig() const = 0;        // the open configuration's full path
     virtual bool mudouConfig() const = 0;          // the configuration changed since its save

@@ -95,9 +95,9 @@ QString TabHistory::bkpFolder() const
     return QDir(m_dataFolder).filePath(QStringLiteral("BKP"));
 }
 
-void TabHistory::setFolders(const QString &baseFolder, const QString &backupFolder)
+void TabHistory::setFolders(const QString &diretorioBase, const QString &backupFolder)
 {
-    m_baseFolder = baseFolder;
+    m_diretorioBase = diretorioBase;
     m_backupFolder = backupFolder;
 }
 
@@ -429,8 +429,8 @@ bool TabHistory::RemoveLinha(int linha, bool confirm, Prompter &prompter)
     if (exists) {
         const QString source = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         QString target;
-        if (!m_backupFolder.isEmpty() && !m_baseFolder.isEmpty()) {
-            const QString base = QDir::cleanPath(QDir(m_baseFolder).absolutePath());
+        if (!m_backupFolder.isEmpty() && !m_diretorioBase.isEmpty()) {
+            const QString base = QDir::cleanPath(QDir(m_diretorioBase).absolutePath());
             if (source.startsWith(base + u'/', Qt::CaseInsensitive))
                 target = QDir::cleanPath(m_backupFolder + u'/' + source.mid(base.size() + 1));
         }

@@ -74,7 +74,7 @@ public:
     void setNomeConfig(const QString &storedRelative) { m_nomeConfig = storedRelative; }
     QString nomeConfig() const { return m_nomeConfig; }
     // The base data folder and the backup folder of the preferences (empty: the trash).
-    void setFolders(const QString &baseFolder, const QString &backupFolder);
+    void setFolders(const QString &diretorioBase, const QString &backupFolder);
     void setBands(const History::Bands &bands);
     const History::Bands &bands() const { return m_model->bands(); }
     // Levels of the automatic bands, written into the .HSTABA by the update.
@@ -183,7 +183,7 @@ private:
     QString m_aside;
     QString historyFile() const { return m_aside.isEmpty() ? m_historyPath : m_aside; }
     QString m_nomeConfig;
-    QString m_baseFolder;
+    QString m_diretorioBase;
     QString m_backupFolder;
     std::vector<double> m_ala1, m_ala2;
     bool m_busy = false;

@@ -150,7 +150,7 @@ struct TestMain : AcquisitionMain
         return out;
     }
     QString selectedFolder() const override { return selected; }
-    QString baseFolder() const override { return base; }
+    QString diretorioBase() const override { return base; }
     bool repeat() const override { return repeatDown; }
     bool acquireEnabled() const override { return acquireEnabled_; }
     void setAcquireEnabled(bool e) override { acquireEnabled_ = e; }

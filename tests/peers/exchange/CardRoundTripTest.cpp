@@ -41,7 +41,7 @@ protected:
     CE::ImportResult import()
     {
         CE::ImportOptions o;
-        o.baseFolder = base;
+        o.diretorioBase = base;
         o.summaryFolder = summary;
         o.alarmWriter = &writer;
         return CE::importReadings(o, routeFile);

@@ -27,7 +27,7 @@ struct AcquireMain : AcquisitionMain
         return out;
     }
     QString selectedFolder() const override { return rig.dataRoot(); }
-    QString baseFolder() const override { return rig.host.base; }
+    QString diretorioBase() const override { return rig.host.base; }
     void setSaveEnabled(bool e) override { rig.host.saveEnabled = e; }
     void message(const QString &text) override { messages << text; }
 };

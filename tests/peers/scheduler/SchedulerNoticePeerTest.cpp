@@ -26,7 +26,7 @@ struct Station
         doc.email.senha = "s3nha";
         doc.email.destino = "chefe@planta.local; manut@planta.local";
         model.setDocument(doc);
-        runner.engine().setBaseFolder("/base/");   // the rows name configurations of this base folder
+        runner.engine().setDiretorioBase("/base/");   // the rows name configurations of this base folder
         hosts.channelsOf = {{"A.CFG9", 1}, {"B.CFG9", 1}};
         hosts.onRead = [this](int) {
             if (hosts.opened.endsWith("A.CFG9"))

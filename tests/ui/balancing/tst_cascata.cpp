@@ -153,7 +153,7 @@ private slots:
     void treeIsRootedAtBaseFolder()
     {
         TFrmCascata w;
-        w.setBaseFolder(tmp.path());
+        w.setDiretorioBase(tmp.path());
         QTreeView *tree = w.findChild<QTreeView *>(QStringLiteral("TreeDirCascata"));
         QVERIFY(tree);
         QTRY_COMPARE(QDir(static_cast<QFileSystemModel *>(tree->model())->filePath(tree->currentIndex())).canonicalPath(),

@@ -60,7 +60,7 @@ private:
         }
         const QString path = base() + "agenda.zunosch";
         QVERIFY(ScheduleFile::save(path, doc, nullptr));
-        w.runner().engine().setBaseFolder(base());
+        w.runner().engine().setDiretorioBase(base());
         w.setNomedaTabela(path);
         QVERIFY(w.Abre_Agenda());
     }

@@ -27,7 +27,7 @@ public:
     int acquisitions = 0;
     std::function<void()> duringAction; // runs inside an open or an acquisition
 
-    QString baseFolder() const override { return base; }
+    QString diretorioBase() const override { return base; }
     QString currentConfiguration() const override { return open; }
     bool openConfiguration(const QString &path) override
     {

@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         base = dir.path() + "/Base";
         QDir().mkpath(base);
-        settings.baseFolder = base;
+        settings.diretorioBase = base;
         settings.link.virtualMachine = true;
         settings.versao = "1.0";
         settings.windowGeometry = QRect(0, 0, 900, 600);

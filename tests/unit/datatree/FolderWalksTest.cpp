@@ -89,7 +89,7 @@ TEST_F(DataTree, FixupAfterFolderRenameRewritesEveryReferenceAndNothingElse)
     ASSERT_TRUE(QDir().rename(pump, pump2));
     QStringList progress;
     FolderWalks::FixupOptions o;
-    o.baseFolder = base + "/";
+    o.diretorioBase = base + "/";
     o.progress = [&](const QString &p) { progress << p; };
     const FolderWalks::FixupReport r = FolderWalks::fixReferences(pump2, o);
 
@@ -134,7 +134,7 @@ TEST_F(DataTree, FixupAfterRenamingAFolderAboveTheMachine)
 {
     ASSERT_TRUE(QDir().rename(base + "/Plant", base + "/Site"));
     FolderWalks::FixupOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     FolderWalks::fixReferences(base + "/Site", o);
     const QString m = base + "/Site/Pump 1";
     for (const QString &f : {m + "/Pump 1.CFG9", m + "/MTR/Tab1/a.HST9", m + "/MTR/Tab1/BKP/a 2023.HST9"})
@@ -149,7 +149,7 @@ TEST_F(DataTree, FixupSkipsDamagedFilesAndKeepsThem)
     write(tab + "/bad.HST9", "{\"NomeConfig\": ");
     write(pump + "/Other.CFG9", "{\"Canais\": []}");   // a configuration without the key
     FolderWalks::FixupOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     const FolderWalks::FixupReport r = FolderWalks::fixReferences(pump, o);
     EXPECT_EQ(r.skipped, 2);
     EXPECT_EQ(bytes(tab + "/bad.HST9"), "{\"NomeConfig\": ");
@@ -177,7 +177,7 @@ TEST_F(DataTree, FixupOfManyFilesCountsEachAndKeepsFailedOnes)
         return 0;
     });
     FolderWalks::FixupOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     const FolderWalks::FixupReport r = FolderWalks::fixReferences(m, o);
     AtomicWrite::setFaultHook({});
     EXPECT_EQ(r.configurations, 1);
@@ -250,7 +250,7 @@ TEST_F(DataTree, ConfigurationRenameRenamesChannelFoldersAndTheFile)
 
     // The fix-up the window runs afterwards points every file at the renamed configuration.
     FolderWalks::FixupOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     o.renamedConfigs = r.renamedConfigs;
     for (const QString &f : r.fixupFolders)
         FolderWalks::fixReferences(f, o);

@@ -97,7 +97,7 @@ TEST_F(CollectorImportFolders, AnImportFindsWhatItMadeAndWhatWasThere)
 
     AlarmState::CollectorAlarmStateWriter writer;
     CE::ImportOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     o.summaryFolder = summary;
     o.alarmWriter = &writer;
     const CE::ImportResult r = CE::importReadings(o, folder + "/R.RotaQD1");

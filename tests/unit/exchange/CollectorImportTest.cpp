@@ -41,7 +41,7 @@ protected:
     CE::ImportResult importAsItIs()
     {
         CE::ImportOptions o;
-        o.baseFolder = base;
+        o.diretorioBase = base;
         o.summaryFolder = summary;
         o.alarmWriter = &writer;
         return CE::importReadings(o, routeFile());
@@ -550,7 +550,7 @@ TEST_F(CollectorImport, AHugeCountStopsAtThePointFilesPresent)
     ASSERT_TRUE(write(pointFile(0), kPoint));
     int calls = 0;
     CE::ImportOptions o;
-    o.baseFolder = base;
+    o.diretorioBase = base;
     o.alarmWriter = &writer;
     CE::importReadings(o, routeFile(), [&](int, int, const QString &) { ++calls; });
     EXPECT_EQ(calls, 1);

@@ -47,7 +47,7 @@ protected:
     {
         QDir().mkpath(at(QStringLiteral("Planta/M")));   // the route's machine folder
         CE::ImportOptions o;
-        o.baseFolder = base;
+        o.diretorioBase = base;
         o.summaryFolder = summary;
         o.alarmWriter = &writer;
         return CE::importReadings(o, routeFile());

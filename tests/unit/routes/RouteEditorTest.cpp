@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         base = dir.path() + QStringLiteral("/base/");
-        editor.baseFolder = [this] { return base; };
+        editor.diretorioBase = [this] { return base; };
     }
     void touch(const char *rel) { ASSERT_TRUE(routetest::write(base + QString::fromUtf8(rel), "{}")); }
     std::string saved()

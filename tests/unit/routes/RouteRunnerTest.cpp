@@ -58,7 +58,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         base = dir.path() + QLatin1Char('/');
-        runner.baseFolder = [this] { return base; };
+        runner.diretorioBase = [this] { return base; };
         runner.openConfig = [this] { return config; };
         route = base + QStringLiteral("r.ROTA8");
         NumberFormat::setDecimals(2);

@@ -45,7 +45,7 @@ struct TestSaveHost : SaveHost
             out << c.get();
         return out;
     }
-    QString baseFolder() const override { return base; }
+    QString diretorioBase() const override { return base; }
     QString summaryFolder() const override { return summary; }
     QString nomeConfig() const override { return config; }
     bool mudouConfig() const override { return mudou; }
@@ -139,7 +139,7 @@ struct SaveRig
         host.chans.push_back(std::make_unique<EngineSaveChannel>(nr, name));
         EngineSaveChannel &ch = *host.chans.back();
         ch.dataRoot = dataRoot();
-        ch.baseFolder = host.base;
+        ch.diretorioBase = host.base;
         ch.backupFolder = dir.filePath("backup") + '/';
         ch.nomeConfigStored = QStringLiteral("Plant\\Pump 1\\Pump 1.CFG9");
         ch.prompter = &prompter;

@@ -175,7 +175,7 @@ TEST(SchedulerEngine, QueueOrderOfConfigurationsAndRoutes)
 
     Bench b(at(2026, 3, 11, 10, 0, 0),
             {row("Planta\\Ronda.ROTA8", "Intervalo", "00:00:04"), row("Planta\\Solo.cfg9", "Intervalo", "00:00:06")});
-    b.engine.setBaseFolder(base.path() + "/");
+    b.engine.setDiretorioBase(base.path() + "/");
     b.engine.start();
     b.run(4000);
     EXPECT_EQ(b.queued(), (QStringList{"Planta\\M1\\P1.CFG9", "Planta\\M2\\P2.CFG9"}));

@@ -25,7 +25,7 @@ struct RunBench
             doc.rows.push_back(r);
         }
         model.setDocument(doc);
-        runner.engine().setBaseFolder("/base/");
+        runner.engine().setDiretorioBase("/base/");
         runner.setMailSender([this](const SmtpMail::Settings &s, const QString &subject, const QString &body) {
             mails << subject + "|" + s.recipients + "|" + body;
             return SmtpMail::Result{mailOk, mailOk ? QString() : QStringLiteral("recusado")};
@@ -297,7 +297,7 @@ TEST(SchedulerRunner, RowsAndRoutePointsOutsideTheBaseAreRefusedNotMeasured)
         doc.rows.push_back(row);
     }
     r.model.setDocument(doc);
-    r.runner.engine().setBaseFolder(t.base);
+    r.runner.engine().setDiretorioBase(t.base);
     r.hosts.channelsOf = {{"M.CFG9", 1}};
     QByteArray route = "[";
     for (const QString &e : t.entries())
