@@ -13,6 +13,7 @@
 #include "signal/ui/HistoryBar.h"
 #include "signal/ui/FrameSignalFile.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/BareFrameHost.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
@@ -32,20 +33,12 @@
 
 namespace {
 
-class BareHost : public FrameHost
+class BareHost : public BareFrameHost
 {
 public:
-    FramePreferences prefs;
-    FrameChannel ch;
-    FrameMainState state;
     int relayRequests = 0;
     QColor alarmColour;
 
-    FramePreferences preferences() const override { return prefs; }
-    FrameChannel channel() const override { return ch; }
-    FrameMainState mainState() const override { return state; }
-    QImage logo() const override { return QImage(); }
-    bool choosePrinter(QPrinter &) override { return false; }
     void requestRelay(TFrameSinal *) override { ++relayRequests; }
     void setAlarmColour(TFrameSinal *, const QColor &c) override { alarmColour = c; }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "signal/ui/TFrameSinal.h"
+#include "tests/support/BareFrameHost.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
@@ -17,19 +18,7 @@
 
 namespace {
 
-class BareHost : public FrameHost
-{
-public:
-    FramePreferences prefs;
-    FrameChannel ch;
-    FrameMainState state;
-
-    FramePreferences preferences() const override { return prefs; }
-    FrameChannel channel() const override { return ch; }
-    FrameMainState mainState() const override { return state; }
-    QImage logo() const override { return {}; }
-    bool choosePrinter(QPrinter &) override { return false; }
-};
+using BareHost = BareFrameHost;
 
 // The frame in the only tab of a shown page control.
 struct Window

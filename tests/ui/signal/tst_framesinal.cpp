@@ -11,6 +11,7 @@
 #include "signal/ui/FrameOutput.h"
 #include "signal/ui/FrameSetupStrip.h"
 #include "common/core/NumberFormat.h"
+#include "tests/support/BareFrameHost.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
@@ -33,18 +34,12 @@
 
 namespace {
 
-class BareHost : public FrameHost
+class BareHost : public BareFrameHost
 {
 public:
-    FramePreferences prefs;
-    FrameChannel ch;
-    FrameMainState state;
     QString pdfPath;
     QList<QChar> splits;
 
-    FramePreferences preferences() const override { return prefs; }
-    FrameChannel channel() const override { return ch; }
-    FrameMainState mainState() const override { return state; }
     QImage logo() const override
     {
         QImage img(20, 10, QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 #include "signal/ui/ExtrapolationPanel.h"
 #include "signal/ui/TFrameSinal.h"
 #include "signal/ui/TrendPanel.h"
+#include "tests/support/BareFrameHost.h"
 #include "tests/support/FrameForm.h"
 #include "ui_TFrameSinal.h"
 
@@ -41,20 +42,12 @@
 
 namespace {
 
-class BareHost : public FrameHost
+class BareHost : public BareFrameHost
 {
 public:
-    FramePreferences prefs;
-    FrameChannel ch;
-    FrameMainState state;
     bool acquiring = false;
     QList<float> rpms;   // speeds handed to the channel window
 
-    FramePreferences preferences() const override { return prefs; }
-    FrameChannel channel() const override { return ch; }
-    FrameMainState mainState() const override { return state; }
-    QImage logo() const override { return QImage(); }
-    bool choosePrinter(QPrinter &) override { return false; }
     bool acquisitionRunning() const override { return acquiring; }
     void setChannelRpm(float rpm) override { rpms << rpm; }
 };
