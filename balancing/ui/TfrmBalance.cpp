@@ -3,6 +3,8 @@
 #include "common/iface/ReportDesigner.h"
 #include "balancing/core/BalanceTolerance.h"
 #include "balancing/ui/MeterPanel.h"
+#include "balancing/ui/TfrmBalanceCustomer.h"
+#include "balancing/ui/TfrmBalanceDisplay.h"
 #include "balancing/ui/Vectormeter.h"
 #include "channels/core/simulator/VirtualMachine.h"
 #include "common/core/Codecs.h"
@@ -82,7 +84,9 @@ TfrmBalance::TfrmBalance(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->setupUi(this);
     setWindowFlag(Qt::Window);
     frmBalance = this;
-    m_calc.setSink(this);
+    m_display = std::make_unique<BalanceReadingDisplay>(*this, ui.get());
+    m_customer = std::make_unique<BalanceCustomerFields>(*this, ui.get());
+    m_calc.setSink(m_display.get());
 
     createRunTimeControls();
     auto *thumb = new GateThumbStyle;
@@ -115,7 +119,7 @@ TfrmBalance::TfrmBalance(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->tlbtnRelatorio->setPopupMode(QToolButton::InstantPopup);
 
     fillIsoList();
-    createCustomerFields();
+    m_customer->createCustomerFields();
     ui->imgPeca->installEventFilter(this);
     connectHandlers();
     ui->PageCalibra->setCurrentWidget(ui->TabISO);
@@ -153,7 +157,7 @@ void TfrmBalance::attach(BalanceHost *host, VirtualMachine *simulator)
     m_reading.reset();
     if (!host)
         return;
-    m_reading = std::make_unique<BalanceReading>(*host, static_cast<BalanceReadingView &>(*this));
+    m_reading = std::make_unique<BalanceReading>(*host, static_cast<BalanceReadingView &>(*m_display));
     m_reading->setSimulator(simulator);
     // A reading of all channels that runs keeps this one's button disabled.
     ui->BtnLerBalance->setEnabled(!host->readAllDown() && activeTab() != BalanceTab::ISO
@@ -201,27 +205,6 @@ void TfrmBalance::createRunTimeControls()
     }
 }
 
-void TfrmBalance::createCustomerFields()
-{
-    auto *form = ui->flCliente;
-    for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(tr("Campo ") + QString::number(i + 1), ui->GroupBoxCliente);
-        label->setObjectName(QStringLiteral("lbledtCampo%1Label").arg(i + 1));
-        auto *edit = new QLineEdit(ui->GroupBoxCliente);
-        edit->setObjectName(QStringLiteral("lbledtCampo%1").arg(i + 1));
-        edit->setProperty("tag", i + 1);
-        const QString hint = tr("Dois cliques para mudar o nome do campo") + QLatin1Char('\n')
-            + tr("Deixar vazio para não aparecer no relatório");
-        label->setToolTip(hint);
-        edit->setToolTip(hint);
-        label->installEventFilter(this);
-        edit->installEventFilter(this);
-        form->addRow(label, edit);
-        m_campo[std::size_t(i)] = edit;
-        m_campoLabel[std::size_t(i)] = label;
-    }
-}
-
 void TfrmBalance::fillIsoList()
 {
     const QSignalBlocker b(ui->ComboBoxISO);
@@ -246,7 +229,7 @@ void TfrmBalance::connectHandlers()
     connect(ui->tlbtnEscala, &QToolButton::toggled, this, &TfrmBalance::tlbtnEscalaClick);
     connect(ui->BtnLerBalance, &QToolButton::clicked, this, &TfrmBalance::BtnLerBalanceClick);
     connect(ui->BtnStop, &QToolButton::clicked, this, &TfrmBalance::BtnStopClick);
-    connect(ui->spbtnLimparImagem, &QToolButton::clicked, this, &TfrmBalance::clearPicture);
+    connect(ui->spbtnLimparImagem, &QToolButton::clicked, this, [this] { m_customer->clearPicture(); });
     for (QRadioButton *r : {ui->RadioButtonIso, ui->RadioButtonGramas, ui->RadioButtonGmm, ui->ButtonDoisPlanos,
                             ui->RadioButtonUmPlano})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -624,7 +607,7 @@ void TfrmBalance::cmbxMediaChange()
 {
     if (ui->cmbxMedia->currentIndex() < 0)
         ui->cmbxMedia->setCurrentIndex(0);
-    mediaText(tr("Media ") + QStringLiteral("1/") + ui->cmbxMedia->currentText());
+    m_display->mediaText(tr("Media ") + QStringLiteral("1/") + ui->cmbxMedia->currentText());
 }
 
 void TfrmBalance::tlbtnSimetriaClick()
@@ -710,69 +693,6 @@ void TfrmBalance::BtnStopClick()
     ui->BtnLerBalance->setChecked(false);
     const BalanceTab tab = activeTab();
     ui->BtnLerBalance->setEnabled(m_reading && tab != BalanceTab::ISO && tab != BalanceTab::Opcoes);
-}
-
-void TfrmBalance::mediaText(const QString &text)
-{
-    ui->lblMedia->setText(text);
-}
-
-void TfrmBalance::speedZero()
-{
-    ui->LabelRotacao->setText(QStringLiteral("0\nRPM"));
-}
-
-void TfrmBalance::speedShown(float rpm, SpeedGate gate)
-{
-    m_rotacaoShown = rpm;
-    {
-        const QSignalBlocker b(ui->TrackBarRPM);
-        ui->TrackBarRPM->setValue(int(NumberFormat::round(rpm)));
-    }
-    ui->LabelRotacao->setText(FormataValor(rpm) + QStringLiteral("\nRPM"));
-    // The thumb shows where the speed lies against the reference band.
-    ui->TrackBarRPM->setProperty("gate", int(gate));
-    ui->TrackBarRPM->update();
-}
-
-void TfrmBalance::status(const QString &text)
-{
-    ui->StatusPaneMess->setText(text);
-    m_tabStatusShown = false;
-}
-
-void TfrmBalance::overUnder(bool visible, const QString &caption)
-{
-    ui->StatusPaneOver->setVisible(visible);
-    ui->StatusPaneOver->setText(caption);
-}
-
-void TfrmBalance::acquisitionIndices(int indexFreq, int indexPontos)
-{
-    const QSignalBlocker b1(ui->ComboBoxFiltro), b2(ui->ComboBoxLinhas);
-    ui->ComboBoxFiltro->setCurrentIndex(indexFreq);
-    ui->ComboBoxLinhas->setCurrentIndex(indexPontos);
-}
-
-void TfrmBalance::gainIndex(int plane, int index)
-{
-    const QSignalBlocker b(ComboBoxGanho[std::size_t(plane)]);
-    ComboBoxGanho[std::size_t(plane)]->setCurrentIndex(index);
-}
-
-void TfrmBalance::adquireText(const QString &text)
-{
-    ui->LblAdquire->setText(text);
-}
-
-void TfrmBalance::showMeans()
-{
-    MostraVetores();
-}
-
-void TfrmBalance::readingEnded()
-{
-    ui->BtnLerBalance->setChecked(false);
 }
 
 // ---- language and layout ---------------------------------------------------------------------------

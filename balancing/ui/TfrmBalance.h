@@ -6,8 +6,9 @@
 // reaction check and the files are core code too. The window keeps the fields, shows the results on the
 // two vector meters and their panels, and applies the display settings.
 //
-// Files: TfrmBalance.cpp (creation, options, settings, reading view, language), TfrmBalanceResults.cpp
-// (check, calculation, panels, meter buttons), TfrmBalanceFiles.cpp (calibration and result files, picture,
+// Files: TfrmBalance.cpp (creation, options, settings, reading, language), TfrmBalanceResults.cpp
+// (check, calculation, panels, meter buttons), TfrmBalanceFiles.cpp (calibration and result files),
+// TfrmBalanceDisplay (the reading's view and the corrections' sink), TfrmBalanceCustomer (picture,
 // customer fields).
 
 #include "balancing/core/BalanceComputation.h"
@@ -23,7 +24,9 @@
 
 namespace Ui { class TfrmBalance; }
 
+class BalanceCustomerFields;
 class BalanceHost;
+class BalanceReadingDisplay;
 class NumIO;
 class QComboBox;
 class QLineEdit;
@@ -34,7 +37,7 @@ class TVectormeter;
 class VirtualMachine;
 struct SettingsValues;
 
-class TfrmBalance : public QWidget, private BalanceReadingView, private BalanceSink
+class TfrmBalance : public QWidget
 {
     Q_OBJECT
 public:
@@ -95,7 +98,6 @@ protected:
 private:
     // creation
     void createRunTimeControls();
-    void createCustomerFields();
     void connectHandlers();
     void connectMeter(int p);
     void fillIsoList();
@@ -149,28 +151,13 @@ private:
     int resultUnit() const;
     void runTolerance();
 
-    // picture and customer fields
-    void loadPicture(const QString &path);
-    void clearPicture();
-    void renameCustomerField(int i);
-
-    // BalanceReadingView
-    void mediaText(const QString &text) override;
-    void speedZero() override;
-    void speedShown(float rpm, SpeedGate gate) override;
-    void status(const QString &text) override;
-    void overUnder(bool visible, const QString &caption) override;
-    void acquisitionIndices(int indexFreq, int indexPontos) override;
-    void gainIndex(int plane, int index) override;
-    void adquireText(const QString &text) override;
-    void showMeans() override;
-    void readingEnded() override;
-
-    // BalanceSink
-    void correctionPhase(int plane, float phase) override;
-    void correctionAmplitude(int plane, float amplitude) override;
+    // The reading's view and the corrections' sink; the customer fields and the rotor picture.
+    friend class BalanceReadingDisplay;
+    friend class BalanceCustomerFields;
 
     std::unique_ptr<Ui::TfrmBalance> ui;
+    std::unique_ptr<BalanceReadingDisplay> m_display;
+    std::unique_ptr<BalanceCustomerFields> m_customer;
     TISO1940 m_iso;
     BalanceComputation m_calc{m_iso};
     BalanceHost *m_host = nullptr;

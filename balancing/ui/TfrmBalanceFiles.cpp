@@ -1,7 +1,8 @@
-// TfrmBalance: the calibration file, the result file, "Valor Inicial", the rotor picture and the
-// customer fields.
+// TfrmBalance: the calibration file, the result file, "Valor Inicial", and the events of the rotor
+// picture and the customer fields.
 #include "balancing/ui/TfrmBalance.h"
 
+#include "balancing/ui/TfrmBalanceCustomer.h"
 #include "balancing/ui/Vectormeter.h"
 #include "common/core/Codecs.h"
 #include "common/core/NumberFormat.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
@@ -104,9 +104,9 @@ void TfrmBalance::applyCalibration(const BF::CalBal &c)
         ui->LabelRPMRef->setText(FormataValor(*c.RPMRef) + QStringLiteral(" RPM"));
     }
     if (!c.Figura.isEmpty() && QFileInfo(c.Figura).isFile())
-        loadPicture(c.Figura);
+        m_customer->loadPicture(c.Figura);
     else
-        clearPicture();
+        m_customer->clearPicture();
     const float ref = m_reading ? m_reading->RPMReferencia : 0.0f;
     if (ref > 0.0f) {
         ui->TrackBarRPM->setMinimum(int(NumberFormat::round(0.75 * ref)));
@@ -236,37 +236,7 @@ void TfrmBalance::tlbtnValorInicialClick()
     }
 }
 
-// ---- picture and customer fields ---------------------------------------------------------------------
-
-void TfrmBalance::loadPicture(const QString &path)
-{
-    QPixmap pix(path);
-    if (pix.isNull()) {
-        clearPicture();
-        return;
-    }
-    FiguraRotor = path;
-    ui->imgPeca->setPixmap(pix.scaled(160, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ui->LabelNomeFigura->setText(QFileInfo(path).completeBaseName());
-}
-
-void TfrmBalance::clearPicture()
-{
-    FiguraRotor.clear();
-    ui->imgPeca->clear();
-    ui->LabelNomeFigura->clear();
-}
-
-void TfrmBalance::renameCustomerField(int i)
-{
-    QLabel *label = m_campoLabel[std::size_t(i)];
-    const std::optional<QString> name =
-        Prompter::instance().text(tr("Nome do Campo"), tr("Nome do Campo"), label->text());
-    if (!name)
-        return;
-    label->setText(*name);
-    label->setProperty("renamed", true);
-}
+// ---- picture and customer field events ------------------------------------------------------------
 
 bool TfrmBalance::eventFilter(QObject *watched, QEvent *event)
 {
@@ -280,14 +250,14 @@ bool TfrmBalance::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 5; ++i)
             if (watched == m_campo[std::size_t(i)] || watched == m_campoLabel[std::size_t(i)]) {
-                renameCustomerField(i);
+                m_customer->renameCustomerField(i);
                 return true;
             }
         if (watched == ui->imgPeca) {
             const QString path = Prompter::instance().openFileName(
                 tr("Imagem"), QString(), tr("Imagens") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp)"));
             if (!path.isEmpty())
-                loadPicture(path);
+                m_customer->loadPicture(path);
             return true;
         }
     }

@@ -123,16 +123,6 @@ void TfrmBalance::CalculaBalanceamento()
     tlbtnEscalaClick();
 }
 
-void TfrmBalance::correctionPhase(int plane, float phase)
-{
-    m_meter[std::size_t(plane)]->setPhase(phase);
-}
-
-void TfrmBalance::correctionAmplitude(int plane, float amplitude)
-{
-    m_meter[std::size_t(plane)]->setAmplitude(amplitude);
-}
-
 void TfrmBalance::CalculaForca()
 {
     const std::array<float, 2> raios{valueOf(ui->NumIORaioM1), valueOf(ui->NumIORaioM2)};
