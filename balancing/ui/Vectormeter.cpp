@@ -6,10 +6,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>

@@ -10,9 +10,6 @@
 #include "balancing/ui/VectormeterDrawing.h"
 
 #include <QColor>
-#include <QFont>
-#include <QPixmap>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <memory>
