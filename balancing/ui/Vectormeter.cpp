@@ -6,10 +6,7 @@
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -17,9 +14,7 @@
 
 namespace {
 
-constexpr int kResultHeight = 160;
-constexpr int kButton = 48;
-constexpr int kDot = 16;
+constexpr int kButton = VectormeterDrawing::kButton;
 
 // An angle turned by 180 degrees and brought back once into 0..360.
 float turned(float angle)
@@ -50,25 +45,10 @@ MeterPanel *makePanel(QWidget *parent, const char *name)
     return p;
 }
 
-// The size of the system's font in pixels: the least any text of the meter is given.
-int systemPixels()
-{
-    return std::max(8, QFontInfo(QGuiApplication::font()).pixelSize());
-}
-
-void setPixelFont(QWidget *w, int px, bool bold = false)
-{
-    QFont f = w->font();
-    f.setPixelSize(std::max(systemPixels(), px));
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 } // namespace
 
-TVectormeter::TVectormeter(QWidget *parent) : QWidget(parent)
+TVectormeter::TVectormeter(QWidget *parent) : QWidget(parent), m_drawing(std::make_unique<VectormeterDrawing>(*this))
 {
-    m_graphFont.setPointSize(8);
     m_buttonInvert = makeButton(this, "InvertAngle", QStringLiteral("\u00B1"));
     m_buttonArc = makeButton(this, "Arc", QStringLiteral("#"));
     m_buttonDivider = makeButton(this, "MassDivider", QStringLiteral("\u00F7"));
@@ -124,7 +104,7 @@ void TVectormeter::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    invalidateLayout();
+    m_drawing->invalidateLayout();
     QWidget::changeEvent(event);
 }
 
@@ -132,7 +112,7 @@ void TVectormeter::childEvent(QChildEvent *event)
 {
     if (event->added() && event->child()->isWidgetType())
         event->child()->installEventFilter(this);
-    invalidateLayout();
+    m_drawing->invalidateLayout();
     QWidget::childEvent(event);
 }
 
@@ -146,18 +126,13 @@ bool TVectormeter::eventFilter(QObject *watched, QEvent *event)
         case QEvent::HideToParent:
         case QEvent::Move:
         case QEvent::Resize:
-            invalidateLayout();
+            m_drawing->invalidateLayout();
             break;
         default:
             break;
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TVectormeter::invalidateLayout()
-{
-    m_layout.valid = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,7 +273,7 @@ void TVectormeter::setDivisions(int v)
         return;
     m_divisions = v;
     m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
-    invalidateLayout();
+    m_drawing->invalidateLayout();
     updateVector();
     update();
     emit divisionsChanged();
@@ -318,18 +293,8 @@ void TVectormeter::setFontSize(int v)
     if (v == m_fontSize)
         return;
     m_fontSize = v;
-    layoutChildren();
+    m_drawing->layoutChildren();
     emit fontSizeChanged();
-}
-
-void TVectormeter::setBorderOffset(int v)
-{
-    v = std::clamp(v, 0, 255);
-    if (v == m_borderOffset)
-        return;
-    m_borderOffset = v;
-    invalidateLayout();
-    update();
 }
 
 void TVectormeter::setTargetValue(float v)
@@ -341,68 +306,12 @@ void TVectormeter::setTargetValue(float v)
     refitScale();
 }
 
-void TVectormeter::setTargetLineWidth(int v)
-{
-    v = std::clamp(v, 0, 255);
-    if (v == m_targetLineWidth)
-        return;
-    m_targetLineWidth = v;
-    update();
-}
-
-void TVectormeter::setTargetLineColor(const QColor &c)
-{
-    if (c == m_targetLineColor)
-        return;
-    m_targetLineColor = c;
-    update();
-}
-
-void TVectormeter::setLineWidth(int v)
-{
-    if (v == m_lineWidth)
-        return;
-    m_lineWidth = v;
-    update();
-}
-
-void TVectormeter::setLineColor(const QColor &c)
-{
-    if (c == m_lineColor)
-        return;
-    m_lineColor = c;
-    update();
-}
-
-void TVectormeter::setMarkColor(const QColor &c)
-{
-    if (c == m_markColor)
-        return;
-    m_markColor = c;
-    update();
-}
-
-void TVectormeter::setColor(const QColor &c)
-{
-    if (c == m_color)
-        return;
-    m_color = c;
-    update();
-}
-
-void TVectormeter::setGraphFont(const QFont &f)
-{
-    m_graphFont = f;
-    invalidateLayout();
-    update();
-}
-
 void TVectormeter::setUnitType(TUnitType t)
 {
     if (t == m_unitType)
         return;
     m_unitType = t;
-    invalidateLayout();
+    m_drawing->invalidateLayout();
     update();
 }
 
@@ -418,14 +327,9 @@ void TVectormeter::setAngleDefasagem(float v)
         return;
     m_offset = v;
     m_positions = MeterGeometry::posicoes(m_divisions, m_offset);
-    invalidateLayout();
+    m_drawing->invalidateLayout();
     updateVector();
     update();
-}
-
-void TVectormeter::CopyToBitmap(QPixmap &bitmap)
-{
-    bitmap = grab();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,236 +357,13 @@ void TVectormeter::updateVector()
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Layout and painting
-
-QString TVectormeter::positionText(std::size_t i) const
-{
-    return m_unitType == utAngle ? QString::number(MeterGeometry::anguloExibido(m_positions[i])) : QString::number(i);
-}
-
-std::vector<QRect> TVectormeter::positionLabelRects(const MeterGeometry::Dial &d) const
-{
-    const QFontMetrics fm(m_graphFont);
-    std::vector<QRect> out;
-    out.reserve(m_positions.size());
-    for (std::size_t i = 0; i < m_positions.size(); ++i) {
-        const int angle = m_positions[i];
-        const QString text = positionText(i);
-        const QPoint at = MeterGeometry::centroPosicao(MeterGeometry::fimRadial(d, angle), angle, int(text.size()));
-        const int tw = fm.horizontalAdvance(text);
-        out.push_back(QRect(at.x() - tw / 2 - 1, at.y() - fm.height() / 2, tw + 2, fm.height()));
-    }
-    return out;
-}
-
-std::vector<QRect> TVectormeter::positionLabelRects() const
-{
-    return layout().labels;
-}
-
-MeterGeometry::Dial TVectormeter::dial() const
-{
-    return layout().dial;
-}
-
-// The dial as large as its place allows: no larger than the classic size, and small enough that
-// every position label stays above the result panels and clear of the buttons and panels
-// around the dial.
-const TVectormeter::Layout &TVectormeter::layout() const
-{
-    constexpr int kSmallest = 40;
-    // A meter resized while hidden gets its resize event only when shown: lay it out now.
-    if (m_laidOut != size())
-        const_cast<TVectormeter *>(this)->layoutChildren();
-    if (m_layout.valid)
-        return m_layout;
-    MeterGeometry::Dial d = MeterGeometry::dial(size(), kResultHeight, m_borderOffset);
-    const QRect space(0, 0, width(), height() - kResultHeight - 2);
-    std::vector<QRect> taken;
-    for (const QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        if (c->isVisibleTo(this))
-            taken.push_back(c->geometry());
-    std::vector<QRect> labels;
-    const auto clear = [&](const MeterGeometry::Dial &dial) {
-        labels = positionLabelRects(dial);
-        for (const QRect &r : labels) {
-            if (!space.contains(r))
-                return false;
-            for (const QRect &t : taken)
-                if (t.intersects(r))
-                    return false;
-        }
-        return true;
-    };
-    while (!clear(d) && d.circleWidth > kSmallest)
-        d.circleWidth -= 2;
-    m_layout.dial = d;
-    m_layout.labels = std::move(labels);
-    m_layout.texts.clear();
-    for (std::size_t i = 0; i < m_positions.size(); ++i)
-        m_layout.texts.append(positionText(i));
-    m_layout.valid = true;
-    return m_layout;
-}
-
-int TVectormeter::circleWidth() const
-{
-    return dial().circleWidth;
-}
-
-QFont TVectormeter::valueFont() const
-{
-    QFont f = font();
-    f.setPointSize(10);
-    f.setBold(true);
-    return f;
-}
-
-QRect TVectormeter::dotRect(int i) const
-{
-    const MeterGeometry::Dial d = dial();
-    const bool ghost = i == 2;
-    const double angle = ghost ? m_ghostPhase : i == 1 ? m_angle2 : m_angle1;
-    const double radius = ghost ? (m_ghostScale > 0.0f ? m_ghostAmplitude * 100.0 / m_ghostScale : 0.0)
-                                : m_amplitude * 100.0 / m_scale;
-    const QPoint c = MeterGeometry::pontoIndicador(d, angle, radius);
-    return QRect(c.x() - kDot / 2, c.y() - kDot / 2, kDot, kDot);
-}
-
-QRect TVectormeter::valueLabelRect(int i) const
-{
-    const QString text = i == 2 ? NumberFormat::format(m_ghostAmplitude, 1) : valueLabel(i);
-    const QFontMetrics fm(valueFont());
-    // The ghost's label on its outer side, so that it stays apart from the vector's label when
-    // the two dots meet.
-    const double angle = i == 2 ? m_ghostPhase + 180.0 : i == 1 ? m_angle2 : m_angle1;
-    const QRect dot = dotRect(i);
-    return MeterGeometry::rotuloAoLado(dot.center() + QPoint(1, 1), angle, dot.size(),
-                                       QSize(fm.horizontalAdvance(text) + 2, fm.height()));
-}
-
-QPoint TVectormeter::dialCentre() const
-{
-    return dial().centre;
-}
-
 void TVectormeter::resizeEvent(QResizeEvent *event)
 {
-    layoutChildren();
+    m_drawing->layoutChildren();
     QWidget::resizeEvent(event);
-}
-
-void TVectormeter::layoutChildren()
-{
-    const int w = width(), h = height();
-    m_laidOut = size();
-    invalidateLayout();
-    // Fonts first: the panels are made tall enough for their lines. No text of the meter is
-    // smaller than the system's font, whatever the meter's size.
-    setPixelFont(m_panelResidual, w / 4 / std::max(1, 18 - m_fontSize), true);
-    for (QWidget *c : {static_cast<QWidget *>(m_panelResultado), static_cast<QWidget *>(m_panelDivisor),
-                       static_cast<QWidget *>(m_panelInfo1), static_cast<QWidget *>(m_editAmplitude),
-                       static_cast<QWidget *>(m_editFase)})
-        setPixelFont(c, w / 30);
-    for (QWidget *c : {static_cast<QWidget *>(m_panelPlano), static_cast<QWidget *>(m_panelInfo2),
-                       static_cast<QWidget *>(m_labelScale), static_cast<QWidget *>(m_captionAmplitude),
-                       static_cast<QWidget *>(m_captionFase)})
-        setPixelFont(c, w / 60);
-    const auto lines = [](const QWidget *c, int n) { return n * QFontMetrics(c->font()).height() + 8; };
-
-    m_buttonInvert->move(4, 4);
-    m_buttonArc->move(4 + kButton + 3, 4);
-    m_buttonDivider->move(4, 4 + kButton + 3);
-    m_buttonRight->move(m_buttonArc->x() + kButton + 3, 4);
-
-    const int residualHeight = std::max(w / 12, lines(m_panelResidual, 2));
-    m_panelResidual->setGeometry(w - (w / 3 - 8) - 4, 4, w / 3 - 8, residualHeight);
-    const int resultTop = h - kResultHeight - 2;
-    m_panelResultado->setGeometry(2, resultTop, w / 2 - 4, kResultHeight);
-    m_panelDivisor->setGeometry(w - (w / 2 - 4) - 2, resultTop, w / 2 - 4, kResultHeight);
-    const int planeTop = m_panelResidual->geometry().bottom() + 4;
-    m_panelPlano->setGeometry(w - (w / 4 - 4) - 4, planeTop, w / 4 - 4, std::max(w / 12, lines(m_labelScale, 1) + 20));
-    m_panelVelocidade->setGeometry(w - (w / 4 - 8) - 4, m_panelPlano->geometry().bottom() + 4, w / 4 - 8,
-                                   std::max(w / 8, lines(m_panelVelocidade, 2)));
-
-    // PanelInfo2: a caption and a field on each row, the captions as wide as their texts.
-    const QFontMetrics captions(m_captionAmplitude->font());
-    const int cw = std::max(captions.horizontalAdvance(m_captionAmplitude->text()),
-                            captions.horizontalAdvance(m_captionFase->text()))
-        + 8;
-    const int rowH = std::max(captions.height(), QFontMetrics(m_editAmplitude->font()).height()) + 6;
-    const int infoWidth = std::max(w / 4 - 4, cw + 70);
-    const int infoHeight = std::max(w / 10, 2 * rowH + 4);
-    m_panelInfo1->setGeometry(2, resultTop - infoHeight - 4, infoWidth, infoHeight);
-    m_panelInfo2->setGeometry(w - infoWidth - 2, resultTop - infoHeight - 4, infoWidth, infoHeight);
-    const int top = (infoHeight - 2 * rowH) / 2;
-    m_captionAmplitude->setGeometry(4, top, cw - 4, rowH);
-    m_editAmplitude->setGeometry(cw + 2, top, infoWidth - cw - 6, rowH);
-    m_captionFase->setGeometry(4, top + rowH, cw - 4, rowH);
-    m_editFase->setGeometry(cw + 2, top + rowH, infoWidth - cw - 6, rowH);
-
-    // Inside the plane panel: the scale's caption above its track bar.
-    const QSize pp = m_panelPlano->size();
-    const int labelH = QFontMetrics(m_labelScale->font()).height() + 2;
-    m_labelScale->setGeometry(2, 1, pp.width() - 4, labelH);
-    m_trackScale->setGeometry(2, labelH + 1, pp.width() - 4, std::max(10, pp.height() - labelH - 2));
-    invalidateLayout();
-    update();
 }
 
 void TVectormeter::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.fillRect(rect(), m_color);
-    p.setRenderHint(QPainter::Antialiasing);
-    const Layout &lay = layout();
-    const MeterGeometry::Dial d = lay.dial;
-    const QPoint c = d.centre;
-
-    // Target disc: translucent, so rings and dots stay visible through it.
-    const int disc = MeterGeometry::diametroAlvo(m_target, m_scale, d.circleWidth);
-    if (disc > 0) {
-        QColor fill = m_targetLineColor;
-        fill.setAlpha(60);
-        p.setBrush(fill);
-        p.setPen(m_targetLineWidth > 0 ? QPen(m_targetLineColor, m_targetLineWidth) : QPen(Qt::NoPen));
-        p.drawEllipse(QRect(c.x() - disc / 2, c.y() - disc / 2, disc, disc));
-    }
-
-    // Rings, radial lines and position labels.
-    p.setPen(QPen(m_lineColor, m_lineWidth));
-    p.setBrush(Qt::NoBrush);
-    p.setFont(m_graphFont);
-    for (const QRect &r : MeterGeometry::aneis(d, m_circleDivisions))
-        p.drawEllipse(r);
-    for (std::size_t i = 0; i < m_positions.size(); ++i) {
-        p.drawLine(c, MeterGeometry::fimRadial(d, m_positions[i]));
-        p.drawText(lay.labels[i], Qt::AlignCenter, lay.texts[qsizetype(i)]);
-    }
-
-    const QFont vf = valueFont();
-    const auto valueText = [&](int i, const QString &text) {
-        if (text.isEmpty())
-            return;
-        p.setFont(vf);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(valueLabelRect(i), Qt::AlignCenter, text);
-    };
-
-    // Ghost: the previous vector in its own scale.
-    if (m_ghost && m_ghostScale > 0.0f) {
-        p.setPen(QPen(m_markColor, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(dotRect(2));
-        valueText(2, NumberFormat::format(m_ghostAmplitude, 1));
-    }
-
-    // The vector: one dot, or the two of its split.
-    for (int i = 0; i < (m_split ? 2 : 1); ++i) {
-        p.setPen(QPen(m_markColor.darker(160), 1));
-        p.setBrush(m_markColor);
-        p.drawEllipse(dotRect(i));
-        valueText(i, valueLabel(i));
-    }
+    m_drawing->paint();
 }

@@ -7,13 +7,12 @@
 
 #include "balancing/core/BalanceComputation.h"
 #include "balancing/core/MeterGeometry.h"
+#include "balancing/ui/VectormeterDrawing.h"
 
 #include <QColor>
-#include <QFont>
-#include <QPixmap>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class MeterPanel;
@@ -57,24 +56,8 @@ public:
     void setCircleDivisions(int v);               // above 10 ignored
     int FontSize() const { return m_fontSize; }
     void setFontSize(int v);
-    int BorderOffset() const { return m_borderOffset; }
-    void setBorderOffset(int v);
     float TargetValue() const { return m_target; }
     void setTargetValue(float v);
-    int TargetLineWidth() const { return m_targetLineWidth; }
-    void setTargetLineWidth(int v);
-    QColor TargetLineColor() const { return m_targetLineColor; }
-    void setTargetLineColor(const QColor &c);
-    int LineWidth() const { return m_lineWidth; }
-    void setLineWidth(int v);
-    QColor LineColor() const { return m_lineColor; }
-    void setLineColor(const QColor &c);
-    QColor MarkColor() const { return m_markColor; }
-    void setMarkColor(const QColor &c);
-    QColor Color() const { return m_color; }
-    void setColor(const QColor &c);               // the dial's background
-    QFont GraphFont() const { return m_graphFont; }
-    void setGraphFont(const QFont &f);
     TUnitType UnitType() const { return m_unitType; }
     void setUnitType(TUnitType t);
     bool ShowVelocidade() const { return m_showVelocidade; }
@@ -83,6 +66,14 @@ public:
     float shownAngle(float correction) const;
     float AngleDefasagem() const { return m_offset; }
     void setAngleDefasagem(float v);             // offset of the fixed positions, degrees
+    // The look of the dial is the drawing's (drawing().LineColor() and so on); the window sets
+    // these parts of it on the meter.
+    void setTargetLineWidth(int v) { m_drawing->setTargetLineWidth(v); }
+    void setTargetLineColor(const QColor &c) { m_drawing->setTargetLineColor(c); }
+    void setLineWidth(int v) { m_drawing->setLineWidth(v); }
+    void setLineColor(const QColor &c) { m_drawing->setLineColor(c); }
+    void setMarkColor(const QColor &c) { m_drawing->setMarkColor(c); }
+    void setColor(const QColor &c) { m_drawing->setColor(c); }
 
     // Set by the window and kept for it.
     float Velocidade = 0.0f;
@@ -99,16 +90,8 @@ public:
     int Arc1() const { return m_arc1; }
     int Arc2() const { return m_arc2; }
     const std::vector<int> &positions() const { return m_positions; }
-    // Texts beside dot 1 and dot 2 (the second empty without a split).
-    QString valueLabel(int i) const { return i == 0 ? m_label1 : m_label2; }
-    // Centre of the dial as it is drawn, and its width (the diameter its radial lines reach).
-    QPoint dialCentre() const;
-    int circleWidth() const;
-    // Where the drawing puts its texts and dots: the position labels in the order of positions();
-    // dot and value label i = 0 and 1 of the vector (1 only while split), 2 of the ghost.
-    std::vector<QRect> positionLabelRects() const;
-    QRect dotRect(int i) const;
-    QRect valueLabelRect(int i) const;
+    // Where the children, the dial and its texts go, and their painting.
+    VectormeterDrawing &drawing() const { return *m_drawing; }
 
     QSlider *TrackScale() const { return m_trackScale; }
     QToolButton *ButtonArc() const { return m_buttonArc; }
@@ -126,8 +109,6 @@ public:
     MeterPanel *PanelInfo1() const { return m_panelInfo1; }
     MeterPanel *PanelInfo2() const { return m_panelInfo2; }
 
-    // The control's drawing at its size.
-    void CopyToBitmap(QPixmap &bitmap);
     static QString FormataNumero(double value) { return MeterGeometry::FormataNumero(value); }
 
     QSize sizeHint() const override { return QSize(300, 300); }
@@ -154,23 +135,8 @@ private:
     bool applyAutoScale();
     void refitScale();
     void updateVector();
-    void layoutChildren();
     void retranslate();
-    MeterGeometry::Dial dial() const;
-    // The dial that clears every label and the labels' places, worked out when the size, a
-    // child's place, the positions, their texts or the font change, and kept for every paint.
-    struct Layout
-    {
-        bool valid = false;
-        MeterGeometry::Dial dial;
-        std::vector<QRect> labels;
-        QStringList texts;
-    };
-    const Layout &layout() const;
-    void invalidateLayout();
-    std::vector<QRect> positionLabelRects(const MeterGeometry::Dial &d) const;
-    QString positionText(std::size_t i) const;
-    QFont valueFont() const;
+    friend class VectormeterDrawing;
 
     float m_amplitude = 0.0f;
     float m_phase = 0.0f;
@@ -185,15 +151,7 @@ private:
     int m_divisions = 8;
     int m_circleDivisions = 5;
     int m_fontSize = 8;
-    int m_borderOffset = 120;
     float m_target = 0.0f;
-    int m_targetLineWidth = 2;
-    QColor m_targetLineColor = Qt::red;
-    int m_lineWidth = 1;
-    QColor m_lineColor = Qt::black;
-    QColor m_markColor = Qt::blue;
-    QColor m_color = QColor(0xF0, 0xF0, 0xF0);
-    QFont m_graphFont;
     TUnitType m_unitType = utAngle;
     bool m_showVelocidade = false;
     float m_offset = 0.0f;
@@ -202,8 +160,6 @@ private:
     float m_mass1 = 0.0f, m_mass2 = 0.0f, m_angle1 = 0.0f, m_angle2 = 0.0f, m_arc = 0.0f;
     int m_arc1 = 0, m_arc2 = 0;
     bool m_split = false;
-    QSize m_laidOut;   // the size the children were last laid out for
-    mutable Layout m_layout;
     QString m_label1, m_label2;
 
     QToolButton *m_buttonInvert;
@@ -223,4 +179,5 @@ private:
     QLabel *m_captionFase;
     NumIO *m_editAmplitude;
     NumIO *m_editFase;
+    std::unique_ptr<VectormeterDrawing> m_drawing;
 };

@@ -124,12 +124,12 @@ QString unreadable(TVectormeter *m)
                 return true;
         return false;
     };
-    const std::vector<QRect> labels = m->positionLabelRects();
+    const std::vector<QRect> labels = m->drawing().positionLabelRects();
     for (std::size_t i = 0; i < labels.size(); ++i)
         if (covered(labels[i]))
             wrong << QStringLiteral("position label %1 covered").arg(i);
-    for (int i = 0; i < 2 && !m->valueLabel(i).isEmpty(); ++i) {
-        const QRect dot = m->dotRect(i), label = m->valueLabelRect(i);
+    for (int i = 0; i < 2 && !m->drawing().valueLabel(i).isEmpty(); ++i) {
+        const QRect dot = m->drawing().dotRect(i), label = m->drawing().valueLabelRect(i);
         const QRect both = dot.united(label);
         if (label.intersects(dot) || both.width() > dot.width() + label.width() + 4
             || both.height() > dot.height() + label.height() + 4)
@@ -274,9 +274,9 @@ private slots:
             QVERIFY2(text.startsWith(inverted ? QStringLiteral("Remover\n") : QStringLiteral("Adicionar\n")), qPrintable(where + ": " + text));
             // The dot, and the meter's own angle, stand at the angle shown.
             QVERIFY2(std::abs(angleDiff(m->Phase(), shown)) <= 0.5, qPrintable(where));
-            const QPoint dot = m->dotRect(0).center();
-            if (std::hypot(dot.x() - m->dialCentre().x(), dot.y() - m->dialCentre().y()) > 15.0)   // else too near to tell
-                QVERIFY2(std::abs(angleDiff(angleOf(m->dialCentre(), dot), shown)) <= 4.0, qPrintable(where));
+            const QPoint dot = m->drawing().dotRect(0).center();
+            if (std::hypot(dot.x() - m->drawing().dialCentre().x(), dot.y() - m->drawing().dialCentre().y()) > 15.0)   // else too near to tell
+                QVERIFY2(std::abs(angleDiff(angleOf(m->drawing().dialCentre(), dot), shown)) <= 4.0, qPrintable(where));
             const std::optional<double> at = numberAfter(text, QStringLiteral("@ "));
             QVERIFY2(at, qPrintable(where + ": " + text));
             if (arc) {
@@ -297,7 +297,7 @@ private slots:
             w->meter(p)->ButtonArc()->click();
             check(p, true, true);
         }
-        QVERIFY(w->meter(0)->MarkColor() == QColor(Qt::red));
+        QVERIFY(w->meter(0)->drawing().MarkColor() == QColor(Qt::red));
         // A reading on the meters: the previous correction becomes the ghost, at the angle shown.
         const std::array<float, 2> previous{w->computation().Fase.Final[0], w->computation().Fase.Final[1]};
         find<QCheckBox>(w, "CheckBoxGost")->setChecked(true);

@@ -128,7 +128,7 @@ private slots:
             QVERIFY(!child<QCheckBox>(w, "CheckBoxAcel")->isChecked());
             QCOMPARE(child<QLineEdit>(w, "EditUnidade")->text(), QStringLiteral("mm/s"));
             QCOMPARE(w.meter(0)->CircleDivisions(), 7);
-            QCOMPARE(w.meter(1)->LineColor(), QColor(255, 0, 0));
+            QCOMPARE(w.meter(1)->drawing().LineColor(), QColor(255, 0, 0));
             QCOMPARE(w.meter(1)->PanelDivisor()->styleIndex(), 2);
             QCOMPARE(child<QComboBox>(w, "ComboBoxISO")->currentIndex(), 2);
             QVERIFY(!child<QWidget>(w, "edtColorDivisor2")->isHidden());

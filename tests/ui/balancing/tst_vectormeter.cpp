@@ -38,7 +38,7 @@ QPointF centroid(const QImage &img, QRgb color, QRect box)
 QImage grabOf(TVectormeter &m)
 {
     QPixmap pix;
-    m.CopyToBitmap(pix);
+    m.drawing().CopyToBitmap(pix);
     return pix.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -96,7 +96,7 @@ void VectormeterTest::childrenByName()
     QVERIFY(m.AutoScale());
     QCOMPARE(m.Divisions(), 8);
     QCOMPARE(m.CircleDivisions(), 5);
-    QCOMPARE(m.BorderOffset(), 120);
+    QCOMPARE(m.drawing().BorderOffset(), 120);
     QCOMPARE(m._Unit, QString(" graus"));
     QVERIFY(m.PanelVelocidade()->isHidden());
     m.setShowVelocidade(true);
@@ -206,7 +206,7 @@ void VectormeterTest::dotsOnTheGrab()
     TVectormeter m;
     m.resize(600, 600);
     m.setAmplitude(3);             // scale 5: the dot at 60 % of the radius
-    const QPoint c = m.dialCentre();
+    const QPoint c = m.drawing().dialCentre();
     const QRgb blue = qRgb(0, 0, 255);
 
     m.setPhase(0);
@@ -233,8 +233,8 @@ void VectormeterTest::splitShowsTwoDots()
     QCOMPARE(m.Angle2(), 90.0f);
     QVERIFY(std::abs(m.Mass1() - 7.0711f) < 1e-3);
     QVERIFY(std::abs(m.Mass2() - 7.0711f) < 1e-3);
-    QCOMPARE(m.valueLabel(0), QString("7,07"));
-    QCOMPARE(m.valueLabel(1), QString("7,07"));
+    QCOMPARE(m.drawing().valueLabel(0), QString("7,07"));
+    QCOMPARE(m.drawing().valueLabel(1), QString("7,07"));
     QCOMPARE(m.Arc(), 0.5f);
 
     const QImage img = grabOf(m);
@@ -242,7 +242,7 @@ void VectormeterTest::splitShowsTwoDots()
     QVERIFY(img.save(path));
     qInfo("split picture kept at %s", qPrintable(path));
 
-    const QPoint c = m.dialCentre();
+    const QPoint c = m.drawing().dialCentre();
     const QRgb blue = qRgb(0, 0, 255);
     const QPointF top = centroid(img, blue, QRect(c.x() - 20, 0, 40, c.y() - 20));
     const QPointF right = centroid(img, blue, QRect(c.x() + 20, c.y() - 20, 600, 40));
@@ -253,8 +253,8 @@ void VectormeterTest::splitShowsTwoDots()
     QVERIFY(std::abs((c.y() - top.y()) - (right.x() - c.x())) < 2);
 
     m.setMassDivider(false);
-    QCOMPARE(m.valueLabel(0), QString("10,00"));
-    QVERIFY(m.valueLabel(1).isEmpty());
+    QCOMPARE(m.drawing().valueLabel(0), QString("10,00"));
+    QVERIFY(m.drawing().valueLabel(1).isEmpty());
     QCOMPARE(m.Angle1(), 45.0f);
 }
 
@@ -265,9 +265,9 @@ void VectormeterTest::targetDiscAboveTheScale()
     m.setAutoScale(false);
     m.setScale(5);
     m.setCircleDivisions(0);
-    const QPoint c = m.dialCentre();
+    const QPoint c = m.drawing().dialCentre();
     // The dial as drawn: the classic 600 - 160 - 120 / 2 + 25 at most, less where its labels need room.
-    const int circleWidth = m.circleWidth();
+    const int circleWidth = m.drawing().circleWidth();
     QVERIFY(circleWidth > 300 && circleWidth <= 600 - 160 - 120 / 2 + 25);
 
     auto discWidth = [&] {
@@ -343,7 +343,7 @@ void VectormeterTest::textsReadable()
     m.setShowVelocidade(true);
     m.PanelResidual()->setText(QStringLiteral("Ideal: 3,98g\nAtual: 38,00g"));
     m.setAmplitude(38);
-    const std::vector<QRect> labels = m.positionLabelRects();   // laid out at its size
+    const std::vector<QRect> labels = m.drawing().positionLabelRects();   // laid out at its size
 
     const QFontMetrics system(QApplication::font());
     for (const char *name : {"LblAmplitudeCaption", "LblFaseCaption"}) {
@@ -366,11 +366,11 @@ void VectormeterTest::textsReadable()
         for (const QRect &t : taken)
             QVERIFY2(!t.intersects(l), qPrintable(QStringLiteral("label at %1,%2 covered").arg(l.x()).arg(l.y())));
     }
-    QVERIFY(m.circleWidth() >= std::min(size.width(), size.height()) / 3);
+    QVERIFY(m.drawing().circleWidth() >= std::min(size.width(), size.height()) / 3);
 
     for (int phase = 0; phase < 360; phase += 15) {
         m.setPhase(float(phase));
-        const QRect dot = m.dotRect(0), label = m.valueLabelRect(0);
+        const QRect dot = m.drawing().dotRect(0), label = m.drawing().valueLabelRect(0);
         QVERIFY2(!label.intersects(dot), qPrintable(QString::number(phase)));
         // beside it: the boxes at most a few pixels apart
         const QRect between = label.united(dot);
