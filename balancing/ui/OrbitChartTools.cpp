@@ -129,7 +129,7 @@ void TFrmOrbita::applyChartLook()
     m_chartOrbita->setCrosshair(1, RChart::CrossMode::Both, p.cursor1, p.cursorWidth);
     m_chartOrbita->setCrosshair(2, RChart::CrossMode::Both, p.cursor2, p.cursorWidth);
     for (int row = 0; row < OrbitFile::NoteCount; ++row)
-        m_chartOrbita->setLabelColors(kNoteLabel + row, Qt::black, p.fundoTexto);
+        m_chartOrbita->labels().setLabelColors(kNoteLabel + row, Qt::black, p.fundoTexto);
 }
 
 void TFrmOrbita::setMede20kHz(bool on)
@@ -217,12 +217,12 @@ void TFrmOrbita::orbitCursorsMoved()
     };
     for (int i = 0; i < 5; ++i) {
         const int n = kCursorLabel + i;
-        o->setLabel(n, labels[i].text);
-        o->setLabelPos(n, labels[i].x, labels[i].y, true);
-        o->setLabelFont(n, 10);
-        o->setLabelAlignment(n, labels[i].align);
-        o->setLabelColors(n, labels[i].colour, Qt::white);
-        o->setLabelMode(n, RChart::LabelMode::Simple);
+        o->labels().setLabel(n, labels[i].text);
+        o->labels().setLabelPos(n, labels[i].x, labels[i].y, true);
+        o->labels().setLabelFont(n, 10);
+        o->labels().setLabelAlignment(n, labels[i].align);
+        o->labels().setLabelColors(n, labels[i].colour, Qt::white);
+        o->labels().setLabelMode(n, RChart::LabelMode::Simple);
     }
     o->redrawOverlay();
 }
@@ -268,9 +268,9 @@ void TFrmOrbita::showNote(int row)
     if (const QTableWidgetItem *it = ui->StringGridNotas->item(row, 0))
         n.show = it->checkState() == Qt::Checked;
     const int label = kNoteLabel + row;
-    m_chartOrbita->setLabel(label, n.text);
-    m_chartOrbita->setLabelPos(label, n.x, n.y, false);
-    m_chartOrbita->setLabelMode(label, n.show && !n.text.isEmpty() ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+    m_chartOrbita->labels().setLabel(label, n.text);
+    m_chartOrbita->labels().setLabelPos(label, n.x, n.y, false);
+    m_chartOrbita->labels().setLabelMode(label, n.show && !n.text.isEmpty() ? RChart::LabelMode::Box : RChart::LabelMode::Off);
     m_chartOrbita->redrawOverlay();
 }
 
@@ -279,7 +279,7 @@ void TFrmOrbita::noteMoved(int label)
     const int row = label - kNoteLabel;
     if (row < 0 || row >= OrbitFile::NoteCount)
         return;
-    const QPointF at = m_chartOrbita->label(label)->position->coords();
+    const QPointF at = m_chartOrbita->labels().label(label)->position->coords();
     m_notes[std::size_t(row)].x = int(std::lround(at.x()));
     m_notes[std::size_t(row)].y = int(std::lround(at.y()));
 }
@@ -292,7 +292,7 @@ void TFrmOrbita::BtnRealocaNotasClick()
     const QRect plot = o->axisRect()->rect();
     for (int row = 0; row < OrbitFile::NoteCount; ++row) {
         OrbitFile::Note &n = m_notes[std::size_t(row)];
-        QCPItemText *t = o->label(kNoteLabel + row);
+        QCPItemText *t = o->labels().label(kNoteLabel + row);
         const QSizeF text = QFontMetricsF(t->font()).boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, n.text).size();
         const QMargins pad = t->padding();
         const QSizeF size(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
@@ -300,7 +300,7 @@ void TFrmOrbita::BtnRealocaNotasClick()
                                                      plot.left(), plot.top(), plot.right(), plot.bottom());
         n.x = p.x;
         n.y = p.y;
-        o->setLabelPos(kNoteLabel + row, n.x, n.y, false);
+        o->labels().setLabelPos(kNoteLabel + row, n.x, n.y, false);
     }
     o->redrawOverlay();
 }

@@ -41,12 +41,12 @@ std::vector<float> waveform(int samples)
 
 void labels(RChart &c)
 {
-    c.setLabel(13, QStringLiteral("1,23 RMS"));
-    c.setLabelPos(13, 100, 40, false);
-    c.setLabelMode(13, RChart::LabelMode::Box);
-    c.setLabel(14, QStringLiteral("3,45 PkMax"));
-    c.setLabelPos(14, 200, 40, false);
-    c.setLabelMode(14, RChart::LabelMode::Box);
+    c.labels().setLabel(13, QStringLiteral("1,23 RMS"));
+    c.labels().setLabelPos(13, 100, 40, false);
+    c.labels().setLabelMode(13, RChart::LabelMode::Box);
+    c.labels().setLabel(14, QStringLiteral("3,45 PkMax"));
+    c.labels().setLabelPos(14, 200, 40, false);
+    c.labels().setLabelMode(14, RChart::LabelMode::Box);
 }
 
 void BM_SpectrumRedraw(benchmark::State &state)
@@ -144,9 +144,9 @@ void BM_Waveform32k(benchmark::State &state)
     c.resize(1200, 400);
     const auto y = waveform(32768);
     labels(c);
-    c.setLabel(15, QStringLiteral("FC= 2,50"));
-    c.setLabelPos(15, 350, 40, false);
-    c.setLabelMode(15, RChart::LabelMode::Box);
+    c.labels().setLabel(15, QStringLiteral("FC= 2,50"));
+    c.labels().setLabelPos(15, 350, 40, false);
+    c.labels().setLabelMode(15, RChart::LabelMode::Box);
     c.setXRange(0, 32768 * 0.04);
     c.setYRange(-5, 5);
     QImage img(1200, 400, QImage::Format_ARGB32_Premultiplied);

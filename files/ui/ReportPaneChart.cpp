@@ -74,11 +74,11 @@ void ReportPane::MontaGraficoEstatistica(const Statistics &s)
         bar3d(m_chart, x0, x0 + 10, double(count), colours[i], depth, QStringLiteral("BarraEstatistica"));
         const int pct = s.machines > 0 ? count * 100 / s.machines : 0;
         const int n = i + 1;
-        m_chart->setLabel(n, QStringLiteral("%1%").arg(pct));
-        m_chart->setLabelPos(n, x0 + 5, -10, true);
-        m_chart->setLabelMode(n, RChart::LabelMode::Box);
-        m_chart->setLabelFont(n, 10);
-        m_chart->setLabelAlignment(n, Qt::AlignCenter);
+        m_chart->labels().setLabel(n, QStringLiteral("%1%").arg(pct));
+        m_chart->labels().setLabelPos(n, x0 + 5, -10, true);
+        m_chart->labels().setLabelMode(n, RChart::LabelMode::Box);
+        m_chart->labels().setLabelFont(n, 10);
+        m_chart->labels().setLabelAlignment(n, Qt::AlignCenter);
     }
     m_chart->setXRange(-10, 80);
     m_chart->setYRange(-20, top);
@@ -103,7 +103,7 @@ void ReportPane::MontaGraficoCrescimento(int row)
 {
     m_chart->removeClass(1);
     m_chart->setItemClass(1);
-    m_chart->hideLabels(1, 4);
+    m_chart->labels().hideLabels(1, 4);
     m_legend->clear();
     m_legendStats.reset();
     const GrowthFit *fit = m_model->rowGrowth(row);

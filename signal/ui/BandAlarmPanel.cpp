@@ -635,7 +635,7 @@ void BandAlarmPanel::drawBands()
 {
     RChart *c = ui->RChartFreq;
     c->removeClass(9);
-    c->hideLabels(1, 12);
+    c->labels().hideLabels(1, 12);
     m_frame->Max.Banda = 0;
     if (!own<QCheckBox>("CheckBoxVerBandas")->isChecked())
         return;
@@ -658,10 +658,10 @@ void BandAlarmPanel::drawBands()
         }
     }
     for (const Bands::BandLabel &l : d.labels) {
-        c->setLabel(l.label, l.text);
-        c->setLabelPos(l.label, l.line * step, l.top, true);
-        c->setLabelAngle(l.label, 90);
-        c->setLabelMode(l.label, RChart::LabelMode::Simple);
+        c->labels().setLabel(l.label, l.text);
+        c->labels().setLabelPos(l.label, l.line * step, l.top, true);
+        c->labels().setLabelAngle(l.label, 90);
+        c->labels().setLabelMode(l.label, RChart::LabelMode::Simple);
     }
     c->setItemClass(1);
     m_frame->Max.Banda = d.maxBanda;

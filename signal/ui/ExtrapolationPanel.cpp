@@ -289,7 +289,7 @@ void ExtrapolationPanel::removeDrawing()
 {
     RChart *c = m_frame->RChartTendencia();
     c->removeClass(kClass);
-    c->setLabelMode(kLabel, RChart::LabelMode::Off);
+    c->labels().setLabelMode(kLabel, RChart::LabelMode::Off);
 }
 
 void ExtrapolationPanel::release()
@@ -342,11 +342,11 @@ void ExtrapolationPanel::extrapolate()
     c->setItemClass(kClass);
     c->addParametricCurve(m_last.curve, kCurve, 2);
     c->setItemClass(previous);
-    c->setLabel(kLabel, Trend::extrapolationLabel(m_last.endX, m_last.endY, m_frame->Norma.Unidade));
+    c->labels().setLabel(kLabel, Trend::extrapolationLabel(m_last.endX, m_last.endY, m_frame->Norma.Unidade));
     // Left of the end of the curve, so that the chart's edge never cuts it.
-    c->label(kLabel)->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
-    c->setLabelPos(kLabel, m_last.endX, m_last.endY - m_last.endY / 10, true);
-    c->setLabelMode(kLabel, RChart::LabelMode::Box);
+    c->labels().label(kLabel)->setPositionAlignment(Qt::AlignRight | Qt::AlignTop);
+    c->labels().setLabelPos(kLabel, m_last.endX, m_last.endY - m_last.endY / 10, true);
+    c->labels().setLabelMode(kLabel, RChart::LabelMode::Box);
     const double x0 = m_last.curve.front().x();
     if (m_last.alarmLines)
         m_trend->plotAlarmLines(x0, m_last.endX, m_last.level1, m_last.level2);

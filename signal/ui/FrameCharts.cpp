@@ -248,11 +248,11 @@ void FrameCharts::GraficoTempo()
         suffix = mode == 2 ? QStringLiteral(" P-P") : QStringLiteral(" PkMax");
     }
     c->setYTitle(m_output->ordinateTitle());
-    c->setLabel(13, FormataValor(rms) + QStringLiteral(" RMS"));
-    c->setLabel(14, FormataValor(peak) + suffix);
-    c->setLabel(15, QStringLiteral("FC= ") + FormataValor(crest));
+    c->labels().setLabel(13, FormataValor(rms) + QStringLiteral(" RMS"));
+    c->labels().setLabel(14, FormataValor(peak) + suffix);
+    c->labels().setLabel(15, QStringLiteral("FC= ") + FormataValor(crest));
     for (int n : {13, 14, 15})
-        c->setLabelMode(n, RChart::LabelMode::Box);
+        c->labels().setLabelMode(n, RChart::LabelMode::Box);
     c->redraw();
     if (m_frame->polar()->polarShown())
         m_frame->polar()->PlotaPolar();
@@ -286,18 +286,18 @@ void FrameCharts::GraficoFreq()
     const int mode = m_frame->Norma.Index;
     c->setYTitle(m_output->ordinateTitle());
     if (!integral) {
-        c->setLabel(13, FormataValor(m_frame->engine().Dados.Bandas[0]) + QStringLiteral(" RMS"));
-        c->setLabel(14, FormataValor(m_frame->engine().Dados.Bandas[1])
+        c->labels().setLabel(13, FormataValor(m_frame->engine().Dados.Bandas[0]) + QStringLiteral(" RMS"));
+        c->labels().setLabel(14, FormataValor(m_frame->engine().Dados.Bandas[1])
                             + ((mode == 1 || mode == 2) ? QStringLiteral(" PkMax") : QStringLiteral(" P-P")));
     } else {
         const TFiltro &s = m_frame->engine().SinalIntegrado;
-        c->setLabel(13, FormataValor(s.RMS) + QStringLiteral(" RMS"));
-        c->setLabel(14, mode == 1 ? FormataValor(s.Pico) + QStringLiteral(" PkMax")
+        c->labels().setLabel(13, FormataValor(s.RMS) + QStringLiteral(" RMS"));
+        c->labels().setLabel(14, mode == 1 ? FormataValor(s.Pico) + QStringLiteral(" PkMax")
                                   : FormataValor(s.PP) + QStringLiteral(" P-P"));
     }
     for (int n : {13, 14}) {
-        c->setLabelColors(n, p.cursor3, p.fundoTexto);
-        c->setLabelMode(n, RChart::LabelMode::Box);
+        c->labels().setLabelColors(n, p.cursor3, p.fundoTexto);
+        c->labels().setLabelMode(n, RChart::LabelMode::Box);
     }
     m_frame->marksNotes()->drawMarkLabels();
     m_frame->marksNotes()->Cal_FreqPrinc();
@@ -477,7 +477,7 @@ void FrameCharts::VoltarZoomClick()
     m_frame->ContaZoomFreq = std::max(m_frame->ContaZoomFreq - 1, -15);
     // Each press goes one step further back while the history lasts, so the sixteen steps
     // it keeps all lead back to where the zooming started.
-    ui->RChartFreq->zoomBack();
+    ui->RChartFreq->zoom().zoomBack();
 }
 
 void FrameCharts::MenuZoomClick()
@@ -509,7 +509,7 @@ void FrameCharts::VoltarZoomTempoClick()
     if (m_frame->ContaZoomTempo > 0)
         m_frame->ContaZoomTempo = 0;
     m_frame->ContaZoomTempo = std::max(m_frame->ContaZoomTempo - 1, -15);
-    ui->RChartTempo->zoomBack();
+    ui->RChartTempo->zoom().zoomBack();
 }
 
 void FrameCharts::MenuCursorFreqClick()

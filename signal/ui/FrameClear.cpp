@@ -18,7 +18,7 @@ void TFrameSinal::LimpaGraficos()
     for (RChart *c : {ui->RChartTempo, ui->RChartFreq}) {
         for (int cls : {1, 2, 7, 8})
             c->removeClass(cls);
-        c->hideLabels(1, RChart::kLabelCount);
+        c->labels().hideLabels(1, RChart::kLabelCount);
         c->setChartColor(p.fundoGrafico);
         c->setCaption(QString());
     }
@@ -72,7 +72,7 @@ void TFrameSinal::clearReading()
     RChart *trend = ui->RChartTendencia;
     for (int cls : {1, 7, 8, 10})
         trend->removeClass(cls);
-    trend->hideLabels(1, RChart::kLabelCount);
+    trend->labels().hideLabels(1, RChart::kLabelCount);
     const double today = std::floor(DayTime::now());
     trend->setXRange(today - 1, today + 1);   // not the dates of the history shown before
     trend->redraw();

@@ -65,7 +65,7 @@ void FrameOutput::printChart(RChart *chart)
     if (!m_host->choosePrinter(printer))
         return;
     chart->setLogo(m_host->logo());
-    if (!chart->printChart(&printer, kTitulo))
+    if (!chart->output().printChart(&printer, kTitulo))
         Prompter::instance().error(TFrameSinal::tr("Imprimir"),
                                    TFrameSinal::tr("Não foi possível imprimir o gráfico."));
 }
@@ -76,13 +76,13 @@ void FrameOutput::ImprimirTempoClick() { printChart(ui->RChartTempo); }
 void FrameOutput::CopiarcomoFiguraFreqClick()
 {
     ui->RChartFreq->setLogo(m_host->logo());
-    ui->RChartFreq->copyPicture();
+    ui->RChartFreq->output().copyPicture();
 }
 
 void FrameOutput::CopiarcomoFiguraTempoClick()
 {
     ui->RChartTempo->setLogo(m_host->logo());
-    ui->RChartTempo->copyPicture();
+    ui->RChartTempo->output().copyPicture();
 }
 
 void FrameOutput::copyText(const QString &text)
@@ -106,8 +106,8 @@ QString FrameOutput::spectrumDataText(bool withAbscissa) const
     const auto fmt = [](double v) { return FormataValor(float(v)); };
     const QString head = m_frame->readingCaption() + QStringLiteral(" (") + ordinateTitle() + QLatin1Char(')');
     if (withAbscissa)
-        return RChart::columnsText(ui->RChartFreq->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
-    return RChart::columnsText(head, y, fmt);
+        return RChartOutput::columnsText(ui->RChartFreq->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
+    return RChartOutput::columnsText(head, y, fmt);
 }
 
 QString FrameOutput::waveformDataText(bool withAbscissa) const
@@ -123,8 +123,8 @@ QString FrameOutput::waveformDataText(bool withAbscissa) const
     const auto fmt = [](double v) { return FormataValor(float(v)); };
     const QString head = m_frame->readingCaption() + QStringLiteral(" (") + m_frame->Norma.Unidade + QLatin1Char(')');
     if (withAbscissa)
-        return RChart::columnsText(ui->RChartTempo->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
-    return RChart::columnsText(head, y, fmt);
+        return RChartOutput::columnsText(ui->RChartTempo->xTitle() + QLatin1Char('\t') + head, x, y, fmt);
+    return RChartOutput::columnsText(head, y, fmt);
 }
 
 void FrameOutput::AmplitudeeEixoXFreqClick() { copyText(spectrumDataText(true)); }
@@ -182,7 +182,7 @@ void FrameOutput::MenuSalvaFiguraEspectroClick()
     RChart *c = ui->RChartFreq;
     c->setLogo(m_host->logo());
     QString error;
-    if (!c->saveJpeg(path, &error))
+    if (!c->output().saveJpeg(path, &error))
         Prompter::instance().error(TFrameSinal::tr("Salvar como Figura"),
                                    TFrameSinal::tr("Não foi possível salvar a figura em %1: %2").arg(path, error));
 }

@@ -174,7 +174,7 @@ void MarksNotesPanel::build()
         const int i = n - kFirstNoteLabel;
         if (i < 0 || i >= kNoteCount || std::size_t(i) >= m_notes.size())
             return;
-        const QPointF at = ui->RChartFreq->label(n)->position->coords();
+        const QPointF at = ui->RChartFreq->labels().label(n)->position->coords();
         m_notes[std::size_t(i)].x = int(std::lround(at.x()));
         m_notes[std::size_t(i)].y = int(std::lround(at.y()));
     });
@@ -397,10 +397,10 @@ void MarksNotesPanel::applyNotes()
     for (int i = 0; i < kNoteCount; ++i) {
         const SignalFile::Note &n = m_notes[std::size_t(i)];
         const int label = kFirstNoteLabel + i;
-        c->setLabel(label, n.text);
-        c->setLabelPos(label, n.x, n.y, false);
-        c->setLabelColors(label, Qt::black, m_host->preferences().fundoTexto);
-        c->setLabelMode(label, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+        c->labels().setLabel(label, n.text);
+        c->labels().setLabelPos(label, n.x, n.y, false);
+        c->labels().setLabelColors(label, Qt::black, m_host->preferences().fundoTexto);
+        c->labels().setLabelMode(label, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
         RealocaNotas(i);
     }
     c->redrawOverlay();
@@ -416,8 +416,8 @@ void MarksNotesPanel::storeNote(int row)
     n.text = grid->item(row, 1)->text();
     n.show = grid->item(row, 0)->checkState() == Qt::Checked;
     RChart *c = ui->RChartFreq;
-    c->setLabel(kFirstNoteLabel + i, n.text);
-    c->setLabelMode(kFirstNoteLabel + i, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
+    c->labels().setLabel(kFirstNoteLabel + i, n.text);
+    c->labels().setLabelMode(kFirstNoteLabel + i, n.show ? RChart::LabelMode::Box : RChart::LabelMode::Off);
     if (n.show)
         RealocaNotas(i);   // a note kept for a larger chart is brought inside this one when shown
     grid->resizeColumnToContents(1);
@@ -430,12 +430,12 @@ void MarksNotesPanel::RealocaNotas(int i)
         return;
     RChart *c = ui->RChartFreq;
     const int label = kFirstNoteLabel + i;
-    QCPItemText *t = c->label(label);
+    QCPItemText *t = c->labels().label(label);
     const QRect plot = c->axisRect()->rect();
     const QMargins rims(plot.left(), plot.top(), c->width() - plot.right() - 1, c->height() - plot.bottom() - 1);
     const QPointF at = t->position->coords();
     const QPoint moved = SpectrumMarks::relocateNote(at.toPoint(), c->size(), rims);
-    c->setLabelPos(label, moved.x(), moved.y(), false);
+    c->labels().setLabelPos(label, moved.x(), moved.y(), false);
     if (std::size_t(i) < m_notes.size()) {
         m_notes[std::size_t(i)].x = moved.x();
         m_notes[std::size_t(i)].y = moved.y();

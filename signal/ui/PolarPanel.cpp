@@ -151,7 +151,7 @@ void PolarPanel::build()
     QAction *data = TrText::made(m_menuPolar->addAction(QString()), "TFrameSinal",
                                  QT_TRANSLATE_NOOP("TFrameSinal", "Copiar Dados"));
     data->setObjectName(QStringLiteral("MenuCopiarDadosPolar"));
-    connect(fig, &QAction::triggered, this, [this] { ui->RChartPolar->copyPicture(); });
+    connect(fig, &QAction::triggered, this, [this] { ui->RChartPolar->output().copyPicture(); });
     connect(data, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(polarDataText()); });
     c->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c, &QWidget::customContextMenuRequested, this,
@@ -314,10 +314,10 @@ void PolarPanel::placePolarLabels()
         {4, "270º", int(std::lround(0.2 * w)), h / 2},
     };
     for (const auto &l : labels) {
-        c->setLabel(l.n, QString::fromUtf8(l.text));
-        c->setLabelPos(l.n, l.x, l.y, false);
-        c->setLabelFont(l.n, font);
-        c->setLabelAlignment(l.n, Qt::AlignHCenter);
-        c->setLabelMode(l.n, RChart::LabelMode::Box);
+        c->labels().setLabel(l.n, QString::fromUtf8(l.text));
+        c->labels().setLabelPos(l.n, l.x, l.y, false);
+        c->labels().setLabelFont(l.n, font);
+        c->labels().setLabelAlignment(l.n, Qt::AlignHCenter);
+        c->labels().setLabelMode(l.n, RChart::LabelMode::Box);
     }
 }

@@ -290,11 +290,11 @@ void TFrameSinal::FrameCreate()
     // value labels
     const int font = p.fonteSize + 8;
     auto prepare = [font](RChart *c, int n, int x, int y) {
-        c->label(n);
-        c->setLabelPos(n, x, y, false);
-        c->setLabelFont(n, font);
-        c->setLabelAlignment(n, Qt::AlignLeft);
-        c->setLabelMode(n, RChart::LabelMode::Off);
+        c->labels().label(n);
+        c->labels().setLabelPos(n, x, y, false);
+        c->labels().setLabelFont(n, font);
+        c->labels().setLabelAlignment(n, Qt::AlignLeft);
+        c->labels().setLabelMode(n, RChart::LabelMode::Off);
     };
     prepare(f, 13, 100, 40);
     prepare(f, 14, 200, 40);
@@ -303,16 +303,16 @@ void TFrameSinal::FrameCreate()
     prepare(t, 15, 350, 40);
     // The value boxes show whole or not at all on a short chart (the notes are the user's).
     for (int n : {13, 14})
-        f->setLabelKeptWhole(n, true);
+        f->labels().setLabelKeptWhole(n, true);
     for (int n : {13, 14, 15})
-        t->setLabelKeptWhole(n, true);
+        t->labels().setLabelKeptWhole(n, true);
     m_polarPanel->placePolarLabels();
     for (int r = 1; r <= 5; ++r)
         prepare(f, 15 + r, 500, 40 * r);
-    tr_->label(1);
-    tr_->setLabelPos(1, 0, 0, true);
-    tr_->setLabelAlignment(1, Qt::AlignHCenter);
-    tr_->setLabelMode(1, RChart::LabelMode::Off);
+    tr_->labels().label(1);
+    tr_->labels().setLabelPos(1, 0, 0, true);
+    tr_->labels().setLabelAlignment(1, Qt::AlignHCenter);
+    tr_->labels().setLabelMode(1, RChart::LabelMode::Off);
     for (RChart *c : {t, f, tr_})
         c->setToolTip(QString());
 
@@ -365,7 +365,7 @@ void TFrameSinal::IniGraficos()
         c->setChartColor(p.fundoGrafico);
         for (int n : {13, 14, 15})
             if (c != ui->RChartFreq || n != 15)
-                c->setLabelColors(n, Qt::black, p.fundoTexto);
+                c->labels().setLabelColors(n, Qt::black, p.fundoTexto);
     }
     RChart *tr_ = ui->RChartTendencia;
     tr_->setCrosshair(1, tr_->crosshairMode(1), p.cursor1, p.cursorWidth);
@@ -507,13 +507,13 @@ void TFrameSinal::setLabelStyle()
     const FramePreferences p = m_host->preferences();
     const int font = p.fonteSize + 8;
     for (int n : {13, 14})
-        ui->RChartFreq->setLabelFont(n, font);
+        ui->RChartFreq->labels().setLabelFont(n, font);
     for (int n : {13, 14, 15})
-        ui->RChartTempo->setLabelFont(n, font);
+        ui->RChartTempo->labels().setLabelFont(n, font);
     for (int n = 20; n <= 50; ++n) {
-        ui->RChartFreq->setLabelAngle(n, p.inclinaTexto);
-        ui->RChartTendencia->setLabelAngle(n, p.inclinaTexto);
-        ui->RChartTendencia->setLabelFont(n, font);
+        ui->RChartFreq->labels().setLabelAngle(n, p.inclinaTexto);
+        ui->RChartTendencia->labels().setLabelAngle(n, p.inclinaTexto);
+        ui->RChartTendencia->labels().setLabelFont(n, font);
     }
     m_polarPanel->placePolarLabels();
 }
@@ -667,7 +667,7 @@ std::optional<QString> TFrameSinal::Inicia_Leitura(const ReadingInputs &inputs)
             c->removeClass(2);
             c->removeClass(7);
             for (int n : {13, 14, 15})
-                c->setLabelMode(n, RChart::LabelMode::Off);
+                c->labels().setLabelMode(n, RChart::LabelMode::Off);
         }
         c->redraw();
     }

@@ -371,7 +371,7 @@ void TrendPanel::redraw()
     const TrendTableModel &model = *m_frame->history().model();
     for (int cls : {1, 7, 8, 10})
         c->removeClass(cls);
-    c->hideLabels(1, RChart::kLabelCount);
+    c->labels().hideLabels(1, RChart::kLabelCount);
     const int b = band();
     const Trend::Axis ax = axis();
     const History::Bands bands = History::bandsFrom(m_frame->Alarme);
@@ -409,9 +409,9 @@ void TrendPanel::redraw()
     const int viewed = viewedRow();
     if (viewed >= 0 && Trend::hasDate(model, viewed)) {
         const double y = Trend::yOf(model, viewed, b, ax);
-        c->setLabel(13, FormataValor(float(y)));
-        c->setLabelPos(13, Trend::xOf(model, viewed, ax), y, true);
-        c->setLabelMode(13, RChart::LabelMode::Box);
+        c->labels().setLabel(13, FormataValor(float(y)));
+        c->labels().setLabelPos(13, Trend::xOf(model, viewed, ax), y, true);
+        c->labels().setLabelMode(13, RChart::LabelMode::Box);
     }
 
     const Trend::AlarmTargets a = Trend::alarmTargets(bands, b, ax);
@@ -447,10 +447,10 @@ void TrendPanel::plotAlarmLines(double xMin, double xMax, double level1, double 
         const char *digit;
     } labels[] = {{14, level1, kAlarm1, "1"}, {15, level2, kAlarm2, "2"}};
     for (const auto &l : labels) {
-        c->setLabel(l.n, tr("Alarme") + QLatin1String(l.digit));
-        c->setLabelPos(l.n, xMin, l.level, true);
-        c->setLabelColors(l.n, Qt::white, l.back);
-        c->setLabelMode(l.n, RChart::LabelMode::Box);
+        c->labels().setLabel(l.n, tr("Alarme") + QLatin1String(l.digit));
+        c->labels().setLabelPos(l.n, xMin, l.level, true);
+        c->labels().setLabelColors(l.n, Qt::white, l.back);
+        c->labels().setLabelMode(l.n, RChart::LabelMode::Box);
     }
 }
 
@@ -458,7 +458,7 @@ void TrendPanel::drawMachineHistory()
 {
     RChart *c = m_chart;
     c->removeClass(8);
-    c->hideLabels(21, 50);
+    c->labels().hideLabels(21, 50);
     std::vector<Trend::HistoryEntry> entries;
     for (const MachineHistory::Entry &e : MachineHistory::instance().entries())
         entries.push_back({e.date, e.title, e.description});
@@ -635,9 +635,9 @@ void TrendPanel::showViewedRow(int row, bool centre)
         caption = r.temperatura + u' ' + tr("Celcius");
     else
         caption = value;
-    c->setLabel(13, caption);
-    c->setLabelPos(13, x, y, true);
-    c->setLabelMode(13, RChart::LabelMode::Box);
+    c->labels().setLabel(13, caption);
+    c->labels().setLabelPos(13, x, y, true);
+    c->labels().setLabelMode(13, RChart::LabelMode::Box);
 }
 
 bool TrendPanel::openRow(int row, Source source)
@@ -837,14 +837,14 @@ void TrendPanel::MenuImprimirTendenciaClick()
     if (!m_host->choosePrinter(printer))
         return;
     m_chart->setLogo(m_host->logo());
-    if (!m_chart->printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")))
+    if (!m_chart->output().printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")))
         Prompter::instance().error(tr("Imprimir"), tr("Não foi possível imprimir o gráfico."));
 }
 
 void TrendPanel::MenuCopiarFiguraTendenciaClick()
 {
     m_chart->setLogo(m_host->logo());
-    m_chart->copyPicture();
+    m_chart->output().copyPicture();
 }
 
 QString TrendPanel::proposedPictureName() const
@@ -880,7 +880,7 @@ void TrendPanel::MenuSalvarFiguraTendClick()
         path += QStringLiteral(".jpg");
     m_chart->setLogo(m_host->logo());
     QString error;
-    if (!m_chart->saveJpeg(path, &error))
+    if (!m_chart->output().saveJpeg(path, &error))
         Prompter::instance().error(tr("Salvar como Figura"),
                                    tr("Não foi possível salvar a figura em %1: %2").arg(path, error));
 }

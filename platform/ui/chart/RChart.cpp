@@ -1,13 +1,6 @@
 #include "platform/ui/chart/RChart.h"
 
-#include "platform/core/io/AtomicWrite.h"
 #include "platform/ui/chart/OnLayer.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImageWriter>
-#include <QPrinter>
-#include <QBuffer>
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +138,9 @@ void RChart::setXLogarithmic(bool log)
     xAxis->setNumberFormat(QStringLiteral("gbd"));
 }
 
-RChart::RChart(QWidget *parent) : QCustomPlot(parent)
+RChart::RChart(QWidget *parent)
+    : QCustomPlot(parent), m_labels(std::make_unique<RChartLabels>(this)), m_zoom(std::make_unique<RChartZoom>(this)),
+      m_output(std::make_unique<RChartOutput>(this))
 {
     setPlottingHints(QCP::phFastPolylines | QCP::phCacheLabels);
     // No legend is shown: a legend entry per mark would also touch the axes' buffer.
@@ -267,7 +262,7 @@ void RChart::updateLayout()
         setTitleInLayout(false);
         QCustomPlot::updateLayout();
     }
-    fitLabels();
+    m_labels->fitLabels();
 }
 
 QString RChart::caption() const
@@ -731,64 +726,13 @@ void RChart::setMouseAction(MouseAction action)
     }
 }
 
-void RChart::pushZoomHistory()
-{
-    m_history.insert(m_history.begin(), ZoomState{xAxis->range(), yAxis->range()});
-    if (m_history.size() > size_t(kZoomDepth))
-        m_history.resize(kZoomDepth);
-}
-
-bool RChart::restoreZoom(int step)
-{
-    if (step >= 0 || m_history.empty())
-        return false;
-    const size_t i = std::min(size_t(-step) - 1, m_history.size() - 1);
-    xAxis->setRange(m_history[i].x);
-    yAxis->setRange(m_history[i].y);
-    redraw();
-    return true;
-}
-
-bool RChart::zoomBack()
-{
-    if (m_history.empty())
-        return false;
-    xAxis->setRange(m_history.front().x);
-    yAxis->setRange(m_history.front().y);
-    m_history.erase(m_history.begin());
-    redraw();
-    return true;
-}
-
-void RChart::zoomTo(const QCPRange &x, const QCPRange &y)
-{
-    pushZoomHistory();
-    xAxis->setRange(x);
-    yAxis->setRange(y);
-    redraw();
-    emit zoomPan();
-}
-
 void RChart::onSelectionRect(const QRect &rect, QMouseEvent *)
 {
     if (rect.width() < 3 || rect.height() < 3)
         return;
     QCPRange x(xAxis->pixelToCoord(rect.left()), xAxis->pixelToCoord(rect.right()));
     QCPRange y(yAxis->pixelToCoord(rect.bottom()), yAxis->pixelToCoord(rect.top()));
-    zoomTo(x.sanitizedForLinScale(), m_yLog ? y.sanitizedForLogScale() : y.sanitizedForLinScale());
-}
-
-int RChart::labelAt(const QPointF &pos)
-{
-    // A point inside a label's box answers just under the selection tolerance.
-    for (auto &[n, t] : m_labels) {
-        if (!t->visible())
-            continue;
-        const double d = t->selectTest(pos, false);
-        if (d >= 0 && d < selectionTolerance())
-            return n;
-    }
-    return 0;
+    m_zoom->zoomTo(x.sanitizedForLinScale(), m_yLog ? y.sanitizedForLogScale() : y.sanitizedForLinScale());
 }
 
 void RChart::mousePressEvent(QMouseEvent *event)
@@ -812,7 +756,7 @@ void RChart::mousePressEvent(QMouseEvent *event)
             emit crossHairMove(m_dragCross);
         }
         break;
-    case MouseAction::DragLabel: m_dragLabel = labelAt(m_pressPos); break;
+    case MouseAction::DragLabel: m_dragLabel = m_labels->labelAt(m_pressPos); break;
     case MouseAction::ZoomWindow: QCustomPlot::mousePressEvent(event); break;
     default: break;
     }
@@ -858,7 +802,7 @@ void RChart::mouseMoveEvent(QMouseEvent *event)
         break;
     }
     case MouseAction::DragLabel:
-        if (QCPItemText *t = m_dragLabel ? label(m_dragLabel) : nullptr) {
+        if (QCPItemText *t = m_dragLabel ? m_labels->label(m_dragLabel) : nullptr) {
             if (t->position->type() == QCPItemPosition::ptPlotCoords)
                 t->position->setPixelPosition(p);
             else
@@ -877,9 +821,9 @@ void RChart::mouseReleaseEvent(QMouseEvent *event)
     if (was && event->button() == Qt::LeftButton) {
         const bool moved = (event->position() - m_pressPos).manhattanLength() > 2;
         if (moved && (m_mouse == MouseAction::Pan || m_mouse == MouseAction::ZoomDrag)) {
-            m_history.insert(m_history.begin(), m_pressState);
-            if (m_history.size() > size_t(kZoomDepth))
-                m_history.resize(kZoomDepth);
+            m_zoom->m_history.insert(m_zoom->m_history.begin(), m_pressState);
+            if (m_zoom->m_history.size() > size_t(kZoomDepth))
+                m_zoom->m_history.resize(kZoomDepth);
             redraw();
             emit zoomPan();
         }
@@ -906,6 +850,11 @@ void RChart::redraw()
     replot(rpImmediateRefresh);
 }
 
+QImage RChart::toImage(int width, int height, bool withLogo)
+{
+    return m_output->toImage(width, height, withLogo);
+}
+
 void RChart::redrawOverlay()
 {
     // An item added to or taken from a buffered layer marks that layer's buffer stale, and any
@@ -927,135 +876,4 @@ void RChart::redrawOverlay()
             mPaintBuffers.last()->setInvalidated(false);
     }
     m_overlay->replot();
-}
-
-QImage RChart::toImage(int width, int height, bool withLogo)
-{
-    const int w = width > 0 ? width : std::max(1, this->width());
-    const int h = height > 0 ? height : std::max(1, this->height());
-    const QImage keep = m_background->Imagem2();
-    if (withLogo) {
-        QSignalBlocker b(m_background);
-        m_background->setImagem2(m_logo);
-    }
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QCPPainter painter(&image);
-        toPainter(&painter, w, h);
-    }
-    if (withLogo) {
-        QSignalBlocker b(m_background);
-        m_background->setImagem2(keep);
-    }
-    return image;
-}
-
-bool RChart::printChart(QPrinter *printer, const QString &title)
-{
-    // Page coordinates in screen pixels (96 per inch): the chart's fonts and pens keep their
-    // on-screen size, and a vector printer (PDF) loses nothing by it.
-    printer->setResolution(96);
-    QCPPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    painter.setMode(QCPPainter::pmVectorized);
-    painter.setMode(QCPPainter::pmNoCaching);
-    const QRect page = painter.viewport();   // the printable area, from its own corner
-    QFont font = painter.font();
-    font.setPointSize(12);
-    painter.setFont(font);
-    const PrintLayout l = printLayout(page.size(), size(), m_logo.size(), QFontMetrics(font, printer).height());
-
-    // The title line, with the logo small at its right end: the corner of the page, clear of
-    // the chart and its data.
-    painter.setPen(Qt::black);
-    painter.drawText(l.title, Qt::AlignLeft | Qt::AlignVCenter, title);
-    if (!l.logo.isEmpty())
-        painter.drawImage(QRectF(l.logo), m_logo);
-    // The chart laid out afresh at the page's printable width: axes, ticks and labels as on
-    // the screen, the curve across the whole width. The axes count their ticks on the lengths
-    // of the last layout, the one on the screen: a first layout at the page's size (drawn
-    // nowhere) gives them the printed lengths.
-    {
-        QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
-        QCPPainter layout(&scratch);
-        toPainter(&layout, l.chart.width(), l.chart.height());
-    }
-    painter.translate(l.chart.topLeft());
-    toPainter(&painter, l.chart.width(), l.chart.height());
-    painter.end();
-    redraw();
-    return true;
-}
-
-RChart::PrintLayout RChart::printLayout(const QSize &page, const QSize &chart, const QSize &logo, int lineHeight)
-{
-    PrintLayout l;
-    const int width = std::max(50, page.width());
-    const int line = std::max(1, lineHeight);
-    // The logo at most two text lines high and a quarter of the width, never enlarged.
-    QSize logoSize;
-    if (!logo.isEmpty()) {
-        logoSize = logo.scaled(std::min(logo.width(), width / 4), std::min(logo.height(), 2 * line), Qt::KeepAspectRatio);
-        l.logo = QRect(QPoint(width - logoSize.width(), 0), logoSize);
-    }
-    const int band = std::max(line, logoSize.height());
-    l.title = QRect(0, 0, std::max(1, width - logoSize.width() - line), band);
-    const int top = band + line;
-    // As tall as the chart's shape on the screen gives at this width, but at least half the
-    // width (a short strip on the screen is unreadable on paper), within the page.
-    const double aspect = chart.width() > 0 && chart.height() > 0 ? double(chart.height()) / chart.width() : 0.6;
-    const int room = std::max(50, page.height() - top);
-    const int height = std::min(room, int(std::lround(width * std::max(0.5, aspect))));
-    l.chart = QRect(0, top, width, std::max(50, height));
-    return l;
-}
-
-void RChart::copyPicture()
-{
-    QGuiApplication::clipboard()->setImage(toImage(0, 0, true));
-}
-
-bool RChart::saveJpeg(const QString &path, QString *error, int quality)
-{
-    const QImage image = toImage(0, 0, true).convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    return AtomicWrite::writeFile(path, bytes, error);
-}
-
-QString RChart::columnsText(const QString &header, std::span<const double> x, std::span<const double> y,
-                            const NumberText &format)
-{
-    QString out = header;
-    out += QLatin1Char('\n');
-    const size_t n = std::min(x.size(), y.size());
-    out.reserve(out.size() + qsizetype(n) * 20);
-    for (size_t k = 0; k < n; ++k) {
-        out += format(x[k]);
-        out += QLatin1Char('\t');
-        out += format(y[k]);
-        out += QLatin1Char('\n');
-    }
-    return out;
-}
-
-QString RChart::columnsText(const QString &header, std::span<const double> y, const NumberText &format)
-{
-    QString out = header;
-    out += QLatin1Char('\n');
-    for (double v : y) {
-        out += format(v);
-        out += QLatin1Char('\n');
-    }
-    return out;
 }

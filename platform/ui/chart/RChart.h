@@ -15,10 +15,18 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
-class QPrinter;
+class RChartLabels;
+class RChartOutput;
+class RChartZoom;
+
+// Ranges of both axes, as kept by the zoom history.
+struct RChartZoomState {
+    QCPRange x, y;
+};
 
 class RChart : public QCustomPlot
 {
@@ -115,24 +123,8 @@ public:
     QCPItemText *addText(double x, double y, const QString &text, int fontSize, const QColor &color);
     static QCPScatterStyle::ScatterShape markerShape(int type);
 
-    // ---- numbered labels 1..50 -------------------------------------------------------
-    QCPItemText *label(int n);                     // nullptr outside 1..50
-    void setLabel(int n, const QString &text);
-    QString labelText(int n);
-    // Attached to data: (x, y) in plot coordinates; otherwise pixels from the chart's corner.
-    void setLabelPos(int n, double x, double y, bool attached);
-    void setLabelMode(int n, LabelMode mode);
-    LabelMode labelMode(int n);
-    void setLabelFont(int n, int pointSize);
-    void setLabelAngle(int n, double degrees);
-    void setLabelAlignment(int n, Qt::Alignment alignment);
-    void setLabelColors(int n, const QColor &text, const QColor &background);
-    void hideLabels(int from, int to);
-    // A label kept whole shows only while it fits inside the plot area, clear of the other
-    // labels kept whole: on a short chart it is left out instead of cut or drawn over another.
-    // Checked at each layout of the chart; its mode stays as set.
-    void setLabelKeptWhole(int n, bool on);
-    bool labelFits(int n);                         // shown by the last layout (mode not Off)
+    // ---- numbered labels 1..50 (see RChartLabels) -------------------------------------
+    RChartLabels &labels() { return *m_labels; }
 
     // ---- crosshairs 1..3 --------------------------------------------------------------
     void setCrosshair(int n, CrossMode mode, const QColor &color, int width,
@@ -146,41 +138,13 @@ public:
     // ---- mouse and zoom ----------------------------------------------------------------
     void setMouseAction(MouseAction action);
     MouseAction mouseAction() const { return m_mouse; }
-    void pushZoomHistory();                        // keeps the present ranges
-    // Restores the ranges of step (0 .. -15): -1 is the state before the last zoom or pan.
-    bool restoreZoom(int step);
-    // One step back: the ranges before the last zoom or pan, taken off the history (up to
-    // sixteen steps, back to where the zooming started). False when there is none.
-    bool zoomBack();
-    int zoomHistorySize() const { return int(m_history.size()); }
-    // Programmatic zoom or pan: keeps the history, sets the ranges, emits zoomPan.
-    void zoomTo(const QCPRange &x, const QCPRange &y);
-    void clearZoomHistory() { m_history.clear(); }
+    RChartZoom &zoom() { return *m_zoom; }      // zoom history and programmatic zoom
 
     // ---- drawing and output ------------------------------------------------------------
     void redraw();                                 // whole chart
     void redrawOverlay();                          // overlay layer only
-    QImage toImage(int width = 0, int height = 0, bool withLogo = false);
-    // Prints the title line with the logo small at its right, then the chart at the page's
-    // printable width. Returns false when nothing printed.
-    bool printChart(QPrinter *printer, const QString &title);
-    // Places on a printed page (page pixels at 96 per inch, from the printable area's corner).
-    struct PrintLayout {
-        QRect title;   // the title line
-        QRect logo;    // empty without a logo
-        QRect chart;
-    };
-    static PrintLayout printLayout(const QSize &page, const QSize &chart, const QSize &logo, int lineHeight);
-    void copyPicture();                            // clipboard, with the logo
-    // JPEG written straight at path (format fixed, whatever dots the path holds), with the
-    // logo; false and a message on failure, the old file left intact.
-    bool saveJpeg(const QString &path, QString *error = nullptr, int quality = 90);
-    // Clipboard text: header line then one line per value, "x TAB y" or "y" alone.
-    // Numbers go through format (the user's decimals and separator).
-    using NumberText = std::function<QString(double)>;
-    static QString columnsText(const QString &header, std::span<const double> x,
-                               std::span<const double> y, const NumberText &format);
-    static QString columnsText(const QString &header, std::span<const double> y, const NumberText &format);
+    RChartOutput &output() { return *m_output; }  // print, copy, JPEG, clipboard columns
+    QImage toImage(int width = 0, int height = 0, bool withLogo = false);   // see RChartOutput
 
 signals:
     void zoomPan();                                // after every zoom or pan by the user or zoomTo
@@ -206,19 +170,18 @@ private:
         QPointF pos;
         QColor color = Qt::red;
     };
-    struct ZoomState {
-        QCPRange x, y;
-    };
+    friend class RChartLabels;
+    friend class RChartZoom;
+    friend class RChartOutput;
+    using ZoomState = RChartZoomState;
 
     QCPLayer *layerForClass(int cls) const;
     void track(QCPLayerable *item);
     void onBackgroundChanged(TBakGndImg *sender);
     void updateCrosshair(int n);
     int nearestCrosshair(const QPointF &pos) const;
-    int labelAt(const QPointF &pos);
     void onSelectionRect(const QRect &rect, QMouseEvent *event);
     void setTitleInLayout(bool in);
-    void fitLabels();
 
     QColor m_chartColor = Qt::white;
     QColor m_scaleColor = Qt::black;
@@ -228,12 +191,7 @@ private:
     int m_class = 1;
     std::map<int, bool> m_curveClass;
     std::map<int, std::vector<QPointer<QCPLayerable>>> m_items;
-    std::map<int, QCPItemText *> m_labels;
-    std::map<int, LabelMode> m_labelModes;
-    std::map<int, QColor> m_labelBack;
-    std::map<int, bool> m_labelWhole;
     Crosshair m_cross[kCrosshairCount];
-    std::vector<ZoomState> m_history;              // newest first
     MouseAction m_mouse = MouseAction::DragCrosshair;
     TBakGndImg *m_background = nullptr;
     TBakGndImg *m_ownBackground = nullptr;
@@ -254,4 +212,13 @@ private:
     QPointF m_pressPos;
     ZoomState m_pressState;
     bool m_interacting = false;
+
+    std::unique_ptr<RChartLabels> m_labels;
+    std::unique_ptr<RChartZoom> m_zoom;
+    std::unique_ptr<RChartOutput> m_output;
 };
+
+// The parts a chart owns; included here so every user of the chart reaches them.
+#include "platform/ui/chart/RChartLabels.h"
+#include "platform/ui/chart/RChartOutput.h"
+#include "platform/ui/chart/RChartZoom.h"

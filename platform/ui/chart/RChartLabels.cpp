@@ -1,6 +1,6 @@
 // The chart's numbered labels: texts placed by the program and the user, each with its mode,
 // font, angle, colours and whether it shows only when it fits whole.
-#include "platform/ui/chart/RChart.h"
+#include "platform/ui/chart/RChartLabels.h"
 #include "platform/ui/chart/OnLayer.h"
 
 #include <algorithm>
@@ -8,16 +8,16 @@
 
 // ---- numbered labels ---------------------------------------------------------------------
 
-QCPItemText *RChart::label(int n)
+QCPItemText *RChartLabels::label(int n)
 {
-    if (n < 1 || n > kLabelCount)
+    if (n < 1 || n > RChart::kLabelCount)
         return nullptr;
     auto it = m_labels.find(n);
     if (it != m_labels.end())
         return it->second;
-    const OnLayer on(this, m_overlay);
-    auto *t = new QCPItemText(this);
-    t->setLayer(m_overlay);
+    const OnLayer on(m_chart, m_chart->m_overlay);
+    auto *t = new QCPItemText(m_chart);
+    t->setLayer(m_chart->m_overlay);
     t->setSelectable(false);
     t->position->setType(QCPItemPosition::ptAbsolute);
     t->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -30,19 +30,19 @@ QCPItemText *RChart::label(int n)
     return t;
 }
 
-void RChart::setLabel(int n, const QString &text)
+void RChartLabels::setLabel(int n, const QString &text)
 {
     if (QCPItemText *t = label(n))
         t->setText(text);
 }
 
-QString RChart::labelText(int n)
+QString RChartLabels::labelText(int n)
 {
     QCPItemText *t = label(n);
     return t ? t->text() : QString();
 }
 
-void RChart::setLabelPos(int n, double x, double y, bool attached)
+void RChartLabels::setLabelPos(int n, double x, double y, bool attached)
 {
     QCPItemText *t = label(n);
     if (!t)
@@ -51,7 +51,7 @@ void RChart::setLabelPos(int n, double x, double y, bool attached)
     t->position->setCoords(x, y);
 }
 
-void RChart::setLabelMode(int n, LabelMode mode)
+void RChartLabels::setLabelMode(int n, LabelMode mode)
 {
     QCPItemText *t = label(n);
     if (!t)
@@ -67,30 +67,30 @@ void RChart::setLabelMode(int n, LabelMode mode)
     }
 }
 
-RChart::LabelMode RChart::labelMode(int n)
+RChart::LabelMode RChartLabels::labelMode(int n)
 {
     if (!label(n))
         return LabelMode::Off;
     return m_labelModes[n];
 }
 
-void RChart::setLabelFont(int n, int pointSize)
+void RChartLabels::setLabelFont(int n, int pointSize)
 {
     if (QCPItemText *t = label(n)) {
-        QFont f = font();
+        QFont f = m_chart->font();
         f.setPointSize(std::max(1, pointSize));
         t->setFont(f);
     }
 }
 
-void RChart::setLabelAngle(int n, double degrees)
+void RChartLabels::setLabelAngle(int n, double degrees)
 {
     // Angles count counter-clockwise as on the screen's usual charts; QCustomPlot clockwise.
     if (QCPItemText *t = label(n))
         t->setRotation(-degrees);
 }
 
-void RChart::setLabelAlignment(int n, Qt::Alignment alignment)
+void RChartLabels::setLabelAlignment(int n, Qt::Alignment alignment)
 {
     if (QCPItemText *t = label(n)) {
         Qt::Alignment h = alignment & Qt::AlignHorizontal_Mask;
@@ -99,7 +99,7 @@ void RChart::setLabelAlignment(int n, Qt::Alignment alignment)
     }
 }
 
-void RChart::setLabelColors(int n, const QColor &text, const QColor &background)
+void RChartLabels::setLabelColors(int n, const QColor &text, const QColor &background)
 {
     QCPItemText *t = label(n);
     if (!t)
@@ -109,21 +109,21 @@ void RChart::setLabelColors(int n, const QColor &text, const QColor &background)
     setLabelMode(n, m_labelModes[n]);
 }
 
-void RChart::setLabelKeptWhole(int n, bool on)
+void RChartLabels::setLabelKeptWhole(int n, bool on)
 {
     if (label(n))
         m_labelWhole[n] = on;
 }
 
-bool RChart::labelFits(int n)
+bool RChartLabels::labelFits(int n)
 {
     QCPItemText *t = label(n);
     return t && t->visible();
 }
 
-void RChart::fitLabels()
+void RChartLabels::fitLabels()
 {
-    const QRect plot = axisRect()->rect();
+    const QRect plot = m_chart->axisRect()->rect();
     std::vector<QRect> taken;
     for (auto &[n, t] : m_labels) {
         if (!m_labelWhole[n] || m_labelModes[n] == LabelMode::Off)
@@ -157,9 +157,22 @@ void RChart::fitLabels()
     }
 }
 
-void RChart::hideLabels(int from, int to)
+void RChartLabels::hideLabels(int from, int to)
 {
-    for (int n = std::max(1, from); n <= std::min(kLabelCount, to); ++n)
+    for (int n = std::max(1, from); n <= std::min(RChart::kLabelCount, to); ++n)
         if (m_labels.count(n))
             setLabelMode(n, LabelMode::Off);
+}
+
+int RChartLabels::labelAt(const QPointF &pos)
+{
+    // A point inside a label's box answers just under the selection tolerance.
+    for (auto &[n, t] : m_labels) {
+        if (!t->visible())
+            continue;
+        const double d = t->selectTest(pos, false);
+        if (d >= 0 && d < m_chart->selectionTolerance())
+            return n;
+    }
+    return 0;
 }

@@ -219,8 +219,8 @@ private slots:
         orbit->moveCrosshair(1, 0.0, 0.0);
         orbit->moveCrosshair(2, 3.0, 4.0);
         emit orbit->crossHairMove(2);
-        QCOMPARE(orbit->labelText(10), Orbit::orbitCursors(0, 0, 3, 4).distance);
-        QCOMPARE(orbit->labelText(8), Orbit::orbitCursors(0, 0, 3, 4).dx);
+        QCOMPARE(orbit->labels().labelText(10), Orbit::orbitCursors(0, 0, 3, 4).distance);
+        QCOMPARE(orbit->labels().labelText(8), Orbit::orbitCursors(0, 0, 3, 4).dx);
 
         child<QToolButton>(*w, "BtnZoon")->click();
         QVERIFY(!child<QToolButton>(*w, "BtnAutoRange")->isChecked());
@@ -231,7 +231,7 @@ private slots:
         child<QToolButton>(*w, "BtnPan")->click();
         QCOMPARE(orbit->mouseAction(), RChart::MouseAction::Pan);
         // A hand zoom stays through a redraw until a scale button is pressed.
-        orbit->zoomTo(QCPRange(-1, 1), QCPRange(-2, 2));
+        orbit->zoom().zoomTo(QCPRange(-1, 1), QCPRange(-2, 2));
         child<QScrollBar>(*w, "ScrollBarIniT")->setValue(5);
         QCOMPARE(orbit->xRange().upper, 1.0);
         child<QToolButton>(*w, "BtnDesceEscala")->click();
@@ -250,10 +250,10 @@ private slots:
         auto *grid = child<QTableWidget>(*w, "StringGridNotas");
         RChart *orbit = child<RChart>(*w, "RChartOrbita");
         grid->item(0, 1)->setText(QStringLiteral("Folga no mancal"));
-        QCOMPARE(orbit->labelMode(1), RChart::LabelMode::Off);
+        QCOMPARE(orbit->labels().labelMode(1), RChart::LabelMode::Off);
         grid->item(0, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(orbit->labelMode(1), RChart::LabelMode::Box);
-        QCOMPARE(orbit->labelText(1), QStringLiteral("Folga no mancal"));
+        QCOMPARE(orbit->labels().labelMode(1), RChart::LabelMode::Box);
+        QCOMPARE(orbit->labels().labelText(1), QStringLiteral("Folga no mancal"));
 
         OrbitFile::Record r = w->record();
         r.notes[1] = {QStringLiteral("fora"), 5000, -300, true};
@@ -266,10 +266,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&other));
         QVERIFY(other.openFile(path));
         RChart *o2 = child<RChart>(other, "RChartOrbita");
-        const QPointF at = o2->label(2)->position->coords();
+        const QPointF at = o2->labels().label(2)->position->coords();
         const QRect plot = o2->axisRect()->rect();
         QVERIFY2(plot.adjusted(9, 9, -9, -9).contains(at.toPoint()), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
-        QCOMPARE(o2->labelMode(2), RChart::LabelMode::Box);
+        QCOMPARE(o2->labels().labelMode(2), RChart::LabelMode::Box);
         prompter->push(path);
         child<QToolButton>(other, "BtnSalvarNotas")->click();
         const OrbitFile::ReadResult back = OrbitFile::read(path);

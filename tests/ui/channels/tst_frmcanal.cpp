@@ -493,7 +493,7 @@ private slots:
                     QCOMPARE(c->chartColor(), m_host->prefs.fundoGrafico);
                 }
                 for (int n : {13, 14})
-                    QCOMPARE(f->RChartFreq()->labelMode(n), RChart::LabelMode::Off);
+                    QCOMPARE(f->RChartFreq()->labels().labelMode(n), RChart::LabelMode::Off);
                 for (RChart *c : {f->RChartFreq(), f->RChartTempo(), f->RChartTendencia()})
                     QVERIFY2(c->caption().isEmpty(), qPrintable(where + QStringLiteral(": ") + c->caption()));
                 QVERIFY(frameForm(f)->StatusPaneNomeArquivo->text().isEmpty());

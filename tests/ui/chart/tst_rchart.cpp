@@ -211,7 +211,7 @@ void TestRChart::zoomHistoryGoesBackStepByStep()
     c.setYRange(0, 10);
     QSignalSpy spy(&c, &RChart::zoomPan);
     for (int i = 1; i <= 15; ++i)
-        c.zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
+        c.zoom().zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
     QCOMPARE(spy.count(), 15);
     QCOMPARE(c.xRange().upper, 1024.0 / (1 << 15));
 
@@ -220,7 +220,7 @@ void TestRChart::zoomHistoryGoesBackStepByStep()
     QList<double> seen;
     for (int press = 0; press < 16; ++press) {
         counter = std::max(counter - 1, -15);
-        QVERIFY(c.restoreZoom(counter));
+        QVERIFY(c.zoom().restoreZoom(counter));
         seen << c.xRange().upper;
     }
     QCOMPARE(seen.first(), 1024.0 / (1 << 14));   // first press undoes the last zoom
@@ -230,23 +230,23 @@ void TestRChart::zoomHistoryGoesBackStepByStep()
 
     // Stepping back one at a time: sixteen zooms, sixteen steps, the start again.
     c.setXRange(0, 1024);
-    c.clearZoomHistory();
+    c.zoom().clearZoomHistory();
     for (int i = 1; i <= 16; ++i)
-        c.zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
+        c.zoom().zoomTo(QCPRange(0, 1024.0 / (1 << i)), QCPRange(0, 10));
     for (int i = 1; i <= 16; ++i) {
-        QVERIFY(c.zoomBack());
+        QVERIFY(c.zoom().zoomBack());
         QCOMPARE(c.xRange().upper, 1024.0 / (1 << (16 - i)));
     }
-    QVERIFY(!c.zoomBack());
+    QVERIFY(!c.zoom().zoomBack());
     QCOMPARE(c.xRange().upper, 1024.0);
 
     // A deeper history keeps only the last sixteen states.
     for (int i = 0; i < 20; ++i)
-        c.zoomTo(QCPRange(i, 2000), QCPRange(0, 10));
-    QCOMPARE(c.zoomHistorySize(), RChart::kZoomDepth);
-    QVERIFY(c.restoreZoom(-15));
+        c.zoom().zoomTo(QCPRange(i, 2000), QCPRange(0, 10));
+    QCOMPARE(c.zoom().zoomHistorySize(), RChart::kZoomDepth);
+    QVERIFY(c.zoom().restoreZoom(-15));
     QCOMPARE(c.xRange().lower, 4.0);
-    QVERIFY(!c.restoreZoom(0));
+    QVERIFY(!c.zoom().restoreZoom(0));
 }
 
 void TestRChart::mousePanKeepsHistoryAndSignals()
@@ -270,7 +270,7 @@ void TestRChart::mousePanKeepsHistoryAndSignals()
     QCOMPARE(spy.count(), 1);
     QVERIFY(std::abs(c.xRange().lower + 50 * perPixel) < 0.5);
     QVERIFY(std::abs(c.yRange().lower + 10) < 1e-6);
-    QVERIFY(c.restoreZoom(-1));
+    QVERIFY(c.zoom().restoreZoom(-1));
     QCOMPARE(c.xRange().lower, 0.0);
 
     // Dragging a crosshair reports which one moved.
@@ -293,18 +293,18 @@ void TestRChart::mousePanKeepsHistoryAndSignals()
 void TestRChart::numberedLabelsAndClasses()
 {
     RChart c;
-    QVERIFY(c.label(0) == nullptr);
-    QVERIFY(c.label(51) == nullptr);
-    QVERIFY(c.label(50) != nullptr);
-    QCOMPARE(c.labelMode(13), RChart::LabelMode::Off);
-    c.setLabel(13, QStringLiteral("1,23 RMS"));
-    c.setLabelPos(13, 100, 40, false);
-    c.setLabelMode(13, RChart::LabelMode::Box);
-    QVERIFY(c.label(13)->visible());
-    QCOMPARE(c.label(13)->position->type(), QCPItemPosition::ptAbsolute);
-    QCOMPARE(c.labelText(13), QStringLiteral("1,23 RMS"));
-    c.hideLabels(1, 50);
-    QVERIFY(!c.label(13)->visible());
+    QVERIFY(c.labels().label(0) == nullptr);
+    QVERIFY(c.labels().label(51) == nullptr);
+    QVERIFY(c.labels().label(50) != nullptr);
+    QCOMPARE(c.labels().labelMode(13), RChart::LabelMode::Off);
+    c.labels().setLabel(13, QStringLiteral("1,23 RMS"));
+    c.labels().setLabelPos(13, 100, 40, false);
+    c.labels().setLabelMode(13, RChart::LabelMode::Box);
+    QVERIFY(c.labels().label(13)->visible());
+    QCOMPARE(c.labels().label(13)->position->type(), QCPItemPosition::ptAbsolute);
+    QCOMPARE(c.labels().labelText(13), QStringLiteral("1,23 RMS"));
+    c.labels().hideLabels(1, 50);
+    QVERIFY(!c.labels().label(13)->visible());
 
     const std::vector<float> y{1, 2, 3};
     c.setItemClass(1);
@@ -374,9 +374,9 @@ void TestRChart::dragLabelAndDateAxis()
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.setXRange(0, 100);
     c.setYRange(0, 10);
-    c.setLabel(16, QStringLiteral("nota"));
-    c.setLabelPos(16, 120, 80, false);
-    c.setLabelMode(16, RChart::LabelMode::Box);
+    c.labels().setLabel(16, QStringLiteral("nota"));
+    c.labels().setLabelPos(16, 120, 80, false);
+    c.labels().setLabelMode(16, RChart::LabelMode::Box);
     c.redraw();
     c.setMouseAction(RChart::MouseAction::DragLabel);
     QSignalSpy moved(&c, &RChart::labelMoved);
@@ -388,7 +388,7 @@ void TestRChart::dragLabelAndDateAxis()
     QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(200, 150));
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.first().first().toInt(), 16);
-    QCOMPARE(c.label(16)->position->coords(), QPointF(200, 150));
+    QCOMPARE(c.labels().label(16)->position->coords(), QPointF(200, 150));
     // a press beside every label moves nothing
     QTest::mousePress(&c, Qt::LeftButton, {}, QPoint(20, 280));
     QTest::mouseRelease(&c, Qt::LeftButton, {}, QPoint(60, 280));
@@ -416,7 +416,7 @@ void TestRChart::saveJpegIntoDottedFolder()
     c.resize(320, 200);
     c.setLogo(logoPicture());
     QString error;
-    QVERIFY2(c.saveJpeg(path, &error), qPrintable(error));
+    QVERIFY2(c.output().saveJpeg(path, &error), qPrintable(error));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.read(3);
@@ -429,7 +429,7 @@ void TestRChart::saveJpegIntoDottedFolder()
     QVERIFY(c.BackGroundImg()->Imagem2().isNull());
 
     // A missing folder is a clear failure, not a stray file.
-    QVERIFY(!c.saveJpeg(tmp.path() + QStringLiteral("/no.such/x.jpg"), &error));
+    QVERIFY(!c.output().saveJpeg(tmp.path() + QStringLiteral("/no.such/x.jpg"), &error));
     QVERIFY(!error.isEmpty());
 }
 
@@ -446,7 +446,7 @@ void TestRChart::printWritesTitleToPdf()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(c.printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
+    QVERIFY(c.output().printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(20000));
@@ -478,7 +478,7 @@ void TestRChart::printedChartFillsThePageWidth()
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    QVERIFY(c.printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
+    QVERIFY(c.output().printChart(&printer, QStringLiteral("Sistema Zuno - VALDRENA")));
     QVERIFY(c.BackGroundImg()->Imagem2().isNull());
     const QRect paper = printer.pageLayout().paintRectPixels(96);
 
@@ -534,7 +534,7 @@ void TestRChart::copyPictureAndColumnsText()
     RChart c;
     setupFixedArea(c);
     c.setLogo(logoPicture());
-    c.copyPicture();
+    c.output().copyPicture();
     const QImage img = QApplication::clipboard()->image();
     QCOMPARE(img.size(), QSize(300, 160));
     const QPoint r = c.axisRect()->rect().topLeft() + QPoint(250, 0);
@@ -542,10 +542,10 @@ void TestRChart::copyPictureAndColumnsText()
 
     const auto fmt = [](double v) { return QString::number(v, 'f', 2); };
     const std::vector<double> x{0, 0.5, 1}, y{1, 2.25, 3};
-    QCOMPARE(RChart::columnsText(QStringLiteral("Hz\tcap (mm/s)"), x, y, fmt),
+    QCOMPARE(RChartOutput::columnsText(QStringLiteral("Hz\tcap (mm/s)"), x, y, fmt),
              QStringLiteral("Hz\tcap (mm/s)\n0.00\t1.00\n0.50\t2.25\n1.00\t3.00\n"));
-    QCOMPARE(RChart::columnsText(QStringLiteral("cap (g)"), y, fmt), QStringLiteral("cap (g)\n1.00\n2.25\n3.00\n"));
-    QCOMPARE(RChart::columnsText(QStringLiteral("h"), std::vector<double>{}, fmt), QStringLiteral("h\n"));
+    QCOMPARE(RChartOutput::columnsText(QStringLiteral("cap (g)"), y, fmt), QStringLiteral("cap (g)\n1.00\n2.25\n3.00\n"));
+    QCOMPARE(RChartOutput::columnsText(QStringLiteral("h"), std::vector<double>{}, fmt), QStringLiteral("h\n"));
 }
 
 // Short, narrow and ordinary charts, linear and logarithmic: the labels drawn on each axis
@@ -638,14 +638,14 @@ void TestRChart::shortChartLeavesOutWhatDoesNotFit()
     c.xAxis->setLabel(QStringLiteral("Hz"));
     c.setCaption(QStringLiteral("Arquivo inexistente"));
     for (int n : {13, 14, 15}) {
-        c.setLabel(n, QStringLiteral("0,25 RMS"));
-        c.setLabelKeptWhole(n, true);
+        c.labels().setLabel(n, QStringLiteral("0,25 RMS"));
+        c.labels().setLabelKeptWhole(n, true);
     }
-    c.setLabelPos(13, 100, 40, false);
-    c.setLabelPos(14, 110, 45, false);   // over 13: left out whatever the height
-    c.setLabelPos(15, 250, 40, false);
+    c.labels().setLabelPos(13, 100, 40, false);
+    c.labels().setLabelPos(14, 110, 45, false);   // over 13: left out whatever the height
+    c.labels().setLabelPos(15, 250, 40, false);
     for (int n : {13, 14, 15})
-        c.setLabelMode(n, RChart::LabelMode::Box);
+        c.labels().setLabelMode(n, RChart::LabelMode::Box);
     c.show();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.resize(400, height);
@@ -654,10 +654,10 @@ void TestRChart::shortChartLeavesOutWhatDoesNotFit()
     auto *title = qobject_cast<QCPTextElement *>(c.plotLayout()->elementAt(0));
     QCOMPARE(title != nullptr, captionShown);
     QCOMPARE(c.caption(), QStringLiteral("Arquivo inexistente"));
-    QCOMPARE(c.labelFits(13), boxShown);
-    QCOMPARE(c.labelFits(15), boxShown);
-    QVERIFY(!c.labelFits(14));
-    QCOMPARE(c.labelMode(14), RChart::LabelMode::Box);   // the mode stays as set
+    QCOMPARE(c.labels().labelFits(13), boxShown);
+    QCOMPARE(c.labels().labelFits(15), boxShown);
+    QVERIFY(!c.labels().labelFits(14));
+    QCOMPARE(c.labels().labelMode(14), RChart::LabelMode::Box);   // the mode stays as set
 }
 
 QTEST_MAIN(TestRChart)

@@ -269,8 +269,8 @@ void TestReportPane::gridReportShowsRowsCountersAndChart()
     QVERIFY(!find<QPushButton>("BtnVerAbaixo")->isChecked());
     QVERIFY(find<QWidget>("ToolBarRelatorio")->isVisible());
     auto *chart = find<RChart>("RChartCresce");
-    QCOMPARE(chart->labelText(1), QStringLiteral("0%"));     // no machine below level 1 everywhere
-    QCOMPARE(chart->labelText(2), QStringLiteral("100%"));   // both machines above level 1
+    QCOMPARE(chart->labels().labelText(1), QStringLiteral("0%"));     // no machine below level 1 everywhere
+    QCOMPARE(chart->labels().labelText(2), QStringLiteral("100%"));   // both machines above level 1
     // For a look by eye: ZUNO_SCREENSHOTS names a folder for pictures of the pane.
     if (const QString shots = qEnvironmentVariable("ZUNO_SCREENSHOTS"); !shots.isEmpty()) {
         browser->grab().save(QDir(shots).filePath(QStringLiteral("report-grid.png")));

@@ -216,8 +216,8 @@ private slots:
         QCOMPARE(curveColour(rig.chart("RChartTempo")), line);
         QCOMPARE(freq->crosshairColor(1), cursor1);
         QCOMPARE(textColour(rig.child<QLabel>("StatusPaneF1")), cursor1);
-        QCOMPARE(decimalsOf(freq->labelText(13)), decimals);
-        QCOMPARE(decimalsOf(rig.chart("RChartTempo")->labelText(13)), decimals);
+        QCOMPARE(decimalsOf(freq->labels().labelText(13)), decimals);
+        QCOMPARE(decimalsOf(rig.chart("RChartTempo")->labels().labelText(13)), decimals);
         QCOMPARE(decimalsOf(rig.child<QLabel>("StatusPaneF1")->text()), decimals);
         QCOMPARE(rig.child<QSplitter>("SplitterCentral")->handleWidth(), handle);
         QCOMPARE(int(rig.frame()->FreqPrinc.size()), principal);
@@ -238,7 +238,7 @@ private slots:
         RChart *freq = rig.chart("RChartFreq");
         RChart *tempo = rig.chart("RChartTempo");
         QVERIFY(!freq->gridVisible());
-        QCOMPARE(decimalsOf(freq->labelText(13)), 2);
+        QCOMPARE(decimalsOf(freq->labels().labelText(13)), 2);
 
         // Room for the splitters to share out as asked.
         rig.main->resize(1600, 1000);
@@ -266,8 +266,8 @@ private slots:
         QCOMPARE(curveColour(tempo), QColor(Qt::red));
         QCOMPARE(freq->crosshairColor(1), QColor(0, 128, 0));
         QCOMPARE(textColour(rig.child<QLabel>("StatusPaneF1")), QColor(0, 128, 0));
-        QCOMPARE(decimalsOf(freq->labelText(13)), 3);
-        QCOMPARE(decimalsOf(tempo->labelText(13)), 3);
+        QCOMPARE(decimalsOf(freq->labels().labelText(13)), 3);
+        QCOMPARE(decimalsOf(tempo->labels().labelText(13)), 3);
         QCOMPARE(decimalsOf(rig.child<QLabel>("StatusPaneF1")->text()), 3);
         QCOMPARE(rig.child<QSplitter>("SplitterEsquerdo")->handleWidth(), 30);
         const QList<int> central = rig.child<QSplitter>("SplitterCentral")->sizes();

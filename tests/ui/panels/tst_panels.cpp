@@ -210,7 +210,7 @@ void TestPanels::bandEditorChecks()
         // Its zones and name on the spectrum: 0 .. level 1, level 1 .. level 2, above level 2.
         win.w<QCheckBox>("CheckBoxVerBandas")->click();
         QCOMPARE(win.frame->RChartFreq()->itemCount(9), 3);
-        QCOMPARE(win.frame->RChartFreq()->labelText(1), nome);
+        QCOMPARE(win.frame->RChartFreq()->labels().labelText(1), nome);
         QVERIFY(win.frame->Max.Banda > 2.5f);
         QTest::mouseClick(win.w<QToolButton>("BtnAlarme"), Qt::LeftButton);   // closing the editor removes them
         QCOMPARE(win.frame->RChartFreq()->itemCount(9), 0);

@@ -214,9 +214,9 @@ private slots:
                 QCOMPARE(chartOf(f, name)->chartColor(), QColor(0x10, 0x20, 0x30));
                 QVERIFY(chartOf(f, name)->gridVisible());
             }
-            QCOMPARE(chartOf(f, "RChartFreq")->label(20)->rotation(), -30.0);
-            QCOMPARE(chartOf(f, "RChartTendencia")->label(50)->rotation(), -30.0);
-            QCOMPARE(chartOf(f, "RChartFreq")->label(13)->font().pointSize(), 12);
+            QCOMPARE(chartOf(f, "RChartFreq")->labels().label(20)->rotation(), -30.0);
+            QCOMPARE(chartOf(f, "RChartTendencia")->labels().label(50)->rotation(), -30.0);
+            QCOMPARE(chartOf(f, "RChartFreq")->labels().label(13)->font().pointSize(), 12);
             QVERIFY(f->findChild<QWidget *>(QStringLiteral("ToolbarFreq"))->isHidden());
             QCOMPARE(f->findChild<QSplitter *>(QStringLiteral("SplitterCentral"))->orientation(), Qt::Vertical);
             QCOMPARE(f->findChild<QSplitter *>(QStringLiteral("SplitterDireito"))->orientation(), Qt::Horizontal);

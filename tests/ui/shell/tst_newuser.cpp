@@ -381,8 +381,8 @@ private slots:
         QCOMPARE(f->RChartTendencia()->itemCount(7), 1);
         const Trend::Extrapolation &r = f->trendPanel()->extrapolation()->last();
         QVERIFY(r.endX > f->history().Get_Data_Tend(11));
-        QCOMPARE(f->RChartTendencia()->labelMode(1), RChart::LabelMode::Box);
-        QVERIFY(!f->RChartTendencia()->labelText(1).isEmpty());
+        QCOMPARE(f->RChartTendencia()->labels().labelMode(1), RChart::LabelMode::Box);
+        QVERIFY(!f->RChartTendencia()->labels().labelText(1).isEmpty());
         QVERIFY(keepPicture(w, tab, QStringLiteral("tendencia-demo.png")));
         // The tool bar above the chart is as tall as its lines of buttons: the chart has the rest.
         auto *bar = f->findChild<QWidget *>(QStringLiteral("ToolbarTendencia"));
@@ -434,8 +434,8 @@ private slots:
         auto *notes = f->findChild<QTableWidget *>(QStringLiteral("GridNotas"));
         notes->item(1, 1)->setText(QStringLiteral("desbalanceamento?"));
         notes->item(1, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(f->RChartFreq()->labelText(16), QStringLiteral("desbalanceamento?"));
-        QCOMPARE(f->RChartFreq()->labelMode(16), RChart::LabelMode::Box);
+        QCOMPARE(f->RChartFreq()->labels().labelText(16), QStringLiteral("desbalanceamento?"));
+        QCOMPARE(f->RChartFreq()->labels().labelMode(16), RChart::LabelMode::Box);
         QVERIFY(keepPicture(w, 0, QStringLiteral("cursores-demo.png")));
     }
 

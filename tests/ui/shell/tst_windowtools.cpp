@@ -220,8 +220,8 @@ private slots:
         main->settings()->notifyChanged();
         for (int t = 0; t < full->tabCount(); ++t) {
             RChart *freq = full->frame(t)->RChartFreq();
-            QCOMPARE(freq->label(20)->rotation(), -30.0);
-            QCOMPARE(full->frame(t)->RChartTendencia()->label(50)->rotation(), -30.0);
+            QCOMPARE(freq->labels().label(20)->rotation(), -30.0);
+            QCOMPARE(full->frame(t)->RChartTendencia()->labels().label(50)->rotation(), -30.0);
         }
         QCOMPARE(empty->tabCount(), 0);
     }
@@ -292,13 +292,13 @@ private slots:
         auto *angle = prefs->findChild<QSpinBox *>("SpinEditInclinaTexto");
         angle->setValue(20);
         RChart *freq = main->FCanal[0]->frame(0)->RChartFreq();
-        QCOMPARE(freq->label(20)->rotation(), -20.0);
+        QCOMPARE(freq->labels().label(20)->rotation(), -20.0);
         angle->findChild<QLineEdit *>()->clear();
         QTest::keyClick(angle, Qt::Key_Return);
         QCOMPARE(angle->text(), QStringLiteral("45"));
         QCOMPARE(main->settings()->values().inclinaTexto, 45);
-        QCOMPARE(freq->label(20)->rotation(), -45.0);
-        QCOMPARE(main->FCanal[0]->frame(0)->RChartTendencia()->label(30)->rotation(), -45.0);
+        QCOMPARE(freq->labels().label(20)->rotation(), -45.0);
+        QCOMPARE(main->FCanal[0]->frame(0)->RChartTendencia()->labels().label(30)->rotation(), -45.0);
     }
 
     // The orbit window opened while the channels are read cannot start a reading of its own.

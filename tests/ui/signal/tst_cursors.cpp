@@ -400,38 +400,38 @@ void TestCursors::notesBoxRelocateAndSignalFile()
     // note 5 with text, ticked: label 20 in box mode
     grid->item(5, 1)->setText(QStringLiteral("rolamento\nlado acoplado"));
     grid->item(5, 0)->setCheckState(Qt::Checked);
-    QCOMPARE(c->labelText(20), QStringLiteral("rolamento\nlado acoplado"));
-    QCOMPARE(c->labelMode(20), RChart::LabelMode::Box);
+    QCOMPARE(c->labels().labelText(20), QStringLiteral("rolamento\nlado acoplado"));
+    QCOMPARE(c->labels().labelMode(20), RChart::LabelMode::Box);
     // a mark at the same time: both stay visible
     win.ui->BtnLocate->click();
     m_prompter.push(QStringLiteral("m0"));
     win.act("MenuDefinirMarcaFreq")->trigger();
     win.frame->charts()->GraficoFreq();
-    QCOMPARE(c->labelMode(20), RChart::LabelMode::Box);
-    QVERIFY(c->label(20)->visible());
+    QCOMPARE(c->labels().labelMode(20), RChart::LabelMode::Box);
+    QVERIFY(c->labels().label(20)->visible());
     QVERIFY(win.frame->marksNotes()->markLabel(0)->visible());
     // a note whose stored place lies beyond this chart comes inside it when ticked
-    c->setLabelPos(19, c->width() + 50, c->height() + 50, false);
+    c->labels().setLabelPos(19, c->width() + 50, c->height() + 50, false);
     grid->item(4, 1)->setText(QStringLiteral("nota 4"));
     grid->item(4, 0)->setCheckState(Qt::Checked);
     {
         const QRect plot = c->axisRect()->rect();
-        const QPointF at = c->label(19)->position->coords();
+        const QPointF at = c->labels().label(19)->position->coords();
         QVERIFY2(plot.contains(at.toPoint()), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     }
     // unticked: hidden, text kept
     grid->item(2, 1)->setText(QStringLiteral("nota 2"));
-    QCOMPARE(c->labelMode(17), RChart::LabelMode::Off);
-    QCOMPARE(c->labelText(17), QStringLiteral("nota 2"));
+    QCOMPARE(c->labels().labelMode(17), RChart::LabelMode::Off);
+    QCOMPARE(c->labels().labelText(17), QStringLiteral("nota 2"));
 
     // dragged out of the plot area and put back 20 pixels inside the rim
     const QRect plot = c->axisRect()->rect();
-    c->setLabelPos(20, c->width() + 50, -30, false);
-    c->setLabelPos(17, -40, c->height() + 10, false);
+    c->labels().setLabelPos(20, c->width() + 50, -30, false);
+    c->labels().setLabelPos(17, -40, c->height() + 10, false);
     win.w<QToolButton>("BtnRealocaNotas")->click();
     const int rightRim = c->width() - plot.right() - 1, bottomRim = c->height() - plot.bottom() - 1;
-    QCOMPARE(c->label(20)->position->coords(), QPointF(c->width() - rightRim - 20, plot.top() + 20));
-    QCOMPARE(c->label(17)->position->coords(), QPointF(plot.left() + 20, c->height() - bottomRim - 20));
+    QCOMPARE(c->labels().label(20)->position->coords(), QPointF(c->width() - rightRim - 20, plot.top() + 20));
+    QCOMPARE(c->labels().label(17)->position->coords(), QPointF(plot.left() + 20, c->height() - bottomRim - 20));
 
     // saved with the signal file and shown again on reading it
     QTemporaryDir dir;
@@ -444,8 +444,8 @@ void TestCursors::notesBoxRelocateAndSignalFile()
     QCOMPARE(og->item(5, 1)->text(), QStringLiteral("rolamento\nlado acoplado"));
     QCOMPARE(og->item(5, 0)->checkState(), Qt::Checked);
     QCOMPARE(og->item(2, 1)->text(), QStringLiteral("nota 2"));
-    QCOMPARE(other.frame->RChartFreq()->labelMode(20), RChart::LabelMode::Box);
-    QCOMPARE(other.frame->RChartFreq()->label(20)->position->coords(), c->label(20)->position->coords());
+    QCOMPARE(other.frame->RChartFreq()->labels().labelMode(20), RChart::LabelMode::Box);
+    QCOMPARE(other.frame->RChartFreq()->labels().label(20)->position->coords(), c->labels().label(20)->position->coords());
 }
 
 void TestCursors::principalFrequenciesMoveTheCursor()

@@ -369,13 +369,13 @@ void TestFrameSinal::fedBlocksShowCharts()
     // labels carry the engine's stored values, in the tab's unit
     QCOMPARE(t->yTitle(), unit);
     QCOMPARE(f->yTitle(), unit);
-    QCOMPARE(t->labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
-    QCOMPARE(t->labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
-    QCOMPARE(t->labelText(15), QStringLiteral("FC= ") + FormataValor(e.Dados.Bandas[2]));
-    QCOMPARE(f->labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
-    QCOMPARE(f->labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
+    QCOMPARE(t->labels().labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
+    QCOMPARE(t->labels().labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
+    QCOMPARE(t->labels().labelText(15), QStringLiteral("FC= ") + FormataValor(e.Dados.Bandas[2]));
+    QCOMPARE(f->labels().labelText(13), FormataValor(e.Dados.Bandas[0]) + QStringLiteral(" RMS"));
+    QCOMPARE(f->labels().labelText(14), FormataValor(e.Dados.Bandas[1]) + peakSuffix);
     for (int n : {13, 14})
-        QCOMPARE(f->labelMode(n), RChart::LabelMode::Box);
+        QCOMPARE(f->labels().labelMode(n), RChart::LabelMode::Box);
     QVERIFY(e.Dados.Bandas[0] > 0);
     QCOMPARE(ui->StatusPaneNomeArquivo->text(), QStringLiteral("Arquivo inexistente"));
 
@@ -391,8 +391,8 @@ void TestFrameSinal::fedBlocksShowCharts()
         QCOMPARE(t->yTitle(), clicks == 2 ? QStringLiteral("mm/s") : QStringLiteral("µm"));
         const QString integ = clicks == 2 ? FormataValor(e.SinalIntegrado.Pico) + QStringLiteral(" PkMax")
                                           : FormataValor(e.SinalIntegrado.PP) + QStringLiteral(" P-P");
-        QCOMPARE(t->labelText(14), integ);
-        QCOMPARE(f->labelText(14), integ);
+        QCOMPARE(t->labels().labelText(14), integ);
+        QCOMPARE(f->labels().labelText(14), integ);
     }
 
     // kCPM: the abscissa and the curve follow the channel's unit
@@ -459,7 +459,7 @@ void TestFrameSinal::sixteenVoltarReturnToStart()
     action(w.frame, "MenuZoomFreq")->trigger();
     QVERIFY(!action(w.frame, "MenuCursorFreq")->isChecked());
     for (int i = 1; i <= 16; ++i)
-        f->zoomTo(QCPRange(0, start.upper / (1 << i)), f->yRange());
+        f->zoom().zoomTo(QCPRange(0, start.upper / (1 << i)), f->yRange());
     for (int i = 0; i < 16; ++i)
         action(w.frame, "VoltarZoom")->trigger();
     QCOMPARE(w.frame->ContaZoomFreq, -15);
@@ -475,7 +475,7 @@ void TestFrameSinal::sixteenVoltarReturnToStart()
     QCOMPARE(f->mouseAction(), RChart::MouseAction::Pan);
     RChart *t = w.frame->RChartTempo();
     const QCPRange tStart = t->xRange();
-    t->zoomTo(QCPRange(100, 200), t->yRange());
+    t->zoom().zoomTo(QCPRange(100, 200), t->yRange());
     action(w.frame, "VoltarZoomTempo")->trigger();
     QCOMPARE(w.frame->ContaZoomTempo, -1);
     QCOMPARE(t->xRange(), tStart);
@@ -498,14 +498,14 @@ void TestFrameSinal::panFollowsTheMainCursor()
     QVERIFY(ui->BtnAutoEscFreq->isChecked());
 
     // cursor inside the new window: it stays
-    f->zoomTo(QCPRange(50 * a, 400 * a), f->yRange());
+    f->zoom().zoomTo(QCPRange(50 * a, 400 * a), f->yRange());
     QCOMPARE(ui->ScrollBarF1->value(), 100);
     QVERIFY(!ui->BtnAutoEscFreq->isChecked());
     // cursor out of view: brought to (hi + lo) / 1.8 in pan mode, (hi + lo) / 2 in zoom modes
-    f->zoomTo(QCPRange(500 * a, 900 * a), f->yRange());
+    f->zoom().zoomTo(QCPRange(500 * a, 900 * a), f->yRange());
     QCOMPARE(ui->ScrollBarF1->value(), int(std::trunc((1400 * a) / 1.8 / a + 0.5)));
     action(w.frame, "JanelaFreq")->trigger();
-    f->zoomTo(QCPRange(1200 * a, 1600 * a), f->yRange());
+    f->zoom().zoomTo(QCPRange(1200 * a, 1600 * a), f->yRange());
     QCOMPARE(ui->ScrollBarF1->value(), 1400);
     QCOMPARE(f->crosshairPos(1).x(), 1400 * a);
 }
@@ -557,12 +557,12 @@ void TestFrameSinal::clearingEmptiesTheDisplay()
     w.frame->GeraGrafico(sineLine());
     RChart *t = w.frame->RChartTempo();
     RChart *f = w.frame->RChartFreq();
-    QVERIFY(f->labelMode(13) != RChart::LabelMode::Off);
+    QVERIFY(f->labels().labelMode(13) != RChart::LabelMode::Off);
     w.frame->LimpaGraficos();
     QCOMPARE(t->itemCount(1) + f->itemCount(1), 0);
     for (int n : {13, 14})
-        QCOMPARE(f->labelMode(n), RChart::LabelMode::Off);
-    QCOMPARE(t->labelMode(15), RChart::LabelMode::Off);
+        QCOMPARE(f->labels().labelMode(n), RChart::LabelMode::Off);
+    QCOMPARE(t->labels().labelMode(15), RChart::LabelMode::Off);
     QVERIFY(f->caption().isEmpty());
     QVERIFY(frameForm(w.frame)->StatusPaneNomeArquivo->text().isEmpty());
     const TabSignals &e = w.frame->engine();

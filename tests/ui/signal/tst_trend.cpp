@@ -620,7 +620,7 @@ void TestTrend::extrapolationKeepsExactlyOneCurve()
     const Trend::Extrapolation &r = win.trend()->extrapolation()->last();
     QVERIFY(r.endY >= 4.0);
     QVERIFY(r.endX > monthly(11));
-    QCOMPARE(win.chart()->labelMode(1), RChart::LabelMode::Box);
+    QCOMPARE(win.chart()->labels().labelMode(1), RChart::LabelMode::Box);
 
     auto *ini = win.w<QScrollBar>("ScrollBarExtraIni");
     ini->setValue(3);
@@ -642,7 +642,7 @@ void TestTrend::extrapolationKeepsExactlyOneCurve()
     // Released: no curve, no label; unticked: the panel goes.
     button->click();
     QCOMPARE(win.chart()->itemCount(7), 0);
-    QCOMPARE(win.chart()->labelMode(1), RChart::LabelMode::Off);
+    QCOMPARE(win.chart()->labels().labelMode(1), RChart::LabelMode::Off);
     button->click();
     QCOMPARE(win.chart()->itemCount(7), 1);
     check->click();
