@@ -11,9 +11,10 @@
 
 void MainMedia::MenuValdrenaClick()
 {
-    if (m.findChild<TFormSobre *>(QString(), Qt::FindDirectChildrenOnly))
+    if (m_about)
         return;
     const QPointer<TFormSobre> box = new TFormSobre(&m);
+    m_about = box;
     box->asAboutBox();
     box->exec();
     delete box;   // null when the main window went first

@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QAction;
 class SettingsModel;
 class TFormMain;
+class TFormSobre;
 namespace Ui { class TFormMain; }
 
 class MainMedia : public QObject
@@ -43,5 +45,6 @@ private:
     SettingsModel *m_settings;
     Ui::TFormMain *ui;
     int m_wordWindow = -1, m_wordTab = -1;
+    QPointer<TFormSobre> m_about;   // the about box while it is open (it is the main window's child)
     QString m_helpFile;   // the manual's file name, looked up by ProgramData when F1 opens it
 };
