@@ -6,6 +6,7 @@
 #include "channels/core/channel/ChannelConfig.h"
 #include "channels/core/config/ConfigFile.h"
 #include "channels/ui/TFrmCanal.h"
+#include "channels/ui/TFrmSimula.h"
 #include "common/core/NumberFormat.h"
 #include "common/ui/WinColor.h"
 #include "platform/core/json/JsonFile.h"
@@ -240,10 +241,16 @@ private slots:
         QVERIFY(!freq->gridVisible());
         QCOMPARE(decimalsOf(freq->labels().labelText(13)), 2);
 
-        // Room for the splitters to share out as asked.
+        // Room for the splitters to share out as asked. The simulator goes first: a window over
+        // it would be moved beside it, into a width where the trend part goes below the charts.
+        if (FrmSimula)
+            FrmSimula->hide();
         rig.main->resize(1600, 1000);
-        rig.main->channelWindows().first()->parentWidget()->resize(1500, 900);
-        QCoreApplication::processEvents();
+        QWidget *sub = rig.main->channelWindows().first()->parentWidget();
+        sub->setGeometry(0, 0, 1500, 800);
+        QTRY_VERIFY(rig.child<QSplitter>("SplitterEsquerdo")->isVisible());
+        QTest::qWait(50);   // anything the resizing left queued has run
+        QCOMPARE(sub->geometry(), QRect(0, 0, 1500, 800));
 
         SettingsValues &v = rig.main->settings()->values();
         v.grade = true;
