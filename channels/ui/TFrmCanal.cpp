@@ -705,6 +705,11 @@ void TFrmCanal::setGroupOpen(Group g, bool open) { m_groups->setOpen(g, open); }
 
 void TFrmCanal::fitAnalysisPanel()
 {
+    fitAnalysisPanel(true);
+}
+
+void TFrmCanal::fitAnalysisPanel(bool lookAgain)
+{
     QScrollArea *bar = ui->GroupBarAnalise;
     QWidget *content = bar->widget();
     if (!content)
@@ -715,8 +720,18 @@ void TFrmCanal::fitAnalysisPanel()
     const int need = content->minimumSizeHint().width() + 2 * bar->frameWidth() +
                      bar->verticalScrollBar()->sizeHint().width() + m.left() + m.right();
     const int least = 220;
-    const int panel = std::clamp(need, least, std::max(least, width() / 2));
+    int panel = std::clamp(need, least, std::max(least, width() / 2));
     ui->PanelAnaliseLeft->setFixedWidth(panel);
+    // Never so wide that the tabs get less than their least width in the widest window the area
+    // allows (beside the simulator): the open groups scroll sideways instead.
+    if (ui->PanelAnaliseLeft->isVisible()) {
+        layout()->activate();
+        const int over = minimumSizeHint().width() - widestWidth();
+        if (over > 0 && panel > least) {
+            panel = std::max(least, panel - over);
+            ui->PanelAnaliseLeft->setFixedWidth(panel);
+        }
+    }
     // The fixed-member group takes half the panel, the input-member group the rest.
     if (groupOpen(GroupPlanetario))
         if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
@@ -724,7 +739,8 @@ void TFrmCanal::fitAnalysisPanel()
     if (ui->PanelAnaliseLeft->isVisible()) {
         widenForAnalysisPanel();
         // A group just opened lays its contents out after this: look again once it has.
-        QTimer::singleShot(0, this, &TFrmCanal::widenForAnalysisPanel);
+        if (lookAgain)
+            QTimer::singleShot(0, this, [this] { fitAnalysisPanel(false); });
     }
 }
 
@@ -743,6 +759,17 @@ void TFrmCanal::BtnAnaliseClick()
         m_groups->panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
     if (shown)
         widenForAnalysisPanel();
+}
+
+int TFrmCanal::widestWidth() const
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
+        return width();
+    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
+    if (free.isEmpty())
+        free = sub->mdiArea()->viewport()->rect();
+    return free.width() - (sub->width() - width());
 }
 
 void TFrmCanal::widenForAnalysisPanel()

@@ -75,6 +75,8 @@ public:
     void BtnCPMClick();
     void BtnAnaliseClick();
     void widenForAnalysisPanel();
+    // The widest this window can get where it stands (the area's part the simulator leaves free).
+    int widestWidth() const;
     void RdBtnAcelClick();
     void ControlDropDownCanalDropUp();
     void EditRPMChange();
@@ -188,9 +190,11 @@ private:
     void message(const QString &text);
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
-    // The analysis panel wide enough for the open group's grids; the planetary radio groups
-    // side by side.
+    // The analysis panel wide enough for the open group's grids, short of leaving the tabs less
+    // than their least width; the planetary radio groups side by side. lookAgain: once more after
+    // the group's contents are laid out.
     void fitAnalysisPanel();
+    void fitAnalysisPanel(bool lookAgain);
 
     ChannelWindowHost *m_host;
     class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window

@@ -1,6 +1,7 @@
 #include "signal/ui/FrameNarrowLayout.h"
 
 #include "platform/ui/chart/RChart.h"
+#include "platform/ui/layout/ColumnFlowLayout.h"
 
 #include "ui_TFrameSinal.h"
 
@@ -12,6 +13,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,15 +31,16 @@ int leastWidth(const QWidget *w)
     return std::clamp(width, 0, w->maximumWidth());
 }
 
-// A splitter's least width with its panes side by side or one above the other.
-int splitWidth(const QSplitter *s, Qt::Orientation o)
+// A splitter's least width with its panes side by side or one above the other (paneWidth: the
+// least width of a pane, by default the one it has now).
+int splitWidth(const QSplitter *s, Qt::Orientation o, const std::function<int(const QWidget *)> &paneWidth = leastWidth)
 {
     int sum = 0, most = 0, shown = 0;
     for (int i = 0; i < s->count(); ++i) {
         const QWidget *pane = s->widget(i);
         if (pane->isHidden())
             continue;
-        const int w = leastWidth(pane);
+        const int w = paneWidth(pane);
         sum += w;
         most = std::max(most, w);
         ++shown;
@@ -85,6 +88,10 @@ protected:
             updateGeometry();
             if (m_owner)
                 m_owner->update();
+            // The contents may have grown taller (a row of buttons wrapped): they get the height
+            // they now need at once, not at the area's next resize.
+            QEvent request(QEvent::LayoutRequest);
+            QScrollArea::event(&request);
         }
         return QScrollArea::viewportEvent(event);
     }
@@ -97,6 +104,8 @@ private:
 
 FrameNarrowLayout::FrameNarrowLayout(QWidget *frame, Ui::TFrameSinal *ui)
     : QObject(frame), m_central(ui->SplitterCentral), m_esquerdo(ui->SplitterEsquerdo), m_direito(ui->SplitterDireito),
+      m_panes{ChartPane{ui->PanelEspectro, ui->PanelGraficoFreq, ui->ToolbarFreq},
+              ChartPane{ui->PanelTempo, ui->PanelGraficoTempo, ui->ToolbarTempo}},
       m_box(ui->PanelBaseSinalLayout)
 {
     for (QWidget *chart : {static_cast<QWidget *>(ui->RChartFreq), static_cast<QWidget *>(ui->RChartTempo),
@@ -170,17 +179,52 @@ int FrameNarrowLayout::needs(Step step) const
     int inner = 0;
     if (step == Step::Preferred) {
         const int trend = trendColumnWidth(m_preferredEsquerdo);
-        const int right = splitWidth(m_direito, m_preferredDireito);
+        const int right = rightWidth(m_preferredDireito, false);
         const int central = m_central->orientation() == Qt::Horizontal
                                 ? trend + m_central->handleWidth() + right
                                 : std::max(trend, right);
         inner = sides + shownSides * box->spacing() + central;
+    } else if (step == Step::PartsBelow) {
+        inner = std::max({rightWidth(m_preferredDireito, false), splitWidth(m_esquerdo, m_preferredEsquerdo), widestSide});
     } else {
-        const Qt::Orientation e = step == Step::Stacked ? Qt::Vertical : m_preferredEsquerdo;
-        const Qt::Orientation d = step == Step::Stacked ? Qt::Vertical : m_preferredDireito;
-        inner = std::max({splitWidth(m_direito, d), splitWidth(m_esquerdo, e), widestSide});
+        inner = std::max({rightWidth(Qt::Vertical, true), splitWidth(m_esquerdo, Qt::Vertical), widestSide});
     }
     return m.left() + m.right() + inner;
+}
+
+int FrameNarrowLayout::rightWidth(Qt::Orientation o, bool toolsAbove) const
+{
+    return splitWidth(m_direito, o, [&](const QWidget *pane) {
+        for (const ChartPane &p : m_panes)
+            if (pane == p.pane && p.graph && p.tools)
+                return paneWidth(p, toolsAbove);
+        return leastWidth(pane);
+    });
+}
+
+int FrameNarrowLayout::paneWidth(const ChartPane &p, bool toolsAbove) const
+{
+    // Whatever the pane's arrangement now: the chart with its strips and the side panels shown in
+    // a row, and the tools either in the columns they take at the chart's height beside them or
+    // in rows above the chart as wide as their widest button.
+    auto *box = qobject_cast<const QBoxLayout *>(p.pane->layout());
+    auto *flow = dynamic_cast<const ColumnFlowLayout *>(p.tools->layout());
+    if (!box || !flow)
+        return leastWidth(p.pane);
+    const QMargins m = box->contentsMargins();
+    int sum = 0, shown = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const QWidget *w = box->itemAt(i)->widget();
+        if (!w || w == p.tools || w->isHidden())
+            continue;
+        sum += w == p.graph ? std::max(leastWidth(w), toolsAbove ? flow->minimumSize().width() : 0) : leastWidth(w);
+        ++shown;
+    }
+    if (!toolsAbove && !p.tools->isHidden()) {
+        sum += flow->rows() ? flow->widthForHeight(p.graph->height()) : leastWidth(p.tools);
+        ++shown;
+    }
+    return m.left() + m.right() + sum + std::max(0, shown - 1) * std::max(0, box->spacing());
 }
 
 void FrameNarrowLayout::watchPage()
@@ -238,8 +282,33 @@ void FrameNarrowLayout::apply(Step step)
     const bool stacked = step == Step::Stacked;
     m_esquerdo->setOrientation(stacked ? Qt::Vertical : m_preferredEsquerdo);
     m_direito->setOrientation(stacked ? Qt::Vertical : m_preferredDireito);
+    placeTools(stacked);
     m_step = step;
     m_applying = false;
+}
+
+void FrameNarrowLayout::placeTools(bool above)
+{
+    for (const ChartPane &p : m_panes) {
+        auto *box = p.pane ? qobject_cast<QBoxLayout *>(p.pane->layout()) : nullptr;
+        auto *graphBox = p.graph ? qobject_cast<QBoxLayout *>(p.graph->layout()) : nullptr;
+        auto *flow = p.tools ? dynamic_cast<ColumnFlowLayout *>(p.tools->layout()) : nullptr;
+        if (!box || !graphBox || !flow || flow->rows() == above)
+            continue;
+        // Beside the chart the column keeps its width; above it the rows take the chart's width
+        // and wrap. The side panels stay beside the chart either way.
+        const bool shown = !p.tools->isHidden();
+        if (above) {
+            box->removeWidget(p.tools);
+            graphBox->insertWidget(0, p.tools);
+        } else {
+            graphBox->removeWidget(p.tools);
+            box->insertWidget(0, p.tools);
+        }
+        p.tools->setVisible(shown);
+        p.tools->setSizePolicy(above ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);
+        flow->setRows(above);
+    }
 }
 
 void FrameNarrowLayout::placeTrendPart(bool below)

@@ -9,7 +9,8 @@
 // Three arrangements, the first that fits the width is taken:
 // - as the preferences place them: the trend column beside the spectrum and the waveform;
 // - the trend part and the side panels below the spectrum and the waveform;
-// - as the second, with the panes of the left and right splitters one above the other.
+// - as the second, with the panes of the left and right splitters one above the other, and the
+//   tool columns of the spectrum and the waveform as rows above their charts.
 // The orientations the preferences chose are never overwritten: a frame that is wide again gets
 // them back, and a preference changed meanwhile is the one it goes back to. A shown frame is
 // arranged for its own width; a hidden tab for the width of the page it would fill.
@@ -55,6 +56,13 @@ private:
     int trendColumnWidth(Qt::Orientation esquerdo) const;
     void apply(Step step);
     void placeTrendPart(bool below);
+    void placeTools(bool above);
+    // The spectrum's or the waveform's pane: the chart's panel (chart and read-out strips) and
+    // the tool column beside it.
+    struct ChartPane { QPointer<QWidget> pane, graph, tools; };
+    // The least width of the spectrum's and the waveform's splitter, with the tools beside or above.
+    int rightWidth(Qt::Orientation o, bool toolsAbove) const;
+    int paneWidth(const ChartPane &p, bool toolsAbove) const;
 
     QPointer<QWidget> m_frame;
     QPointer<QWidget> m_page;                  // the page the frame stands in (a tab's stack)
@@ -62,6 +70,7 @@ private:
     QPointer<QSplitter> m_central;
     QPointer<QSplitter> m_esquerdo;
     QPointer<QSplitter> m_direito;
+    ChartPane m_panes[2];
     QPointer<QBoxLayout> m_box;                // the chart area's layout
     QPointer<QScrollArea> m_area;              // the chart area's scroll area
     QPointer<QScrollArea> m_trendColumn;       // the trend column's own scroll area

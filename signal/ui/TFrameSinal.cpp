@@ -24,6 +24,7 @@
 #include "platform/core/prompt/Prompter.h"
 #include "platform/ui/chart/RChart.h"
 #include "platform/ui/layout/ColumnFlowLayout.h"
+#include "platform/ui/layout/FlowLayout.h"
 #include "signal/ui/ChartScale.h"
 
 #include "ui_TFrameSinal.h"
@@ -116,6 +117,18 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_marks = new MarksNotesPanel(this, ui.get(), host, m_cursors->markButtons());
     m_cursors->setDefineMarkItem(m_marks->defineItem());
     m_polarPanel = new PolarPanel(this, ui.get(), host);
+    // The rows above and below the charts go on in a further line in a narrow tab instead of
+    // squeezing their buttons and panes (every part has put its own into them by now).
+    for (QWidget *row : {static_cast<QWidget *>(ui->ToolbarFrame), static_cast<QWidget *>(ui->PanelBaseConfig),
+                         static_cast<QWidget *>(ui->StatusBarFrame)}) {
+        FlowLayout::replaceBoxLayout(row);
+        row->setMaximumHeight(QWIDGETSIZE_MAX);
+        row->setMinimumHeight(0);
+        row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    ui->ToolbarFrameLayout = nullptr;
+    ui->PanelBaseConfigLayout = nullptr;
+    ui->StatusBarFrameLayout = nullptr;
     m_narrow = new FrameNarrowLayout(this, ui.get());
 }
 

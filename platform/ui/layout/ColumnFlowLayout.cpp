@@ -69,9 +69,20 @@ QLayoutItem *ColumnFlowLayout::takeAt(int index)
     return item;
 }
 
+void ColumnFlowLayout::setRows(bool rows)
+{
+    if (rows == m_rows)
+        return;
+    m_rows = rows;
+    // The least size each arrangement gave the holder goes with it.
+    if (QWidget *w = parentWidget())
+        w->setMinimumSize(0, 0);
+    invalidate();
+}
+
 QSize ColumnFlowLayout::minimumSize() const
 {
-    // One item tall: the rest goes into further columns.
+    // One item tall (in rows, one item wide): the rest goes into further columns or rows.
     QSize size(0, 0);
     for (const QLayoutItem *item : m_items)
         if (!item->isEmpty())
@@ -82,15 +93,20 @@ QSize ColumnFlowLayout::minimumSize() const
 
 QSize ColumnFlowLayout::sizeHint() const
 {
-    // All in one column.
+    // All in one column (or one row).
     int width = 0;
     int height = 0;
     for (const QLayoutItem *item : m_items) {
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint();
-        width = std::max(width, hint.width());
-        height += hint.height() + (height > 0 ? m_spacing : 0);
+        if (m_rows) {
+            width += hint.width() + (width > 0 ? m_spacing : 0);
+            height = std::max(height, hint.height());
+        } else {
+            width = std::max(width, hint.width());
+            height += hint.height() + (height > 0 ? m_spacing : 0);
+        }
     }
     const QMargins m = contentsMargins();
     return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
@@ -104,6 +120,13 @@ int ColumnFlowLayout::widthForHeight(int height) const
 void ColumnFlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    if (m_rows) {
+        // A box above the chart sizes the rows by their least height at this width.
+        const int height = arrangeRows(rect, true);
+        if (QWidget *w = parentWidget(); w && rect.width() > 0 && w->minimumHeight() != height)
+            w->setMinimumHeight(height);
+        return;
+    }
     const int width = arrange(rect, true);
     // A box beside the chart sizes this column by its minimum width: it asks for the width its
     // columns take at this height, and the box lays it out again when that changes.
@@ -150,4 +173,28 @@ int ColumnFlowLayout::arrange(const QRect &rect, bool place) const
     if (!columns.empty())
         x -= m_spacing;
     return x - area.x() + m.left() + m.right();
+}
+
+int ColumnFlowLayout::arrangeRows(const QRect &rect, bool place) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    int x = area.x();
+    int y = area.y();
+    int rowHeight = 0;
+    for (QLayoutItem *item : m_items) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        if (x > area.x() && x + hint.width() > area.x() + area.width()) {
+            x = area.x();
+            y += rowHeight + m_spacing;
+            rowHeight = 0;
+        }
+        if (place)
+            item->setGeometry(QRect(QPoint(x, y), hint));
+        x += hint.width() + m_spacing;
+        rowHeight = std::max(rowHeight, hint.height());
+    }
+    return y + rowHeight - area.y() + m.top() + m.bottom();
 }

@@ -30,9 +30,19 @@ public:
     // Width the columns take when the items are laid out in height pixels (margins included).
     int widthForHeight(int height) const;
 
+    // Above a narrow chart the buttons stand in rows instead, wrapping onto a further row when
+    // the width runs out.
+    void setRows(bool rows);
+    bool rows() const { return m_rows; }
+    bool hasHeightForWidth() const override { return m_rows; }
+    int heightForWidth(int width) const override { return arrangeRows(QRect(0, 0, width, 0), false); }
+    int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+
 private:
     int arrange(const QRect &rect, bool place) const;
+    int arrangeRows(const QRect &rect, bool place) const;
 
     QList<QLayoutItem *> m_items;
     int m_spacing;
+    bool m_rows = false;
 };

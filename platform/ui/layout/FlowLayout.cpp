@@ -1,6 +1,10 @@
 #include "platform/ui/layout/FlowLayout.h"
 
+#include <QBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 FlowLayout::FlowLayout(QWidget *parent, int spacing) : QLayout(parent), m_spacing(spacing)
 {
@@ -11,6 +15,35 @@ FlowLayout::~FlowLayout()
 {
     while (QLayoutItem *item = takeAt(0))
         delete item;
+}
+
+FlowLayout *FlowLayout::replaceBoxLayout(QWidget *row)
+{
+    QLayout *old = row->layout();
+    if (auto *done = dynamic_cast<FlowLayout *>(old))
+        return done;
+    QList<QWidget *> widgets;
+    QMargins margins(0, 0, 0, 0);
+    int spacing = 2;
+    QString name;
+    if (old) {
+        margins = old->contentsMargins();
+        spacing = std::max(0, old->spacing());
+        name = old->objectName();
+        while (QLayoutItem *item = old->takeAt(0)) {
+            if (QWidget *w = item->widget())
+                widgets << w;
+            delete item;
+        }
+        delete old;
+    }
+    auto *lay = new FlowLayout(row, spacing);
+    lay->setObjectName(name);
+    lay->setContentsMargins(margins);
+    lay->setStretchLines(true);
+    for (QWidget *w : std::as_const(widgets))
+        lay->addWidget(w);
+    return lay;
 }
 
 void FlowLayout::addItem(QLayoutItem *item)
@@ -64,23 +97,59 @@ void FlowLayout::setGeometry(const QRect &rect)
 int FlowLayout::arrange(const QRect &rect, bool place) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
-    int y = area.y();
-    int lineHeight = 0;
-    for (QLayoutItem *item : m_items) {
+    const int width = std::max(1, area.width());
+    // Lines first (by the items' preferred widths), then each line placed, its spare width
+    // shared among the items that may grow.
+    struct Line { int first = 0, last = -1, used = 0, height = 0; };
+    std::vector<Line> lines(1);
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QLayoutItem *item = m_items[i];
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint().boundedTo(QSize(std::max(1, area.width()), QWIDGETSIZE_MAX));
-        if (x > area.x() && x + hint.width() > area.x() + area.width()) {
-            x = area.x();
-            y += lineHeight + m_spacing;
-            lineHeight = 0;
+        const QSize hint = item->sizeHint().boundedTo(QSize(width, QWIDGETSIZE_MAX));
+        Line *line = &lines.back();
+        if (line->last >= line->first && line->used + m_spacing + hint.width() > width) {
+            lines.push_back({i, i - 1, 0, 0});
+            line = &lines.back();
         }
-        if (place)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + m_spacing;
-        lineHeight = std::max(lineHeight, hint.height());
+        if (line->last < line->first)
+            line->first = i;
+        line->used += (line->last >= line->first ? m_spacing : 0) + hint.width();
+        line->last = i;
+        line->height = std::max(line->height, hint.height());
     }
+    int y = area.y();
+    for (const Line &line : lines) {
+        if (line.last < line.first)
+            continue;
+        if (place) {
+            int growing = 0;
+            if (m_stretch)
+                for (int i = line.first; i <= line.last; ++i)
+                    if (!m_items[i]->isEmpty() && (m_items[i]->expandingDirections() & Qt::Horizontal))
+                        ++growing;
+            int spare = std::max(0, width - line.used);
+            int x = area.x();
+            for (int i = line.first; i <= line.last; ++i) {
+                QLayoutItem *item = m_items[i];
+                if (item->isEmpty())
+                    continue;
+                QSize size = item->sizeHint().boundedTo(QSize(width, QWIDGETSIZE_MAX));
+                if (growing > 0 && (item->expandingDirections() & Qt::Horizontal)) {
+                    const int extra = spare / growing;
+                    size.setWidth(std::min(size.width() + extra, std::max(size.width(), item->maximumSize().width())));
+                    spare -= extra;
+                    --growing;
+                }
+                // Items shorter than their line stand in its middle, as in a row.
+                const int top = m_stretch ? y + (line.height - size.height()) / 2 : y;
+                item->setGeometry(QRect(QPoint(x, top), size));
+                x += size.width() + m_spacing;
+            }
+        }
+        y += line.height + m_spacing;
+    }
+    y -= m_spacing;
     const QMargins m = contentsMargins();
-    return y + lineHeight - rect.y() + m.bottom();
+    return std::max(y, area.y()) - rect.y() + m.bottom();
 }

@@ -64,9 +64,10 @@ QString rectText(const QRect &r)
 QRect globalRect(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 // Lets the tool bars and the windows lay themselves out.
+// Rows that wrap ask for their height as they are laid out: each level above takes a pass.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

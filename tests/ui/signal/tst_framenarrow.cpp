@@ -117,6 +117,7 @@ private slots:
         QTest::newRow("wide, short") << 1500 << 380 << false << true;
         QTest::newRow("laptop beside the simulator") << 700 << 560 << false << false;
         QTest::newRow("the frame's least width") << 590 << 500 << false << false;
+        QTest::newRow("beside the analysis panel and the simulator") << 470 << 560 << false << false;
         QTest::newRow("side by side, wide") << 1800 << 700 << true << true;
         QTest::newRow("side by side, narrow") << 700 << 560 << true << false;
     }
