@@ -27,7 +27,6 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
@@ -717,10 +716,6 @@ void TFrmCanal::fitAnalysisPanel()
     const int least = 220;
     const int panel = std::clamp(need, least, std::max(least, width() / 2));
     ui->PanelAnaliseLeft->setFixedWidth(panel);
-    // The fixed-member group takes half the panel, the input-member group the rest.
-    if (groupOpen(GroupPlanetario))
-        if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
-            fixed->setFixedWidth(panel / 2 - 10);
     if (ui->PanelAnaliseLeft->isVisible()) {
         widenForAnalysisPanel();
         // A group just opened lays its contents out after this: look again once it has.
