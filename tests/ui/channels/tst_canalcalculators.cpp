@@ -532,8 +532,8 @@ private slots:
         for (int i = 0; i < 4; ++i)   // the groups, then the panel, then the window lay out
             QCoreApplication::processEvents();
 
-        QWidget *content = m_w->form()->GroupBarAnalise->widget();
-        QVERIFY2(content->minimumSizeHint().width() <= 230, qPrintable(QString::number(content->minimumSizeHint().width())));
+        const int least = m_w->form()->GroupBarAnalise->widget()->minimumSizeHint().width();
+        QVERIFY2(least <= 230, qPrintable(QString::number(least)));
         QWidget *panel = m_w->form()->PanelAnaliseLeft;
         QCOMPARE(panel->width(), panel->maximumWidth());   // the width the window chose for it
         const QStringList cut = WindowFit::check(panel, QRect(QPoint(-10000, -10000), QSize(20000, 20000)));
