@@ -27,7 +27,6 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QKeyEvent>
@@ -732,10 +731,6 @@ void TFrmCanal::fitAnalysisPanel(bool lookAgain)
             ui->PanelAnaliseLeft->setFixedWidth(panel);
         }
     }
-    // The fixed-member group takes half the panel, the input-member group the rest.
-    if (groupOpen(GroupPlanetario))
-        if (auto *fixed = findChild<QGroupBox *>(QStringLiteral("RadioGroupEstacionario")))
-            fixed->setFixedWidth(panel / 2 - 10);
     if (ui->PanelAnaliseLeft->isVisible()) {
         widenForAnalysisPanel();
         // A group just opened lays its contents out after this: look again once it has.

@@ -190,9 +190,8 @@ private:
     void message(const QString &text);
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
-    // The analysis panel wide enough for the open group's grids, short of leaving the tabs less
-    // than their least width; the planetary radio groups side by side. lookAgain: once more after
-    // the group's contents are laid out.
+    // The analysis panel wide enough for the open groups' contents, short of leaving the tabs
+    // less than their least width. lookAgain: once more after the group's contents are laid out.
     void fitAnalysisPanel();
     void fitAnalysisPanel(bool lookAgain);
 

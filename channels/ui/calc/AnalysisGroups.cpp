@@ -3,6 +3,7 @@
 #include "channels/core/calculators/Gearbox.h"
 #include "channels/ui/calc/CalculatorPanel.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,6 +87,21 @@ void AnalysisGroups::setOpen(Group g, bool open)
         bearingGroupOpened(GroupRolSel, true);
     calculatorGroupOpened(g, true);
     m_canal.fitAnalysisPanel();
+}
+
+bool AnalysisGroups::event(QEvent *e)
+{
+    const bool done = QWidget::event(e);
+    // The layout has taken the change in when this arrives; only a new least width refits, so
+    // fitting the panel (which lays it out again) does not come back here for ever.
+    if (e->type() == QEvent::LayoutRequest) {
+        const int least = minimumSizeHint().width();
+        if (least != m_leastWidth) {
+            m_leastWidth = least;
+            m_canal.fitAnalysisPanel();
+        }
+    }
+    return done;
 }
 
 void AnalysisGroups::retranslate()

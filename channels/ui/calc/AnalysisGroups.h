@@ -40,6 +40,11 @@ public:
     void unitChanged();
     void sensorKindChanged();
 
+protected:
+    // A group whose contents change their least width while open (the belt group showing its
+    // tension fields) sizes the panel again.
+    bool event(QEvent *e) override;
+
 private:
     void bearingGroupOpened(Group g, bool open);
     void calculatorGroupOpened(Group g, bool open);
@@ -48,4 +53,5 @@ private:
     std::array<QToolButton *, 7> m_headers{};
     std::array<CalculatorPanel *, 7> m_panels{};
     std::array<bool, 7> m_open{};
+    int m_leastWidth = -1;   // the least width the panel was last fitted to
 };

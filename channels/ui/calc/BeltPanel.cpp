@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 using namespace CalcWidgets;
 
@@ -32,15 +33,18 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
         return e;
     };
     QLineEdit *d1 = edit("NumIODiamPMenor"), *d2 = edit("NumIODiamPMaior"), *c = edit("NumericEditDistanciaPolia");
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 1 (mm)")),
-                   0, 0);
-    lay->addWidget(d1, 0, 1);
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 2 (mm)")),
-                   1, 0);
-    lay->addWidget(d2, 1, 1);
-    lay->addWidget(
-        TrText::made(new QLabel(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Distância entre centros (mm)")), 2, 0);
-    lay->addWidget(c, 2, 1);
+    // Each caption above its field: beside it, the longest caption and a field would not fit the
+    // narrow panel of a small screen.
+    const std::pair<const char *, QLineEdit *> fields[3] = {
+        {QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 1 (mm)"), d1},
+        {QT_TRANSLATE_NOOP("TFrmCanal", "Diâmetro da polia 2 (mm)"), d2},
+        {QT_TRANSLATE_NOOP("TFrmCanal", "Distância entre centros (mm)"), c}};
+    int row = 0;
+    for (const auto &[caption, field] : fields) {
+        auto *label = TrText::made(new QLabel(w), "TFrmCanal", caption);
+        lay->addWidget(label, row++, 0, 1, 2);
+        lay->addWidget(field, row++, 0, 1, 2);
+    }
     auto *entr = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Entrada"));
     auto *el = new QHBoxLayout(entr);
     auto *e1 = new QRadioButton(QStringLiteral("P1"), entr);
@@ -50,7 +54,7 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
     el->addWidget(e1);
     el->addWidget(e2);
     e1->setChecked(true);
-    lay->addWidget(entr, 3, 0, 1, 2);
+    lay->addWidget(entr, row++, 0, 1, 2);
     auto *freqs = TrText::made(new QGroupBox(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Frequências"));
     auto *fl = new QVBoxLayout(freqs);
     auto *show = new QButtonGroup(freqs);
@@ -64,10 +68,10 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
         shown[i] = r;
     }
     show->button(0)->setChecked(true);
-    lay->addWidget(freqs, 4, 0, 1, 2);
+    lay->addWidget(freqs, row++, 0, 1, 2);
     auto *len = new QLabel(w);
     len->setObjectName(QStringLiteral("LabelComprimentoCorreia"));
-    lay->addWidget(len, 5, 0, 1, 2);
+    lay->addWidget(len, row++, 0, 1, 2);
     auto *modeFreq =
         TrText::made(new QRadioButton(w), "TFrmCanal", QT_TRANSLATE_NOOP("TFrmCanal", "Análise de Vibração"));
     modeFreq->setObjectName(QStringLiteral("RadioFreqCorreia"));
@@ -77,11 +81,11 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
     auto *modes = new QButtonGroup(w);
     modes->addButton(modeFreq, 0);
     modes->addButton(modeTens, 1);
-    lay->addWidget(modeFreq, 6, 0);
-    lay->addWidget(modeTens, 6, 1);
+    lay->addWidget(modeFreq, row++, 0, 1, 2);   // one above the other, as the fields
+    lay->addWidget(modeTens, row++, 0, 1, 2);
     auto *pf = new QWidget(w);
     pf->setObjectName(QStringLiteral("PanelFreqCorreia"));
-    lay->addWidget(pf, 7, 0, 1, 2);
+    lay->addWidget(pf, row++, 0, 1, 2);
     auto *pt = new QWidget(w);
     pt->setObjectName(QStringLiteral("PanelTensaoCorreia"));
     auto *tl = new QGridLayout(pt);
@@ -109,7 +113,7 @@ BeltPanel::BeltPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(canal,
     tl->addWidget(dir, 4, 1);
     tl->addWidget(pct, 5, 0, 1, 2);
     pt->hide();
-    lay->addWidget(pt, 8, 0, 1, 2);
+    lay->addWidget(pt, row++, 0, 1, 2);
     m_d1 = d1;
     m_d2 = d2;
     m_distance = c;

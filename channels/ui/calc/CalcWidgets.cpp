@@ -72,7 +72,7 @@ void fitGridWidth(QTableWidget *g)
     for (int c = 0; c < g->columnCount(); ++c)
         w += std::max(static_cast<const QAbstractItemView *>(g)->sizeHintForColumn(c),
                       g->horizontalHeader()->minimumSectionSize());
-    g->setMinimumWidth(w);
+    g->setMinimumWidth(std::min(w, kGridLeastWidth));
 }
 
 QGroupBox *radioGroup(const QString &name, const char *title, std::initializer_list<const char *> items,

@@ -53,7 +53,9 @@ void onDeleteKey(QTableWidget *grid, std::function<void(int)> onDelete);
 // The cell at (row, col), made when missing, editable or not.
 QTableWidgetItem *cell(QTableWidget *g, int row, int col, bool editable);
 
-// A grid as wide as its columns' contents, so the panel can make room for it.
+// A grid asks for its columns' width, but no more than kGridLeastWidth: a wider grid scrolls
+// sideways instead of widening the analysis panel past what a small screen leaves it.
+constexpr int kGridLeastWidth = 200;
 void fitGridWidth(QTableWidget *g);
 
 // A group box of radio buttons named name + "Item<i>" in the button group *group (named

@@ -59,9 +59,10 @@ MotorCurrentPanel::MotorCurrentPanel(TFrmCanal &canal, QWidget *parent) : Calcul
     auto *group = new QButtonGroup(list);
     group->setObjectName(QStringLiteral("GroupFreqRanhurasButtons"));
     lay->addWidget(list, 4, 0, 1, 2);
-    lay->addWidget(TrText::made(new QLabel(w), "TFrmCanal",
-                                QT_TRANSLATE_NOOP("TFrmCanal", "* É necessário um sensor de corrente AC.")),
-                   5, 0, 1, 2);
+    auto *note = TrText::made(new QLabel(w), "TFrmCanal",
+                              QT_TRANSLATE_NOOP("TFrmCanal", "* É necessário um sensor de corrente AC."));
+    note->setWordWrap(true);   // a sentence: it takes the lines the panel's width asks for
+    lay->addWidget(note, 5, 0, 1, 2);
     auto *memo = new QPlainTextEdit(w);
     memo->setObjectName(QStringLiteral("MemoDiagCorrente"));
     memo->setReadOnly(true);

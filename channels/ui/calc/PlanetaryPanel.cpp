@@ -51,16 +51,16 @@ PlanetaryPanel::PlanetaryPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPa
     const std::initializer_list<const char *> members = {QT_TRANSLATE_NOOP("TFrmCanal", "Gaiola"),
                                                          QT_TRANSLATE_NOOP("TFrmCanal", "Central"),
                                                          QT_TRANSLATE_NOOP("TFrmCanal", "Circular")};
-    auto *memberRow = new QHBoxLayout;
-    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"),
-                                    QT_TRANSLATE_NOOP("TFrmCanal", "Estacionária"), members, w, &m_fixed, true));
-    memberRow->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"),
-                                    QT_TRANSLATE_NOOP("TFrmCanal", "Entrada Rot."), members, w, &m_turning, true));
-    lay->addLayout(memberRow);
+    // The fixed and the turning member one above the other: side by side they would not fit the
+    // narrow panel of a small screen.
+    lay->addWidget(radioGroup(QStringLiteral("RadioGroupEstacionario"), QT_TRANSLATE_NOOP("TFrmCanal", "Estacionária"),
+                              members, w, &m_fixed, true));
+    lay->addWidget(radioGroup(QStringLiteral("RadioGroupEntradaRot"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada Rot."),
+                              members, w, &m_turning, true));
     lay->addWidget(
         radioGroup(QStringLiteral("RdGroupEntrPlanetario"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
                    {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Redutor")},
-                   w, &m_input));
+                   w, &m_input, true));
     checkItem(m_input, 0);
     auto *gr = new QTableWidget(12, 5, w);
     gr->setObjectName(QStringLiteral("GridRolPlanetario"));

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,10 +65,11 @@ ReducerPanel::ReducerPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(
     auto *entr = radioGroup(
         QStringLiteral("RdGroupEntrRedutor"), QT_TRANSLATE_NOOP("TFrmCanal", "Entrada:"),
         {QT_TRANSLATE_NOOP("TFrmCanal", "RPM Principal"), QT_TRANSLATE_NOOP("TFrmCanal", "Saída Planetário")}, w,
-        &m_input);
+        &m_input, true);
     checkItem(m_input, 0);   // a new window's input
     lay->addWidget(entr);
-    auto *btns = new QHBoxLayout;
+    // Two buttons a row: three side by side ask for more than a narrow panel has.
+    auto *btns = new QGridLayout;
     const std::pair<const char *, const char *> bs[3] = {
         {"BtnExportaRedutor", QT_TRANSLATE_NOOP("TFrmCanal", "Exporta")},
         {"BtnImportaRedutor", QT_TRANSLATE_NOOP("TFrmCanal", "Importa")},
@@ -76,7 +78,7 @@ ReducerPanel::ReducerPanel(TFrmCanal &canal, QWidget *parent) : CalculatorPanel(
     for (int i = 0; i < 3; ++i) {
         pb[i] = TrText::made(new QPushButton(w), "TFrmCanal", bs[i].second);
         pb[i]->setObjectName(QLatin1String(bs[i].first));
-        btns->addWidget(pb[i]);
+        btns->addWidget(pb[i], i / 2, i % 2);
     }
     lay->addLayout(btns);
     m_stage = spin;

@@ -14,6 +14,7 @@
 #include "signal/ui/FrameCharts.h"
 #include "signal/ui/TFrameSinal.h"
 #include "tests/support/FrameForm.h"
+#include "tests/support/WindowFit.h"
 #include "ui_TFrameSinal.h"
 #include "ui_TFrmCanal.h"
 
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -32,6 +34,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -357,15 +360,22 @@ private slots:
         emit gr->cellDoubleClicked(3, 0);   // captions column: nothing
         QVERIFY(m_w->config().planetario[0].rol[PlanetaryStage::Satelite].empty());
 
-        // The panel makes room for the bearing grid; the fixed-member group takes half of it.
+        // The panel does not scroll sideways; the bearing grid keeps its columns whole and
+        // scrolls sideways inside it. The two member groups stand one above the other, each as
+        // wide as the panel lets it.
         QCoreApplication::processEvents();
-        QWidget *panel = m_w->form()->PanelAnaliseLeft;
-        QCOMPARE(child<QGroupBox>(m_w, "RadioGroupEstacionario")->width(), panel->width() / 2 - 10);
         QCOMPARE(m_w->form()->GroupBarAnalise->horizontalScrollBar()->maximum(), 0);
+        auto *fixed = child<QGroupBox>(m_w, "RadioGroupEstacionario");
+        auto *turning = child<QGroupBox>(m_w, "RadioGroupEntradaRot");
+        QCOMPARE(fixed->width(), turning->width());
+        QVERIFY(fixed->geometry().bottom() < turning->y());
         int columns = 0;
-        for (int c = 0; c < gr->columnCount(); ++c)
+        for (int c = 0; c < gr->columnCount(); ++c) {
+            QVERIFY(gr->columnWidth(c) >= static_cast<QAbstractItemView *>(gr)->sizeHintForColumn(c));
             columns += gr->columnWidth(c);
-        QVERIFY2(columns <= gr->viewport()->width(), qPrintable(QString("%1 > %2").arg(columns).arg(gr->viewport()->width())));
+        }
+        if (columns > gr->viewport()->width())
+            QVERIFY(gr->horizontalScrollBar()->maximum() > 0);   // the rest one scroll away
     }
 
     // Sun and planet teeth are byte fields: the editor does not take more than 255 and a value
@@ -474,6 +484,60 @@ private slots:
 
         m_w->form()->EditRPM->setText("1810");
         QCOMPARE(child<QGroupBox>(m_w, "GroupFreqRanhuras")->title(), QString::fromUtf8("Verifique dados do Motor ou Rotação"));
+    }
+
+    // Each group opened alone in a channel window with the demo configuration (bearings in the
+    // reducer, planetary stages, a belt drive, a motor), in each language: its contents ask for no
+    // more than 230 px (a 710 px window on a small screen leaves the panel about 264 px beside the
+    // signal tabs, less its frames and scroll bar), and at the width the window gives the panel no
+    // text is cut and nothing is cut sideways.
+    void analysisGroupsFitANarrowPanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("tensioning");
+        const char *const groups[7] = {"GroupRolSel", "GroupRolamento", "GroupRedutor", "GroupPlanetario",
+                                       "GroupFF", "GroupFreqCorreias", "GroupCorrente"};
+        for (const char *language : {"pt", "en", "es"}) {
+            for (int g = 0; g < 7; ++g)
+                QTest::addRow("%s %s", language, groups[g]) << QString::fromLatin1(language) << g << false;
+            QTest::addRow("%s belt tensioning", language)
+                << QString::fromLatin1(language) << int(TFrmCanal::GroupFreqCorreias) << true;
+        }
+    }
+    void analysisGroupsFitANarrowPanel()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, group);
+        QFETCH(bool, tensioning);
+        QTranslator catalogue;
+        if (language != QLatin1String("pt")) {
+            QVERIFY(catalogue.load(QStringLiteral(":/i18n/zuno_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const auto back = qScopeGuard([&] { QCoreApplication::removeTranslator(&catalogue); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const Json j = JsonFile::read(QStringLiteral(ZUNO_SOURCE_DIR "/resources/demo/base/Motobomba 01/Mancais do motor.CFG9")).value;
+        ChannelConfig c;
+        QVERIFY(ChannelConfigIO::apply(j["Canais"][0], c));
+        m_w->parentWidget()->resize(710, 700);   // beside the simulator on a 1366 x 768 screen
+        m_w->AbreConfigCanal(c);
+        m_w->setGroupOpen(TFrmCanal::Group(group), true);
+        if (tensioning) {
+            child<QRadioButton>(m_w, "RadioTensaoCorreia")->click();
+            m_w->FreqCursor = 30.0f;   // a tension read at the cursor
+            child<QLineEdit>(m_w, "NumIOTensao")->setText("400");
+            emit child<QLineEdit>(m_w, "NumIOTensao")->textEdited("400");
+        }
+        for (int i = 0; i < 4; ++i)   // the groups, then the panel, then the window lay out
+            QCoreApplication::processEvents();
+
+        const int least = m_w->form()->GroupBarAnalise->widget()->minimumSizeHint().width();
+        QVERIFY2(least <= 230, qPrintable(QString::number(least)));
+        QWidget *panel = m_w->form()->PanelAnaliseLeft;
+        QCOMPARE(panel->width(), panel->maximumWidth());   // the width the window chose for it
+        const QStringList cut = WindowFit::check(panel, QRect(QPoint(-10000, -10000), QSize(20000, 20000)));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void demoConfigurationShowsItsCalculators()

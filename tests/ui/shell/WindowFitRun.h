@@ -32,9 +32,10 @@ inline QRect screenArea() { return QGuiApplication::primaryScreen()->availableGe
 
 // Lets every posted layout request and resize run before a check: a timed wait leaves some of
 // them for later on a loaded machine, and the check then sees a layout half done.
+// Rows that wrap ask for their height as they are laid out: each level above takes a pass.
 inline void settle()
 {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -266,18 +267,15 @@ inline void everyWindowFitsInEveryLanguage()
         for (const QString &f : WindowFit::check(simula, WindowFitRun::screenArea()))
             findings << QStringLiteral("[%1, FrmSimula] ").arg(code) + f;
         // The channel window in a main window over the whole screen (the main window's own size at
-        // the first start is the main window's check): the window widens for the analysis panel.
-        // The simulator is set aside meanwhile: a channel window stays clear of it, and how much
-        // room that leaves is the screen-fit test's part. After a reading, so that the cursor
-        // read-outs show their texts in the language.
-        simula->hide();
+        // the first start is the main window's check), beside the simulator: the window widens for
+        // the analysis panel as far as the room the simulator leaves. After a reading, so that the
+        // cursor read-outs show their texts in the language.
         main->showMaximized();
         QCoreApplication::processEvents();
         WindowFitRun::settle();
         QVERIFY(main->actAdquireExecute());
         WindowFitRun::settle();
         findings << WindowFitRun::checkChannelWindow(main->FCanal.first(), code);
-        simula->show();
         main->showNormal();
         QCoreApplication::processEvents();
         findings << WindowFitRun::checkRelatorio(code, &opened);
