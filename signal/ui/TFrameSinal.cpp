@@ -117,10 +117,12 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     m_marks = new MarksNotesPanel(this, ui.get(), host, m_cursors->markButtons());
     m_cursors->setDefineMarkItem(m_marks->defineItem());
     m_polarPanel = new PolarPanel(this, ui.get(), host);
-    // The rows above and below the charts go on in a further line in a narrow tab instead of
-    // squeezing their buttons and panes (every part has put its own into them by now).
+    // The rows above and below the charts, and the charts' read-out strips, go on in a further
+    // line in a narrow tab instead of squeezing their buttons and panes (every part has put its
+    // own into them by now).
     for (QWidget *row : {static_cast<QWidget *>(ui->ToolbarFrame), static_cast<QWidget *>(ui->PanelBaseConfig),
-                         static_cast<QWidget *>(ui->StatusBarFrame)}) {
+                         static_cast<QWidget *>(ui->StatusBarFrame), static_cast<QWidget *>(ui->StatusBarFreq),
+                         static_cast<QWidget *>(ui->StatusBarTempo), static_cast<QWidget *>(ui->StatusBarTempoRelativo)}) {
         FlowLayout::replaceBoxLayout(row);
         row->setMaximumHeight(QWIDGETSIZE_MAX);
         row->setMinimumHeight(0);
@@ -129,6 +131,9 @@ TFrameSinal::TFrameSinal(FrameHost *host, QWidget *parent)
     ui->ToolbarFrameLayout = nullptr;
     ui->PanelBaseConfigLayout = nullptr;
     ui->StatusBarFrameLayout = nullptr;
+    ui->StatusBarFreqLayout = nullptr;
+    ui->StatusBarTempoLayout = nullptr;
+    ui->StatusBarTempoRelativoLayout = nullptr;
     m_narrow = new FrameNarrowLayout(this, ui.get());
 }
 
