@@ -177,9 +177,9 @@ int FrameNarrowLayout::needs(Step step) const
         ++shownSides;
     }
     int inner = 0;
-    if (step == Step::Preferred) {
+    if (step == Step::Preferred || step == Step::ToolsAbove) {
         const int trend = trendColumnWidth(m_preferredEsquerdo);
-        const int right = rightWidth(m_preferredDireito, false);
+        const int right = rightWidth(m_preferredDireito, step == Step::ToolsAbove);
         const int central = m_central->orientation() == Qt::Horizontal
                                 ? trend + m_central->handleWidth() + right
                                 : std::max(trend, right);
@@ -266,6 +266,8 @@ void FrameNarrowLayout::update()
     Step wanted = Step::Stacked;
     if (needs(Step::Preferred) <= room)
         wanted = Step::Preferred;
+    else if (needs(Step::ToolsAbove) <= room)
+        wanted = Step::ToolsAbove;
     else if (needs(Step::PartsBelow) <= room)
         wanted = Step::PartsBelow;
     if (wanted != m_step)
@@ -275,14 +277,14 @@ void FrameNarrowLayout::update()
 void FrameNarrowLayout::apply(Step step)
 {
     m_applying = true;
-    const bool below = step != Step::Preferred;
+    const bool below = step == Step::PartsBelow || step == Step::Stacked;
     placeTrendPart(below);
     // Left to right as designed; narrow, the side panels go below the charts and the trend part.
     m_box->setDirection(below ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
     const bool stacked = step == Step::Stacked;
     m_esquerdo->setOrientation(stacked ? Qt::Vertical : m_preferredEsquerdo);
     m_direito->setOrientation(stacked ? Qt::Vertical : m_preferredDireito);
-    placeTools(stacked);
+    placeTools(stacked || step == Step::ToolsAbove);
     m_step = step;
     m_applying = false;
 }

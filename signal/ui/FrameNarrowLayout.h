@@ -6,8 +6,10 @@
 // the band editor) scrolls inside the tab. Each chart keeps at least kChartLeast; where the tab
 // is shorter than that takes, the area scrolls up and down.
 //
-// Three arrangements, the first that fits the width is taken:
+// Four arrangements, the first that fits the width is taken:
 // - as the preferences place them: the trend column beside the spectrum and the waveform;
+// - as the first, with the tool columns of the spectrum and the waveform as rows above their
+//   charts (all three charts stay in view);
 // - the trend part and the side panels below the spectrum and the waveform;
 // - as the second, with the panes of the left and right splitters one above the other, and the
 //   tool columns of the spectrum and the waveform as rows above their charts.
@@ -28,7 +30,7 @@ namespace Ui { class TFrameSinal; }
 class FrameNarrowLayout : public QObject
 {
 public:
-    enum class Step { Preferred, PartsBelow, Stacked };
+    enum class Step { Preferred, ToolsAbove, PartsBelow, Stacked };
 
     // The least size of the spectrum, the waveform and the trend chart.
     static constexpr QSize kChartLeast{400, 200};

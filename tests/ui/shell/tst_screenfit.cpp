@@ -383,6 +383,15 @@ private slots:
         const QSize least(400, 200);
         const QStringList faults = ChartRects::faults(charts, sim, least);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+        // On the larger screen the demo's windows hold the trend beside the spectrum and the
+        // waveform (their tools above them if need be): all three charts in view at once.
+        if (step == QLatin1String("demo") && g_screen.width() >= 1600)
+            for (TFrmCanal *w : windows) {
+                const TFrameSinal *f = w->frame(w->form()->PageControlCanal->currentIndex());
+                const QRect trend = globalRect(f->RChartTendencia()), freq = globalRect(f->RChartFreq());
+                QVERIFY2(trend.right() < freq.left() && trend.top() < freq.bottom(), qPrintable(seen));
+            }
     }
 
     // Whatever makes a channel window larger keeps it in the part of the area the simulator

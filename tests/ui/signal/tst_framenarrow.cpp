@@ -115,6 +115,7 @@ private slots:
         QTest::addColumn<bool>("beside");            // the trend column beside the charts
         QTest::newRow("wide") << 1500 << 900 << false << true;
         QTest::newRow("wide, short") << 1500 << 380 << false << true;
+        QTest::newRow("beside the simulator on a larger screen") << 900 << 830 << false << true;
         QTest::newRow("laptop beside the simulator") << 700 << 560 << false << false;
         QTest::newRow("the frame's least width") << 590 << 500 << false << false;
         QTest::newRow("beside the analysis panel and the simulator") << 470 << 560 << false << false;
