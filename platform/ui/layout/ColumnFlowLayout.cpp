@@ -1,5 +1,7 @@
 #include "platform/ui/layout/ColumnFlowLayout.h"
 
+#include "platform/ui/layout/ReplaceLayout.h"
+
 #include <QBoxLayout>
 #include <QWidget>
 
@@ -19,30 +21,7 @@ ColumnFlowLayout::~ColumnFlowLayout()
 
 ColumnFlowLayout *ColumnFlowLayout::replaceBoxLayout(QWidget *bar)
 {
-    QLayout *old = bar->layout();
-    if (auto *done = dynamic_cast<ColumnFlowLayout *>(old))
-        return done;
-    QList<QWidget *> widgets;
-    QMargins margins(0, 0, 0, 0);
-    int spacing = 2;
-    QString name;
-    if (old) {
-        margins = old->contentsMargins();
-        spacing = std::max(0, old->spacing());
-        name = old->objectName();
-        while (QLayoutItem *item = old->takeAt(0)) {
-            if (QWidget *w = item->widget())
-                widgets << w;
-            delete item;
-        }
-        delete old;
-    }
-    auto *lay = new ColumnFlowLayout(bar, spacing);
-    lay->setObjectName(name);
-    lay->setContentsMargins(margins);
-    for (QWidget *w : std::as_const(widgets))
-        lay->addWidget(w);
-    return lay;
+    return replaceLayout<ColumnFlowLayout>(bar);
 }
 
 void ColumnFlowLayout::addItem(QLayoutItem *item)
