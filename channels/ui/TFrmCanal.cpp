@@ -702,10 +702,22 @@ bool TFrmCanal::groupOpen(Group g) const { return m_groups->isOpen(g); }
 
 void TFrmCanal::setGroupOpen(Group g, bool open) { m_groups->setOpen(g, open); }
 
-void TFrmCanal::fitAnalysisPanel()
+namespace {
+
+// The widest a channel window's contents can get where it stands (the part of the area the
+// simulator leaves free).
+int widestWidth(const QWidget *canal)
 {
-    fitAnalysisPanel(true);
+    auto *sub = qobject_cast<QMdiSubWindow *>(canal->parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
+        return canal->width();
+    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
+    if (free.isEmpty())
+        free = sub->mdiArea()->viewport()->rect();
+    return free.width() - (sub->width() - canal->width());
 }
+
+} // namespace
 
 void TFrmCanal::fitAnalysisPanel(bool lookAgain)
 {
@@ -725,7 +737,7 @@ void TFrmCanal::fitAnalysisPanel(bool lookAgain)
     // allows (beside the simulator): the open groups scroll sideways instead.
     if (ui->PanelAnaliseLeft->isVisible()) {
         layout()->activate();
-        const int over = minimumSizeHint().width() - widestWidth();
+        const int over = minimumSizeHint().width() - widestWidth(this);
         if (over > 0 && panel > least) {
             panel = std::max(least, panel - over);
             ui->PanelAnaliseLeft->setFixedWidth(panel);
@@ -754,17 +766,6 @@ void TFrmCanal::BtnAnaliseClick()
         m_groups->panel<ChosenBearingPanel>(GroupRolSel)->Show_Rolamento();
     if (shown)
         widenForAnalysisPanel();
-}
-
-int TFrmCanal::widestWidth() const
-{
-    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
-        return width();
-    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
-    if (free.isEmpty())
-        free = sub->mdiArea()->viewport()->rect();
-    return free.width() - (sub->width() - width());
 }
 
 void TFrmCanal::widenForAnalysisPanel()

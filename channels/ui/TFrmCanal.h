@@ -75,8 +75,6 @@ public:
     void BtnCPMClick();
     void BtnAnaliseClick();
     void widenForAnalysisPanel();
-    // The widest this window can get where it stands (the area's part the simulator leaves free).
-    int widestWidth() const;
     void RdBtnAcelClick();
     void ControlDropDownCanalDropUp();
     void EditRPMChange();
@@ -192,8 +190,7 @@ private:
     void applyTabSettings(int tab, const TabSettings::Settings &s);
     // The analysis panel wide enough for the open groups' contents, short of leaving the tabs
     // less than their least width. lookAgain: once more after the group's contents are laid out.
-    void fitAnalysisPanel();
-    void fitAnalysisPanel(bool lookAgain);
+    void fitAnalysisPanel(bool lookAgain = true);
 
     ChannelWindowHost *m_host;
     class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window
