@@ -85,6 +85,17 @@ int curvePixels(const QImage &beforeShot, const QImage &shot)
     return n;
 }
 
+// Whether a curve has been drawn since before: once a shot showed at least least curve pixels
+// it stays so (the check is asked again after the wait, and a shot taken while the window
+// repaints must not undo it); shot keeps the shot that showed it.
+bool curveDrawn(const QImage &before, QImage *shot, int least)
+{
+    if (!shot->isNull() && curvePixels(before, *shot) > least)
+        return true;
+    *shot = screenshot();
+    return curvePixels(before, *shot) > least;
+}
+
 int colourCount(const QImage &shot)
 {
     QSet<QRgb> colours;
@@ -207,7 +218,7 @@ private slots:
 
             QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mains.first()}));
             QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
-            QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 1000, "F4 drew no curve", 90000);
+            QTRY_VERIFY2_WITH_TIMEOUT(curveDrawn(before, &shot, 1000), "F4 drew no curve", 90000);
             QVERIFY(shot.save(screenshotPath(QStringLiteral("demo-f4.png"))));
 
             // The global hot key acquires and saves: every tab's signal file and the alarm-state
@@ -278,7 +289,7 @@ private slots:
         QVERIFY2(!shot.isNull(), "the screen shows no painted window");
         const QImage before = shot;
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F4")}));
-        QTRY_VERIFY2_WITH_TIMEOUT(curvePixels(before, shot = screenshot()) > 200, "F4 drew no curve", 90000);
+        QTRY_VERIFY2_WITH_TIMEOUT(curveDrawn(before, &shot, 200), "F4 drew no curve", 90000);
         QTest::qWait(500);
         shot = screenshot();
         QVERIFY(shot.save(screenshotPath(QStringLiteral("demo-f4-%1.png").arg(language))));
