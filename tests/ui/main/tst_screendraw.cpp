@@ -151,6 +151,11 @@ private slots:
         auto *panel = browser->findChild<QFrame *>(QStringLiteral("PanelOpcoesRelatorio"));
         QVERIFY(panel && panel->isVisible());
         QImage shot = settledShot(panel);
+        // A pop-up whose grab of the pointer fails on a busy X server closes at once: opened again.
+        for (int again = 0; again < 3 && shot.isNull() && !panel->isVisible(); ++again) {
+            options->click();
+            shot = settledShot(panel);
+        }
         QVERIFY2(drawnProblem(shot).isEmpty(), qPrintable(drawnProblem(shot)));
         shot.save(screenshotPath(QStringLiteral("arquivos-opcoes.png")));
         panel->findChild<QAbstractButton *>(QStringLiteral("BtnVerAbaixo"))->click();
