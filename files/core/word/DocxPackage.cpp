@@ -87,6 +87,13 @@ bool appendToRoot(QByteArray &xml, const QByteArray &child)
     return false;
 }
 
+// Part names of a package are compared without regard to letter case: a template may name its
+// parts "Word/Document.xml" and the report must find them, not add a second part of that name.
+bool samePart(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 QString relsFor(const QString &part)
 {
     const int slash = int(part.lastIndexOf(QLatin1Char('/')));
@@ -118,14 +125,14 @@ QByteArray xmlText(const QString &text)
 Package::Entry *Package::find(const QString &name)
 {
     for (auto &e : m_entries)
-        if (e.name == name) return &e;
+        if (samePart(e.name, name)) return &e;
     return nullptr;
 }
 
 QByteArray Package::entry(const QString &name) const
 {
     for (const auto &e : m_entries)
-        if (e.name == name) return e.data;
+        if (samePart(e.name, name)) return e.data;
     return {};
 }
 
@@ -175,7 +182,7 @@ bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *e
 
     auto get = [&](const QString &n) -> const QByteArray * {
         for (const auto &e : entries)
-            if (e.name == n) return &e.data;
+            if (samePart(e.name, n)) return &e.data;
         return nullptr;
     };
 
@@ -251,7 +258,7 @@ bool Package::loadBytes(const QByteArray &bytes, const QString &name, QString *e
     qsizetype at = QStringView(text).left(sectAt >= 0 ? sectAt : endAt).toUtf8().size();
     if (!openBody.isEmpty()) {
         for (Entry &e : entries)
-            if (e.name == main) e.data.replace(at, 2, openBody);
+            if (samePart(e.name, main)) e.data.replace(at, 2, openBody);
         at += 1;   // after the ">" that now ends the start tag
     }
     int nextId = 1;
@@ -410,7 +417,7 @@ QByteArray Package::bytes(QString *error) const
                             || e.name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)
                             || e.name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
         grid::ZipPackage::Part part{e.name, e.data, packed};
-        if (e.name == QLatin1String("[Content_Types].xml"))
+        if (samePart(e.name, QStringLiteral("[Content_Types].xml")))
             parts.insert(parts.begin(), std::move(part));
         else
             parts.push_back(std::move(part));

@@ -316,6 +316,38 @@ TEST(DocxPackage, BlocksAndPicturesLandBetweenTagsWhateverTheSpacing)
     }
 }
 
+// Part names are compared without regard to case: a template whose parts are named in another
+// case than the relationships name them gets its picture relationships in its own part, and the
+// report holds no two parts of one name (which no reader accepts; before, a second relationships
+// part was added and the report could not be opened again).
+TEST(DocxPackage, PartsNamedInAnotherCaseAreFoundNotAddedAgain)
+{
+    const QByteArray bytes = zip({
+        {"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                        "Target=\"word/document.xml\"/></Relationships>"},
+        {"Word/Document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p/></w:body></w:document>"},
+        {"word/_rels/doCument.xml.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                                         "<Relationship Id=\"rId3\" Type=\"t\" Target=\"x\"/></Relationships>"},
+    });
+    Package doc;
+    QString error;
+    ASSERT_TRUE(doc.loadBytes(bytes, QStringLiteral("t.docx"), &error)) << error.toStdString();
+    doc.appendDrawingParagraph(doc.addPicture(tinyPng(), QStringLiteral("png"), QSize(1, 1)));
+    const QByteArray written = doc.bytes(&error);
+    ASSERT_FALSE(written.isEmpty()) << error.toStdString();
+    Package again;
+    ASSERT_TRUE(again.loadBytes(written, QStringLiteral("again.docx"), &error)) << error.toStdString();
+    grid::ZipPackage parts;
+    ASSERT_TRUE(parts.parse(written, nullptr));
+    ASSERT_EQ(parts.entries().size(), 5u);   // the four of the template and the picture
+    const QByteArray rels = again.entry(QStringLiteral("word/_rels/document.xml.rels"));
+    EXPECT_TRUE(rels.contains("Id=\"rId3\"") && rels.contains("Target=\"media/image_z4.png\"")) << rels.toStdString();
+    EXPECT_TRUE(again.documentXml().contains("<w:p/><w:p><w:r><w:drawing>"));
+}
+
 // A template from a tool that stores folder entries ("word/") loads; the report holds the parts
 // only.
 TEST(DocxPackage, FolderEntriesOfATemplateAreLeftOut)
