@@ -289,6 +289,18 @@ void FrameNarrowLayout::apply(Step step)
     m_applying = false;
 }
 
+void FrameNarrowLayout::setToolsSide(bool left)
+{
+    m_toolsLeft = left;
+    for (const ChartPane &p : m_panes) {
+        auto *box = p.pane ? qobject_cast<QBoxLayout *>(p.pane->layout()) : nullptr;
+        if (!box || !p.tools || box->indexOf(p.tools) < 0)
+            continue;   // above the chart now
+        box->removeWidget(p.tools);
+        box->insertWidget(left ? 0 : 1, p.tools);
+    }
+}
+
 void FrameNarrowLayout::placeTools(bool above)
 {
     for (const ChartPane &p : m_panes) {
@@ -305,7 +317,7 @@ void FrameNarrowLayout::placeTools(bool above)
             graphBox->insertWidget(0, p.tools);
         } else {
             graphBox->removeWidget(p.tools);
-            box->insertWidget(0, p.tools);
+            box->insertWidget(m_toolsLeft ? 0 : 1, p.tools);   // right: just after the chart
         }
         p.tools->setVisible(shown);
         p.tools->setSizePolicy(above ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);

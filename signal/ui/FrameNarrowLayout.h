@@ -43,6 +43,11 @@ public:
     // ask for: that is the preferred one from now on.
     void orientationChosen(QChar which);
 
+    // The side the spectrum's and the waveform's tool columns stand on beside their charts, as the
+    // preferences chose (left, else right). Where the tools stand above the charts, they go to
+    // that side when there is room again.
+    void setToolsSide(bool left);
+
     Step step() const { return m_step; }
     // The width the chart area's contents need in an arrangement.
     int needs(Step step) const;
@@ -80,4 +85,5 @@ private:
     Qt::Orientation m_preferredEsquerdo = Qt::Vertical;
     Qt::Orientation m_preferredDireito = Qt::Vertical;
     bool m_applying = false;
+    bool m_toolsLeft = true;
 };

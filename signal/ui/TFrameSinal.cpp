@@ -430,19 +430,11 @@ void TFrameSinal::SetFiguraGrafico()
 void TFrameSinal::AjustaIconesLaterias()
 {
     const int item = m_host->preferences().iconesLaterais;
-    const struct { QWidget *bar; QWidget *panel; } sides[] = {
-        {ui->ToolbarFreq, ui->PanelEspectro},
-        {ui->ToolbarTempo, ui->PanelTempo},
-    };
-    for (const auto &s : sides) {
-        auto *layout = qobject_cast<QBoxLayout *>(s.panel->layout());
-        s.bar->setVisible(item != 2);
-        if (!layout || item == 2)
-            continue;
-        layout->removeWidget(s.bar);
-        // left: before the chart; right: just after the chart column
-        layout->insertWidget(item == 0 ? 0 : 1, s.bar);
-    }
+    for (QWidget *bar : {ui->ToolbarFreq, ui->ToolbarTempo})
+        bar->setVisible(item != 2);
+    // Left of the chart or just after it; a narrow tab keeps them above the charts meanwhile.
+    if (item != 2 && m_narrow)
+        m_narrow->setToolsSide(item == 0);
 }
 
 void TFrameSinal::AjustaGrid()

@@ -180,6 +180,29 @@ private slots:
         w.resize(1800, 800);
         QCOMPARE(w.ui()->SplitterEsquerdo->orientation(), Qt::Horizontal);
         QCOMPARE(w.ui()->SplitterDireito->orientation(), Qt::Horizontal);
+
+        // The tool columns on the right of the charts: above them while the tab is narrow (also
+        // when chosen then), on the right again when it is wide.
+        const auto toolsRight = [&w] { return w.ui()->ToolbarFreq->mapTo(w.frame, QPoint()).x() > w.ui()->RChartFreq->mapTo(w.frame, QPoint()).x(); };
+        const auto toolsAbove = [&w] {
+            return w.ui()->ToolbarFreq->mapTo(w.frame, QPoint()).y() + w.ui()->ToolbarFreq->height() <= w.ui()->RChartFreq->mapTo(w.frame, QPoint()).y();
+        };
+        w.host.prefs.iconesLaterais = 1;
+        w.frame->AjustaIconesLaterias();
+        w.resize(1800, 800);
+        QVERIFY(toolsRight());
+        w.resize(470, 600);
+        QVERIFY(toolsAbove());
+        w.host.prefs.iconesLaterais = 0;
+        w.frame->AjustaIconesLaterias();
+        w.host.prefs.iconesLaterais = 1;
+        w.frame->AjustaIconesLaterias();
+        w.resize(470, 600);
+        QVERIFY(toolsAbove());
+        QVERIFY2(unreadable(w).isEmpty(), qPrintable(unreadable(w).join(QStringLiteral("; "))));
+        w.resize(1800, 800);
+        QVERIFY(toolsRight());
+        QVERIFY(!toolsAbove());
     }
 };
 
