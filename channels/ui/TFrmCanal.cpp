@@ -704,22 +704,25 @@ void TFrmCanal::setGroupOpen(Group g, bool open) { m_groups->setOpen(g, open); }
 
 namespace {
 
-// The widest a channel window's contents can get where it stands (the part of the area the
-// simulator leaves free).
+// The part of the window area a channel window may take: what the simulator leaves free.
+QRect roomFor(const QMdiSubWindow *sub)
+{
+    const QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
+    return free.isEmpty() ? sub->mdiArea()->viewport()->rect() : free;
+}
+
+// The widest a channel window's contents can get where it stands.
 int widestWidth(const QWidget *canal)
 {
     auto *sub = qobject_cast<QMdiSubWindow *>(canal->parentWidget());
     if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
         return canal->width();
-    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
-    if (free.isEmpty())
-        free = sub->mdiArea()->viewport()->rect();
-    return free.width() - (sub->width() - canal->width());
+    return roomFor(sub).width() - (sub->width() - canal->width());
 }
 
 } // namespace
 
-void TFrmCanal::fitAnalysisPanel(bool lookAgain)
+void TFrmCanal::fitAnalysisPanel()
 {
     QScrollArea *bar = ui->GroupBarAnalise;
     QWidget *content = bar->widget();
@@ -742,12 +745,10 @@ void TFrmCanal::fitAnalysisPanel(bool lookAgain)
             panel = std::max(least, panel - over);
             ui->PanelAnaliseLeft->setFixedWidth(panel);
         }
-    }
-    if (ui->PanelAnaliseLeft->isVisible()) {
         widenForAnalysisPanel();
-        // A group just opened lays its contents out after this: look again once it has.
-        if (lookAgain)
-            QTimer::singleShot(0, this, [this] { fitAnalysisPanel(false); });
+        // A group just opened lays its contents out after this: look again once it has (a
+        // change of the contents' least width fits the panel again by itself).
+        QTimer::singleShot(0, this, &TFrmCanal::widenForAnalysisPanel);
     }
 }
 
@@ -773,17 +774,14 @@ void TFrmCanal::widenForAnalysisPanel()
     // The panel takes its width from the tabs: the window widens as far as the main window's area
     // allows (and stays inside it), so that the charts shrink instead of the trend part being cut.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    QWidget *area = sub ? sub->parentWidget() : nullptr;
-    if (!sub || !area || sub->isMaximized() || sub->isMinimized())
+    if (!sub || !sub->mdiArea() || sub->isMaximized() || sub->isMinimized())
         return;
     layout()->activate();
     const int need = minimumSizeHint().width() + (sub->width() - width());
     if (sub->width() >= need)
         return;
     // Never wider than the part of the area the simulator leaves free, nor into the simulator.
-    QRect free = ChannelWindowGeometry::freeArea(sub->mdiArea());
-    if (free.isEmpty())
-        free = area->rect();
+    const QRect free = roomFor(sub);
     const int w = std::min(need, free.width());
     const int x = std::clamp(sub->x(), free.left(), std::max(free.left(), free.left() + free.width() - w));
     sub->setGeometry(x, sub->y(), w, sub->height());

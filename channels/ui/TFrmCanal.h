@@ -189,8 +189,8 @@ private:
     TabSettings::Settings tabSettings(int tab) const;
     void applyTabSettings(int tab, const TabSettings::Settings &s);
     // The analysis panel wide enough for the open groups' contents, short of leaving the tabs
-    // less than their least width. lookAgain: once more after the group's contents are laid out.
-    void fitAnalysisPanel(bool lookAgain = true);
+    // less than their least width.
+    void fitAnalysisPanel();
 
     ChannelWindowHost *m_host;
     class CanalAudio *m_audio = nullptr;   // the microphone recorder of this window

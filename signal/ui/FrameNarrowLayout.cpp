@@ -88,10 +88,6 @@ protected:
             updateGeometry();
             if (m_owner)
                 m_owner->update();
-            // The contents may have grown taller (a row of buttons wrapped): they get the height
-            // they now need at once, not at the area's next resize.
-            QEvent request(QEvent::LayoutRequest);
-            QScrollArea::event(&request);
         }
         return QScrollArea::viewportEvent(event);
     }

@@ -80,28 +80,24 @@ int FlowLayout::arrange(const QRect &rect, bool place) const
     const int width = std::max(1, area.width());
     // Lines first (by the items' preferred widths), then each line placed, its spare width
     // shared among the items that may grow.
-    struct Line { int first = 0, last = -1, used = 0, height = 0; };
-    std::vector<Line> lines(1);
+    struct Line { int first, last, used, height; };
+    std::vector<Line> lines;
     for (int i = 0; i < m_items.size(); ++i) {
         const QLayoutItem *item = m_items[i];
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint().boundedTo(QSize(width, QWIDGETSIZE_MAX));
-        Line *line = &lines.back();
-        if (line->last >= line->first && line->used + m_spacing + hint.width() > width) {
-            lines.push_back({i, i - 1, 0, 0});
-            line = &lines.back();
+        if (lines.empty() || lines.back().used + m_spacing + hint.width() > width) {
+            lines.push_back({i, i, hint.width(), hint.height()});
+            continue;
         }
-        if (line->last < line->first)
-            line->first = i;
-        line->used += (line->last >= line->first ? m_spacing : 0) + hint.width();
-        line->last = i;
-        line->height = std::max(line->height, hint.height());
+        Line &line = lines.back();
+        line.used += m_spacing + hint.width();
+        line.last = i;
+        line.height = std::max(line.height, hint.height());
     }
     int y = area.y();
     for (const Line &line : lines) {
-        if (line.last < line.first)
-            continue;
         if (place) {
             int growing = 0;
             if (m_stretch)
